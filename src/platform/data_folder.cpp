@@ -1,0 +1,37 @@
+#include "platform/data_folder.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace qv {
+namespace {
+QString g_dataFolder;
+}
+
+QString DefaultDataFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/quorvel");
+}
+
+void SetDataFolder(const QString& dir) {
+    g_dataFolder = QDir::cleanPath(QDir(dir).absolutePath());
+}
+
+QString DataFolder() {
+    if (g_dataFolder.isEmpty()) SetDataFolder(DefaultDataFolder());
+    return g_dataFolder;
+}
+
+QString MapFixedPath(const QString& path) {
+    // The longer prefix first, so that "C:\pos\x" does not become "<data>/pos/x".
+    for (const QLatin1StringView prefix : {QLatin1StringView("C:\\pos\\"), QLatin1StringView("C:\\")}) {
+        if (path.startsWith(prefix, Qt::CaseInsensitive)) {
+            QString rest = path.mid(prefix.size());
+            rest.replace(QLatin1Char('\\'), QLatin1Char('/'));
+            return DataFolder() + QLatin1Char('/') + rest;
+        }
+    }
+    return path;
+}
+
+}  // namespace qv

@@ -1,0 +1,50 @@
+#include "platform/installation_settings.h"
+
+#include <QFile>
+#include <QSettings>
+
+#include "platform/data_folder.h"
+
+namespace qv {
+namespace {
+
+struct Default {
+    const char* key;
+    const char* value;
+};
+constexpr Default kDefaults[] = {
+    {"database/password", "kd574"},
+    {"language/password", "wz806"},
+};
+
+QString Read(const char* key) {
+    QSettings ini(InstallationSettingsFile(), QSettings::IniFormat);
+    for (const auto& d : kDefaults)
+        if (qstrcmp(d.key, key) == 0) return ini.value(QLatin1String(key), QLatin1String(d.value)).toString();
+    return ini.value(QLatin1String(key)).toString();
+}
+
+}  // namespace
+
+QString InstallationSettingsFile() { return DataFolder() + QStringLiteral("/quorvel.ini"); }
+
+void EnsureInstallationSettings() {
+    const QString file = InstallationSettingsFile();
+    {
+        QSettings ini(file, QSettings::IniFormat);
+        bool changed = false;
+        for (const auto& d : kDefaults) {
+            if (!ini.contains(QLatin1String(d.key))) {
+                ini.setValue(QLatin1String(d.key), QLatin1String(d.value));
+                changed = true;
+            }
+        }
+        if (changed) ini.sync();
+    }
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+QString MainDatabasePassword() { return Read("database/password"); }
+QString LanguageDatabasePassword() { return Read("language/password"); }
+
+}  // namespace qv

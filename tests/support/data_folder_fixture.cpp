@@ -1,0 +1,57 @@
+#include "support/data_folder_fixture.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "core/database.h"
+#include "core/first_run.h"
+#include "core/globals.h"
+#include "platform/data_folder.h"
+
+namespace qv::test {
+namespace {
+
+// The first test of a run builds the files once; later tests copy them.
+const QString& TemplateFolder() {
+    static QTemporaryDir dir;
+    static const bool made = [] {
+        SetDataFolder(dir.path());
+        InitialiseDataFolder();
+        return true;
+    }();
+    (void)made;
+    static const QString path = dir.path();
+    return path;
+}
+
+void CopyFolder(const QString& from, const QString& to) {
+    QDir source(from);
+    for (const QFileInfo& fi : source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString target = to + QLatin1Char('/') + fi.fileName();
+        if (fi.isDir()) {
+            QDir().mkpath(target);
+            CopyFolder(fi.filePath(), target);
+        } else {
+            QFile::copy(fi.filePath(), target);
+        }
+    }
+}
+
+}  // namespace
+
+void DataFolderTest::SetUp() {
+    ASSERT_TRUE(dir_.isValid());
+    CloseAllConnections();
+    const QString& tmpl = TemplateFolder();
+    CloseAllConnections();
+    CopyFolder(tmpl, dir_.path());
+    SetDataFolder(dir_.path());
+    ResetGlobals();
+}
+
+void DataFolderTest::TearDown() {
+    ResetGlobals();
+    CloseAllConnections();
+}
+
+}  // namespace qv::test
