@@ -16,8 +16,8 @@ int main(int argc, char* argv[]) {
     parser.setApplicationDescription(QStringLiteral("Fills a data folder with sample inventory items."));
     parser.addHelpOption();
     parser.addOption({QStringLiteral("data-dir"), QStringLiteral("The data folder."), QStringLiteral("DIR")});
-    parser.addOption({QStringLiteral("items"), QStringLiteral("How many items (default 100000)."),
-                      QStringLiteral("N"), QStringLiteral("100000")});
+    parser.addOption({QStringLiteral("items"), QStringLiteral("How many items (default 100000)."), QStringLiteral("N"),
+                      QStringLiteral("100000")});
     parser.process(app);
     qv::SetDataFolder(parser.isSet(QStringLiteral("data-dir")) ? parser.value(QStringLiteral("data-dir"))
                                                                : qv::DefaultDataFolder());
@@ -30,8 +30,7 @@ int main(int argc, char* argv[]) {
     try {
         qv::InitialiseDataFolder();
         const int last = qv::FillSampleInventory(items);
-        std::printf("%d items added to %s (last item number ITEM%06d).\n", items,
-                    qPrintable(qv::DataFolder()), last);
+        std::printf("%d items added to %s (last item number ITEM%06d).\n", items, qPrintable(qv::DataFolder()), last);
     } catch (const qv::DbError& e) {
         std::fprintf(stderr, "%s\n", e.what());
         qv::CloseAllConnections();

@@ -20,8 +20,8 @@ int main(int argc, char* argv[]) {
 
     QCommandLineParser parser;
     parser.addHelpOption();
-    parser.addOption({QStringLiteral("data-dir"), QStringLiteral("Folder of the register's data files."),
-                      QStringLiteral("DIR")});
+    parser.addOption(
+        {QStringLiteral("data-dir"), QStringLiteral("Folder of the register's data files."), QStringLiteral("DIR")});
     parser.process(app);
     qv::SetDataFolder(parser.isSet(QStringLiteral("data-dir")) ? parser.value(QStringLiteral("data-dir"))
                                                                : qv::DefaultDataFolder());

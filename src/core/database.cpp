@@ -56,8 +56,8 @@ void SqlKeyFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
 }
 
 void RegisterFunctions(sqlite3* db) {
-    sqlite3_create_function_v2(db, "qv_key", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
-                               nullptr, SqlKeyFunction, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "qv_key", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+                               SqlKeyFunction, nullptr, nullptr, nullptr);
 }
 
 // ---- values in and out --------------------------------------------------
@@ -69,43 +69,43 @@ double RoundSingle(float value) { return QString::number(double(value), 'g', 7).
 QVariant StoredForm(const QVariant& v) {
     if (!v.isValid()) return QVariant();
     switch (v.typeId()) {
-    case QMetaType::QString:
-        return v.toString().isNull() ? QVariant(QString(QLatin1String(""))) : v;
-    case QMetaType::Nullptr:
-        return QVariant();
-    default:
-        break;
+        case QMetaType::QString:
+            return v.toString().isNull() ? QVariant(QString(QLatin1String(""))) : v;
+        case QMetaType::Nullptr:
+            return QVariant();
+        default:
+            break;
     }
     if (v.isNull()) return QVariant();  // a typed null from Qt SQL or QVariant(QMetaType)
     switch (v.typeId()) {
-    case QMetaType::Bool:
-        return QVariant(qint64(v.toBool() ? 1 : 0));
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-        return QVariant(v.toLongLong());
-    case QMetaType::Double:
-        return v;
-    case QMetaType::Float:
-        return QVariant(RoundSingle(v.toFloat()));
-    case QMetaType::QDate:
-        return v.toDate().toString(Qt::ISODate);
-    case QMetaType::QTime:
-        return v.toTime().toString(QStringLiteral("HH:mm:ss"));
-    case QMetaType::QDateTime:
-        return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    case QMetaType::QByteArray:
-        return v;
-    default:
-        return v.toString();
+        case QMetaType::Bool:
+            return QVariant(qint64(v.toBool() ? 1 : 0));
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+        case QMetaType::Char:
+        case QMetaType::SChar:
+        case QMetaType::UChar:
+            return QVariant(v.toLongLong());
+        case QMetaType::Double:
+            return v;
+        case QMetaType::Float:
+            return QVariant(RoundSingle(v.toFloat()));
+        case QMetaType::QDate:
+            return v.toDate().toString(Qt::ISODate);
+        case QMetaType::QTime:
+            return v.toTime().toString(QStringLiteral("HH:mm:ss"));
+        case QMetaType::QDateTime:
+            return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        case QMetaType::QByteArray:
+            return v;
+        default:
+            return v.toString();
     }
 }
 
@@ -116,39 +116,39 @@ void BindValue(sqlite3_stmt* st, int index, const QVariant& raw) {
         return;
     }
     switch (v.typeId()) {
-    case QMetaType::LongLong:
-        sqlite3_bind_int64(st, index, v.toLongLong());
-        break;
-    case QMetaType::Double:
-        sqlite3_bind_double(st, index, v.toDouble());
-        break;
-    case QMetaType::QByteArray: {
-        const QByteArray b = v.toByteArray();
-        sqlite3_bind_blob64(st, index, b.constData(), sqlite3_uint64(b.size()), SQLITE_TRANSIENT);
-        break;
-    }
-    default: {
-        const QByteArray u = v.toString().toUtf8();
-        sqlite3_bind_text64(st, index, u.constData(), sqlite3_uint64(u.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
-        break;
-    }
+        case QMetaType::LongLong:
+            sqlite3_bind_int64(st, index, v.toLongLong());
+            break;
+        case QMetaType::Double:
+            sqlite3_bind_double(st, index, v.toDouble());
+            break;
+        case QMetaType::QByteArray: {
+            const QByteArray b = v.toByteArray();
+            sqlite3_bind_blob64(st, index, b.constData(), sqlite3_uint64(b.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        default: {
+            const QByteArray u = v.toString().toUtf8();
+            sqlite3_bind_text64(st, index, u.constData(), sqlite3_uint64(u.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+            break;
+        }
     }
 }
 
 QVariant ColumnValue(sqlite3_stmt* st, int i) {
     switch (sqlite3_column_type(st, i)) {
-    case SQLITE_INTEGER:
-        return QVariant(qint64(sqlite3_column_int64(st, i)));
-    case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(st, i));
-    case SQLITE_TEXT:
-        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)),
-                                          sqlite3_column_bytes(st, i)));
-    case SQLITE_BLOB:
-        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, i)),
-                                   sqlite3_column_bytes(st, i)));
-    default:
-        return QVariant();
+        case SQLITE_INTEGER:
+            return QVariant(qint64(sqlite3_column_int64(st, i)));
+        case SQLITE_FLOAT:
+            return QVariant(sqlite3_column_double(st, i));
+        case SQLITE_TEXT:
+            return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)),
+                                              sqlite3_column_bytes(st, i)));
+        case SQLITE_BLOB:
+            return QVariant(
+                QByteArray(static_cast<const char*>(sqlite3_column_blob(st, i)), sqlite3_column_bytes(st, i)));
+        default:
+            return QVariant();
     }
 }
 
@@ -174,17 +174,17 @@ bool IsOnNetworkMount(const QString& file) {
     struct statfs fs {};
     if (statfs(QFile::encodeName(QFileInfo(file).absolutePath()).constData(), &fs) != 0) return false;
     switch (static_cast<unsigned long>(fs.f_type)) {
-    case 0x6969UL:      // NFS
-    case 0x517BUL:      // SMB
-    case 0xFF534D42UL:  // CIFS
-    case 0xFE534D42UL:  // SMB2
-    case 0x65735546UL:  // FUSE (sshfs and the like)
-    case 0x01021997UL:  // 9P
-    case 0x73757245UL:  // Coda
-    case 0x5346414FUL:  // AFS
-        return true;
-    default:
-        return false;
+        case 0x6969UL:      // NFS
+        case 0x517BUL:      // SMB
+        case 0xFF534D42UL:  // CIFS
+        case 0xFE534D42UL:  // SMB2
+        case 0x65735546UL:  // FUSE (sshfs and the like)
+        case 0x01021997UL:  // 9P
+        case 0x73757245UL:  // Coda
+        case 0x5346414FUL:  // AFS
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -199,6 +199,7 @@ bool HasDatabaseHeader(const QString& file) {
 struct TableInfo {
     QString name;
     QStringList columns;
+    QHash<QString, int> exact;  // name as stored -> position
     QHash<QString, int> index;  // lower-case name -> position
     QVariantList defaults;
     QString selectForward, selectBackward, selectOne;
@@ -238,15 +239,15 @@ QHash<QString, std::shared_ptr<Connection>>& Connections() {
 [[noreturn]] void FailSqlite(const Connection& c, int rc, const QString& what) {
     const QString detail = c.db ? QString::fromUtf8(sqlite3_errmsg(c.db)) : QString::fromUtf8(sqlite3_errstr(rc));
     switch (rc & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-        Fail(ErrLocked, QStringLiteral("The file '%1' is in use by another register or program and could "
-                                       "not be written (%2). Try again.")
-                            .arg(c.path, what));
-    case SQLITE_NOTADB:
-        Fail(ErrNotADatabase, QStringLiteral("The file '%1' is not a database.").arg(c.path));
-    default:
-        Fail(ErrGeneral, QStringLiteral("%1 in '%2': %3").arg(what, c.path, detail));
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            Fail(ErrLocked, QStringLiteral("The file '%1' is in use by another register or program and could "
+                                           "not be written (%2). Try again.")
+                                .arg(c.path, what));
+        case SQLITE_NOTADB:
+            Fail(ErrNotADatabase, QStringLiteral("The file '%1' is not a database.").arg(c.path));
+        default:
+            Fail(ErrGeneral, QStringLiteral("%1 in '%2': %3").arg(what, c.path, detail));
     }
 }
 
@@ -259,11 +260,13 @@ public:
             st_ = *it;
         } else {
             const QByteArray u = sql.toUtf8();
-            const int rc = sqlite3_prepare_v3(c.db, u.constData(), int(u.size()), SQLITE_PREPARE_PERSISTENT, &st_,
-                                              nullptr);
+            const int rc =
+                sqlite3_prepare_v3(c.db, u.constData(), int(u.size()), SQLITE_PREPARE_PERSISTENT, &st_, nullptr);
             if (rc != SQLITE_OK) FailSqlite(c, rc, QStringLiteral("Statement failed"));
-            if (it == c.statements.constEnd()) c.statements.insert(sql, st_);
-            else owned_ = true;  // the cached one is in use further up: this one is ours alone
+            if (it == c.statements.constEnd())
+                c.statements.insert(sql, st_);
+            else
+                owned_ = true;  // the cached one is in use further up: this one is ours alone
         }
     }
     ~Stmt() {
@@ -370,6 +373,7 @@ std::shared_ptr<const TableInfo> LookupTable(Connection& c, const QString& table
         st.Bind(1, table);
         while (st.Step(QStringLiteral("Reading the table '%1'").arg(table))) {
             const QString name = ColumnValue(st.get(), 0).toString();
+            info->exact.insert(name, int(info->columns.size()));
             info->index.insert(name.toLower(), int(info->columns.size()));
             info->columns << name;
             info->defaults << ParseDefault(ColumnValue(st.get(), 1).toString());
@@ -381,8 +385,8 @@ std::shared_ptr<const TableInfo> LookupTable(Connection& c, const QString& table
     {
         Stmt st(c, QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name=?1 COLLATE NOCASE"));
         st.Bind(1, table);
-        info->name = st.Step(QStringLiteral("Reading the table '%1'").arg(table)) ? ColumnValue(st.get(), 0).toString()
-                                                                                  : table;
+        info->name =
+            st.Step(QStringLiteral("Reading the table '%1'").arg(table)) ? ColumnValue(st.get(), 0).toString() : table;
     }
     const QString q = Quote(info->name);
     info->selectForward = QStringLiteral("SELECT rowid, * FROM %1 WHERE rowid > ?1 ORDER BY rowid LIMIT ?2").arg(q);
@@ -412,17 +416,110 @@ void CloseAllConnections() {
 
 // ---- shared state of the views ------------------------------------------
 
-struct Row {
-    qint64 rowid = 0;
-    QVariantList values;
-    bool deleted = false;
+// One page of rows as the engine gave them. Text becomes a QString only when
+// a field is read: a walk reads a few fields of many rows.
+class Page {
+public:
+    int size() const { return int(rowids_.size()); }
+    bool empty() const { return rowids_.empty(); }
+    void clear() {
+        rowids_.clear();
+        deleted_.clear();
+        cells_.clear();
+        arena_.clear();
+    }
+    qint64 rowid(int row) const { return rowids_[size_t(row)]; }
+    bool deleted(int row) const { return deleted_[size_t(row)] != 0; }
+    void setDeleted(int row) { deleted_[size_t(row)] = 1; }
+
+    QVariant value(int row, int col) const {
+        const Cell& c = cells_[size_t(row) * size_t(cols_) + size_t(col)];
+        switch (c.type) {
+            case SQLITE_INTEGER:
+                return QVariant(c.i);
+            case SQLITE_FLOAT:
+                return QVariant(c.d);
+            case SQLITE_TEXT:
+                return QVariant(QString::fromUtf8(arena_.constData() + c.offset, c.len));
+            case SQLITE_BLOB:
+                return QVariant(arena_.mid(c.offset, c.len));
+            default:
+                return QVariant();
+        }
+    }
+    QVariantList values(int row) const {
+        QVariantList list;
+        list.reserve(cols_);
+        for (int col = 0; col < cols_; ++col) list << value(row, col);
+        return list;
+    }
+    // Appends the row the statement stands on (column 0 is the rowid).
+    void append(sqlite3_stmt* st) {
+        cols_ = sqlite3_column_count(st) - 1;
+        rowids_.push_back(sqlite3_column_int64(st, 0));
+        deleted_.push_back(0);
+        cells_.resize(cells_.size() + size_t(cols_));
+        read(int(rowids_.size()) - 1, st);
+    }
+    // Reads the row again after a change.
+    void read(int row, sqlite3_stmt* st) {
+        Cell* cells = &cells_[size_t(row) * size_t(cols_)];
+        for (int col = 0; col < cols_; ++col) {
+            Cell& c = cells[col];
+            c.type = sqlite3_column_type(st, col + 1);
+            switch (c.type) {
+                case SQLITE_INTEGER:
+                    c.i = sqlite3_column_int64(st, col + 1);
+                    break;
+                case SQLITE_FLOAT:
+                    c.d = sqlite3_column_double(st, col + 1);
+                    break;
+                case SQLITE_TEXT:
+                case SQLITE_BLOB: {
+                    const void* data = c.type == SQLITE_TEXT
+                                           ? static_cast<const void*>(sqlite3_column_text(st, col + 1))
+                                           : sqlite3_column_blob(st, col + 1);
+                    c.len = sqlite3_column_bytes(st, col + 1);
+                    c.offset = arena_.size();
+                    arena_.append(static_cast<const char*>(data), c.len);
+                    break;
+                }
+                default:
+                    break;
+            }
+        }
+    }
+    void reverse() {
+        const int n = size();
+        for (int a = 0, b = n - 1; a < b; ++a, --b) {
+            std::swap(rowids_[size_t(a)], rowids_[size_t(b)]);
+            std::swap(deleted_[size_t(a)], deleted_[size_t(b)]);
+            std::swap_ranges(cells_.begin() + a * cols_, cells_.begin() + (a + 1) * cols_, cells_.begin() + b * cols_);
+        }
+    }
+
+private:
+    struct Cell {
+        int type = SQLITE_NULL;
+        int len = 0;
+        qsizetype offset = 0;
+        union {
+            qint64 i = 0;
+            double d;
+        };
+    };
+    int cols_ = 0;
+    std::vector<qint64> rowids_;
+    std::vector<char> deleted_;
+    std::vector<Cell> cells_;
+    QByteArray arena_;
 };
 
 struct RecordsetImpl {
     std::shared_ptr<Connection> conn;
     std::shared_ptr<const TableInfo> info;
     bool open = true;
-    std::vector<Row> page;
+    Page page;
     int pos = -1;
     bool eof = false;
     bool bof = false;
@@ -438,33 +535,29 @@ struct RecordsetImpl {
         return *conn;
     }
     int Column(const QString& field) const {
+        // Most callers spell the name as stored; only the others pay for the case fold.
+        if (auto exact = info->exact.constFind(field); exact != info->exact.constEnd()) return *exact;
         auto it = info->index.constFind(field.toLower());
         if (it == info->index.constEnd())
             Fail(ErrFieldNotFound, QStringLiteral("The field '%1' is not in the table '%2'.").arg(field, info->name));
         return *it;
     }
-    Row& Current() {
+    // The page index of the current row.
+    int Current() {
         Conn();
-        if (eof || bof || pos < 0 || pos >= int(page.size()))
+        if (eof || bof || pos < 0 || pos >= page.size())
             Fail(ErrNoCurrentRecord, QStringLiteral("No current row in the table '%1'.").arg(info->name));
-        Row& r = page[size_t(pos)];
-        if (r.deleted) Fail(ErrRecordDeleted, QStringLiteral("The row of '%1' was deleted.").arg(info->name));
-        return r;
+        if (page.deleted(pos)) Fail(ErrRecordDeleted, QStringLiteral("The row of '%1' was deleted.").arg(info->name));
+        return pos;
     }
 
-    std::vector<Row> Fetch(const QString& sql, qint64 anchor, int limit) {
-        std::vector<Row> rows;
+    Page Fetch(const QString& sql, qint64 anchor, int limit) {
+        Page rows;
         Stmt st(Conn(), sql);
         st.Bind(1, anchor);
         st.Bind(2, limit);
-        const int n = sqlite3_column_count(st.get());
-        while (st.Step(QStringLiteral("Reading the table '%1'").arg(info->name))) {
-            Row r;
-            r.rowid = sqlite3_column_int64(st.get(), 0);
-            r.values.reserve(n - 1);
-            for (int i = 1; i < n; ++i) r.values << ColumnValue(st.get(), i);
-            rows.push_back(std::move(r));
-        }
+        const QString what = QStringLiteral("Reading the table '%1'").arg(info->name);
+        while (st.Step(what)) rows.append(st.get());
         return rows;
     }
     int NextPageRows() {
@@ -483,9 +576,9 @@ struct RecordsetImpl {
     bool LoadBackward(qint64 anchor) {
         auto rows = Fetch(info->selectBackward, anchor, NextPageRows());
         if (rows.empty()) return false;
-        std::reverse(rows.begin(), rows.end());
+        rows.reverse();
         page = std::move(rows);
-        pos = int(page.size()) - 1;
+        pos = page.size() - 1;
         return true;
     }
     void LeaveEdit() {
@@ -628,15 +721,12 @@ Recordset Database::OpenRecordset(const QString& table) {
     return r;
 }
 
-QSqlDatabase Database::SqlConnection() const {
-    return QSqlDatabase::database(Impl(*this).Conn().connName, false);
-}
+QSqlDatabase Database::SqlConnection() const { return QSqlDatabase::database(Impl(*this).Conn().connName, false); }
 
 void Database::BeginTrans() {
     DatabaseImpl& di = Impl(*this);
     Connection& c = di.Conn();
-    Execute(c.txDepth == 0 ? QStringLiteral("BEGIN IMMEDIATE")
-                           : QStringLiteral("SAVEPOINT qv_%1").arg(c.txDepth));
+    Execute(c.txDepth == 0 ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT qv_%1").arg(c.txDepth));
     ++c.txDepth;
     ++di.ownTx;
 }
@@ -708,12 +798,12 @@ void Recordset::MoveNext() {
         return;
     }
     ++r.pos;
-    if (r.pos < int(r.page.size())) return;
+    if (r.pos < r.page.size()) return;
     // Past the page: read on from its last row. Rows appended meanwhile are
     // found this way too.
-    if (r.page.empty() || !r.LoadForward(r.page.back().rowid)) {
+    if (r.page.empty() || !r.LoadForward(r.page.rowid(r.page.size() - 1))) {
         r.eof = true;
-        r.pos = int(r.page.size());
+        r.pos = r.page.size();
     }
 }
 
@@ -728,7 +818,7 @@ void Recordset::MovePrevious() {
     r.LeaveEdit();
     --r.pos;
     if (r.pos >= 0) return;
-    if (r.page.empty() || !r.LoadBackward(r.page.front().rowid)) {
+    if (r.page.empty() || !r.LoadBackward(r.page.rowid(0))) {
         r.bof = true;
         r.pos = -1;
     }
@@ -772,7 +862,7 @@ QVariant Recordset::Value(const QString& field) const {
     const int col = r.Column(field);
     r.Conn();
     if (r.mode != RecordsetImpl::Mode::None) return r.buffer.at(col);
-    return r.Current().values.at(col);
+    return r.page.value(r.Current(), col);
 }
 
 bool Recordset::IsNull(const QString& field) const { return !Value(field).isValid(); }
@@ -817,8 +907,7 @@ void Recordset::SetValue(const QString& field, const QVariant& value) {
 
 void Recordset::Edit() {
     RecordsetImpl& r = Impl(d);
-    const Row& row = r.Current();
-    r.buffer = row.values;
+    r.buffer = r.page.values(r.Current());
     r.dirty.assign(size_t(r.buffer.size()), false);
     r.mode = RecordsetImpl::Mode::Edit;
 }
@@ -854,8 +943,8 @@ void Recordset::Update() {
         } else {
             QStringList marks;
             for (int i = 1; i <= names.size(); ++i) marks << QStringLiteral("?%1").arg(i);
-            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(QLatin1Char(',')),
-                                                                      marks.join(QLatin1Char(',')));
+            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
         }
         Stmt st(c, sql);
         st.Bind(values);
@@ -864,11 +953,12 @@ void Recordset::Update() {
         r.LeaveEdit();
         return;
     }
-    Row& row = r.Current();
+    const int row = r.Current();
+    const qint64 rowid = r.page.rowid(row);
     if (!names.isEmpty()) {
         QStringList sets;
         for (int i = 0; i < names.size(); ++i) sets << QStringLiteral("%1 = ?%2").arg(names.at(i)).arg(i + 1);
-        values << row.rowid;
+        values << rowid;
         {
             Stmt st(c, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")
                            .arg(table, sets.join(QLatin1Char(',')))
@@ -878,27 +968,25 @@ void Recordset::Update() {
         }
         if (sqlite3_changes(c.db) == 0) {
             r.LeaveEdit();
-            row.deleted = true;
+            r.page.setDeleted(row);
             Fail(ErrRecordDeleted, QStringLiteral("The row of '%1' was deleted meanwhile.").arg(r.info->name));
         }
         // Read the row back: the column's type may have changed what was stored.
         Stmt st(c, r.info->selectOne);
-        st.Bind(1, row.rowid);
-        if (st.Step(QStringLiteral("Reading the table '%1'").arg(r.info->name))) {
-            for (int i = 0; i < row.values.size(); ++i) row.values[i] = ColumnValue(st.get(), i + 1);
-        }
+        st.Bind(1, rowid);
+        if (st.Step(QStringLiteral("Reading the table '%1'").arg(r.info->name))) r.page.read(row, st.get());
     }
     r.LeaveEdit();
 }
 
 void Recordset::Delete() {
     RecordsetImpl& r = Impl(d);
-    Row& row = r.Current();
+    const int row = r.Current();
     r.LeaveEdit();
     Stmt st(r.Conn(), QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(Quote(r.info->name)));
-    st.Bind(1, row.rowid);
+    st.Bind(1, r.page.rowid(row));
     st.Step(QStringLiteral("Deleting a row of '%1'").arg(r.info->name));
-    row.deleted = true;
+    r.page.setDeleted(row);
     if (r.count) --*r.count;
 }
 
@@ -943,8 +1031,8 @@ void CreateDatabaseFile(const QString& path, const QList<schema::Table>& tables,
     const QString temp = file + QStringLiteral(".new");
     QFile::remove(temp);
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(QFile::encodeName(temp).constData(), &db,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc =
+        sqlite3_open_v2(QFile::encodeName(temp).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     auto fail = [&](const QString& what) {
         const QString detail = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close(db);

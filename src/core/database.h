@@ -105,9 +105,9 @@ public:
     bool HasField(const QString& name) const;
     QVariant Value(const QString& field) const;  // Null as an invalid QVariant
     bool IsNull(const QString& field) const;
-    QString Text(const QString& field) const;    // Null gives ""
-    double Number(const QString& field) const;   // Null or non-numeric text gives 0
-    bool YesNo(const QString& field) const;      // any non-zero is true; Null is false
+    QString Text(const QString& field) const;   // Null gives ""
+    double Number(const QString& field) const;  // Null or non-numeric text gives 0
+    bool YesNo(const QString& field) const;     // any non-zero is true; Null is false
 
     // Setting a field needs Edit or AddNew first. Qt values are stored as the
     // column expects them: bool as 0/1, QDate and QTime as ISO text, float
@@ -154,8 +154,7 @@ DbHandle OpenDatabase(const QString& path);
 // Creates a new database file with the given tables, their seed rows and
 // indexes. Used by the first-run set-up only; the file appears whole or not
 // at all, readable by its owner only.
-void CreateDatabaseFile(const QString& path, const QList<schema::Table>& tables,
-                        const QStringList& indexes);
+void CreateDatabaseFile(const QString& path, const QList<schema::Table>& tables, const QStringList& indexes);
 
 // How long a write waits for another writer before it fails.
 void SetBusyTimeoutMs(int ms);

@@ -18,8 +18,8 @@ DbHandle OpenTable(const QString& path, const QString& table) {
     DbHandle OpenLocal##name() { return OpenTable(QString::fromLatin1(LocalDatabaseFile), QStringLiteral(#name)); }
 #define QV_DEFINE_SHARED_OPENER(name) \
     DbHandle Open##name() { return OpenTable(DatabasePath, QStringLiteral(#name)); }
-#define QV_DEFINE_PHRASE_OPENER(name)                                                     \
-    DbHandle OpenPhraseTable##name() {                                                    \
+#define QV_DEFINE_PHRASE_OPENER(name)                                                       \
+    DbHandle OpenPhraseTable##name() {                                                      \
         return OpenTable(QString::fromLatin1(LanguageDatabaseFile), QStringLiteral(#name)); \
     }
 QV_LOCAL_TABLES(QV_DEFINE_LOCAL_OPENER)

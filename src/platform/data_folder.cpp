@@ -9,13 +9,10 @@ QString g_dataFolder;
 }
 
 QString DefaultDataFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/quorvel");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/quorvel");
 }
 
-void SetDataFolder(const QString& dir) {
-    g_dataFolder = QDir::cleanPath(QDir(dir).absolutePath());
-}
+void SetDataFolder(const QString& dir) { g_dataFolder = QDir::cleanPath(QDir(dir).absolutePath()); }
 
 QString DataFolder() {
     if (g_dataFolder.isEmpty()) SetDataFolder(DefaultDataFolder());

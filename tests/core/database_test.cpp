@@ -241,8 +241,12 @@ TEST_F(DatabaseTest, KeyLookupIsTrimmedUpperCasedAndTakesTheFirstMatch) {
         const char* found;  // description of the row found, "" for none
     };
     const Case cases[] = {
-        {"burger", "BURGER row"}, {" BURGER  ", "BURGER row"}, {"Crème", "crème row"},
-        {"FRIES", "Fries row"},   {"FRIE", ""},                {"", ""},
+        {"burger", "BURGER row"},
+        {" BURGER  ", "BURGER row"},
+        {"Crème", "crème row"},
+        {"FRIES", "Fries row"},
+        {"FRIE", ""},
+        {"", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -259,9 +263,10 @@ TEST_F(DatabaseTest, KeyLookupIsTrimmedUpperCasedAndTakesTheFirstMatch) {
 
 TEST_F(DatabaseTest, ItemLookupUsesTheKeyIndex) {
     auto t = OpenInventory();
-    const auto plan = t.db().SelectRows("EXPLAIN QUERY PLAN SELECT rowid FROM Inventory WHERE "
-                                        "qv_key(\"ItemID\") = qv_key(?1) ORDER BY rowid LIMIT 1",
-                                        {"X"});
+    const auto plan = t.db().SelectRows(
+        "EXPLAIN QUERY PLAN SELECT rowid FROM Inventory WHERE "
+        "qv_key(\"ItemID\") = qv_key(?1) ORDER BY rowid LIMIT 1",
+        {"X"});
     QString text;
     for (const auto& row : plan) text += row.last().toString() + "\n";
     EXPECT_TRUE(text.contains("Inventory_ItemID_key")) << qPrintable(text);

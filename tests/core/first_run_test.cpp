@@ -1,14 +1,15 @@
 // A register's first start: every table with its seed rows, private files,
 // and nothing touched when the files are already there.
 
+#include "core/first_run.h"
+
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <sys/stat.h>
 
-#include "core/first_run.h"
 #include "core/globals.h"
 #include "core/schema.h"
 #include "core/table_openers.h"

@@ -2,13 +2,14 @@
 // file follows DatabasePath at every call, and every caller's handle closes
 // what that caller opened.
 
+#include "core/table_openers.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
 
 #include "core/globals.h"
 #include "core/schema.h"
-#include "core/table_openers.h"
 #include "platform/data_folder.h"
 #include "support/data_folder_fixture.h"
 

@@ -1,9 +1,9 @@
 // The program's fixed Windows paths land in the data folder; other paths are
 // left as they are.
 
-#include <gtest/gtest.h>
-
 #include "platform/data_folder.h"
+
+#include <gtest/gtest.h>
 
 namespace qv {
 namespace {
