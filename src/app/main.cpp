@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QLabel>
 #include <QMessageBox>
 
+#include "core/controls.h"
 #include "core/database.h"
 #include "core/first_run.h"
+#include "core/screen.h"
+#include "mainscreen/form1.h"
 #include "platform/data_folder.h"
 
 int main(int argc, char* argv[]) {
@@ -32,15 +34,13 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    // The main screen comes with the screen framework; until then the program
-    // says honestly what it can do.
-    QLabel notice(QStringLiteral("Restaurant Quorvel\n\nData folder: %1\n\nThe register's main screen is not "
-                                 "available yet.")
-                      .arg(qv::DataFolder()));
-    notice.setAlignment(Qt::AlignCenter);
-    notice.resize(640, 240);
-    notice.show();
-    const int rc = app.exec();
+    // The program ends when its last screen is unloaded (or at EndProgram),
+    // not when a window closes.
+    QApplication::setQuitOnLastWindowClosed(false);
+    qv::RegisterFonts();
+    qv::screen<qv::Form1>().Show();
+    qv::RunMainLoop();
+    qv::ScreenRegistry::DestroyAll();  // screens go before the application object
     qv::CloseAllConnections();
-    return rc;
+    return 0;
 }

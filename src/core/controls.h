@@ -1,0 +1,81 @@
+#pragma once
+// The pieces every screen is made of: placement in twips, fonts, the
+// program's colour form, and the picture button, picture option and picture
+// check box families (pictures drawn by code).
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QString>
+
+namespace qv {
+
+// Screen geometry is given in twips: 15 twips to the pixel.
+constexpr int kTwipsPerPixel = 15;
+int TwipsToPixels(int twips);
+int PixelsToTwips(int pixels);
+// Places a control at left, top with width x height, all in twips.
+void Place(QWidget* control, int left, int top, int width, int height);
+
+// A screen font: sized in pixels (points x 4/3), so that text and the twips
+// geometry agree whatever the display's resolution.
+QFont ScreenFont(const QString& family, double points, bool bold = false);
+// Registers the fonts the screens are designed with (Tahoma).
+void RegisterFonts();
+
+// Colours as the settings and designs write them: &H00BBGGRR&.
+QColor VbColor(quint32 bgr);
+void SetBackColor(QWidget* control, const QColor& colour);
+void SetForeColor(QWidget* control, const QColor& colour);
+
+// A label or picture that can be clicked (Click on release inside it,
+// DblClick on a double click).
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ClickLabel(QWidget* parent = nullptr);
+
+signals:
+    void clicked();
+    void doubleClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    bool pressed_ = false;
+};
+
+// The two pictures of a picture button at one place: the normal one (which
+// has the Click) and the pressed one, hidden until a press.
+struct PictureButton {
+    ClickLabel* normal = nullptr;
+    ClickLabel* pressed = nullptr;
+};
+PictureButton MakePictureButton(QWidget* parent, int left, int top, int width, int height);
+
+// A caption lying on a picture button: white, centred, transparent, Tahoma
+// 8.25 pt bold unless told otherwise. Its Click does what the picture's does.
+ClickLabel* MakeCaption(QWidget* parent, const QString& text, int left, int top, int width, int height,
+                        ClickLabel* forwardTo);
+// Makes a click on `from` act as a click on `to`.
+void ForwardClick(ClickLabel* from, ClickLabel* to);
+
+// A plain label placed in twips.
+ClickLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, int width, int height,
+                      const QFont& font);
+
+// Two pictures at one place whose visibility is the state: an option
+// (selected / not selected) or a check box (ticked / not ticked).
+struct PictureToggle {
+    ClickLabel* on = nullptr;   // ImgOpt / ImgChk
+    ClickLabel* off = nullptr;  // ImgUnOpt / ImgUnChk
+    bool Value() const;
+    void SetValue(bool on);
+};
+PictureToggle MakePictureOption(QWidget* parent, int left, int top, int width, int height);
+PictureToggle MakePictureCheckBox(QWidget* parent, int left, int top, int width, int height);
+
+}  // namespace qv

@@ -1,0 +1,33 @@
+#pragma once
+// Wiring of the controls' events to a screen's handlers, named by control and
+// event (ImgCom72_Click, Text1_KeyPress, Text1_Change, Text1_GotFocus).
+//
+//   OnClick(ImgCom72, [this] { ImgCom72_Click(); });
+//   OnKeyPress(Text1, [this](int& keyAscii) { Text1_KeyPress(keyAscii); });
+//
+// Every handler runs guarded: a failure is shown, never thrown into the event
+// loop.
+
+#include <QObject>
+#include <QWidget>
+#include <functional>
+
+namespace qv {
+
+// Runs a handler; a database error or any other failure it lets out is shown
+// in a message box instead.
+void RunHandler(const std::function<void()>& handler);
+
+// Click: a ClickLabel, a button, a check box or a menu action.
+void OnClick(QObject* control, std::function<void()> handler);
+void OnDblClick(QObject* control, std::function<void()> handler);
+// KeyPress: the key's character code (13 Enter, 8 Backspace, 27 Escape, or
+// the character typed). The handler may change it, or set it to 0 to
+// swallow the key.
+void OnKeyPress(QWidget* control, std::function<void(int& keyAscii)> handler);
+// Change: the text changed, by the user or by code.
+void OnChange(QObject* control, std::function<void()> handler);
+void OnGotFocus(QWidget* control, std::function<void()> handler);
+void OnLostFocus(QWidget* control, std::function<void()> handler);
+
+}  // namespace qv

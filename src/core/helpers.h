@@ -1,0 +1,44 @@
+#pragma once
+// Small helpers every screen uses: the pause that animates picture buttons,
+// centring a screen, file and folder tests, and paragraph line spacing.
+
+#include <QString>
+
+class QTextEdit;
+class QWidget;
+
+namespace qv {
+
+class Screen;
+
+// Lets the events already queued run once, then waits without running any
+// until `seconds` have passed since the call (a steady clock: midnight does
+// not matter). Zero or a negative time only lets the queued events run.
+void Pause(double seconds);
+// Tests scale every pause (0: no waiting at all).
+void SetPauseScale(double scale);
+
+// The press of a picture button: the pressed picture is shown instead of the
+// normal one for `seconds`, then the normal one comes back. A button's Click
+// handler begins with it.
+void PressButtonPause(QWidget* normal, QWidget* pressed, double seconds = 0.04);
+
+// Where a screen of size `screenTwips` stands centred on a display of
+// `displayTwips`: the difference rounded to a whole twip (halves to even),
+// halved toward zero. Negative when the screen is the larger.
+int CenteredOffset(double displayTwips, double screenTwips);
+// Moves a screen to the middle of the display, keeping its size.
+void CenterForm(Screen& form);
+
+// True for an existing file (not a folder); the path is used exactly as given.
+bool FileExists(const QString& path);
+// True for an existing folder (not a file).
+bool FolderExists(const QString& path);
+
+// Line spacing of the paragraphs of the box's current selection. Rules:
+// 0 single, 1 one and a half, 2 double, 3 at least `spacing` twips,
+// 4 exactly `spacing` twips, 5 `spacing` twentieths of a line (20 single,
+// 40 double).
+void SetLineSpacing(QTextEdit* box, int rule, int spacing);
+
+}  // namespace qv

@@ -1,0 +1,16 @@
+#pragma once
+// Screens under test: a fresh data folder, no screens loaded, messages
+// recorded instead of shown, pauses that do not wait, and modal screens that
+// must have an action waiting for them.
+
+#include "support/data_folder_fixture.h"
+
+namespace qv::test {
+
+class ScreenTest : public DataFolderTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};
+
+}  // namespace qv::test
