@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/schema.h"
+#include "core/text.h"
 #include "platform/data_folder.h"
 
 namespace qv {
@@ -38,12 +39,7 @@ QString Quote(const QString& identifier) {
 
 // ---- the key function ---------------------------------------------------
 
-QString KeyOfImpl(const QString& text) {
-    qsizetype begin = 0, end = text.size();
-    while (begin < end && text.at(begin) == QLatin1Char(' ')) ++begin;
-    while (end > begin && text.at(end - 1) == QLatin1Char(' ')) --end;
-    return text.mid(begin, end - begin).toUpper();
-}
+QString KeyOfImpl(const QString& text) { return TrimSpaces(text).toUpper(); }
 
 void SqlKeyFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {

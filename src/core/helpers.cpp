@@ -53,6 +53,17 @@ void CenterForm(Screen& form) {
     form.Move(PixelsToTwips(display.x()) + left, PixelsToTwips(display.y()) + top);
 }
 
+void SetTopmost(QWidget* window, bool topmost) {
+    const bool visible = window->isVisible();
+    const QRect frame = window->frameGeometry();
+    window->setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
+    if (visible) {
+        // Changing the flag hides the window: bring it back where it was.
+        window->move(frame.topLeft());
+        window->show();
+    }
+}
+
 bool FileExists(const QString& path) {
     if (path.isEmpty()) return false;
     const QFileInfo info(path);

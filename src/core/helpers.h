@@ -30,6 +30,10 @@ int CenteredOffset(double displayTwips, double screenTwips);
 // Moves a screen to the middle of the display, keeping its size.
 void CenterForm(Screen& form);
 
+// Puts a window into the topmost band of the desktop, or takes it out,
+// keeping its place and size.
+void SetTopmost(QWidget* window, bool topmost);
+
 // True for an existing file (not a folder); the path is used exactly as given.
 bool FileExists(const QString& path);
 // True for an existing folder (not a file).

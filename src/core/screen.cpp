@@ -118,6 +118,7 @@ void Screen::Show() {
     window_->show();
     window_->raise();
     window_->activateWindow();
+    RunHandler([this] { Form_Activate(); });
 }
 
 void Screen::ShowModal() {
@@ -129,6 +130,11 @@ void Screen::ShowModal() {
     window_->show();
     window_->raise();
     window_->activateWindow();
+    RunHandler([this] { Form_Activate(); });
+    if (!loaded_) {
+        modal_ = false;
+        return;
+    }
 
     QEventLoop loop;
     loop_ = &loop;

@@ -96,6 +96,8 @@ protected:
     virtual void Form_Load() {}
     // The screen's Unload handler, before the window goes.
     virtual void Form_Unload() {}
+    // Runs each time the window has been shown (its frame is known by then).
+    virtual void Form_Activate() {}
     // The window's look; set before the window is made.
     virtual WindowStyle Style() const { return WindowStyle::Fixed; }
     // A close request from the window system (the screens have no close box

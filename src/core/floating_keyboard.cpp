@@ -1,0 +1,58 @@
+#include "core/floating_keyboard.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "core/controls.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "language/translation.h"
+
+namespace qv {
+
+void Form42::BuildControls() {
+    QWidget* w = Window();
+    w->setWindowTitle(QStringLiteral("On-Screen Keyboard"));
+    // Pressing a key must not take the focus from the box being typed into.
+    w->setAttribute(Qt::WA_ShowWithoutActivating);
+    w->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    SetBackColor(w, QColor(64, 64, 64));
+    w->resize(TwipsToPixels(11505), TwipsToPixels(3105));
+    Keyboard = new OnScreenKeyboard(w, KeyboardKind::Floating, keyboardState, 0, 0);
+    // A text the keyboard puts into a box is never extended by type-ahead.
+    Keyboard->BeforeEachKey = [] { AutoCompleteArmed = false; };
+    Keyboard->OnEnter = [this] { Enter(); };
+}
+
+void Form42::Form_Load() {
+    if (!LanguageIsEnglish()) Window()->setWindowTitle(Phrase(QStringLiteral("O.OSK")));
+    SetTopmost(Window(), true);
+    AutoCompleteArmed = false;
+    placePending_ = true;
+}
+
+void Form42::Form_Activate() {
+    if (!placePending_) return;  // opened again while open: it stays where it was moved
+    placePending_ = false;
+    // Centred at the bottom edge of the whole display, frame included (the
+    // frame is known once the window is shown).
+    const QRect display = QGuiApplication::primaryScreen()->geometry();
+    const QSize outer = Window()->frameGeometry().size();
+    const int left = CenteredOffset(PixelsToTwips(display.width()), PixelsToTwips(outer.width()));
+    const int top = PixelsToTwips(display.height()) - PixelsToTwips(outer.height());
+    Move(PixelsToTwips(display.x()) + left, PixelsToTwips(display.y()) + top);
+}
+
+void Form42::Form_Unload() {
+    SetTopmost(Window(), false);
+    if (AutoCompleteEnabled) AutoCompleteArmed = true;
+}
+
+void Form42::Enter() {
+    AutoCompleteArmed = false;
+    // Enter rings up the item typed into the main screen's or the order
+    // screen's item box; those boxes come with sale entry and table orders.
+    // Any other target: nothing happens.
+}
+
+}  // namespace qv

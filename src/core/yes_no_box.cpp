@@ -1,0 +1,70 @@
+#include "core/yes_no_box.h"
+
+#include <QLabel>
+
+#include "core/controls.h"
+#include "core/events.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "language/caption_fitting.h"
+#include "language/translation.h"
+
+namespace qv {
+
+QString YesNoBox(const QString& question) {
+    Form44& box = screen<Form44>();
+    box.Load();
+    box.Label1->setText(question);
+    box.ShowModal();
+    return YesNoAnswer;
+}
+
+void Form44::BuildControls() {
+    QWidget* w = Window();
+    SetBackColor(w, VbColor(0x00F4ECE5));
+    Label1 = MakeLabel(w, QString(), 120, 120, 4815, 855, ScreenFont(QStringLiteral("Tahoma"), 8.25, true));
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    auto yes = MakePictureButton(w, 840, 1200, 1575, 630);
+    ImgCom1 = yes.normal;
+    ClkImgCom1 = yes.pressed;
+    Label2 = MakeCaption(w, QStringLiteral("Yes"), 960, 1405, 1335, 255, ImgCom1);
+    OnClick(ImgCom1, [this] { ImgCom1_Click(); });
+
+    auto no = MakePictureButton(w, 2640, 1200, 1575, 630);
+    ImgCom2 = no.normal;
+    ClkImgCom2 = no.pressed;
+    Label3 = MakeCaption(w, QStringLiteral("No"), 2760, 1405, 1335, 255, ImgCom2);
+    OnClick(ImgCom2, [this] { ImgCom2_Click(); });
+}
+
+void Form44::Form_Load() {
+    Resize(5055, 1920);
+    CenterForm(*this);
+    if (!LanguageIsEnglish()) {
+        Label2->setText(Phrase(QStringLiteral("UtoZ.Yes")));
+        Label3->setText(Phrase(QStringLiteral("KtoN.no")));
+        FitCaption(Label2);
+        FitCaption(Label3);
+    }
+}
+
+void Form44::ImgCom1_Click() {
+    PressButtonPause(ImgCom1, ClkImgCom1);
+    Answer("vbYes");
+}
+
+void Form44::ImgCom2_Click() {
+    PressButtonPause(ImgCom2, ClkImgCom2);
+    Answer("vbNo");
+}
+
+void Form44::Form_CloseRequest() { Answer("vbNo"); }
+
+void Form44::Answer(const char* answer) {
+    YesNoAnswer = QLatin1String(answer);
+    Unload();
+}
+
+}  // namespace qv

@@ -1,0 +1,26 @@
+#pragma once
+// Fitting a translated caption into the box designed for the English one:
+// the font is lowered a point at a time until the caption fits, over as many
+// lines as the box holds; a label that still cannot be fitted over several
+// lines grows by a tenth.
+
+class QLabel;
+class QGroupBox;
+class QAbstractButton;
+
+namespace qv {
+
+// Fits the label's own caption into the label's box.
+void FitCaption(QLabel* label);
+// Fits a frame's caption (measured on the screen's hidden label `asf`, made
+// 195 twips high and 98% of the frame's width); only the frame's font changes.
+void FitFrameCaption(QGroupBox* frame, QLabel* asf);
+// The same for a command button (asf 97% of its height, 89% of its width).
+void FitButtonCaption(QAbstractButton* button, QLabel* asf);
+
+// Font sizes as the fitting sees them: points, taken by the screen in whole
+// pixels (a size set is rounded to the nearest pixel and read back so).
+double LabelFontSize(const QLabel* label);
+void SetLabelFontSize(QLabel* label, double points);
+
+}  // namespace qv

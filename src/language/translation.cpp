@@ -1,0 +1,49 @@
+#include "language/translation.h"
+
+#include "core/globals.h"
+#include "core/schema.h"
+#include "core/table_openers.h"
+#include "platform/data_folder.h"
+
+namespace qv {
+
+bool LanguageIsEnglish() { return LanguageName.trimmed().toUpper() == QLatin1String("ENGLISH"); }
+
+QString Phrase(const QString& key) { return PhraseTable.value(key).toString(); }
+
+QString Tr(const QString& english, const QString& key, const QString& ending) {
+    return LanguageIsEnglish() ? english : Phrase(key) + ending;
+}
+
+void LoadLanguagePhrases() {
+    // The order the tables are read in decides which phrases are new when a
+    // table fails part-way; it is kept as it has always been.
+    static const char* const kLoadOrder[] = {
+        "AtoB", "AtoB2", "C",     "C2", "DtoE",    "DtoE2",    "FtoH",  "FtoH2", "I",  "KtoN",
+        "L2",   "M2",    "N2",    "O",  "PtoPl_G", "Pl_ItoPl", "PmtoR", "P2",    "R2", "S",
+        "S2",   "TtoTh", "TitoT", "T2", "UtoZ",    "UtoZ2",    "G2",    "H2",
+    };
+    const QString file = QString::fromLatin1(LanguageDatabaseFile);
+    for (const char* table : kLoadOrder) {
+        const QString name = QLatin1String(table);
+        auto t = OpenTable(file, name);
+        for (; !t->Eof(); t->MoveNext()) {
+            const QVariant language = t->Value(QStringLiteral("Language"));
+            if (!language.isValid() || language.toString() != LanguageName) continue;
+            for (const schema::PhraseKey& key : schema::PhraseKeys()) {
+                if (name != QLatin1String(key.table)) continue;
+                const QString slot = name + QLatin1Char('.') + QLatin1String(key.column);
+                const QVariant value = t->Value(QLatin1String(key.column));
+                if (!value.isValid() && slot != QLatin1String("N2.NAN"))
+                    throw DbError(
+                        ErrGeneral,
+                        QStringLiteral("The phrase %1 of the language '%2' is empty.").arg(slot, LanguageName));
+                PhraseTable.insert(slot, value.isValid() ? QVariant(value.toString()) : QVariant());
+            }
+            break;  // the first matching row wins
+        }
+        t.Close();
+    }
+}
+
+}  // namespace qv
