@@ -2,6 +2,8 @@
 
 #include "core/schema.h"
 
+#include "language/english_phrases.h"
+
 #include <QLocale>
 #include <QStringList>
 
@@ -63,10 +65,16 @@ const QList<Table>& LanguageTables() {
         QList<Table> built;
         for (const QString& name : PhraseTableNames()) {
             Table table{name, {{QStringLiteral("Language"), ColType::Text, QVariant()}}, {}};
+            // Each table starts with its "English" row: the text the translation
+            // editor shows beside every phrase to translate.
+            QVariantMap english{{QStringLiteral("Language"), QStringLiteral("English")}};
             for (const PhraseKey& key : PhraseKeys()) {
-                if (name == QLatin1String(key.table))
-                    table.columns.append({QLatin1String(key.column), ColType::Text, QStringLiteral("none")});
+                if (name != QLatin1String(key.table)) continue;
+                const QString column = QLatin1String(key.column);
+                table.columns.append({column, ColType::Text, QStringLiteral("none")});
+                english.insert(column, EnglishPhraseTexts().value(name + QLatin1Char('.') + column));
             }
+            table.seedRows.append(english);
             built.append(table);
         }
         return built;

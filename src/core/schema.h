@@ -49,7 +49,7 @@ const QList<PhraseKey>& PhraseKeys();
 const QStringList& PhraseTableNames();
 
 // The language file's tables, built from PhraseKeys(): `Language` and one text
-// column per phrase, each defaulting to "none".
+// column per phrase, each defaulting to "none", and each table's "English" row.
 const QList<Table>& LanguageTables();
 
 // The CREATE TABLE statement of a table, every identifier quoted, text

@@ -6,6 +6,7 @@
 
 #include "core/controls.h"
 #include "core/helpers.h"
+#include "language/translation.h"
 
 namespace qv {
 
@@ -17,6 +18,16 @@ void Form1::BuildControls() {
     Label1 = MakeLabel(w, QStringLiteral("Restaurant Quorvel\n\nThe register's sale screen is not available yet."), 0,
                        4000, kDesignWidth, 2000, ScreenFont(QStringLiteral("Tahoma"), 18, true));
     Label1->setAlignment(Qt::AlignCenter);
+}
+
+void Form1::TZ() {
+    LoadLanguagePhrases();
+    TZForm1();
+}
+
+void Form1::TZForm1() {
+    // The main screen's menus, buttons and captions come with its start-up;
+    // until then it has no caption to translate.
 }
 
 void Form1::Form_Load() {

@@ -18,6 +18,13 @@ public:
 
     Ctl<QLabel> Label1{this};  // the company name
 
+    // Loads the chosen language's phrases, then shows the main screen's
+    // captions in it. A failure ends it where it happens and goes to the
+    // caller, whose load goes on with English captions.
+    void TZ();
+    // The main screen's captions from the loaded phrases.
+    void TZForm1();
+
 protected:
     void BuildControls() override;
     void Form_Load() override;

@@ -114,7 +114,7 @@ TEST_F(TableOpenersTest, PhraseTablesHoldTheirPhraseColumns) {
     for (const OpenerCase& c : kOpeners) {
         if (c.file != OpenerCase::Language) continue;
         auto t = c.open();
-        EXPECT_TRUE(t->Eof());
+        EXPECT_EQ(t->RecordCount(), 1) << "the English row";
         EXPECT_EQ(t->FieldName(0), "Language");
         phraseColumns += t->FieldCount() - 1;
     }

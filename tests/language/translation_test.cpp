@@ -1,0 +1,208 @@
+// The language file as a fresh register gets it, loading a language's
+// phrases, and fitting translated captions into their boxes.
+
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QLabel>
+
+#include "core/controls.h"
+#include "core/globals.h"
+#include "core/input_boxes.h"
+#include "core/schema.h"
+#include "core/table_openers.h"
+#include "language/caption_fitting.h"
+#include "language/english_phrases.h"
+#include "language/translation.h"
+#include "platform/data_folder.h"
+#include "support/screen_fixture.h"
+
+namespace qv {
+namespace {
+
+using test::ScreenTest;
+
+class TranslationTest : public ScreenTest {
+protected:
+    // Appends a row of `language` to a phrase table, every phrase "<language>:<column>".
+    void AddRow(const QString& table, const QVariant& language, const QVariantMap& overrides = {}) {
+        auto t = OpenTable(LanguageDatabaseFile, table);
+        t->AddNew();
+        t->SetValue("Language", language);
+        for (int i = 1; i < t->FieldCount(); ++i) {
+            const QString column = t->FieldName(i);
+            t->SetValue(column, overrides.contains(column) ? overrides.value(column)
+                                                           : QVariant(language.toString() + ":" + column));
+        }
+        t->Update();
+    }
+    void AddLanguageEverywhere(const QString& language) {
+        for (const QString& table : schema::PhraseTableNames()) AddRow(table, language);
+    }
+};
+
+TEST_F(TranslationTest, EveryPhraseHasItsEnglishRow) {
+    int phrases = 0;
+    for (const QString& table : schema::PhraseTableNames()) {
+        auto t = OpenTable(LanguageDatabaseFile, table);
+        ASSERT_FALSE(t->Eof());
+        EXPECT_EQ(t->Text("Language"), "English");
+        for (int i = 1; i < t->FieldCount(); ++i) {
+            const QString key = table + "." + t->FieldName(i);
+            EXPECT_FALSE(t->Text(t->FieldName(i)).isEmpty()) << key.toStdString();
+            EXPECT_EQ(t->Text(t->FieldName(i)), EnglishPhraseTexts().value(key)) << key.toStdString();
+            ++phrases;
+        }
+    }
+    EXPECT_EQ(phrases, 850);
+    EXPECT_EQ(EnglishPhraseTexts().size(), 850);
+    EXPECT_EQ(EnglishPhraseTexts().value("O.OK"), "OK");
+    EXPECT_EQ(EnglishPhraseTexts().value("C.Cancel"), "Cancel");
+}
+
+TEST_F(TranslationTest, TheFirstRowOfTheExactLanguageNameIsLoaded) {
+    AddLanguageEverywhere("French");
+    AddRow("O", "French", {{"OK", "second French row"}});
+    AddRow("C", "french", {{"Cancel", "lower-case name"}});
+    AddRow("N2", "French ", {{"NAN", "trailing blank"}});
+    LanguageName = "French";
+    LoadLanguagePhrases();
+    EXPECT_EQ(PhraseTable.size(), 850);
+    EXPECT_EQ(Phrase("O.OK"), "French:OK");
+    EXPECT_EQ(Phrase("C.Cancel"), "French:Cancel");
+    EXPECT_EQ(Phrase("N2.NAN"), "French:NAN");
+    EXPECT_EQ(Phrase("P2.PC"), "French:PC");
+    EXPECT_EQ(Phrase("PmtoR.PC"), "French:PC");
+}
+
+TEST_F(TranslationTest, TablesWithoutTheLanguageKeepWhatTheyHeld) {
+    AddLanguageEverywhere("French");
+    LanguageName = "French";
+    LoadLanguagePhrases();
+    for (const QString& table : schema::PhraseTableNames())
+        if (table != "C") AddRow(table, "Deutsch");
+    LanguageName = "Deutsch";
+    LoadLanguagePhrases();
+    EXPECT_EQ(Phrase("O.OK"), "Deutsch:OK");
+    EXPECT_EQ(Phrase("C.Cancel"), "French:Cancel") << "no Deutsch row in C";
+}
+
+TEST_F(TranslationTest, ANullPhraseEndsTheLoadButANullNanDoesNot) {
+    AddLanguageEverywhere("Español");
+    AddRow("N2", "Nulls", {{"NAN", Null()}});
+    LanguageName = "Nulls";
+    PhraseTable.insert("N2.NAN", "before");
+    // Only N2 has the language: its Null NAN is stored as Null and the load goes on.
+    LoadLanguagePhrases();
+    EXPECT_FALSE(PhraseTable.value("N2.NAN").isValid());
+
+    CloseAllConnections();
+    {
+        auto t = OpenTable(LanguageDatabaseFile, "AtoB");
+        ASSERT_TRUE(t->FindFirst("Language = ?1", {"Español"}));
+        t->Edit();
+        t->SetValue("About", Null());
+        t->Update();
+    }
+    LanguageName = "Español";
+    EXPECT_THROW(LoadLanguagePhrases(), DbError);
+    EXPECT_EQ(Phrase("AtoB.a"), "Español:a") << "stored before the failing column";
+    EXPECT_EQ(Phrase("O.OK"), "") << "no later table is read";
+}
+
+TEST_F(TranslationTest, AMissingLanguageFileChangesNothing) {
+    PhraseTable.insert("O.OK", "Bien");
+    CloseAllConnections();
+    ASSERT_TRUE(QFile::remove(MapFixedPath(LanguageDatabaseFile)));
+    LanguageName = "French";
+    EXPECT_THROW(LoadLanguagePhrases(), DbError);
+    EXPECT_EQ(Phrase("O.OK"), "Bien");
+}
+
+TEST_F(TranslationTest, ALoadedLanguageShowsOnTheInputBox) {
+    AddLanguageEverywhere("Deutsch");
+    AddRow("C", "Deutsch0", {});
+    LanguageName = "Deutsch";
+    LoadLanguagePhrases();
+    QString cancel, ok;
+    WhenModal("Form43", [&](Screen& s) {
+        auto& b = static_cast<InputBoxScreen&>(s);
+        cancel = b.Label26->text();
+        ok = b.Label2->text();
+        b.ImgCom72_Click();
+    });
+    TextInputBox("Menge:");
+    EXPECT_EQ(cancel, "Deutsch:Cancel");
+    EXPECT_EQ(ok, "Deutsch:OK");
+}
+
+// ---- caption fitting ---------------------------------------------------------
+
+QLabel* MakeFitLabel(QWidget* parent, const QString& text, int width, int height, double points) {
+    auto* label = new QLabel(parent);
+    label->setText(text);
+    label->setFont(ScreenFont("Tahoma", points, true));
+    Place(label, 1200, 600, width, height);
+    return label;
+}
+
+TEST(CaptionFitting, AOneLineCaptionShrinksUntilItFitsAndTakesItsOwnSize) {
+    QWidget parent;
+    QLabel* label = MakeFitLabel(&parent, "  Ausgewählte_Artikel_zurückerstatten  ", 1335, 255, 8.25);
+    FitCaption(label);
+    EXPECT_EQ(label->text(), "Ausgewählte_Artikel_zurückerstatten") << "trimmed";
+    EXPECT_LT(LabelFontSize(label), 8.25);
+    EXPECT_FALSE(label->wordWrap());
+    EXPECT_EQ(label->width(), QFontMetrics(label->font()).horizontalAdvance(label->text()));
+    EXPECT_EQ(label->pos(), QPoint(TwipsToPixels(1200), TwipsToPixels(600)));
+}
+
+TEST(CaptionFitting, ACaptionThatFitsKeepsItsFont) {
+    QWidget parent;
+    QLabel* label = MakeFitLabel(&parent, "OK", 1335, 255, 8.25);
+    FitCaption(label);
+    EXPECT_DOUBLE_EQ(LabelFontSize(label), 8.25);
+    QLabel* two = MakeFitLabel(&parent, "On Screen", 1335, 615, 8.25);
+    FitCaption(two);
+    EXPECT_DOUBLE_EQ(LabelFontSize(two), 8.25);
+    EXPECT_TRUE(two->wordWrap());
+    EXPECT_EQ(two->size(), QSize(TwipsToPixels(1335), TwipsToPixels(615))) << "its box kept";
+}
+
+TEST(CaptionFitting, AMultiLineCaptionShrinksOrItsBoxGrows) {
+    QWidget parent;
+    // Two lines: shrinks while the size still changes, down to a fit.
+    QLabel* two = MakeFitLabel(&parent, "Bildschirm Tastatur anzeigen", 855, 375, 8.25);
+    FitCaption(two);
+    EXPECT_LT(LabelFontSize(two), 8.25);
+    EXPECT_LE(QFontMetrics(two->font()).horizontalAdvance(two->text()) / 2, two->width());
+    EXPECT_TRUE(two->wordWrap());
+
+    // Three lines and more: sizes that round away from the size set count as
+    // failed steps; after four the box grows by a tenth, its corner moving 5%.
+    QLabel* many = MakeFitLabel(&parent,
+                                "Une phrase beaucoup trop longue pour tenir dans cette petite étiquette ici même, "
+                                "et qui continue encore bien après",
+                                855, 975, 8.25);
+    FitCaption(many);
+    EXPECT_EQ(many->width(), TwipsToPixels(int(std::lround(855 * 1.1))));
+    EXPECT_EQ(many->height(), TwipsToPixels(int(std::lround(975 * 1.1))));
+    EXPECT_EQ(many->x(), TwipsToPixels(1140));
+    EXPECT_EQ(many->y(), TwipsToPixels(570));
+}
+
+TEST(CaptionFitting, AFrameTakesTheFontItsCaptionFitsIn) {
+    QWidget parent;
+    auto* frame = new QGroupBox("Clavier à l'écran avec une légende beaucoup trop longue", &parent);
+    frame->setFont(ScreenFont("Tahoma", 8.25, true));
+    Place(frame, 120, 1560, 3000, 3255);
+    QLabel* asf = MakeFitLabel(&parent, "ASF", 375, 255, 8.25);
+    asf->hide();
+    FitFrameCaption(frame, asf);
+    EXPECT_LT(frame->font().pixelSize(), 11);
+    EXPECT_TRUE(frame->font().bold());
+    EXPECT_EQ(frame->title(), "Clavier à l'écran avec une légende beaucoup trop longue") << "the caption stays";
+}
+
+}  // namespace
+}  // namespace qv
