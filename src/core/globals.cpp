@@ -16,6 +16,29 @@ bool InputBoxCancelled = false;
 QString YesNoAnswer;
 bool AutoCompleteEnabled = false;
 bool AutoCompleteArmed = false;
+bool TaxCodependent = false;
+QString PolePort;
+int PoleWidth = 0;
+QString ScalePort;
+QString CardProcessor;
+int DecimalPlaces = 2;
+bool BirthdayNote = false;
+int BirthdayNoteDays = 0;
+QString DrawerDevice;
+QString DrawerCodeMode;
+QString DrawerCodes[5];
+QString RegisterName;
+QString LocationName;
+QString CurrencySymbol;
+QString LogoPath;
+int ReceiptMarginPercent = 0;
+bool PostTaxMode = false;
+QString SessionPassword;
+QString CurrentEmployeeNumber;
+QString PaymentText = QStringLiteral("Cash");
+QString PendingDiscountPercent = QStringLiteral("0");
+bool CardCopyReprint = false;
+bool ForceRollReprint = false;
 
 void ResetGlobals() {
     DatabasePath = QString::fromLatin1(LocalDatabaseFile);
@@ -29,6 +52,29 @@ void ResetGlobals() {
     YesNoAnswer.clear();
     AutoCompleteEnabled = false;
     AutoCompleteArmed = false;
+    TaxCodependent = false;
+    PolePort.clear();
+    PoleWidth = 0;
+    ScalePort.clear();
+    CardProcessor.clear();
+    DecimalPlaces = 2;
+    BirthdayNote = false;
+    BirthdayNoteDays = 0;
+    DrawerDevice.clear();
+    DrawerCodeMode.clear();
+    for (QString& code : DrawerCodes) code.clear();
+    RegisterName.clear();
+    LocationName.clear();
+    CurrencySymbol.clear();
+    LogoPath.clear();
+    ReceiptMarginPercent = 0;
+    PostTaxMode = false;
+    SessionPassword.clear();
+    CurrentEmployeeNumber.clear();
+    PaymentText = QStringLiteral("Cash");
+    PendingDiscountPercent = QStringLiteral("0");
+    CardCopyReprint = false;
+    ForceRollReprint = false;
 }
 
 }  // namespace qv

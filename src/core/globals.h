@@ -50,6 +50,36 @@ extern QString YesNoAnswer;
 extern bool AutoCompleteEnabled;
 extern bool AutoCompleteArmed;
 
+// ---- the register's settings, copied from its Setup row at every load of
+// the main screen ----
+extern bool TaxCodependent;  // tax 2 charged on the price plus tax 1
+extern QString PolePort;     // "COM1".."COM4", a device path, or "none"
+extern int PoleWidth;        // characters per pole-display line
+extern QString ScalePort;
+extern QString CardProcessor;  // "X-Charge", "MerchantWARE" or "none"
+extern int DecimalPlaces;      // 2 or 3
+extern bool BirthdayNote;
+extern int BirthdayNoteDays;
+extern QString DrawerDevice;    // the cash drawer's device, or "none"
+extern QString DrawerCodeMode;  // "dec", "hex" or "con"
+extern QString DrawerCodes[5];
+extern QString RegisterName;
+extern QString LocationName;
+extern QString CurrencySymbol;
+extern QString LogoPath;  // a picture, or "none"
+extern int ReceiptMarginPercent;
+extern bool PostTaxMode;  // taxes added on top of the prices
+
+// ---- the log-in ----
+extern QString SessionPassword;        // as typed at log-in, or "disabled"
+extern QString CurrentEmployeeNumber;  // empty for the manager
+
+// ---- the sale in progress ----
+extern QString PaymentText;
+extern QString PendingDiscountPercent;
+extern bool CardCopyReprint;
+extern bool ForceRollReprint;  // true only while "Print Last Invoice" reprints
+
 void ResetGlobals();
 
 }  // namespace qv
