@@ -1019,6 +1019,25 @@ DbHandle OpenDatabase(const QString& path) {
     return DbHandle(db, Recordset());
 }
 
+void BackupDatabaseFile(const QString& path, const QString& target) {
+    DbHandle source = OpenDatabase(path);
+    // Written beside the target first, so a failed copy never replaces a good one.
+    const QString temp = target + QStringLiteral(".new");
+    QFile::remove(temp);
+    try {
+        source.db().Execute(QStringLiteral("VACUUM INTO ?1"), {temp});
+    } catch (...) {
+        QFile::remove(temp);
+        throw;
+    }
+    QFile::setPermissions(temp, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QFile::remove(target);
+    if (!QFile::rename(temp, target)) {
+        QFile::remove(temp);
+        Fail(ErrGeneral, QStringLiteral("The copy '%1' could not be written.").arg(target));
+    }
+}
+
 // ---- first-run creation -------------------------------------------------
 
 void CreateDatabaseFile(const QString& path, const QList<schema::Table>& tables, const QStringList& indexes) {

@@ -156,6 +156,10 @@ DbHandle OpenDatabase(const QString& path);
 // at all, readable by its owner only.
 void CreateDatabaseFile(const QString& path, const QList<schema::Table>& tables, const QStringList& indexes);
 
+// Writes a consistent copy of a database file to `target` (replacing a file
+// of that name), even while other registers write to it.
+void BackupDatabaseFile(const QString& path, const QString& target);
+
 // How long a write waits for another writer before it fails.
 void SetBusyTimeoutMs(int ms);
 int BusyTimeoutMs();

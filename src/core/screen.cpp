@@ -114,7 +114,7 @@ void Screen::Load() {
 void Screen::Show() {
     if (g_ending) return;
     Load();
-    if (!loaded_ || !window_) return;  // the Load handler unloaded it
+    if (!loaded_ || !window_ || g_ending) return;  // the Load handler unloaded it, or ended the program
     window_->show();
     window_->raise();
     window_->activateWindow();
@@ -124,7 +124,7 @@ void Screen::Show() {
 void Screen::ShowModal() {
     if (g_ending) return;
     Load();
-    if (!loaded_ || !window_) return;
+    if (!loaded_ || !window_ || g_ending) return;
     modal_ = true;
     window_->setWindowModality(Qt::ApplicationModal);
     window_->show();
