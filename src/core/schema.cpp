@@ -2,10 +2,10 @@
 
 #include "core/schema.h"
 
-#include "language/english_phrases.h"
-
 #include <QLocale>
 #include <QStringList>
+
+#include "language/english_phrases.h"
 
 namespace qv::schema {
 namespace {

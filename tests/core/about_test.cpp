@@ -9,7 +9,9 @@
 #include "core/about_form.h"
 #include "core/controls.h"
 #include "core/splash_form.h"
+#include "core/table_openers.h"
 #include "mainscreen/form1.h"
+#include "mainscreen/login_form.h"
 #include "support/screen_fixture.h"
 
 namespace qv {
@@ -28,6 +30,15 @@ TEST_F(ScreenTest, AboutShowsTheVersionOnceHoweverOftenItIsOpened) {
 }
 
 TEST_F(ScreenTest, AboutClosesToTheMainScreenFromTheButtonOrItsCaption) {
+    {
+        // The main screen comes up through its log-in; passwords are switched off here.
+        auto t = OpenLocalSetup();
+        t->Edit();
+        t->SetValue("Managerpass", "disabled");
+        t->Update();
+    }
+    WhenModal("Form61", [](Screen& s) { static_cast<Form61&>(s).ImgCom1_Click(); });
+    screen<Form1>().Show();
     for (bool viaCaption : {false, true}) {
         SCOPED_TRACE(viaCaption);
         screen<Form1>().Show();

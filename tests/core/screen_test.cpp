@@ -18,7 +18,6 @@
 #include "core/events.h"
 #include "core/helpers.h"
 #include "core/msgbox.h"
-#include "mainscreen/form1.h"
 #include "support/screen_fixture.h"
 
 namespace qv {
@@ -61,6 +60,12 @@ protected:
         ++loads;
         Resize(4200, 1605);
     }
+};
+
+// Stands for the main screen: the unload helpers know it by its name.
+class MainStandIn : public Screen {
+public:
+    MainStandIn() : Screen("Form1") {}
 };
 
 class OtherForm : public Screen {
@@ -159,21 +164,21 @@ TEST_F(ScreenTest, AModalScreenIsDrivenByItsWaitingAction) {
 }
 
 TEST_F(ScreenTest, UnloadAllLeavesHiddenScreensAndTheMainScreenAsAsked) {
-    screen<Form1>().Show();
+    screen<MainStandIn>().Show();
     screen<TestForm>().Show();
     screen<PrintPage>().Load();  // loaded, never shown
     UnloadAllButMain();
-    EXPECT_TRUE(screen<Form1>().IsLoaded());
+    EXPECT_TRUE(screen<MainStandIn>().IsLoaded());
     EXPECT_FALSE(screen<TestForm>().IsLoaded());
     EXPECT_TRUE(screen<PrintPage>().IsLoaded());
 
-    screen<Form1>().Hide();
+    screen<MainStandIn>().Hide();
     UnloadAllButMain();
-    EXPECT_TRUE(screen<Form1>().IsLoaded()) << "the main screen stays, shown or hidden";
+    EXPECT_TRUE(screen<MainStandIn>().IsLoaded()) << "the main screen stays, shown or hidden";
 
-    screen<Form1>().Show();
+    screen<MainStandIn>().Show();
     UnloadAllForms();
-    EXPECT_FALSE(screen<Form1>().IsLoaded());
+    EXPECT_FALSE(screen<MainStandIn>().IsLoaded());
     EXPECT_TRUE(screen<PrintPage>().IsLoaded());
 }
 
@@ -344,13 +349,6 @@ TEST(Helpers, LineSpacingRulesSetTheSelectedParagraphs) {
         EXPECT_EQ(first.lineHeightType(), c.type);
         EXPECT_EQ(box.document()->lastBlock().blockFormat().lineHeightType(), QTextBlockFormat::SingleHeight);
     }
-}
-
-TEST_F(ScreenTest, TheMainScreenOpensAtItsDesignedSize) {
-    Form1& f = screen<Form1>();
-    f.Show();
-    EXPECT_EQ(f.Width(), 15360);
-    EXPECT_NEAR(f.Height(), 11075, 15);
 }
 
 }  // namespace

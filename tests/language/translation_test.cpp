@@ -1,6 +1,8 @@
 // The language file as a fresh register gets it, loading a language's
 // phrases, and fitting translated captions into their boxes.
 
+#include "language/translation.h"
+
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
@@ -13,7 +15,6 @@
 #include "core/table_openers.h"
 #include "language/caption_fitting.h"
 #include "language/english_phrases.h"
-#include "language/translation.h"
 #include "platform/data_folder.h"
 #include "support/screen_fixture.h"
 

@@ -1,0 +1,104 @@
+// A log-in against 50 employees with hashed passwords (the password box
+// answered at once), and one access-right guard after it.
+//   build/bench/bench_login
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include "core/controls.h"
+#include "core/first_run.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "core/input_boxes.h"
+#include "core/msgbox.h"
+#include "core/passwords.h"
+#include "core/table_openers.h"
+#include "mainscreen/access_rights.h"
+#include "mainscreen/login_form.h"
+#include "platform/data_folder.h"
+
+namespace {
+
+constexpr int kEmployees = 50;
+
+// A register whose 50 employees each have their own password and the right
+// "pass5"; the manager password is no longer the factory one.
+void MakeRegister() {
+    static QTemporaryDir dir;
+    static bool made = false;
+    if (made) return;
+    made = true;
+    qv::SetDataFolder(dir.path());
+    qv::InitialiseDataFolder();
+    QStringList hashes;
+    for (int n = 1; n <= kEmployees; ++n) hashes << qv::HashPassword(QStringLiteral("pw%1").arg(n));
+    auto t = qv::OpenEmployee();
+    for (int n = 1; n <= kEmployees; ++n) {
+        t->AddNew();
+        t->SetValue(QStringLiteral("empnumber"), QString::number(n));
+        t->SetValue(QStringLiteral("EmpPass"), hashes.at(n - 1));
+        t->SetValue(QStringLiteral("pass5"), true);
+        t->Update();
+    }
+    t.Close();
+    auto setup = qv::OpenLocalSetup();
+    setup->Edit();
+    setup->SetValue(QStringLiteral("Managerpass"), QStringLiteral("m4n4ger"));
+    setup->Update();
+    setup.Close();
+    qv::HashPlainPasswordsAtStart();  // as the start-up does
+}
+
+// Presses Log-In; the box takes the last employee's password.
+void LogIn() {
+    qv::WhenModal(QStringLiteral("PassInputForm"), [](qv::Screen& s) {
+        auto& box = static_cast<qv::InputBoxScreen&>(s);
+        box.Text1->setText(QStringLiteral("pw%1").arg(kEmployees));
+        box.ImgCom72_Click();
+    });
+    qv::screen<qv::Form61>().ImgCom1_Click();
+}
+
+void BM_LogIn(benchmark::State& state) {
+    MakeRegister();
+    for (auto _ : state) {
+        qv::screen<qv::Form61>().Load();
+        QElapsedTimer timer;
+        timer.start();
+        LogIn();
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        if (qv::CurrentEmployeeNumber != QString::number(kEmployees)) state.SkipWithError("the log-in was refused");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+BENCHMARK(BM_LogIn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
+
+void BM_GuardAfterLogIn(benchmark::State& state) {
+    MakeRegister();
+    qv::screen<qv::Form61>().Load();
+    LogIn();
+    for (auto _ : state)
+        if (!qv::CheckEmployeeRight(QStringLiteral("pass5"))) state.SkipWithError("the guard refused");
+}
+BENCHMARK(BM_GuardAfterLogIn)->Unit(benchmark::kMillisecond)->Repetitions(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    qv::RegisterFonts();
+    qv::SetPauseScale(0);
+    qv::RecordMsgBoxes(true);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    qv::ScreenRegistry::DestroyAll();
+    qv::CloseAllConnections();
+    return 0;
+}

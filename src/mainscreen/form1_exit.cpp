@@ -1,0 +1,86 @@
+// Exit: every screen closes, the open sale gives its stock back, and a copy
+// of the database file is left in the backup folder.
+
+#include <QFileInfo>
+
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "core/msgbox.h"
+#include "core/table_openers.h"
+#include "language/translation.h"
+#include "mainscreen/form1.h"
+#include "platform/data_folder.h"
+
+namespace qv {
+namespace {
+
+void BackupError(const QString& englishFirst, const QString& phraseFirst) {
+    const bool english = LanguageIsEnglish();
+    const QString text = english ? englishFirst + QStringLiteral("\r\nThe backup was not performed!")
+                                 : Phrase(phraseFirst) + QStringLiteral("!\r\n") + Phrase(QStringLiteral("TtoTh.TBW")) +
+                                       QLatin1Char('!');
+    MsgBox(text, vbCritical, english ? QStringLiteral("Backup Error") : Phrase(QStringLiteral("DtoE.Error")));
+}
+
+// Lines left on the ticket give their quantities back to stock, one at a time.
+void GiveBackOpenLines() {
+    for (;;) {
+        QString item;
+        double qty = 0;
+        {
+            auto t = OpenLocalSalesGrid();
+            if (t->Eof()) return;
+            item = t->Text(QStringLiteral("ItemID"));
+            qty = t->Number(QStringLiteral("qty"));
+            t->Delete();
+        }
+        auto inv = OpenInventory();
+        if (inv->FindFirst(QStringLiteral("\"ItemID\" = ?1 COLLATE BINARY"), {item}) &&
+            !inv->YesNo(QStringLiteral("dtq"))) {
+            inv->Edit();
+            inv->SetValue(QStringLiteral("stock"), inv->Number(QStringLiteral("stock")) + qty);
+            inv->Update();
+        }
+    }
+}
+
+}  // namespace
+
+void Form1::ext_Click() {
+    UnloadAllButMain();
+    QString backup, databasePath;
+    try {
+        auto t = OpenLocalSetup();
+        if (!t->Eof()) {
+            backup = t->Text(QStringLiteral("backup"));
+            databasePath = t->Text(QStringLiteral("databasepath"));
+        }
+    } catch (const DbError&) {
+    }
+    Unload();
+    try {
+        GiveBackOpenLines();
+    } catch (const DbError&) {
+    }
+
+    if (backup == QLatin1String("none") || databasePath == QLatin1String("none")) return;
+    // The copy is of the file this register works on, whatever its name.
+    const QString source = MapFixedPath(DatabasePath);
+    if (!FileExists(source)) {
+        BackupError(QStringLiteral("Your assigned database path and/or file name is invalid!"),
+                    QStringLiteral("UtoZ.YAD"));
+        return;
+    }
+    const QString folder = MapFixedPath(backup);
+    if (!FolderExists(folder)) {
+        BackupError(QStringLiteral("Your assigned backup destination path is invalid!"), QStringLiteral("UtoZ.YAB"));
+        return;
+    }
+    try {
+        BackupDatabaseFile(DatabasePath, folder + QLatin1Char('/') + QFileInfo(source).fileName());
+    } catch (const DbError&) {
+        BackupError(QStringLiteral("The backup copy could not be written!"), QStringLiteral("TtoTh.TBW"));
+    }
+}
+
+}  // namespace qv

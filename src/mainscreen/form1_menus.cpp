@@ -1,0 +1,162 @@
+// The main screen's menu bar: every back-office screen is reached from here,
+// sensitive ones behind an access right.
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "core/about_form.h"
+#include "core/controls.h"
+#include "core/events.h"
+#include "core/floating_keyboard.h"
+#include "core/helpers.h"
+#include "mainscreen/access_rights.h"
+#include "mainscreen/form1.h"
+
+namespace qv {
+namespace {
+
+// An entry of the menu bar. A top-level menu without entries acts itself.
+// An entry with no action yet belongs to a screen that is not built: it is
+// shown, but disabled, until that screen comes.
+struct MenuEntryDesign {
+    const char* menu;  // the top-level menu's name
+    const char* name;  // the entry's name; the same as `menu` for the top-level one
+    const char* caption;
+    const char* right;  // the access right that guards it, or nullptr
+    void (Form1::*action)();
+};
+
+constexpr MenuEntryDesign kMenus[] = {
+    {"Inv", "Inv", "Inventory", nullptr, nullptr},
+    {"Inv", "FInv", "Fill, Update or Delete in  Inventory", "pass10", nullptr},
+    {"Inv", "BrwsInv", "Browse Non-Confidential Inventory Data", nullptr, nullptr},
+    {"Inv", "bcid", "Browse Confidential Inventory Data", "pass10", nullptr},
+    {"Inv", "ins", "Inventory Search", nullptr, nullptr},
+    {"Inv", "CD", "Coupon Designer", nullptr, nullptr},
+    {"Inv", "CR", "Coupon Rules", nullptr, nullptr},
+    {"Inv", "CPrnt", "Coupon Printing", nullptr, nullptr},
+    {"rpts", "rpts", "Reports", nullptr, nullptr},
+    {"rpts", "mr", "Close Register / General Report", "pass11", nullptr},
+    {"rpts", "cdb", "Cash Drawer Balance", nullptr, nullptr},
+    {"rpts", "pr", "Profit Reports", "pass11", nullptr},
+    {"rpts", "btr", "Business Traffic Report", "pass11", nullptr},
+    {"rpts", "lsr", "Low Stock Report", nullptr, nullptr},
+    {"rpts", "cstrep", "Customized Reports", "pass11", nullptr},
+    {"Stp", "Stp", "Setup", nullptr, nullptr},
+    {"Stp", "ri", "Main Setup", "pass12", nullptr},
+    {"Stp", "Hs", "Hardware Setup", "pass12", nullptr},
+    {"Stp", "Gi", "General Info", "pass12", nullptr},
+    {"Stp", "rds", "Invoice / Receipt Setup", "pass12", nullptr},
+    {"Stp", "rss", "Regional Standards and Settings", "pass12", nullptr},
+    {"Stp", "qmb", "Quick Menu Buttons", "pass12", nullptr},
+    {"Stp", "omb", "Order Menu Buttons", "pass12", nullptr},
+    {"Stp", "scrt", "Security", "pass7", nullptr},
+    {"Stp", "rdfv", "Re-Design Floor View", "pass12", nullptr},
+    {"hst", "hst", "History", nullptr, nullptr},
+    {"hst", "pi", "Reprint Past Invoices", nullptr, nullptr},
+    {"hst", "lpi", "Lookup Past Invoices", nullptr, nullptr},
+    {"hst", "PLI", "Print Last Invoice", nullptr, nullptr},
+    {"mm", "mm", "Manager's Menu", nullptr, nullptr},
+    {"mm", "ref", "Refund", "pass6", nullptr},
+    {"mm", "tor", "Open CashDrawer", "pass9", nullptr},
+    {"mm", "et", "Employee Table", "pass5", nullptr},
+    {"mm", "tct", "Time Clock Table", "pass8", nullptr},
+    {"mm", "cp", "Calculate Pay", "pass4", nullptr},
+    {"tc", "tc", "TimeClock", nullptr, nullptr},
+    {"cust", "cust", "Customer", nullptr, nullptr},
+    {"cust", "ap", "Reservations/Scheduling", nullptr, nullptr},
+    {"cust", "wwl", "Walk-In/Waiting List", nullptr, nullptr},
+    {"cust", "ci", "Customer Search, Add, Update", nullptr, nullptr},
+    {"cust", "MLS", "Mailing Lists", nullptr, nullptr},
+    {"cust", "bcd", "Browse Customer Data", "pass2", nullptr},
+    {"cust", "cc", "Customer Credit", nullptr, nullptr},
+    {"Acc", "Acc", "Accounting", nullptr, nullptr},
+    {"id", "id", "Data", nullptr, nullptr},
+    {"id", "ix", "Import from Excel", "pass12", nullptr},
+    {"id", "ud", "Upgrade Database", "pass12", nullptr},
+    {"id", "Rd", "Repair Database", nullptr, nullptr},
+    {"abt", "abt", "About", nullptr, &Form1::abt_Click},
+    {"hlp", "hlp", "Online-Help", nullptr, nullptr},
+    {"ext", "ext", "Exit", nullptr, &Form1::ext_Click},
+};
+
+bool HasEntries(const char* menu) {
+    for (const auto& e : kMenus)
+        if (qstrcmp(e.menu, menu) == 0 && qstrcmp(e.name, menu) != 0) return true;
+    return false;
+}
+
+}  // namespace
+
+void Form1::BuildMenus() {
+    menuEntries_.clear();
+    auto* bar = new QMenuBar(Window());
+    bar->setObjectName(QStringLiteral("MenuBar"));
+    bar->setFont(ScreenFont(QStringLiteral("Tahoma"), 8.25));
+    MenuBar = bar;
+    QMenu* current = nullptr;
+    for (const MenuEntryDesign& e : kMenus) {
+        const QString caption = QLatin1String(e.caption);
+        const bool topLevel = qstrcmp(e.menu, e.name) == 0;
+        QAction* action = nullptr;
+        if (topLevel && HasEntries(e.menu)) {
+            current = bar->addMenu(caption);
+            current->setObjectName(QLatin1String(e.name));
+            action = current->menuAction();
+        } else if (topLevel) {
+            action = bar->addAction(caption);
+        } else {
+            action = current->addAction(caption);
+        }
+        action->setObjectName(QLatin1String(e.name));
+        menuEntries_.insert(QLatin1String(e.name), action);
+        if (topLevel && HasEntries(e.menu)) continue;
+        if (!e.action) {
+            action->setEnabled(false);
+            continue;
+        }
+        const char* right = e.right;
+        auto handler = e.action;
+        OnClick(action, [this, right, handler] {
+            if (right && !CheckEmployeeRight(QLatin1String(right))) return;
+            (this->*handler)();
+        });
+    }
+}
+
+QAction* Form1::MenuEntry(const QString& name) {
+    if (!IsLoaded()) Load();
+    return menuEntries_.value(name).data();
+}
+
+void Form1::ColorMenuBar() {
+    // Mid grey, the bar and its drop-down menus alike.
+    MenuBar->setStyleSheet(
+        QStringLiteral("QMenuBar { background-color: rgb(128,128,128); color: white; }"
+                       "QMenuBar::item { background-color: rgb(128,128,128); padding: 3px 8px; }"
+                       "QMenuBar::item:selected { background-color: rgb(96,96,96); }"
+                       "QMenuBar::item:disabled { color: rgb(190,190,190); }"
+                       "QMenu { background-color: rgb(128,128,128); color: white; }"
+                       "QMenu::item:selected { background-color: rgb(96,96,96); }"
+                       "QMenu::item:disabled { color: rgb(190,190,190); }"));
+}
+
+void Form1::abt_Click() { screen<Form11>().Show(); }
+
+void Form1::ImgCom27_Click() {
+    PressButtonPause(Control(QStringLiteral("ImgCom27")), Control(QStringLiteral("ClkImgCom27")));
+    screen<Form42>().Show();
+}
+
+void Form1::ImgCom13_Click() {
+    PressButtonPause(Control(QStringLiteral("ImgCom13")), Control(QStringLiteral("ClkImgCom13")));
+    // The floor plan comes with table service.
+}
+
+void Form1::ImgCom24_Click() {
+    PressButtonPause(Control(QStringLiteral("ImgCom24")), Control(QStringLiteral("ClkImgCom24")));
+    // The pickup and delivery list comes with table service.
+}
+
+}  // namespace qv

@@ -1,0 +1,249 @@
+// The main screen's load: it brings the register up in one pass, and runs
+// again whenever the main screen is loaded anew (after a settings change).
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QScreen>
+#include <functional>
+
+#include "core/controls.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "core/msgbox.h"
+#include "core/passwords.h"
+#include "core/splash_form.h"
+#include "core/table_openers.h"
+#include "core/text.h"
+#include "language/translation.h"
+#include "mainscreen/form1.h"
+#include "mainscreen/login_form.h"
+#include "mainscreen/register_settings.h"
+#include "platform/data_folder.h"
+
+namespace qv {
+namespace {
+
+constexpr double kLowestDatabaseVersion = 2.29;
+
+// One step of the load: a failure leaves what it would have set as it was.
+void Step(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const DbError&) {
+    }
+}
+
+QString DisplayWarning(bool narrow, bool low) {
+    const QString second = LanguageIsEnglish()
+                               ? QStringLiteral(
+                                     "You will not be able to see the entire screen of the software at your "
+                                     "resolution settings.")
+                               : Phrase(QStringLiteral("UtoZ.YWNB")) + QLatin1Char('.');
+    QString first, third;
+    if (LanguageIsEnglish()) {
+        first = narrow && low ? QStringLiteral(
+                                    "The software has detected that you are using a resolution lower than "
+                                    "1024 x 768")
+                : narrow ? QStringLiteral(
+                               "The software has detected that you are using a horizontal resolution "
+                               "lower than 1024 pixels")
+                         : QStringLiteral(
+                               "The software has detected that you are using a vertical resolution lower "
+                               "than 768 pixels");
+        third = narrow && low ? QStringLiteral("Please increase your resolution settings to 1024 x 768.")
+                              : QStringLiteral("Please increase your resolution settings to at least 1024 x 768.");
+    } else {
+        first = narrow && low ? Phrase(QStringLiteral("TtoTh.TSHD2")) + QStringLiteral(" 1024 x 768")
+                : narrow      ? Phrase(QStringLiteral("TtoTh.TSHD")) + QStringLiteral(" 1024p")
+                              : Phrase(QStringLiteral("TtoTh.TSHD3")) + QStringLiteral(" 768p");
+        third = Phrase(QStringLiteral("Pl_ItoPl.PIYR")) + QStringLiteral(" 1024 x 768.");
+    }
+    return first + QStringLiteral("\r\n") + second + QStringLiteral("\r\n") + third;
+}
+
+QString VersionMessage(bool shared, const QString& stored) {
+    const QString q = QStringLiteral("\"");
+    return QStringLiteral("Incorrect Database Version!\r\n") + QStringLiteral("This software version is ") +
+           ProgramVersion +
+           (shared ? QStringLiteral(", however your shared database version is ")
+                   : QStringLiteral(", however this database version is ")) +
+           stored + QStringLiteral(".\r\n") +
+           QStringLiteral("If you have just upgraded the software,from an older version to a newer one,\r\n") +
+           QStringLiteral(
+               "this upgrade was done improperly. Please follow the exact instructions for upgrade, as "
+               "provided \r\n") +
+           QStringLiteral("in the ") + q + QStringLiteral("Online-Help") + q +
+           QStringLiteral(" section of the software and our website, under the ") + q + QStringLiteral("Support") + q +
+           QStringLiteral(" tab.\r\n") + QStringLiteral("THE PROGRAM WILL END NOW!");
+}
+
+}  // namespace
+
+DisplayFit FitDisplay(double widthPixels, double heightPixels) {
+    DisplayFit fit;
+    fit.centred = widthPixels > 1024 && heightPixels > 768;
+    fit.narrow = widthPixels < 1024;
+    fit.low = heightPixels < 768;
+    return fit;
+}
+
+void Form1::Form_Load() { RunStartUp(); }
+
+bool Form1::CheckDisplay() {
+    // The window is sized and placed; the client area below the menu bar
+    // carries the design.
+    Resize(kDesignWidth, kDesignHeight);
+    const int clientHeight = TwipsToPixels(kClientHeight);
+    const int menuHeight = Window()->height() - clientHeight;
+    MenuBar->setGeometry(0, 0, Window()->width(), menuHeight);
+    Client->setGeometry(0, menuHeight, Window()->width(), clientHeight);
+
+    const QRect display = QGuiApplication::primaryScreen()->geometry();
+    const DisplayFit fit = FitDisplay(display.width(), display.height());
+    if (fit.centred) {
+        CenterForm(*this);
+        return true;
+    }
+    Move(PixelsToTwips(display.x()), PixelsToTwips(display.y()));
+    if (fit.narrow || fit.low)
+        MsgBox(DisplayWarning(fit.narrow, fit.low), vbExclamation,
+               LanguageIsEnglish() ? QStringLiteral("Attention!") : Phrase(QStringLiteral("AtoB.Attention")) + "!");
+    return true;
+}
+
+// True when the version is new enough; otherwise the message has been shown
+// and the program is ending.
+bool Form1::CheckDatabaseVersion(bool shared) {
+    QVariant stored;
+    try {
+        auto t = shared ? OpenSetup() : OpenLocalSetup();
+        if (t->Eof()) throw DbError(ErrNoCurrentRecord, QStringLiteral("No Setup row."));
+        stored = t->Value(QStringLiteral("dbver"));
+    } catch (const DbError&) {
+        // A file that cannot be read at all: nothing can run on it.
+        EndProgram();
+        return false;
+    }
+    const QString text =
+        stored.isValid()
+            ? (stored.typeId() == QMetaType::Double ? QString::number(stored.toDouble(), 'g', 15) : stored.toString())
+            : QString();
+    if (!stored.isValid() || LeadingNumber(text) < kLowestDatabaseVersion) {
+        MsgBox(VersionMessage(shared, text), vbCritical, QStringLiteral("ERROR"));
+        EndProgram();
+        return false;
+    }
+    return true;
+}
+
+void Form1::ApplySettingsToScreen() {
+    // The register's settings on the sale screen: tax names, the second tax
+    // and the totals' decimals.
+    const ScreenSettings s = LoadRegisterSettings();
+    if (s.taxesRead) {
+        Label3->setText(s.tax1);
+        const bool twoTaxes = s.tax2 != QLatin1String("none");
+        if (twoTaxes) Label15->setText(s.tax2);
+        for (const char* name : {"Text8", "Label15", "Label12"}) Control(QLatin1String(name))->setVisible(twoTaxes);
+    }
+    const QString zero = s.decimals == 3 ? QStringLiteral("0.000") : QStringLiteral("0.00");
+    for (const char* name : {"Text2", "Text3", "Text4", "Text5", "Text8"})
+        ControlAs<QLineEdit>(QLatin1String(name))->setText(zero);
+}
+
+void Form1::ShowLogo() {
+    if (LogoPath != QLatin1String("none") && FileExists(MapFixedPath(LogoPath))) {
+        Image8->setPixmap(QPixmap(MapFixedPath(LogoPath)));
+        Image8->show();
+    } else {
+        Image8->hide();
+    }
+}
+
+void Form1::ShowCompanyName() {
+    auto t = OpenLocalSetup();
+    if (t->Eof()) return;
+    if (!t->IsNull(QStringLiteral("CompanyName"))) Label1->setText(t->Text(QStringLiteral("CompanyName")));
+}
+
+void Form1::RunStartUp() {
+    CheckDisplay();
+    ColorMenuBar();
+    KeyboardTarget = Text1.get();
+    CardCopyReprint = false;
+    PendingDiscountPercent = QStringLiteral("0");
+    Control(QStringLiteral("ImgCom9"))->show();
+    Control(QStringLiteral("ClkImgCom9"))->hide();
+    ControlAs<QLabel>(QStringLiteral("LblCom9"))->setText(QStringLiteral("Discount"));
+    Window()->show();
+    PaymentText = QStringLiteral("Cash");
+    Text7->setText(QStringLiteral("1"));
+    LineCounter = 0;
+
+    if (!CheckDatabaseVersion(false)) return;
+    Step([this] { ApplySettingsToScreen(); });
+    if (TrimSpaces(DatabasePath).toLower() != QLatin1String("c:\\pos\\qv229.mdb") && !CheckDatabaseVersion(true))
+        return;
+
+    // Both migrations are decided before either runs, so an old file gets both.
+    double shared = 0;
+    Step([&] {
+        auto t = OpenSetup();
+        if (!t->Eof()) shared = LeadingNumber(t->Text(QStringLiteral("dbver")));
+    });
+    const bool merchantWareDue = shared < 2.2996, xchargeDue = shared < 2.2997;
+    if (merchantWareDue) Step([this] { MigrateMerchantWareColumns(); });
+    if (xchargeDue) Step([this] { MigrateXchargeColumns(); });
+
+    Step([] {
+        auto t = OpenSetup6();
+        if (!t->Eof()) PostTaxMode = t->YesNo(QStringLiteral("PostTaxInsertion"));
+    });
+    Step([this] {
+        auto t = OpenLocalSalesGrid();
+        if (t->Eof()) return;
+        t->MoveLast();
+        LineCounter = int(t->Number(QStringLiteral("itemno")));
+    });
+    Step([] { HashPlainPasswordsAtStart(); });
+    if (!LanguageIsEnglish()) Step([this] { TZ(); });
+
+    // The splash, then the log-in; the main screen waits hidden.
+    Window()->hide();
+    screen<Form40>().Show();
+    Pause(3);
+    screen<Form40>().Unload();
+    ImgCom29_Click();
+    if (ProgramEnding()) return;
+
+    for (const char* name : {"Label10", "Label11", "Label12", "Label13", "Label14"})
+        ControlAs<QLabel>(QLatin1String(name))->setText(CurrencySymbol);
+    Step([this] { ShowLogo(); });
+    Step([this] { ShowCompanyName(); });
+    Step([this] {
+        auto t = OpenLocalMainSubMenuButtons();
+        if (t->Eof()) return;
+        const char* tabs[] = {"LblCom91", "LblCom90", "LblCom93", "LblCom92",
+                              "LblCom94", "LblCom95", "LblCom96", "LblCom89"};
+        for (int i = 0; i < 8; ++i)
+            ControlAs<QLabel>(QLatin1String(tabs[i]))->setText(t->Text(QStringLiteral("button%1").arg(i + 1)));
+    });
+    if (Pole_Set_Epson_Mode()) Step([this] { PoleGreeting(); });
+}
+
+void Form1::ImgCom29_Click() {
+    PressButtonPause(Control(QStringLiteral("ImgCom29")), Control(QStringLiteral("ClkImgCom29")));
+    UnloadAllButMain();
+    Step([this] { PoleGreeting(); });
+    screen<Form61>().ShowModal();
+}
+
+void RestartMainScreen() {
+    UnloadAllForms();
+    screen<Form1>().Show();
+}
+
+}  // namespace qv

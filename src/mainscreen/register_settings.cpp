@@ -1,0 +1,188 @@
+#include "mainscreen/register_settings.h"
+
+#include <QRegularExpression>
+#include <functional>
+
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "core/msgbox.h"
+#include "core/table_openers.h"
+#include "core/text.h"
+#include "language/translation.h"
+#include "platform/data_folder.h"
+
+namespace qv {
+
+double LeadingNumber(const QString& text) {
+    QString compact = text;
+    compact.remove(QRegularExpression(QStringLiteral("[ \\t\\r\\n]")));
+    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
+    const auto match = number.match(compact);
+    return match.hasMatch() ? match.captured(0).toDouble() : 0.0;
+}
+
+std::optional<QString> CurrencySymbolOf(const QString& curency) {
+    const QStringList parts = curency.split(QLatin1Char('-'));
+    if (parts.size() < 3) return std::nullopt;
+    return parts.at(2).trimmed();
+}
+
+void ParseDrawerCodes(const QString& stored) {
+    const QString mode = stored.left(3);
+    if (mode == QLatin1String("dec") || mode == QLatin1String("hex")) {
+        DrawerCodeMode = mode;
+        for (QString& code : DrawerCodes) code.clear();
+        int index = 0;
+        for (const QChar c : stored.mid(3)) {
+            if (c == QLatin1Char(';')) {
+                ++index;
+            } else if (index < 5) {
+                DrawerCodes[index] += c;
+            }
+        }
+    } else if (mode == QLatin1String("con")) {
+        DrawerCodeMode = mode;
+        DrawerCodes[0] = stored.trimmed().mid(3);
+    }
+}
+
+namespace {
+
+// A port setting: "none" in any case, with any blanks, is "none"; an empty
+// one counts as "none" too, so a blank field never stops the register.
+QString PortSetting(const QString& stored) {
+    const QString trimmed = stored.trimmed();
+    if (trimmed.isEmpty() || trimmed.toLower() == QLatin1String("none")) return QStringLiteral("none");
+    return trimmed.toUpper();
+}
+
+// Runs one field's read; a field that is missing or unreadable changes nothing.
+void Field(const std::function<void()>& read) {
+    try {
+        read();
+    } catch (const DbError&) {
+    }
+}
+
+bool IsWholeNumber(const QVariant& v, int& out) {
+    bool ok = false;
+    const double d = v.toString().trimmed().toDouble(&ok);
+    if (!ok) return false;
+    out = int(std::lround(d));
+    return true;
+}
+
+void DatabasePathRefused(const QString& stored) {
+    const QString q = QStringLiteral("\"");
+    if (LanguageIsEnglish()) {
+        MsgBox(QStringLiteral("The database path: ") + q + stored + q +
+                   QStringLiteral(" is not a valid path or file!\r\n") + QStringLiteral("Please go to the ") + q +
+                   QStringLiteral("Main Setup") + q + QStringLiteral(" and fix the path or file name!\r\n") +
+                   QStringLiteral("For now the path will be reset to its default value."),
+               vbCritical, QStringLiteral("ERROR"));
+    } else {
+        MsgBox(Phrase(QStringLiteral("TtoTh.TDP")) + QStringLiteral(": ") + q + stored + q + QLatin1Char(' ') +
+                   Phrase(QStringLiteral("I.INAVP")) + QStringLiteral("!\r\n") +
+                   Phrase(QStringLiteral("PtoPl_G.PGTT")) + QLatin1Char(' ') + q +
+                   Phrase(QStringLiteral("KtoN.Mainsetup")) + q + QLatin1Char(' ') +
+                   Phrase(QStringLiteral("AtoB.andfix")) + QStringLiteral("!\r\n") +
+                   Phrase(QStringLiteral("FtoH.ForNow")) + QLatin1Char('.'),
+               vbCritical, Phrase(QStringLiteral("DtoE.Error")));
+    }
+}
+
+}  // namespace
+
+ScreenSettings LoadRegisterSettings() {
+    ScreenSettings screen;
+    auto t = OpenLocalSetup();
+    Recordset& rs = t.rs();
+    if (rs.Eof()) return screen;
+
+    Field([&] { LanguageName = rs.Text(QStringLiteral("Language")); });
+    Field([&] {
+        rs.Edit();
+        rs.SetValue(QStringLiteral("Ver"), ProgramVersion);
+        rs.Update();
+    });
+    // A codependence that cannot be read is assumed: charging tax 2 on tax 1
+    // is the safer mistake than leaving it out.
+    try {
+        TaxCodependent = rs.YesNo(QStringLiteral("TaxCodependent"));
+    } catch (const DbError&) {
+        TaxCodependent = true;
+    }
+    Field([&] { PolePort = PortSetting(rs.Text(QStringLiteral("PolePORT"))); });
+    if (PolePort != QLatin1String("none")) {
+        Field([&] {
+            int width = 0;
+            if (IsWholeNumber(rs.Value(QStringLiteral("PoleChars")), width)) PoleWidth = width;
+        });
+    }
+    Field([&] { ScalePort = PortSetting(rs.Text(QStringLiteral("ScalePORT"))); });
+    Field([&] {
+        if (rs.IsNull(QStringLiteral("AutoComplete"))) return;
+        AutoCompleteEnabled = rs.YesNo(QStringLiteral("AutoComplete"));
+        AutoCompleteArmed = AutoCompleteEnabled;
+    });
+    Field([&] {
+        if (!rs.IsNull(QStringLiteral("CCProcessing"))) CardProcessor = rs.Text(QStringLiteral("CCProcessing"));
+    });
+    Field([&] {
+        int decimals = 0;
+        if (IsWholeNumber(rs.Value(QStringLiteral("decimals")), decimals)) {
+            DecimalPlaces = decimals;
+            screen.decimals = decimals;
+        }
+    });
+    Field([&] {
+        if (!rs.IsNull(QStringLiteral("bDayNote"))) BirthdayNote = rs.YesNo(QStringLiteral("bDayNote"));
+    });
+    Field([&] {
+        int days = 0;
+        if (IsWholeNumber(rs.Value(QStringLiteral("bDayNoteDays")), days)) BirthdayNoteDays = days;
+    });
+    auto asStored = [&](const char* field, QString& target) {
+        Field([&] {
+            if (!rs.IsNull(QLatin1String(field))) target = rs.Text(QLatin1String(field));
+        });
+    };
+    asStored("drawer", DrawerDevice);
+    asStored("register", RegisterName);
+    asStored("location", LocationName);
+    Field([&] {
+        if (const auto symbol = CurrencySymbolOf(rs.Text(QStringLiteral("Curency")))) CurrencySymbol = *symbol;
+    });
+    asStored("logo", LogoPath);
+
+    // The shared database file. A refused path is not stored over: the
+    // register works on its own file this time and goes back to the shared
+    // one when it can be reached again.
+    QString stored;
+    Field([&] { stored = rs.Text(QStringLiteral("databasepath")); });
+    const bool valid = TrimSpaces(stored).endsWith(QLatin1String(".mdb")) && FileExists(MapFixedPath(stored));
+    if (valid) {
+        DatabasePath = stored;
+    } else {
+        DatabasePathRefused(stored);
+        DatabasePath = QString::fromLatin1(LocalDatabaseFile);
+    }
+
+    Field([&] {
+        screen.tax1 = rs.Text(QStringLiteral("tax1"));
+        screen.tax2 = rs.Text(QStringLiteral("tax2"));
+        screen.taxesRead = true;
+    });
+    Field([&] {
+        int margin = 0;
+        if (IsWholeNumber(rs.Value(QStringLiteral("horizontalreceiptmargin")), margin)) ReceiptMarginPercent = margin;
+    });
+    Field([&] {
+        const QString drawer = rs.Text(QStringLiteral("drawer"));
+        const QString codes = rs.Text(QStringLiteral("cashdrawerstring"));
+        if (drawer != QLatin1String("none") && codes != QLatin1String("none")) ParseDrawerCodes(codes);
+    });
+    return screen;
+}
+
+}  // namespace qv
