@@ -18,6 +18,7 @@
 #include "core/passwords.h"
 #include "core/table_openers.h"
 #include "mainscreen/access_rights.h"
+#include "mainscreen/form1.h"
 #include "mainscreen/login_form.h"
 #include "platform/data_folder.h"
 
@@ -45,6 +46,16 @@ void MakeRegister() {
         t->Update();
     }
     t.Close();
+    // The main screen is up, as a log-in always finds it: its own start-up
+    // log-in runs here with passwords switched off.
+    {
+        auto setup = qv::OpenLocalSetup();
+        setup->Edit();
+        setup->SetValue(QStringLiteral("Managerpass"), QStringLiteral("disabled"));
+        setup->Update();
+    }
+    qv::WhenModal(QStringLiteral("Form61"), [](qv::Screen& s) { static_cast<qv::Form61&>(s).ImgCom1_Click(); });
+    qv::screen<qv::Form1>().Show();
     auto setup = qv::OpenLocalSetup();
     setup->Edit();
     setup->SetValue(QStringLiteral("Managerpass"), QStringLiteral("m4n4ger"));

@@ -255,6 +255,8 @@ void Form1::BuildControls() {
     Text1 = ControlAs<QLineEdit>(QStringLiteral("Text1"));
     Text6 = ControlAs<QLineEdit>(QStringLiteral("Text6"));
     Text7 = ControlAs<QLineEdit>(QStringLiteral("Text7"));
+    // The main screen itself never keeps the focus: it goes on to "Item #".
+    w->setFocusProxy(Text1);
 
     OnClick(Control(QStringLiteral("ImgCom29")), [this] { ImgCom29_Click(); });
     OnClick(Control(QStringLiteral("ImgCom27")), [this] { ImgCom27_Click(); });
