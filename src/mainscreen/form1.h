@@ -93,6 +93,13 @@ public:
     void LayoutMaximized();
     void LayoutRestored();
 
+    // ---- sale entry: item entry, ticket lines, totals and line edits ----
+    // (members of src/sale/ and src/completion/ are declared here)
+
+    // ---- quick buttons and sub-menu tabs ----
+
+    // ---- type-ahead completion and the weight scale ----
+
 protected:
     void BuildControls() override;
     void Form_Load() override;
