@@ -2,8 +2,6 @@
 // 850 phrases at start-up.
 //   build/bench/bench_dialogs
 
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -16,6 +14,7 @@
 #include "core/schema.h"
 #include "core/table_openers.h"
 #include "language/translation.h"
+#include "offscreen_main.h"
 #include "platform/data_folder.h"
 
 namespace {
@@ -62,15 +61,4 @@ BENCHMARK(BM_LoadLanguage)->Unit(benchmark::kMillisecond)->Repetitions(5)->Repor
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
-    qv::RegisterFonts();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    qv::ScreenRegistry::DestroyAll();
-    qv::CloseAllConnections();
-    return 0;
-}
+int main(int argc, char** argv) { return RunOffscreenBenchmarks(argc, argv); }

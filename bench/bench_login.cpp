@@ -2,8 +2,6 @@
 // answered at once), and one access-right guard after it.
 //   build/bench/bench_login
 
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -20,6 +18,7 @@
 #include "mainscreen/access_rights.h"
 #include "mainscreen/form1.h"
 #include "mainscreen/login_form.h"
+#include "offscreen_main.h"
 #include "platform/data_folder.h"
 
 namespace {
@@ -100,16 +99,7 @@ BENCHMARK(BM_GuardAfterLogIn)->Unit(benchmark::kMillisecond)->Repetitions(3);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
-    qv::RegisterFonts();
     qv::SetPauseScale(0);
     qv::RecordMsgBoxes(true);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    qv::ScreenRegistry::DestroyAll();
-    qv::CloseAllConnections();
-    return 0;
+    return RunOffscreenBenchmarks(argc, argv);
 }

@@ -2,8 +2,6 @@
 // shows (the version splash's 3-second pause not counted).
 //   build/bench/bench_startup
 
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -15,6 +13,7 @@
 #include "core/msgbox.h"
 #include "core/screen.h"
 #include "mainscreen/form1.h"
+#include "offscreen_main.h"
 #include "platform/data_folder.h"
 
 namespace {
@@ -48,15 +47,4 @@ BENCHMARK(BM_StartUpUntilLogIn)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
-    qv::RegisterFonts();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    qv::ScreenRegistry::DestroyAll();
-    qv::CloseAllConnections();
-    return 0;
-}
+int main(int argc, char** argv) { return RunOffscreenBenchmarks(argc, argv); }
