@@ -15,12 +15,14 @@ bool ScaleInUse();
 // too short or holds no weight. A port that cannot be opened, written or
 // read tells the user and takes the scale out of use (ScalePort and the
 // register's Setup.ScalePORT become "none"); the program and the open ticket
-// go on.
+// go on. The caller shows the weight in its plain text form (NumberText:
+// "1.25", "12.5").
 std::optional<double> ScaleReadWeight();
 
-// The start-up's check of the scale's port: true when the port named by
-// ScalePort can be set up at 9600 8N1 (it is opened and closed again). When
-// it cannot, the user is told and the scale is taken out of use as above.
+// The start-up's set-up of the scale's port: true when ScalePort names a
+// device that is there. The port is not opened (it is opened for each
+// weighing only). When it names none, the user is told and the scale is
+// taken out of use as above.
 bool ScaleSetNciEcrMode();
 
 }  // namespace qv

@@ -45,7 +45,7 @@ public:
     static inline const QString kName = QStringLiteral("qv_event_watcher");
 
     std::function<void(int&)> keyPress;
-    std::function<void()> gotFocus, lostFocus;
+    std::function<void()> gotFocus, lostFocus, dblClick;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -57,6 +57,9 @@ protected:
                 break;
             case QEvent::FocusOut:
                 if (lostFocus) RunHandler(lostFocus);
+                break;
+            case QEvent::MouseButtonDblClick:
+                if (dblClick) RunHandler(dblClick);
                 break;
             default:
                 break;
@@ -139,6 +142,11 @@ void OnDblClick(QObject* control, std::function<void()> handler) {
     if (auto* l = qobject_cast<ClickLabel*>(control)) return Guarded(l, std::move(handler), &ClickLabel::doubleClicked);
     if (auto* list = qobject_cast<QListWidget*>(control))
         return Guarded(list, std::move(handler), &QListWidget::itemDoubleClicked);
+    // Any other control (a text box): its double click as the window system gives it.
+    if (auto* w = qobject_cast<QWidget*>(control)) {
+        EventWatcher::For(w)->dblClick = std::move(handler);
+        return;
+    }
     qWarning("OnDblClick: %s has no double click", control->metaObject()->className());
 }
 

@@ -1,12 +1,15 @@
 #include "core/floating_keyboard.h"
 
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
 
 #include "core/controls.h"
 #include "core/globals.h"
 #include "core/helpers.h"
+#include "core/text.h"
 #include "language/translation.h"
+#include "mainscreen/form1.h"
 
 namespace qv {
 
@@ -50,9 +53,15 @@ void Form42::Form_Unload() {
 
 void Form42::Enter() {
     AutoCompleteArmed = false;
-    // Enter rings up the item typed into the main screen's or the order
-    // screen's item box; those boxes come with sale entry and table orders.
-    // Any other target: nothing happens.
+    // Enter rings up the item typed into the main screen's item box; the
+    // order screen's box comes with table orders. Any other target: nothing
+    // happens.
+    Form1& main = screen<Form1>();
+    QLineEdit* itemBox = main.Text1.peek();
+    if (itemBox && KeyboardTarget == itemBox && !TrimSpaces(itemBox->text()).isEmpty()) {
+        int enter = 13;
+        main.Text1_KeyPress(enter);
+    }
 }
 
 }  // namespace qv

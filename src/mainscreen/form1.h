@@ -72,6 +72,7 @@ public:
     void Image3_Click();    // close: Exit
     void ext_Click();       // Exit with the backup copy
     void abt_Click();
+    void FInv_Click();  // the inventory item editor
     void ColorMenuBar();
 
     // ---- the pole display (for the sale's operations) ----
@@ -95,10 +96,87 @@ public:
 
     // ---- sale entry: item entry, ticket lines, totals and line edits ----
     // (members of src/sale/ and src/completion/ are declared here)
+    // The totals boxes: untaxed items, taxed items, tax 1, tax 2, grand total.
+    Ctl<QLineEdit> Text3{this}, Text4{this}, Text2{this}, Text8{this}, Text5{this};
+    // The item being rung up: 0 description, 1 supply price, 2 class, 4 stock,
+    // 5 supplier, 7 markup, 8 and 10 the class's rates.
+    QString ItemFields[11];
+    // The running sum of the taxed lines' prices, shown in "Taxed items Total".
+    double TaxedRunningTotal = 0;
+    // The two taxes as summed over the rate groups, and the boxes read back.
+    double Tax1Sum = 0, Tax2Sum = 0;
+    double UntaxedTotalValue = 0, TaxedTotalValue = 0, Tax1TotalValue = 0, Tax2TotalValue = 0;
+
+    // Item entry: Enter in "Item #" or "Qty." rings the item up. Every screen
+    // that rings something up writes "Item #" and calls this with 13.
+    void Text1_KeyPress(int& keyAscii);
+    void Text7_KeyPress(int& keyAscii);  // the same procedure
+    void Text7_DblClick();               // the scale's weight into "Qty."
+    void Text1_GotFocus();
+    void Text6_GotFocus();
+    void Text7_GotFocus();
+    // Puts the item of "Item #" with the quantity of "Qty." on the ticket
+    // without any question, message or stock change (table guest checks).
+    void pttr();
+    // Recomputes every total of the ticket from its lines.
+    void RefreshPrices();
+    // Re-reads the ticket into the grid.
+    void Adodc1_Refresh();
+    void ImgCom25_Click();   // Edit Price
+    void ImgCom2_Click();    // Delete a line
+    void ImgCom1_Click();    // Clear
+    void ImgCom3_Click();    // Clear All: the reset at the end of every sale
+    void ImgChk3_Click();    // "Tax-Exempt Sale" unticked
+    void ImgUnChk3_Click();  // "Tax-Exempt Sale" ticked
+    bool TaxExemptSale();
+    void DataGrid1_LostFocus();
+    void DataGrid1_RowTouched();
+    // Binds the ticket grid and the sale's boxes to their handlers; run at each load.
+    void ConnectSaleEntry();
+    // Steps of the item entry.
+    void RingUpItem();
+    void OfferUnknownItem(const QString& typed);
+    void ClassRates();
+    double LinePrice(double quantity);
+    double AppendTicketLine(double price, double quantity);
+    void ShowTaxesAndGrandTotal();
+    void ShowTicketTotalOnPole();
+    void ScrollTicketGrid();
+    void LineNumberFromGrid();
+    void ResetDiscountButton();
 
     // ---- quick buttons and sub-menu tabs ----
+    // The quick menu's selection: the sub-menu (a tab's name) and its page, from 1.
+    QString QuickSubMenu;
+    qint16 QuickPage = 1;
+    // Shows the page of quick buttons that the selection names.
+    void RefreshMainButtons();
+    // Shows the first row of sub-menu tabs and selects its tab 1 at page 1.
+    void RefreshMainSubMenuButtons();
+    // The names of the first tab row become the captions of the eight tabs.
+    void LoadFirstSubMenuTabCaptions();
+    // Shows the tabs in use (tab 1 pressed) and, with any, the tab-row arrows.
+    void ShowUsedSubMenuTabs();
+    // Shows the tab row that begins with the selected sub-menu; selects its tab 1 at page 1.
+    void LoadSubMenuTabRow();
+    void QuickButton_Click(int slot);  // slots 1 to 17: ImgCom5 .. ImgCom23, their captions and pictures
+    void ImgCom72_Click();             // previous page
+    void ImgCom73_Click();             // next page
+    void SubMenuTab_Click(int tab);    // tabs 1 to 8, left to right: ImgCom91, 90, 93, 92, 94, 95, 96, 89
+    void ImgCom87_Click();             // next tab row
+    void ImgCom88_Click();             // previous tab row
+    // Connect the controls above to their handlers; run at each load.
+    void ConnectQuickButtons();
+    void ConnectSubMenuTabs();
 
     // ---- type-ahead completion and the weight scale ----
+    // "Item #" completes a typed beginning to the first item number that
+    // begins with it and selects the part it added.
+    void Text1_Change();
+    // Connects "Item #"'s change to Text1_Change; run at each load.
+    void ConnectTypeAhead();
+    // The start-up's set-up of the weight scale's port, when a scale is in use.
+    void Scale_Set_NCI_ECR_Mode();
 
 protected:
     void BuildControls() override;

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
-#include <QStandardItemModel>
 #include <QTableView>
 
 #include "core/controls.h"
@@ -152,10 +151,7 @@ void Form1::BuildControls() {
 
     auto* grid = new QTableView(client);
     Place(grid, 120, 2760, 12015, 3495);
-    auto* model = new QStandardItemModel(0, 5, grid);
-    const char* headers[] = {"ItemNo", "Description", "Qty", "ItemID", "Price"};
-    for (int c = 0; c < 5; ++c) model->setHeaderData(c, Qt::Horizontal, QLatin1String(headers[c]));
-    grid->setModel(model);
+    // Its model, the ticket's lines, comes with ConnectSaleEntry().
     grid->verticalHeader()->hide();
     grid->setFont(ScreenFont(QStringLiteral("Tahoma"), 9.75, true));
     DataGrid1 = grid;
@@ -266,9 +262,11 @@ void Form1::BuildControls() {
     OnClick(Control(QStringLiteral("Image2")), [this] { Image2_Click(); });
     OnClick(Control(QStringLiteral("Image3")), [this] { Image3_Click(); });
 
-    // Buttons whose work comes with sale entry, the sale's totals and tender,
+    ConnectSaleEntry();
+
+    // Buttons whose work comes with tender, discounts, the synthetic items
     // and the table screens: shown, but not offered yet.
-    for (const char* name : {"1", "2", "3", "4", "9", "13", "24", "25", "26", "28", "30"}) {
+    for (const char* name : {"4", "9", "13", "24", "26", "28", "30"}) {
         for (const QString& part : {QStringLiteral("ImgCom"), QStringLiteral("ClkImgCom")})
             Control(part + QLatin1String(name))->setEnabled(false);
     }

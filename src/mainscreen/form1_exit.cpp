@@ -10,6 +10,7 @@
 #include "language/translation.h"
 #include "mainscreen/form1.h"
 #include "platform/data_folder.h"
+#include "sale/ticket_lines.h"
 
 namespace qv {
 namespace {
@@ -20,28 +21,6 @@ void BackupError(const QString& englishFirst, const QString& phraseFirst) {
                                  : Phrase(phraseFirst) + QStringLiteral("!\r\n") + Phrase(QStringLiteral("TtoTh.TBW")) +
                                        QLatin1Char('!');
     MsgBox(text, vbCritical, english ? QStringLiteral("Backup Error") : Phrase(QStringLiteral("DtoE.Error")));
-}
-
-// Lines left on the ticket give their quantities back to stock, one at a time.
-void GiveBackOpenLines() {
-    for (;;) {
-        QString item;
-        double qty = 0;
-        {
-            auto t = OpenLocalSalesGrid();
-            if (t->Eof()) return;
-            item = t->Text(QStringLiteral("ItemID"));
-            qty = t->Number(QStringLiteral("qty"));
-            t->Delete();
-        }
-        auto inv = OpenInventory();
-        if (inv->FindFirst(QStringLiteral("\"ItemID\" = ?1 COLLATE BINARY"), {item}) &&
-            !inv->YesNo(QStringLiteral("dtq"))) {
-            inv->Edit();
-            inv->SetValue(QStringLiteral("stock"), inv->Number(QStringLiteral("stock")) + qty);
-            inv->Update();
-        }
-    }
 }
 
 }  // namespace
@@ -57,9 +36,12 @@ void Form1::ext_Click() {
         }
     } catch (const DbError&) {
     }
+    // The sale in progress is cleared, its stock given back; the pole greets.
+    ImgCom3_Click();
     Unload();
+    // Whatever Clear All could not take off goes back line by line.
     try {
-        GiveBackOpenLines();
+        RemoveTicketLines(true);
     } catch (const DbError&) {
     }
 

@@ -10,6 +10,7 @@
 #include "core/events.h"
 #include "core/floating_keyboard.h"
 #include "core/helpers.h"
+#include "inventory/item_editor.h"
 #include "mainscreen/access_rights.h"
 #include "mainscreen/form1.h"
 
@@ -29,7 +30,7 @@ struct MenuEntryDesign {
 
 constexpr MenuEntryDesign kMenus[] = {
     {"Inv", "Inv", "Inventory", nullptr, nullptr},
-    {"Inv", "FInv", "Fill, Update or Delete in  Inventory", "pass10", nullptr},
+    {"Inv", "FInv", "Fill, Update or Delete in  Inventory", nullptr, &Form1::FInv_Click},  // the editor checks pass10
     {"Inv", "BrwsInv", "Browse Non-Confidential Inventory Data", nullptr, nullptr},
     {"Inv", "bcid", "Browse Confidential Inventory Data", "pass10", nullptr},
     {"Inv", "ins", "Inventory Search", nullptr, nullptr},
@@ -143,6 +144,8 @@ void Form1::ColorMenuBar() {
 }
 
 void Form1::abt_Click() { screen<Form11>().Show(); }
+
+void Form1::FInv_Click() { screen<Form2>().OpenEmpty(); }
 
 void Form1::ImgCom27_Click() {
     PressButtonPause(Control(QStringLiteral("ImgCom27")), Control(QStringLiteral("ClkImgCom27")));

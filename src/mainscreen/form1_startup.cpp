@@ -90,7 +90,12 @@ DisplayFit FitDisplay(double widthPixels, double heightPixels) {
     return fit;
 }
 
-void Form1::Form_Load() { RunStartUp(); }
+void Form1::Form_Load() {
+    ConnectQuickButtons();
+    ConnectSubMenuTabs();
+    ConnectTypeAhead();
+    RunStartUp();
+}
 
 bool Form1::CheckDisplay() {
     // The window is sized and placed; the client area below the menu bar
@@ -208,6 +213,9 @@ void Form1::RunStartUp() {
         t->MoveLast();
         LineCounter = int(t->Number(QStringLiteral("itemno")));
     });
+    // A ticket left open by the last run is shown again with its totals.
+    Step([this] { Adodc1_Refresh(); });
+    Step([this] { RefreshPrices(); });
     Step([] { HashPlainPasswordsAtStart(); });
     if (!LanguageIsEnglish()) Step([this] { TZ(); });
 
@@ -223,15 +231,13 @@ void Form1::RunStartUp() {
         ControlAs<QLabel>(QLatin1String(name))->setText(CurrencySymbol);
     Step([this] { ShowLogo(); });
     Step([this] { ShowCompanyName(); });
-    Step([this] {
-        auto t = OpenLocalMainSubMenuButtons();
-        if (t->Eof()) return;
-        const char* tabs[] = {"LblCom91", "LblCom90", "LblCom93", "LblCom92",
-                              "LblCom94", "LblCom95", "LblCom96", "LblCom89"};
-        for (int i = 0; i < 8; ++i)
-            ControlAs<QLabel>(QLatin1String(tabs[i]))->setText(t->Text(QStringLiteral("button%1").arg(i + 1)));
-    });
+    // The quick menu: the first tab row with its tab 1 selected at page 1.
+    Step([this] { LoadFirstSubMenuTabCaptions(); });
+    Step([this] { ShowUsedSubMenuTabs(); });
+    Step([this] { RefreshMainSubMenuButtons(); });
+    Step([this] { RefreshMainButtons(); });
     if (Pole_Set_Epson_Mode()) Step([this] { PoleGreeting(); });
+    Step([this] { Scale_Set_NCI_ECR_Mode(); });
 }
 
 void Form1::ImgCom29_Click() {

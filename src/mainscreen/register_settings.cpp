@@ -53,7 +53,8 @@ namespace {
 QString PortSetting(const QString& stored) {
     const QString trimmed = stored.trimmed();
     if (trimmed.isEmpty() || trimmed.toLower() == QLatin1String("none")) return QStringLiteral("none");
-    return trimmed.toUpper();
+    // "com2" is COM2; a device path keeps its letters as they are.
+    return trimmed.startsWith(QLatin1String("com"), Qt::CaseInsensitive) ? trimmed.toUpper() : trimmed;
 }
 
 // Runs one field's read; a field that is missing or unreadable changes nothing.

@@ -1,9 +1,10 @@
 // Money rounding and number texts.
 
+#include "core/regional.h"
+
 #include <gtest/gtest.h>
 
 #include "core/globals.h"
-#include "core/regional.h"
 
 namespace qv {
 namespace {
@@ -15,9 +16,8 @@ TEST(Regional, MoneyRoundsHalfAwayFromZeroOnItsDecimalForm) {
         const char* text;
     };
     const Case cases[] = {
-        {2.675, 2, "2.68"}, {1.005, 2, "1.01"}, {-2.675, 2, "-2.68"}, {0.125, 2, "0.13"},
-        {2.5, 0, "3"},      {1.0005, 3, "1.001"}, {123456.785, 2, "123456.79"}, {-0.004, 2, "0.00"},
-        {10, 3, "10.000"},
+        {2.675, 2, "2.68"},   {1.005, 2, "1.01"},           {-2.675, 2, "-2.68"}, {0.125, 2, "0.13"}, {2.5, 0, "3"},
+        {1.0005, 3, "1.001"}, {123456.785, 2, "123456.79"}, {-0.004, 2, "0.00"},  {10, 3, "10.000"},
     };
     for (const Case& c : cases) EXPECT_EQ(FormatMoney(c.value, c.decimals), c.text) << c.value;
     DecimalPlaces = 3;

@@ -285,7 +285,8 @@ TEST_F(StartUpTest, OnlyTheEntriesWhoseScreensExistAreOffered) {
     Form1& f = StartUp();
     EXPECT_TRUE(f.MenuEntry("abt")->isEnabled());
     EXPECT_TRUE(f.MenuEntry("ext")->isEnabled());
-    for (const char* later : {"FInv", "mr", "ri", "PLI", "tor", "tc", "Acc", "hlp"})
+    EXPECT_TRUE(f.MenuEntry("FInv")->isEnabled());
+    for (const char* later : {"bcid", "mr", "ri", "PLI", "tor", "tc", "Acc", "hlp"})
         EXPECT_FALSE(f.MenuEntry(later)->isEnabled()) << later;
     f.MenuEntry("abt")->trigger();
     EXPECT_TRUE(screen<Form11>().Visible());

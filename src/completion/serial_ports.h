@@ -1,0 +1,41 @@
+#pragma once
+// What the serial devices of the register (pole display, weight scale) share:
+// the port a setting names, the line settings, the single-byte Windows-1252
+// text they speak, and what happens when a device's port is not there.
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+
+class QSerialPort;
+
+namespace qv {
+
+// True when a port setting, trimmed and lower-cased, is neither "none" nor
+// empty.
+bool SerialPortInUse(const QString& port);
+
+// The device a port setting names: "COMn" (any case) is /dev/ttyS(n-1);
+// "none" or an empty setting names no device (""); anything else is taken as
+// the device itself ("/dev/ttyUSB0").
+QString SerialDevicePath(const QString& port);
+
+// Opens the device a port setting names at 9600 baud, 8 data bits, no parity,
+// 1 stop bit, no flow control. False when the setting names no device or the
+// device cannot be opened so.
+bool OpenSerialPort(QSerialPort& serial, const QString& port, QIODevice::OpenMode mode);
+
+// Text in Windows-1252, one byte per character; a character the code page
+// lacks is written as '?'.
+QByteArray ToCp1252(const QString& text);
+QString FromCp1252(const QByteArray& bytes);
+
+// A device whose port is not available: the user is told (in English "The
+// <englishName> Port, that you've selected is not available on your PC!" and
+// two further lines; in another language the phrase `phraseKey` and the
+// shared ones), and the device is taken out of use for this run and the next
+// ones: `port` and the register's Setup field `setupField` become "none".
+// Nothing else changes: the open ticket stays and the program goes on.
+void DropMissingSerialDevice(const char* englishName, const char* phraseKey, QString& port, const char* setupField);
+
+}  // namespace qv

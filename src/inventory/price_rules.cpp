@@ -1,0 +1,91 @@
+#include "inventory/price_rules.h"
+
+#include <QLocale>
+#include <QVariant>
+#include <cmath>
+
+#include "core/globals.h"
+#include "core/regional.h"
+
+namespace qv {
+
+std::optional<double> BoxNumber(const QString& text) {
+    if (auto v = ParseNumber(text)) return v;
+    const QString symbol = CurrencySymbol.trimmed();
+    if (symbol.isEmpty() || !text.contains(symbol)) return std::nullopt;
+    // The symbol may stand before or after the number, inside a sign.
+    QString bare = text;
+    bare.remove(symbol);
+    if (bare.trimmed().isEmpty()) return std::nullopt;
+    return ParseNumber(bare);
+}
+
+std::optional<QDate> BoxDate(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return std::nullopt;
+    const QLocale& loc = Regional();
+    QString shortFormat = loc.dateFormat(QLocale::ShortFormat);
+    QString twoDigit = shortFormat;
+    if (!shortFormat.contains(QLatin1String("yyyy"))) {
+        shortFormat.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    } else {
+        twoDigit.replace(QLatin1String("yyyy"), QLatin1String("yy"));
+    }
+    for (const QString& format : {shortFormat, twoDigit, loc.dateFormat(QLocale::LongFormat)}) {
+        QDate d = loc.toDate(t, format);
+        if (!d.isValid()) continue;
+        // A two-digit year is read in the window the register has always
+        // used: 00-29 this century, 30-99 the last.
+        if (format == twoDigit && d.year() < 1930) d = d.addYears(100);
+        return d;
+    }
+    const QDate iso = QDate::fromString(t.left(10), Qt::ISODate);
+    if (iso.isValid() && (t.size() == 10 || t.at(10) == QLatin1Char(' ') || t.at(10) == QLatin1Char('T'))) return iso;
+    return std::nullopt;
+}
+
+float RuleSupply(double supply) {
+    const float s = float(supply);
+    return s == 0.0f ? 0.0001f : s;
+}
+
+float FinalPrice(double supply, double markup) {
+    const float s = RuleSupply(supply);
+    return s + s * float(markup) / 100.0f;
+}
+
+float MarkupFor(double supply, double finalPrice) {
+    const float s = RuleSupply(supply);
+    return (float(finalPrice) - s) * 100.0f / s;
+}
+
+QString PriceText(double value) {
+    QLocale grouping = Regional();
+    grouping.setNumberOptions(QLocale::DefaultNumberOptions);
+    return grouping.toString(RoundMoney(value), 'f', DecimalPlaces);
+}
+
+QString GeneralText(float value) {
+    QString s = QString::number(double(value), 'g', 7);
+    // 'g' writes seven digits in exponent form from ten million on; the
+    // general form keeps plain digits while they fit.
+    if (s.contains(QLatin1Char('e')) && std::abs(value) < 1e15f) s = QString::number(double(value), 'f', 0);
+    return s.replace(QLatin1Char('.'), Regional().decimalPoint());
+}
+
+QString StoredText(const QVariant& value) {
+    if (!value.isValid() || value.isNull()) return QString(QLatin1String(""));
+    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::LongLong) {
+        QString s = QString::number(value.toDouble(), 'g', 15);
+        return s.replace(QLatin1Char('.'), Regional().decimalPoint());
+    }
+    const QString text = value.toString();
+    // Dates are stored in their ISO form and shown in the short form.
+    if (text.size() == 10 && text.at(4) == QLatin1Char('-') && text.at(7) == QLatin1Char('-')) {
+        const QDate d = QDate::fromString(text, Qt::ISODate);
+        if (d.isValid()) return ShortDate(d);
+    }
+    return text;
+}
+
+}  // namespace qv

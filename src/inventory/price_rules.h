@@ -1,0 +1,39 @@
+#pragma once
+// The inventory's number and price rules, shared by the item editor and the
+// markup calculator: what a box holding a number or a date is, and the price
+// an item sells at for its supply price and markup.
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+namespace qv {
+
+// The number a box holds under the regional settings (blanks around it, a
+// sign, separators, the currency symbol, an exponent); none for any other
+// text, the empty text included.
+std::optional<double> BoxNumber(const QString& text);
+// The date a box holds: the regional short form, a two-digit year, the
+// long form or the stored (ISO) form.
+std::optional<QDate> BoxDate(const QString& text);
+
+// The supply price as the price rule takes it, in single precision: a price
+// of 0 counts as 0.0001, so that a zero-cost service takes its whole price
+// from its markup.
+float RuleSupply(double supply);
+// supply + supply x markup / 100.
+float FinalPrice(double supply, double markup);
+// (final - supply) x 100 / supply: the markup that gives `final` back.
+float MarkupFor(double supply, double finalPrice);
+
+// A computed price or markup as the editor's boxes show it: DecimalPlaces
+// decimals, rounded half away from zero, with the regional grouping.
+QString PriceText(double value);
+// A single-precision value in its general form: at most seven significant
+// digits, the regional decimal point, no grouping, no trailing zeros.
+QString GeneralText(float value);
+
+// A stored number or date as a box shows it ("2.5", "35", the short date).
+QString StoredText(const class QVariant& value);
+
+}  // namespace qv

@@ -1,0 +1,220 @@
+// Item entry: an item number in "Item #" (typed or scanned), a quantity in
+// "Qty." and Enter put one line on the ticket. Every other way of ringing
+// something up writes "Item #" and comes through here with the Enter key.
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "completion/pole_display.h"
+#include "core/events.h"
+#include "core/globals.h"
+#include "core/msgbox.h"
+#include "core/regional.h"
+#include "core/table_openers.h"
+#include "core/text.h"
+#include "language/translation.h"
+#include "mainscreen/form1.h"
+#include "sale/item_fields.h"
+
+namespace qv {
+namespace {
+
+constexpr int kEnter = 13;
+
+bool TakesBackCompletion(int keyAscii) { return keyAscii == 27 || keyAscii == 127 || keyAscii == 8; }
+
+void ShowQuantityMessage() {
+    if (LanguageIsEnglish()) {
+        MsgBox(QStringLiteral("Make sure the quantity field has a numeric value entered!\r"
+                              "If using a Barcode scaner, make sure the cursor is in the \"Item #:\" field "
+                              "before scanning!"),
+               vbCritical, QStringLiteral("Restaurant Quorvel"));
+    } else {
+        MsgBox(Phrase(QStringLiteral("KtoN.MSTQ")) + QStringLiteral("!\r") + Phrase(QStringLiteral("I.IUAB")) +
+                   QStringLiteral(" \"") + Phrase(QStringLiteral("I.Item")) + QStringLiteral(":\"!"),
+               vbCritical, Phrase(QStringLiteral("DtoE.Error")));
+    }
+}
+
+void ShowWeighMessage() {
+    const QString text = LanguageIsEnglish() ? QStringLiteral(
+                                                   "This item needs to be weighed!\n"
+                                                   "Please place it on the Weigh Scale and click \"OK\".")
+                                             : Phrase(QStringLiteral("T2.TINT")) + QStringLiteral("!\n") +
+                                                   Phrase(QStringLiteral("Pl_ItoPl.PPIO")) + QStringLiteral(" \"OK\".");
+    MsgBox(text, vbInformation, Tr(QStringLiteral("Weigh Item"), QStringLiteral("UtoZ2.WI")));
+}
+
+QString LowStockTitle() {
+    return Tr(QStringLiteral("LOW STOCK !"), QStringLiteral("KtoN.Lowstock"), QStringLiteral(" !"));
+}
+
+void ShowLowStockMessage(const QString& stock) {
+    const QString text =
+        LanguageIsEnglish()
+            ? QStringLiteral("Your stock is low for this item ! You have only ") + stock +
+                  QStringLiteral(
+                      " qty. of this item left! Please go to the Low stock report to find out about other items "
+                      "you may be running low on!")
+            : Phrase(QStringLiteral("UtoZ.YSI")) + QLatin1Char(' ') + stock + QLatin1Char(' ') +
+                  Phrase(QStringLiteral("PmtoR.QOT")) + QLatin1Char('!');
+    MsgBox(text, vbInformation, LowStockTitle());
+}
+
+void ShowEmptyStockMessage(const QString& stock) {
+    const QString text = LanguageIsEnglish()
+                             ? QStringLiteral("Your stock quantity is ") + stock +
+                                   QStringLiteral(
+                                       " for this item!\r\nPlease go to \"Inventory\" and add quantity for\r\n"
+                                       "this item or mark it as \"Do not track quantity\"!")
+                             : Phrase(QStringLiteral("UtoZ.YSQ")) + QLatin1Char(' ') + stock + QLatin1Char(' ') +
+                                   Phrase(QStringLiteral("FtoH.ForThis")) + QStringLiteral("!\r\n") +
+                                   Phrase(QStringLiteral("PtoPl_G.PGTT")) + QStringLiteral(" \"") +
+                                   Phrase(QStringLiteral("I.inventory")) + QStringLiteral("\" ") +
+                                   Phrase(QStringLiteral("AtoB.andadd")) + QStringLiteral("\r\n") +
+                                   Phrase(QStringLiteral("TtoTh.TIOM")) + QStringLiteral(" \"") +
+                                   Phrase(QStringLiteral("DtoE.DNTQ")) + QStringLiteral("\"!");
+    MsgBox(text, vbInformation, LowStockTitle());
+}
+
+}  // namespace
+
+void FillItemFields(QString (&fields)[11], const Recordset& item) {
+    fields[0] = item.Text(QStringLiteral("itemdescription"));
+    fields[1] = item.Number(QStringLiteral("supplyprice")) == 0 ? QStringLiteral("0.0001")
+                                                                : item.Text(QStringLiteral("supplyprice"));
+    fields[2] = item.Text(QStringLiteral("Class"));
+    fields[4] = item.Text(QStringLiteral("stock"));
+    fields[7] = item.Text(QStringLiteral("markup"));
+    fields[5] = item.Text(QStringLiteral("supplierid"));
+}
+
+void Form1::Text1_KeyPress(int& keyAscii) {
+    // The boxes as they stand before this key reaches them.
+    const std::optional<double> quantity = ParseNumber(Text7->text());
+    if (!TrimSpaces(Text1->text()).isEmpty() && quantity) {
+        if (TakesBackCompletion(keyAscii))
+            AutoCompleteArmed = false;
+        else if (AutoCompleteEnabled)
+            AutoCompleteArmed = true;
+        if (keyAscii == kEnter) {
+            // A failure is shown; the boxes are ready for the next item all the same.
+            RunHandler([this] { RingUpItem(); });
+            Text1->clear();
+            Text7->setText(QStringLiteral("1"));
+        }
+    } else if (!TrimSpaces(Text7->text()).isEmpty() && !quantity) {
+        ShowQuantityMessage();
+    }
+    ScrollTicketGrid();
+}
+
+void Form1::Text7_KeyPress(int& keyAscii) { Text1_KeyPress(keyAscii); }
+
+void Form1::RingUpItem() {
+    const QString typed = Text1->text();
+    bool allowed = true;
+    {
+        auto item = OpenInventory();
+        if (!item->FindFirstKey(QStringLiteral("ItemID"), typed)) {
+            item.Close();
+            OfferUnknownItem(typed);
+            return;
+        }
+        FillItemFields(ItemFields, item.rs());
+        const double stock = item->Number(QStringLiteral("stock"));
+        const QString stockText = NumberText(stock);
+        if (item->YesNo(QStringLiteral("weighed"))) {
+            ShowWeighMessage();
+            Text7_DblClick();
+        }
+        const bool tracked = !item->YesNo(QStringLiteral("dtq"));
+        if (item->YesNo(QStringLiteral("lsa")) && stock <= item->Number(QStringLiteral("lsan")))
+            ShowLowStockMessage(stockText);
+        if (tracked && stock <= 0) ShowEmptyStockMessage(stockText);
+        ShowLogo();
+        if (tracked) {
+            const double quantity = ParseNumber(Text7->text()).value_or(0);
+            if (stock >= quantity) {
+                item->Edit();
+                item->SetValue(QStringLiteral("stock"), RoundSingle(stock - quantity));
+                item->Update();
+            } else {
+                allowed = false;  // short stock: no line, and no message of its own
+            }
+        }
+    }
+    ClassRates();
+    if (!allowed) return;
+
+    const std::optional<double> quantity = ParseNumber(Text7->text());
+    if (!quantity) return;  // the scale cannot leave this, but a line needs a quantity
+    const double price = AppendTicketLine(LinePrice(*quantity), *quantity);
+    ShowTaxesAndGrandTotal();
+    if (PoleInUse()) {
+        PoleItemCaption = ItemFields[0];
+        PoleItemValue = FormatMoney(price);
+        PoleTotalCaption = QStringLiteral("TOTAL:");
+        PoleTotalValue = TrimSpaces(ControlAs<QLabel>(QStringLiteral("Label11"))->text()) + QLatin1Char(' ') +
+                         TrimSpaces(Text5->text());
+        Pole_Clear_1();
+        Pole_Clear_2();
+        Pole_Item_Price_1();
+        Pole_Total_2();
+    }
+    Adodc1_Refresh();
+    ++LineCounter;
+}
+
+// The rates of the item's class. A class without a Markup row is untaxed:
+// the line never takes the rates of whatever was rung up before it.
+void Form1::ClassRates() {
+    auto markup = OpenMarkup();
+    if (markup->FindFirstKey(QStringLiteral("Class"), ItemFields[2])) {
+        ItemFields[8] = markup->Text(QStringLiteral("tax"));
+        ItemFields[10] = markup->Text(QStringLiteral("tax2"));
+    } else {
+        ItemFields[8] = ItemFields[10] = QStringLiteral("0");
+    }
+}
+
+// Quantity times supply price, plus markup, less the pending discount.
+double Form1::LinePrice(double quantity) {
+    const double base = quantity * StoredNumber(ItemFields[1]);
+    const double markup = StoredNumber(ItemFields[7]) * base / 100;
+    const double discount = (base + markup) * ParseNumber(PendingDiscountPercent).value_or(0) / 100;
+    return base + markup - discount;
+}
+
+// Stores the line and adds its amount to the untaxed or the taxed total;
+// returns the amount as stored.
+double Form1::AppendTicketLine(double price, double quantity) {
+    if (TaxExemptSale()) ItemFields[8] = ItemFields[10] = QStringLiteral("0");
+    const double rate1 = StoredNumber(ItemFields[8]), rate2 = StoredNumber(ItemFields[10]);
+    const double stored = RoundMoney(price);
+    {
+        auto lines = OpenLocalSalesGrid();
+        lines->AddNew();
+        lines->SetValue(QStringLiteral("itemno"), LineCounter + 1);
+        lines->SetValue(QStringLiteral("Description"), ItemFields[0]);
+        lines->SetValue(QStringLiteral("price"), stored);
+        lines->SetValue(QStringLiteral("qty"), RoundSingle(quantity));
+        lines->SetValue(QStringLiteral("ItemID"), KeyOf(Text1->text()));
+        lines->SetValue(QStringLiteral("tax"), rate1);
+        lines->SetValue(QStringLiteral("tax2"), rate2);
+        lines->Update();
+    }
+    const double untaxed = ParseNumber(Text3->text()).value_or(0);
+    if (rate1 == 0 && rate2 == 0) {
+        Text3->setText(FormatMoney(untaxed + stored));
+    } else {
+        TaxedRunningTotal += stored;
+        Text4->setText(FormatMoney(TaxedRunningTotal));
+        Text3->setText(FormatMoney(untaxed));
+    }
+    UntaxedTotalValue = ParseNumber(Text3->text()).value_or(0);
+    TaxedTotalValue = ParseNumber(Text4->text()).value_or(0);
+    return stored;
+}
+
+}  // namespace qv

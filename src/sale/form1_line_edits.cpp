@@ -1,0 +1,175 @@
+// The buttons under the ticket: Edit Price and Delete a line act on the line
+// in "Line Number:" (or the grid's selected line), Clear empties the entry
+// boxes, Clear All empties the ticket and readies the screen for the next
+// sale. Clear All is also the reset every finished sale ends with.
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "core/events.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "core/input_boxes.h"
+#include "core/msgbox.h"
+#include "core/regional.h"
+#include "core/table_openers.h"
+#include "core/text.h"
+#include "language/translation.h"
+#include "mainscreen/access_rights.h"
+#include "mainscreen/form1.h"
+#include "sale/ticket_lines.h"
+
+namespace qv {
+namespace {
+
+bool TicketIsEmpty() { return OpenLocalSalesGrid()->Eof(); }
+
+void ShowEmptyTicket(const QString& english, const QString& phrase) {
+    MsgBox(Tr(english, phrase, QStringLiteral("!")), vbCritical,
+           Tr(QStringLiteral("Error"), QStringLiteral("DtoE.Error")));
+}
+
+// The new amount of the line, asked until it is a number; none when cancelled.
+std::optional<double> AskNewPrice() {
+    const QString prompt = Tr(QStringLiteral("Please input a new price for this item:"),
+                              QStringLiteral("Pl_ItoPl.PIAN"), QStringLiteral(":"));
+    for (;;) {
+        const QString answer = TextInputBox(prompt, QString());
+        if (InputBoxCancelled) return std::nullopt;
+        if (const std::optional<double> price = ParseNumber(answer)) return price;
+    }
+}
+
+}  // namespace
+
+void Form1::ImgCom25_Click() {
+    PressButtonPause(Control(QStringLiteral("ImgCom25")), Control(QStringLiteral("ClkImgCom25")));
+    LineNumberFromGrid();
+    [this] {
+        if (!CheckEmployeeRight(QStringLiteral("pass1"))) return;
+        if (TicketIsEmpty()) {
+            ShowEmptyTicket(
+                QStringLiteral("The sales ticket is empty, there are no products/services entered to re-price!"),
+                QStringLiteral("TtoTh.TSTI2"));
+            Text6->clear();
+            return;
+        }
+        const QString line = TrimSpaces(Text6->text());
+        if (!ParseNumber(line)) return;
+        const std::optional<double> price = AskNewPrice();
+        if (!price) {
+            const QString canceled =
+                Tr(QStringLiteral("Operation Canceled!"), QStringLiteral("O.OCanceled"), QStringLiteral("!"));
+            MsgBox(canceled, vbCritical, canceled);
+            InputBoxCancelled = false;
+            return;
+        }
+        // The amount of the whole line, whatever its quantity.
+        {
+            auto lines = OpenLocalSalesGrid();
+            for (; !lines->Eof(); lines->MoveNext()) {
+                if (lines->Text(QStringLiteral("itemno")) != line) continue;
+                lines->Edit();
+                lines->SetValue(QStringLiteral("price"), RoundMoney(*price));
+                lines->Update();
+            }
+        }
+        Text6->clear();
+        Adodc1_Refresh();
+        RefreshPrices();
+    }();
+    Text1->setFocus();
+}
+
+void Form1::ImgCom2_Click() {
+    PressButtonPause(Control(QStringLiteral("ImgCom2")), Control(QStringLiteral("ClkImgCom2")));
+    LineNumberFromGrid();
+    if (TicketIsEmpty()) {
+        ShowEmptyTicket(QStringLiteral("The sales ticket is empty, there are no products/services entered!"),
+                        QStringLiteral("TtoTh.TSTI"));
+        Text6->clear();
+        Text1->setFocus();
+        return;
+    }
+    const QString line = TrimSpaces(Text6->text());
+    if (ParseNumber(line)) {
+        // The line goes; the lines behind it close the gap.
+        bool deleted = false;
+        QString itemId;
+        double quantity = 0;
+        int position = 1;
+        {
+            auto lines = OpenLocalSalesGrid();
+            for (; !lines->Eof(); lines->MoveNext(), ++position) {
+                if (deleted) {
+                    lines->Edit();
+                    lines->SetValue(QStringLiteral("itemno"), position - 1);
+                    lines->Update();
+                } else if (lines->Text(QStringLiteral("itemno")) == line) {
+                    itemId = lines->Text(QStringLiteral("ItemID"));
+                    quantity = lines->Number(QStringLiteral("qty"));
+                    lines->Delete();
+                    deleted = true;
+                }
+            }
+        }
+        if (deleted) {
+            LineCounter = position - 2;
+            GiveBackStock(itemId, quantity);
+        }
+    }
+    Text6->clear();
+    Adodc1_Refresh();
+    RefreshPrices();
+    Text1->setFocus();
+}
+
+void Form1::ImgCom1_Click() {
+    PressButtonPause(Control(QStringLiteral("ImgCom1")), Control(QStringLiteral("ClkImgCom1")));
+    Text1->clear();
+    Text6->clear();
+    Text7->setText(QStringLiteral("1"));
+    Control(QStringLiteral("ImgChk3"))->hide();
+    Control(QStringLiteral("ImgUnChk3"))->show();
+    ResetDiscountButton();
+    ShowLogo();
+    Text1->setFocus();
+}
+
+void Form1::ImgCom3_Click() {
+    PressButtonPause(Control(QStringLiteral("ImgCom3")), Control(QStringLiteral("ClkImgCom3")));
+    CardCopyReprint = false;
+    ResetDiscountButton();
+    // A line that cannot be taken off is shown; the screen is reset all the same.
+    RunHandler([] { RemoveTicketLines(true); });
+    LineCounter = 0;
+    Text1->clear();
+    Text6->clear();
+    Text7->setText(QStringLiteral("1"));
+    Control(QStringLiteral("ImgChk3"))->hide();
+    Control(QStringLiteral("ImgUnChk3"))->show();
+    // Cash is the payment again.
+    for (int i = 1; i <= 4; ++i) {
+        Control(QStringLiteral("ImgOpt%1").arg(i))->setVisible(i == 1);
+        Control(QStringLiteral("ImgUnOpt%1").arg(i))->setVisible(i != 1);
+    }
+    TaxedRunningTotal = Tax1Sum = Tax2Sum = 0;
+    if (DecimalPlaces == 2 || DecimalPlaces == 3) {
+        const QString zero = DecimalPlaces == 3 ? QStringLiteral("0.000") : QStringLiteral("0.00");
+        for (QLineEdit* box : {Text2.get(), Text3.get(), Text4.get(), Text5.get(), Text8.get()}) box->setText(zero);
+    }
+    RunHandler([this] { Adodc1_Refresh(); });
+    ShowLogo();
+    if (Visible()) Text1->setFocus();
+    RunHandler([this] { PoleGreeting(); });
+}
+
+// The Discount button back to normal, and no discount pending.
+void Form1::ResetDiscountButton() {
+    PendingDiscountPercent = QStringLiteral("0");
+    Control(QStringLiteral("ImgCom9"))->show();
+    Control(QStringLiteral("ClkImgCom9"))->hide();
+    ControlAs<QLabel>(QStringLiteral("LblCom9"))->setText(QStringLiteral("Discount"));
+}
+
+}  // namespace qv

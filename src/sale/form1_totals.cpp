@@ -1,0 +1,89 @@
+// The ticket's totals: untaxed and taxed items, tax 1, tax 2 and the grand
+// total, each shown as money text in its box. Item entry adds each new line
+// to them; RefreshPrices rebuilds them from the stored lines (at start-up,
+// after a line edit). Both compute the taxes the same way: per group of
+// lines with the same pair of rates.
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "completion/pole_display.h"
+#include "core/globals.h"
+#include "core/regional.h"
+#include "core/text.h"
+#include "mainscreen/form1.h"
+#include "sale/ticket_lines.h"
+
+namespace qv {
+namespace {
+
+double BoxValue(QLineEdit* box) { return ParseNumber(box->text()).value_or(0); }
+
+}  // namespace
+
+// The taxes of the whole ticket into the two tax boxes, then the grand total:
+// with taxes added on top it takes them in, with taxes contained in the
+// prices the tax boxes only show how much of the total they are.
+void Form1::ShowTaxesAndGrandTotal() {
+    const TicketTaxes taxes = TaxesOfGroups(GroupByRates(ReadTicketLines()), PostTaxMode, TaxCodependent);
+    Tax1Sum = taxes.tax1;
+    Tax2Sum = taxes.tax2;
+    Text2->setText(FormatMoney(Tax1Sum));
+    Text8->setText(FormatMoney(Tax2Sum));
+    Tax1TotalValue = BoxValue(Text2);
+    Tax2TotalValue = BoxValue(Text8);
+    const double grandTotal = PostTaxMode ? UntaxedTotalValue + Tax1TotalValue + TaxedTotalValue + Tax2TotalValue
+                                          : TaxedTotalValue + UntaxedTotalValue;
+    Text5->setText(FormatMoney(grandTotal));
+}
+
+void Form1::RefreshPrices() {
+    const QString zero = FormatMoney(0);
+    for (QLineEdit* box : {Text2.get(), Text8.get(), Text3.get(), Text4.get(), Text5.get()}) box->setText(zero);
+    TaxedRunningTotal = 0;
+    for (QString& field : ItemFields) field.clear();
+    const QList<TicketLineAmount> lines = ReadTicketLines();
+    if (lines.isEmpty()) return;
+    for (const TicketLineAmount& line : lines) {
+        if (line.Untaxed()) {
+            Text3->setText(FormatMoney(BoxValue(Text3) + line.price));
+        } else {
+            TaxedRunningTotal += line.price;
+            Text4->setText(FormatMoney(TaxedRunningTotal));
+            Text3->setText(FormatMoney(BoxValue(Text3)));
+        }
+    }
+    UntaxedTotalValue = BoxValue(Text3);
+    TaxedTotalValue = BoxValue(Text4);
+    ShowTaxesAndGrandTotal();
+    ShowTicketTotalOnPole();
+}
+
+// Line 1 of the pole is emptied, line 2 shows the new total.
+void Form1::ShowTicketTotalOnPole() {
+    if (!PoleInUse()) return;
+    PoleTotalCaption = QStringLiteral("TOTAL:");
+    PoleTotalValue =
+        TrimSpaces(ControlAs<QLabel>(QStringLiteral("Label11"))->text()) + QLatin1Char(' ') + TrimSpaces(Text5->text());
+    Pole_Clear_1();
+    Pole_Clear_2();
+    Pole_Total_2();
+}
+
+// "Tax-Exempt Sale": lines rung up while it is ticked carry no taxes; lines
+// already on the ticket keep theirs.
+bool Form1::TaxExemptSale() { return !Control(QStringLiteral("ImgChk3"))->isHidden(); }
+
+void Form1::ImgUnChk3_Click() {
+    Control(QStringLiteral("ImgChk3"))->show();
+    Control(QStringLiteral("ImgUnChk3"))->hide();
+    Text1->setFocus();
+}
+
+void Form1::ImgChk3_Click() {
+    Control(QStringLiteral("ImgChk3"))->hide();
+    Control(QStringLiteral("ImgUnChk3"))->show();
+    Text1->setFocus();
+}
+
+}  // namespace qv

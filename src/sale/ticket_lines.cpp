@@ -1,0 +1,41 @@
+#include "sale/ticket_lines.h"
+
+#include "core/regional.h"
+#include "core/table_openers.h"
+
+namespace qv {
+
+QList<TicketLineAmount> ReadTicketLines() {
+    QList<TicketLineAmount> lines;
+    auto t = OpenLocalSalesGrid();
+    for (; !t->Eof(); t->MoveNext())
+        lines.append({t->Text(QStringLiteral("tax")), t->Text(QStringLiteral("tax2")), t->Number(QStringLiteral("tax")),
+                      t->Number(QStringLiteral("tax2")), t->Number(QStringLiteral("price"))});
+    return lines;
+}
+
+void GiveBackStock(const QString& itemId, double quantity) {
+    auto inv = OpenInventory();
+    if (!inv->FindFirstKey(QStringLiteral("ItemID"), itemId)) return;
+    if (inv->YesNo(QStringLiteral("dtq"))) return;
+    inv->Edit();
+    inv->SetValue(QStringLiteral("stock"), RoundSingle(inv->Number(QStringLiteral("stock")) + quantity));
+    inv->Update();
+}
+
+void RemoveTicketLines(bool giveStockBack) {
+    for (;;) {
+        QString item;
+        double qty = 0;
+        {
+            auto t = OpenLocalSalesGrid();
+            if (t->Eof()) return;
+            item = t->Text(QStringLiteral("ItemID"));
+            qty = t->Number(QStringLiteral("qty"));
+            t->Delete();
+        }
+        if (giveStockBack) GiveBackStock(item, qty);
+    }
+}
+
+}  // namespace qv

@@ -1,0 +1,38 @@
+#pragma once
+// The ticket's taxes: the lines are grouped by their pair of rates, each
+// group's taxes are computed on its sum and rounded to DecimalPlaces, and
+// the rounded group amounts make the ticket's taxes. Rounding per group, not
+// per line, is what keeps two lines of 0.25 at 10 % at a tax of 0.05.
+
+#include <QList>
+#include <QString>
+
+namespace qv {
+
+// One line of the ticket as the totals see it.
+struct TicketLineAmount {
+    QString rate1Text, rate2Text;  // the rates as stored, for grouping
+    double rate1 = 0, rate2 = 0;   // percent
+    double price = 0;              // the line amount
+    bool Untaxed() const { return rate1 == 0 && rate2 == 0; }
+};
+
+// The lines that share a pair of rates; groups come in the order in which
+// their first line does. The sum is rounded to money after every line.
+struct RateGroup {
+    QString rate1Text, rate2Text;
+    double rate1 = 0, rate2 = 0;
+    double sum = 0;
+};
+QList<RateGroup> GroupByRates(const QList<TicketLineAmount>& lines);
+
+struct TicketTaxes {
+    double tax1 = 0, tax2 = 0;
+};
+// With taxes added on top, each tax is its rate of the group's sum. With
+// taxes contained in the prices the sum holds both: co-dependent, tax 2 was
+// charged on the price plus tax 1; otherwise both on the bare price.
+// Each group's amounts are rounded to money before they are added up.
+TicketTaxes TaxesOfGroups(const QList<RateGroup>& groups, bool addedOnTop, bool codependent);
+
+}  // namespace qv

@@ -1,0 +1,672 @@
+// The item editor driven as a user drives it: boxes typed into, buttons
+// pressed, questions answered; the tables read back afterwards.
+
+#include "inventory/item_editor.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+#include "core/clock.h"
+#include "core/globals.h"
+#include "core/input_boxes.h"
+#include "core/msgbox.h"
+#include "core/passwords.h"
+#include "core/regional.h"
+#include "core/table_openers.h"
+#include "core/yes_no_box.h"
+#include "inventory/markup_calculator.h"
+#include "inventory/price_rules.h"
+#include "mainscreen/form1.h"
+#include "mainscreen/login_form.h"
+#include "support/screen_fixture.h"
+
+namespace qv {
+namespace {
+
+struct Item {
+    QString id, description = "Thing", className = "FOOD", supplier = "ACME";
+    double supply = 2.5, markup = 35, stock = 10;
+    bool dtq = false, lsa = false;
+};
+
+class ItemEditorTest : public test::ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        // The editor takes its tax captions from the running main screen.
+        WhenModal("Form61", [](Screen& s) { static_cast<Form61&>(s).ImgCom1_Click(); });
+        WhenModal("PassInputForm", [](Screen& s) { static_cast<InputBoxScreen&>(s).ImgCom72_Click(); });
+        screen<Form1>().Show();
+        screen<Form1>().Label15->show();  // a second tax in use, unless a test says otherwise
+        ClearRecordedMsgBoxes();
+        AddClass("FOOD", 8, 2);
+        AddClass("FOODS", 5, 0);
+        AddSupplier("ACME", "acme.example", "555-0100", "good");
+    }
+
+    Form2& Editor() {
+        Form2& f = screen<Form2>();
+        f.Load();
+        return f;
+    }
+
+    static void AddItem(const Item& i) {
+        auto t = OpenInventory();
+        t->AddNew();
+        t->SetValue("ItemID", i.id);
+        t->SetValue("itemdescription", i.description);
+        t->SetValue("supplyprice", i.supply);
+        t->SetValue("markup", i.markup);
+        t->SetValue("datesupplied", QDate(2024, 3, 5));
+        t->SetValue("Class", i.className);
+        t->SetValue("dtq", i.dtq);
+        t->SetValue("stock", i.stock);
+        t->SetValue("lsa", i.lsa);
+        t->SetValue("lsan", 2.0);
+        t->SetValue("weighed", false);
+        t->SetValue("invoicepath", "none");
+        t->SetValue("supplierid", i.supplier);
+        t->SetValue("comm", 0.0);
+        t->Update();
+    }
+    static void AddClass(const QString& name, double tax, double tax2) {
+        auto t = OpenMarkup();
+        t->AddNew();
+        t->SetValue("Class", name);
+        t->SetValue("tax", tax);
+        t->SetValue("tax2", tax2);
+        t->Update();
+    }
+    static void AddSupplier(const QString& name, const QString& web, const QString& phone, const QString& comments) {
+        auto t = OpenSupplier();
+        t->AddNew();
+        t->SetValue("supplierid", name);
+        t->SetValue("supplierweb", web);
+        t->SetValue("supplierservice", phone);
+        t->SetValue("Comments", comments);
+        t->Update();
+    }
+    static void AddRow(DbHandle t, const QString& field, const QVariant& value, const QString& field2 = {},
+                       const QVariant& value2 = {}) {
+        t->AddNew();
+        t->SetValue(field, value);
+        if (!field2.isEmpty()) t->SetValue(field2, value2);
+        t->Update();
+    }
+    static QList<QVariantList> Rows(const QString& sql) {
+        DbHandle file = OpenDatabase(DatabasePath);
+        return file.db().SelectRows(sql);
+    }
+    static QStringList Column(const QString& sql) {
+        QStringList out;
+        for (const QVariantList& r : Rows(sql)) out << r.value(0).toString();
+        return out;
+    }
+    static void Answer(bool yes) {
+        WhenModal("Form44", [yes](Screen& s) {
+            auto& box = static_cast<Form44&>(s);
+            yes ? box.ImgCom1_Click() : box.ImgCom2_Click();
+        });
+    }
+    static void Type(const QString& text) {
+        WhenModal("Form43", [text](Screen& s) {
+            auto& box = static_cast<InputBoxScreen&>(s);
+            box.Text1->setText(text);
+            box.ImgCom72_Click();
+        });
+    }
+    static QStringList Messages() {
+        QStringList out;
+        for (const MsgBoxRecord& r : RecordedMsgBoxes()) out << r.prompt;
+        return out;
+    }
+
+    // A complete new item on the screen, as a user fills it in.
+    void FillNewItem(Form2& f, const QString& number) {
+        f.Text1->setText(number);
+        f.Text2->setText("Soup");
+        f.Text3->setText("2.00");
+        f.Text14->setText("50");
+        f.Combo1->setEditText("soups ");
+        f.Text11->setText("12");
+        f.Combo2->setEditText("Fresh Co");
+        f.Text15->setText("7");
+        if (!f.Text5->isHidden()) f.Text5->setText("1.5");
+    }
+};
+
+// ---- lookup ------------------------------------------------------------------
+
+TEST_F(ItemEditorTest, LookupFillsTheScreenByEnterOrByLeavingTheBox) {
+    AddItem({.id = "AB100 ", .lsa = true});
+    AddItem({.id = "NT1", .dtq = true});
+    struct Case {
+        const char* name;
+        QString typed;
+        bool byEnter;
+        QString number;  // Text1 afterwards
+        bool loaded, quantityShown, lowStockChecked;
+    };
+    const Case cases[] = {
+        {"Enter keeps the typed number", "ab100", true, "ab100", true, true, true},
+        {"leaving takes the stored number", " ab100", false, "AB100 ", true, true, true},
+        {"an untracked item hides the quantity group", "nt1", false, "NT1", true, false, false},
+        {"an unknown number changes nothing", "zz9", true, "zz9", false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form2& f = Editor();
+        f.ImgUnChk2_Click();  // checked by hand before the lookup
+        f.Text1->setText(c.typed);
+        if (c.byEnter) {
+            QTest::keyClick(f.Text1.get(), Qt::Key_Return);
+        } else {
+            f.Text1_LostFocus();
+        }
+        EXPECT_EQ(f.Text1->text(), c.number);
+        EXPECT_EQ(f.Text1->isReadOnly(), c.loaded);
+        EXPECT_EQ(f.ImgCom4->isHidden(), !c.loaded);  // Update
+        EXPECT_EQ(f.ImgCom2->isHidden(), c.loaded);   // Add
+        EXPECT_EQ(f.ImgCom10->isHidden(), !c.loaded);
+        EXPECT_EQ(f.Text11->isHidden(), !c.quantityShown);
+        if (c.loaded) {
+            EXPECT_EQ(f.LowStockAlert(), c.lowStockChecked);
+            EXPECT_EQ(f.Text3->text(), "2.5");
+            EXPECT_EQ(f.Text14->text(), "35");  // as stored, not recomputed
+            EXPECT_EQ(f.Text19->text(), "3.38");
+            EXPECT_EQ(f.Text11->text(), "0");
+            EXPECT_EQ(f.Text4->text(), ShortDate(QDate(2024, 3, 5)));
+            EXPECT_EQ(f.Text15->text(), "8");
+            EXPECT_EQ(f.Text17->text(), "555-0100");
+        } else {
+            EXPECT_EQ(f.Text2->text(), Form2::DescriptionPrompt());
+        }
+        f.ImgCom3_Click();
+    }
+    EXPECT_TRUE(RecordedMsgBoxes().isEmpty());
+}
+
+TEST_F(ItemEditorTest, TypeAheadCompletesFromTheKeysAndNeverAWrittenNumber) {
+    AddItem({.id = "AB100"});
+    AddItem({.id = "AB200"});
+    AddItem({.id = "50%OFF"});
+    AutoCompleteEnabled = AutoCompleteArmed = true;
+    Form2& f = Editor();
+    struct Step {
+        int key;
+        QString text, selected;
+    };
+    const Step steps[] = {
+        {'A', "AB100", "B100"},
+        {'B', "AB100", "100"},
+        {'2', "AB200", "00"},
+        {'\b', "AB2", ""},
+    };
+    for (const Step& s : steps) {
+        if (s.key == '\b') {
+            QTest::keyClick(f.Text1.get(), Qt::Key_Backspace);
+        } else {
+            QTest::keyClick(f.Text1.get(), char(s.key));
+        }
+        EXPECT_EQ(f.Text1->text(), s.text);
+        EXPECT_EQ(f.Text1->selectedText(), s.selected);
+    }
+    // A percent sign or a quote is a character like any other.
+    for (const auto& [typed, completed] : {std::pair<QString, QString>{"5", "50%OFF"}, {"_", "_"}, {"'", "'"}}) {
+        f.ImgCom3_Click();
+        AutoCompleteArmed = true;
+        f.Text1->setText(typed);
+        EXPECT_EQ(f.Text1->text(), completed);
+    }
+    // The main screen's unknown number stays the number it is.
+    f.Unload();
+    AutoCompleteArmed = true;
+    ASSERT_TRUE(screen<Form2>().OpenForNewItem("AB"));
+    EXPECT_EQ(screen<Form2>().Text1->text(), "AB");
+    screen<Form2>().Text1_LostFocus();
+    EXPECT_FALSE(screen<Form2>().Text1->isReadOnly());
+}
+
+// ---- price boxes, classes and suppliers -------------------------------------------------
+
+TEST_F(ItemEditorTest, PriceBoxesComputeWithOrWithoutTypeAhead) {
+    struct Case {
+        QString supply, markup, finalPrice;  // typed in this order; empty: not typed
+        QString shownMarkup, shownFinal;
+    };
+    const Case cases[] = {
+        {"2.50", "40", "", "40", "3.50"}, {"2.50", "40", "4.00", "60.00", "4.00"},
+        {"0", "50", "", "50", "0.00"},    {"0.00", "", "1", "999,900.00", "1"},
+        {"", "50", "", "50", ""},  // no supply price: nothing computed
+    };
+    for (bool typeAhead : {false, true}) {
+        AutoCompleteEnabled = AutoCompleteArmed = typeAhead;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(
+                (c.supply + "/" + c.markup + "/" + c.finalPrice + (typeAhead ? " type-ahead" : "")).toStdString());
+            Form2& f = Editor();
+            f.Text3->setText("1");
+            f.Text14->setText("9");
+            f.Text3->setText(c.supply);
+            EXPECT_EQ(f.Text14->text(), "");  // a new supply price clears the markup
+            if (!c.markup.isEmpty()) f.Text14->setText(c.markup);
+            if (!c.finalPrice.isEmpty()) f.Text19->setText(c.finalPrice);
+            EXPECT_EQ(f.Text14->text(), c.shownMarkup);
+            EXPECT_EQ(f.Text19->text(), c.shownFinal);
+            f.Unload();
+        }
+    }
+}
+
+TEST_F(ItemEditorTest, ClassAndSupplierBoxesCompleteAndLoadTheirRows) {
+    AutoCompleteEnabled = AutoCompleteArmed = true;
+    Form2& f = Editor();
+    f.Combo1->setEditText("");
+    QTest::keyClicks(f.Combo1.get(), "foo");
+    EXPECT_EQ(f.Combo1->currentText(), "fooD");
+    EXPECT_EQ(f.Combo1->lineEdit()->selectedText(), "D");
+    f.Combo1_LostFocus();
+    EXPECT_EQ(f.Combo1->currentText(), "FOOD");
+    EXPECT_EQ(f.Text15->text(), "8");
+    EXPECT_EQ(f.Text5->text(), "2");
+
+    // Case and blanks do not matter; a prompt or an unknown name loads nothing.
+    f.Combo2->setEditText(" acme ");
+    f.Combo2_LostFocus();
+    EXPECT_EQ(f.Text16->text(), "acme.example");
+    for (const QString& name : {Form2::ClassPrompt(), QString("NEWCLASS")}) {
+        f.Text15->setText("x");
+        f.Combo1->setEditText(name);
+        f.Combo1_LostFocus();
+        EXPECT_EQ(f.Text15->text(), "x");
+    }
+
+    // A modifier's sub-menus toggle in its list.
+    f.Combo1->setEditText("modifier");
+    f.Combo1_LostFocus();
+    EXPECT_FALSE(f.List1->isHidden());
+    for (int pick = 0; pick < 2; ++pick) {
+        f.Combo3->setEditText("Drinks");
+        f.Combo3_Click();
+        EXPECT_EQ(f.List1->count(), pick == 0 ? 1 : 0);
+    }
+}
+
+TEST_F(ItemEditorTest, WithoutASecondTaxItsBoxIsHiddenAndStoresZero) {
+    screen<Form1>().Label15->hide();
+    Form2& f = Editor();
+    EXPECT_TRUE(f.Text5->isHidden());
+    EXPECT_EQ(f.Text5->text(), "0");
+    f.ImgCom3_Click();
+    EXPECT_EQ(f.Text5->text(), "0");
+    FillNewItem(f, "S1");
+    f.Combo1->setEditText("FOOD");  // stored with tax2 2 until now
+    Answer(true);
+    f.ImgCom2_Click();
+    EXPECT_EQ(Rows(R"(SELECT tax, tax2 FROM Markup WHERE Class = 'FOOD')"), (QList<QVariantList>{{7.0, 0.0}}));
+}
+
+// ---- add --------------------------------------------------------------------------
+
+TEST_F(ItemEditorTest, AddStoresTheItemItsClassSupplierAndMenus) {
+    Form2& f = Editor();
+    FillNewItem(f, "new1");
+    f.Text2->setText(QString(60, 'x'));
+    f.ImgUnChk4_Click();
+    f.Combo1->setEditText("modifier");
+    f.Combo1_LostFocus();
+    for (const char* menu : {"Drinks", "Mains"}) {
+        f.Combo3->setEditText(menu);
+        f.Combo3_Click();
+    }
+    Answer(true);
+    f.ImgCom2_Click();
+
+    EXPECT_EQ(Messages(), QStringList{"Database Succesfully updated!"});
+    EXPECT_EQ(Rows(R"(SELECT ItemID, length(itemdescription), supplyprice, markup, Class, stock, dtq, weighed,
+                             supplierid, comm, datesupplied FROM Inventory)"),
+              (QList<QVariantList>{{"NEW1", 50, 2.0, 50.0, "MODIFIER", 12.0, 0, 1, "FRESH CO", 0.0,
+                                    Now().date().toString(Qt::ISODate)}}));
+    EXPECT_EQ(Column(R"(SELECT supplierweb || '|' || supplierservice FROM Supplier WHERE supplierid = 'FRESH CO')"),
+              QStringList{"none|888-888-8888"});
+    EXPECT_EQ(Column(R"(SELECT modifier || '|' || Menu FROM Modifiers)"), (QStringList{"new1|Drinks", "new1|Mains"}));
+    // Cleared for the next item, with the new names in the lists.
+    EXPECT_EQ(f.Text1->text(), "");
+    EXPECT_TRUE(f.List1->isHidden());
+    EXPECT_GE(f.Combo2->findText("FRESH CO"), 0);
+}
+
+TEST_F(ItemEditorTest, AddRefusesWithoutWriting) {
+    AddItem({.id = "AB100"});
+    AddRow(OpenCoupons(), "cpncode", "CPN7");
+    struct Case {
+        const char* name;
+        std::function<void(Form2&)> change;
+        QString message;
+        int icon;
+        Ctl<QLineEdit> Form2::*emptied;  // the box the refusal empties, if any
+    };
+    const Case cases[] = {
+        {"no item number", [](Form2& f) { f.Text1->clear(); }, "Please enter an item number", vbNoIcon, nullptr},
+        {"a supply price that is no number", [](Form2& f) { f.Text3->setText("abc"); }, "Please enter a supply price",
+         vbInformation, &Form2::Text3},
+        {"a class prompt", [](Form2& f) { f.Combo1->setEditText(Form2::ClassPrompt()); },
+         "Please enter a product class", vbInformation, nullptr},
+        {"a date that is none", [](Form2& f) { f.Text4->setText("31/31/2024"); }, "Please enter a valid date",
+         vbInformation, &Form2::Text4},
+        {"a coupon code", [](Form2& f) { f.Text1->setText(" cpn7 "); },
+         "You cannot create an Item in Inventory using an ItemID that matches a Coupon Code in Coupons!", vbCritical,
+         nullptr},
+        {"a stored number, focus still in the box", [](Form2& f) { f.Text1->setText("ab100 "); },
+         "This item number is already in the inventory: look it up and use Update instead!", vbCritical, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearRecordedMsgBoxes();
+        Form2& f = Editor();
+        FillNewItem(f, "N1");
+        c.change(f);
+        f.ImgCom2_Click();
+        ASSERT_EQ(RecordedMsgBoxes().size(), 1);
+        EXPECT_EQ(RecordedMsgBoxes()[0].prompt, c.message);
+        EXPECT_EQ(RecordedMsgBoxes()[0].icon, c.icon);
+        if (c.emptied) {
+            EXPECT_EQ((f.*c.emptied)->text(), "");
+        }
+        EXPECT_EQ(Rows(R"(SELECT count(*) FROM Inventory)"), (QList<QVariantList>{{1}}));
+        f.Unload();
+    }
+    // Declining the question writes nothing and says nothing.
+    ClearRecordedMsgBoxes();
+    Form2& f = Editor();
+    FillNewItem(f, "N1");
+    Answer(false);
+    f.ImgCom2_Click();
+    EXPECT_TRUE(RecordedMsgBoxes().isEmpty());
+    EXPECT_EQ(Rows(R"(SELECT count(*) FROM Inventory)"), (QList<QVariantList>{{1}}));
+}
+
+// ---- update ------------------------------------------------------------------------
+
+TEST_F(ItemEditorTest, UpdateRewritesTheStoredRowAndAddsToItsStock) {
+    AddItem({.id = "AB100", .className = "MODIFIER"});
+    AddRow(OpenModifiers(), "modifier", "AB100", "Menu", "Old Menu");
+    struct Case {
+        const char* name;
+        bool dtq;
+        QString quantity;
+        QVariantList expected;  // stock, dtq, lsan, modifier rows
+    };
+    const Case cases[] = {
+        {"a negative quantity lowers the stock", false, "-3", {7.0, 0, 4.0, 1}},
+        {"untracked: stock and alert zero", true, "5", {0.0, 1, 0.0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form2& f = Editor();
+        f.Text1->setText("ab100");
+        f.Text1_LostFocus();
+        EXPECT_EQ(f.List1->count(), 1);
+        f.Text11->setText(c.quantity);
+        f.Text20->setText("4");
+        if (c.dtq) f.ImgUnChk1_Click();
+        f.List1->clear();
+        f.Combo3->setEditText("New Menu");
+        f.Combo3_Click();
+        f.Text15->setText("9");
+        f.Text5->setText("0");
+        Answer(true);
+        f.ImgCom4_Click();
+        EXPECT_EQ(Messages().value(0), "Database Succesfully updated!");
+        ClearRecordedMsgBoxes();
+        EXPECT_EQ(Rows(R"(SELECT stock, dtq, lsan, (SELECT count(*) FROM Modifiers) FROM Inventory)"),
+                  QList<QVariantList>{c.expected});
+        EXPECT_EQ(Column(R"(SELECT Menu FROM Modifiers)"), QStringList{"New Menu"});
+        EXPECT_EQ(Rows(R"(SELECT tax FROM Markup WHERE Class = 'MODIFIER')"), (QList<QVariantList>{{9.0}}));
+        // Back to stock 10 for the next case.
+        DbHandle(OpenInventory()).db().Execute(R"(UPDATE Inventory SET stock = 10, dtq = 0)");
+    }
+}
+
+TEST_F(ItemEditorTest, UpdateOfANumberNoLongerStoredSaysSo) {
+    AddItem({.id = "AB100"});
+    Form2& f = Editor();
+    f.Text1->setText("AB100");
+    f.Text1_LostFocus();
+    DbHandle(OpenInventory()).db().Execute(R"(UPDATE Inventory SET ItemID = 'OTHER')");
+    f.Text2->setText("changed");
+    Answer(true);
+    f.ImgCom4_Click();
+    ASSERT_EQ(RecordedMsgBoxes().size(), 1);
+    EXPECT_EQ(RecordedMsgBoxes()[0].icon, vbCritical);
+    EXPECT_NE(RecordedMsgBoxes()[0].prompt, "Database Succesfully updated!");
+    EXPECT_EQ(Column(R"(SELECT itemdescription FROM Inventory)"), QStringList{"Thing"});
+    EXPECT_EQ(f.Text1->text(), "AB100");  // the screen stays for the user
+}
+
+// ---- delete and rename ---------------------------------------------------------------
+
+TEST_F(ItemEditorTest, DeletesKeepPastSalesOnOneDeletedItemRow) {
+    AddItem({.id = "A1", .className = "MODIFIER"});
+    AddItem({.id = "B2"});
+    AddRow(OpenModifiers(), "modifier", "A1", "Menu", "Drinks");
+    AddRow(OpenCross(), "ItemID", "a1 ");
+    AddRow(OpenCross(), "ItemID", "B2");
+    AddRow(OpenCross(), "ItemID", "C3");
+    AddRow(OpenLocalSalesGrid(), "ItemID", "B2");
+    Form2& f = Editor();
+    for (const char* number : {"A1", "b2"}) {
+        f.Text1->setText(number);
+        Answer(true);
+        f.ImgCom5_Click();
+    }
+    EXPECT_EQ(Messages(), (QStringList{"Data Deleted Succesfully!", "Data Deleted Succesfully!"}));
+    EXPECT_EQ(Rows(R"(SELECT ItemID, itemdescription, markup FROM Inventory)"),
+              (QList<QVariantList>{{"Deleted Item", "Deleted Item", 35.0}}));
+    EXPECT_EQ(Column(R"(SELECT ItemID FROM Cross)"), (QStringList{"Deleted Item", "Deleted Item", "C3"}));
+    EXPECT_EQ(Column(R"(SELECT ItemID FROM SalesGrid)"), QStringList{"Deleted Item"});
+    EXPECT_EQ(Rows(R"(SELECT count(*) FROM Modifiers)"), (QList<QVariantList>{{0}}));
+}
+
+TEST_F(ItemEditorTest, DeleteRefusals) {
+    AddItem({.id = "Deleted Item"});
+    AddItem({.id = "B2"});
+    struct Case {
+        const char* name;
+        QString number;
+        std::optional<bool> answer;  // none: no question is asked
+        int messages;
+    };
+    const Case cases[] = {
+        {"an empty box does nothing", "", std::nullopt, 0},
+        {"the Deleted Item row stays", " deleted item", std::nullopt, 1},
+        {"declined", "B2", false, 1},
+        {"not stored", "ZZ", true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearRecordedMsgBoxes();
+        Form2& f = Editor();
+        f.Text1->setText(c.number);
+        if (c.answer) Answer(*c.answer);
+        f.ImgCom5_Click();
+        EXPECT_EQ(RecordedMsgBoxes().size(), c.messages);
+        if (c.messages) {
+            EXPECT_EQ(RecordedMsgBoxes()[0].icon, vbCritical);
+        }
+        EXPECT_EQ(Rows(R"(SELECT count(*) FROM Inventory)"), (QList<QVariantList>{{2}}));
+        f.Unload();
+    }
+}
+
+TEST_F(ItemEditorTest, EditItemIdRenumbersEverywhereOrRefuses) {
+    AddItem({.id = "AB100"});
+    AddItem({.id = "CD200"});
+    AddRow(OpenCoupons(), "cpncode", "CPN7");
+    AddRow(OpenCross(), "ItemID", "ab100");
+    AddRow(OpenLocalSalesGrid(), "ItemID", "AB100 ");
+    struct Case {
+        const char* name;
+        QString typed;
+        bool asked;
+        QString stored;  // the item's number afterwards
+    };
+    const Case cases[] = {
+        {"a coupon code", "cpn7", false, "AB100"},
+        {"another item's number", " cd200", false, "AB100"},
+        {"an empty answer", "", false, "AB100"},
+        {"lower case is stored upper-cased", "xy9", true, "XY9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form2& f = Editor();
+        f.Text1->setText("AB100");
+        f.Text1_LostFocus();
+        Type(c.typed);
+        if (c.asked) Answer(true);
+        f.ImgCom10_Click();
+        EXPECT_EQ(Column(R"(SELECT ItemID FROM Inventory)"), (QStringList{c.stored, "CD200"}));
+        EXPECT_EQ(Column(R"(SELECT ItemID FROM Cross)"), QStringList{c.asked ? c.stored : "ab100"});
+        EXPECT_EQ(Column(R"(SELECT ItemID FROM SalesGrid)"), QStringList{c.asked ? c.stored : "AB100 "});
+        if (c.asked) {
+            EXPECT_EQ(f.Text1->text(), c.typed);
+        }
+        f.Unload();
+    }
+}
+
+// ---- services and modifiers --------------------------------------------------------------
+
+TEST_F(ItemEditorTest, AServiceAndAModifierTakeTheirPriceFromTheirMarkup) {
+    AddRow(OpenSubMenuButtons(), "button1", "Drinks", "button2", "Sub Menu 2");
+    {
+        auto t = OpenLocalSetup();
+        t->Edit();
+        t->SetValue("CompanyName", "My Diner");
+        t->Update();
+    }
+    Form2& f = Editor();
+    EXPECT_EQ(f.Combo3->count(), 1);  // a free slot is not a menu
+
+    Type("wash");
+    Type("Car wash");
+    f.ImgCom11_Click();
+    EXPECT_TRUE(f.DoNotTrack());
+    EXPECT_TRUE(f.Text11->isHidden());
+    EXPECT_EQ(f.Combo2->currentText(), "My Diner");
+    f.Text19->setText("5.00");
+    f.Text15->setText("0");
+    f.Text5->setText("0");
+    Answer(true);
+    f.ImgCom2_Click();
+
+    Type("Extra cheese");
+    f.ImgCom9_Click();
+    EXPECT_EQ(f.Text2->text(), "- Extra cheese");
+    EXPECT_FALSE(f.List1->isHidden());
+    f.Combo3->setCurrentIndex(0);
+    f.Combo3_Click();
+    f.Text19->setText("0.75");
+    f.Text15->setText("0");
+    f.Text5->setText("0");
+    Answer(true);
+    f.ImgCom2_Click();
+
+    EXPECT_EQ(Messages(), (QStringList{"Database Succesfully updated!", "Database Succesfully updated!"}));
+    for (const auto& [id, price] : {std::pair{"WASH", "5.00"}, {"EXTRA CHEESE", "0.75"}}) {
+        const auto row = Rows(QString(R"(SELECT supplyprice, markup, dtq, Class, supplierid FROM Inventory
+                                          WHERE ItemID = '%1')")
+                                  .arg(id));
+        ASSERT_EQ(row.size(), 1) << id;
+        EXPECT_EQ(PriceText(FinalPrice(row[0][0].toDouble(), row[0][1].toDouble())), price) << id;
+        EXPECT_EQ(row[0][2], 1);
+        EXPECT_EQ(row[0][4], "MY DINER");
+    }
+    EXPECT_EQ(Column(R"(SELECT modifier || '|' || Menu FROM Modifiers)"), QStringList{"Extra cheese|Drinks"});
+
+    // A cancelled name ends it at once.
+    WhenModal("Form43", [](Screen& s) { static_cast<InputBoxScreen&>(s).ImgCom71_Click(); });
+    f.ImgCom11_Click();
+    EXPECT_EQ(f.Text1->text(), "");
+    EXPECT_FALSE(f.DoNotTrack());
+}
+
+// ---- the markup calculator's hand-over ---------------------------------------------------
+
+TEST_F(ItemEditorTest, MainMenuHandsTheMarkupToTheEditorsMarkupBox) {
+    Form2& editor = screen<Form2>();
+    editor.Load();
+    editor.Text3->setText("2");
+    Form27& f = screen<Form27>();
+    f.Text1->setText("2");
+    f.Text2->setText("3");
+    f.ImgCom7_Click();
+    f.ImgCom1_Click();
+    EXPECT_FALSE(f.IsLoaded());
+    EXPECT_EQ(editor.Text14->text(), "50");
+    EXPECT_EQ(editor.Text19->text(), "3.00");  // the editor's own arithmetic follows
+
+    // Before any calculation it empties the box.
+    f.ImgCom1_Click();
+    EXPECT_EQ(editor.Text14->text(), "");
+}
+
+// ---- rights and the screen as a whole ----------------------------------------------------------
+
+TEST_F(ItemEditorTest, OpeningNeedsTheInventoryRight) {
+    for (const bool right : {false, true}) {
+        SCOPED_TRACE(right ? "with pass10" : "without pass10");
+        ClearRecordedMsgBoxes();
+        {
+            auto t = OpenEmployee();
+            t->AddNew();
+            t->SetValue("empnumber", right ? "2" : "1");
+            t->SetValue("EmpPass", HashPassword(right ? "2222" : "1111"));
+            t->SetValue("pass10", right);
+            t->Update();
+        }
+        SetSessionPassword(TypedPassword(right ? "2222" : "1111"));
+        EXPECT_EQ(screen<Form2>().OpenEmpty(), right);
+        EXPECT_EQ(screen<Form2>().IsLoaded(), right);
+        EXPECT_EQ(screen<Form2>().OpenForNewItem("Q1"), right);
+        EXPECT_EQ(Messages(), (right ? QStringList{} : QStringList{"Access Denied!", "Access Denied!"}));
+    }
+    EXPECT_EQ(screen<Form2>().Text1->text(), "Q1");
+    screen<Form2>().ImgCom1_Click();  // Main Menu
+    EXPECT_FALSE(screen<Form2>().IsLoaded());
+}
+
+TEST_F(ItemEditorTest, TheScreenLooksAsDesigned) {
+    Form2& f = Editor();
+    EXPECT_EQ(f.Width(), Form2::kDesignWidth);
+    EXPECT_EQ(f.Height(), Form2::kDesignHeight);
+    // No two shown controls overlap, but a caption on its own button.
+    QList<QWidget*> shown;
+    for (QWidget* w : f.Window()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->isHidden()) shown << w;
+    for (int i = 0; i < shown.size(); ++i)
+        for (int j = i + 1; j < shown.size(); ++j) {
+            const bool captionOnButton = qobject_cast<QLabel*>(shown[i]) && qobject_cast<QLabel*>(shown[j]) &&
+                                         (shown[i]->geometry().contains(shown[j]->geometry()) ||
+                                          shown[j]->geometry().contains(shown[i]->geometry()));
+            if (captionOnButton) continue;
+            EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
+                << shown[i]->metaObject()->className() << " " << shown[i]->geometry().x() << ","
+                << shown[i]->geometry().y() << " / " << shown[j]->metaObject()->className() << " "
+                << shown[j]->geometry().x() << "," << shown[j]->geometry().y();
+        }
+    if (!qEnvironmentVariableIsEmpty("QV_GRAB")) {
+        f.Show();
+        f.Window()->grab().save("/tmp/form2.png");
+        screen<Form27>().Load();
+        screen<Form27>().Window()->grab().save("/tmp/form27.png");
+    }
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,144 @@
+#pragma once
+// The sale screen under test: the real main screen, started with passwords
+// switched off, an inventory of the test's own items, and the ticket read
+// back from the register's SalesGrid.
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+
+#include "core/globals.h"
+#include "core/msgbox.h"
+#include "core/table_openers.h"
+#include "mainscreen/form1.h"
+#include "mainscreen/login_form.h"
+#include "support/screen_fixture.h"
+
+namespace qv::test {
+
+struct TestItem {
+    QString id;
+    double supply = 1;
+    double markup = 0;
+    QString cls = QStringLiteral("FOOD");
+    double stock = 100;
+    bool dtq = false;
+    bool lsa = false;
+    double lsan = 0;
+    bool weighed = false;
+    QString description = QStringLiteral("Item");
+};
+
+// One line of the stored ticket.
+struct StoredLine {
+    int itemno;
+    QString itemId, description;
+    double qty, price, tax, tax2;
+};
+
+class SaleScreenTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        StartMainScreen();
+    }
+
+    // The real start-up, with the log-in passed by switched-off passwords.
+    void StartMainScreen() {
+        {
+            auto t = OpenLocalSetup();
+            t->Edit();
+            t->SetValue("Managerpass", "disabled");
+            t->Update();
+        }
+        WhenModal("Form61", [](Screen& s) { static_cast<Form61&>(s).ImgCom1_Click(); });
+        screen<Form1>().Show();
+        ClearRecordedMsgBoxes();  // the offscreen display is small: its warning
+        // Typed numbers stand as typed: no completion from the inventory.
+        AutoCompleteEnabled = AutoCompleteArmed = false;
+    }
+    // The main screen closed and started again, as at the next run.
+    void RestartMainScreen() {
+        screen<Form1>().Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        StartMainScreen();
+    }
+
+    static Form1& F() { return screen<Form1>(); }
+
+    static void AddClass(const QString& cls, double tax, double tax2) {
+        auto t = OpenMarkup();
+        t->AddNew();
+        t->SetValue("Class", cls);
+        t->SetValue("tax", tax);
+        t->SetValue("tax2", tax2);
+        t->Update();
+    }
+    static void AddItem(const TestItem& item) {
+        auto t = OpenInventory();
+        t->AddNew();
+        t->SetValue("ItemID", item.id);
+        t->SetValue("itemdescription", item.description);
+        t->SetValue("supplyprice", item.supply);
+        t->SetValue("markup", item.markup);
+        t->SetValue("Class", item.cls);
+        t->SetValue("stock", item.stock);
+        t->SetValue("dtq", item.dtq);
+        t->SetValue("lsa", item.lsa);
+        t->SetValue("lsan", item.lsan);
+        t->SetValue("weighed", item.weighed);
+        t->SetValue("supplierid", "NONE");
+        t->Update();
+    }
+    // The stock of the first item stored under exactly this number.
+    static double Stock(const QString& id) {
+        auto t = OpenInventory();
+        EXPECT_TRUE(t->FindFirst("\"ItemID\" = ?1 COLLATE BINARY", {id})) << id.toStdString();
+        return t->Number("stock");
+    }
+
+    // Enter in "Item #" with these two boxes.
+    static void Ring(const QString& item, const QString& qty = QStringLiteral("1")) {
+        F().Text1->setText(item);
+        F().Text7->setText(qty);
+        int enter = 13;
+        F().Text1_KeyPress(enter);
+    }
+
+    static QList<StoredLine> Lines() {
+        QList<StoredLine> lines;
+        for (auto t = OpenLocalSalesGrid(); !t->Eof(); t->MoveNext())
+            lines.append({int(t->Number("itemno")), t->Text("ItemID"), t->Text("Description"), t->Number("qty"),
+                          t->Number("price"), t->Number("tax"), t->Number("tax2")});
+        return lines;
+    }
+    static QList<int> LineNumbers() {
+        QList<int> numbers;
+        for (const StoredLine& l : Lines()) numbers << l.itemno;
+        return numbers;
+    }
+
+    // The five totals boxes: untaxed, taxed, tax 1, tax 2, grand total.
+    static QStringList Totals() {
+        QStringList texts;
+        for (const char* box : {"Text3", "Text4", "Text2", "Text8", "Text5"})
+            texts << F().ControlAs<QLineEdit>(box)->text();
+        return texts;
+    }
+
+    static int GridRows() { return F().DataGrid1->model()->rowCount(); }
+    static QString GridText(int row, int column) {
+        return F().DataGrid1->model()->index(row, column).data().toString();
+    }
+
+    static bool Shown(const char* control) { return !F().Control(control)->isHidden(); }
+
+    static QStringList Messages() {
+        QStringList texts;
+        for (const MsgBoxRecord& r : RecordedMsgBoxes()) texts << r.title + ": " + r.prompt;
+        return texts;
+    }
+};
+
+}  // namespace qv::test
