@@ -47,14 +47,7 @@ void MakeRegister() {
     t.Close();
     // The main screen is up, as a log-in always finds it: its own start-up
     // log-in runs here with passwords switched off.
-    {
-        auto setup = qv::OpenLocalSetup();
-        setup->Edit();
-        setup->SetValue(QStringLiteral("Managerpass"), QStringLiteral("disabled"));
-        setup->Update();
-    }
-    qv::WhenModal(QStringLiteral("Form61"), [](qv::Screen& s) { static_cast<qv::Form61&>(s).ImgCom1_Click(); });
-    qv::screen<qv::Form1>().Show();
+    StartMainScreenWithoutPasswords();
     auto setup = qv::OpenLocalSetup();
     setup->Edit();
     setup->SetValue(QStringLiteral("Managerpass"), QStringLiteral("m4n4ger"));

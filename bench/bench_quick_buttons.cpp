@@ -2,8 +2,6 @@
 // screen, painted: two such pages in turn, so every run loads 17 pictures.
 //   build/bench/bench_quick_buttons
 
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -18,6 +16,7 @@
 #include "core/table_openers.h"
 #include "mainscreen/form1.h"
 #include "mainscreen/login_form.h"
+#include "offscreen_main.h"
 #include "platform/data_folder.h"
 
 namespace {
@@ -49,16 +48,8 @@ void BM_ShowQuickButtonPage(benchmark::State& state) {
     qv::CloseAllConnections();
     qv::SetDataFolder(dir.path());
     qv::InitialiseDataFolder();
-    {
-        auto t = qv::OpenLocalSetup();
-        t->Edit();
-        t->SetValue("Managerpass", "disabled");
-        t->Update();
-    }
     WritePages(pictures.path());
-    qv::WhenModal("Form61", [](qv::Screen& s) { static_cast<qv::Form61&>(s).ImgCom1_Click(); });
-    qv::Form1& f = qv::screen<qv::Form1>();
-    f.Show();
+    qv::Form1& f = StartMainScreenWithoutPasswords();
     QCoreApplication::processEvents();
     f.RefreshMainButtons();
     if (f.ControlAs<QLabel>(QStringLiteral("PicCom23"))->pixmap().isNull()) state.SkipWithError("no pictures shown");
@@ -74,15 +65,4 @@ BENCHMARK(BM_ShowQuickButtonPage)->Unit(benchmark::kMillisecond)->Repetitions(5)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
-    qv::RegisterFonts();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    qv::ScreenRegistry::DestroyAll();
-    qv::CloseAllConnections();
-    return 0;
-}
+int main(int argc, char** argv) { return RunOffscreenBenchmarks(argc, argv); }

@@ -57,15 +57,7 @@ struct Register {
         qv::SetDataFolder(dir.path());
         qv::InitialiseDataFolder();
         qv::FillSampleInventory(kItems);
-        {
-            auto t = qv::OpenLocalSetup();
-            t->Edit();
-            t->SetValue(QStringLiteral("Managerpass"), QStringLiteral("disabled"));
-            t->Update();
-        }
-        qv::WhenModal("Form61", [](qv::Screen& s) { static_cast<qv::Form61&>(s).ImgCom1_Click(); });
-        qv::Form1& f = qv::screen<qv::Form1>();
-        f.Show();
+        qv::Form1& f = StartMainScreenWithoutPasswords();
         qv::AutoCompleteEnabled = qv::AutoCompleteArmed = false;
 
         char name[256];

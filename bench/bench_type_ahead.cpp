@@ -34,15 +34,10 @@ qv::Form1& MainScreen() {
         qv::SetDataFolder(dir.path());
         qv::InitialiseDataFolder();
         qv::FillSampleInventory(kItems);
-        auto setup = qv::OpenLocalSetup();
-        setup->Edit();
-        setup->SetValue(QStringLiteral("Managerpass"), QStringLiteral("disabled"));
-        setup->Update();
-        setup.Close();
         qv::RecordMsgBoxes(true);  // the small offscreen display's warning
         qv::SetPauseScale(0);
-        qv::WhenModal(QStringLiteral("Form61"), [](qv::Screen& s) { static_cast<qv::Form61&>(s).ImgCom1_Click(); });
-        qv::screen<qv::Form1>().Show();
+
+        StartMainScreenWithoutPasswords();
         return &qv::screen<qv::Form1>();
     }();
     return *main;

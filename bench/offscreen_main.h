@@ -8,7 +8,26 @@
 
 #include "core/controls.h"
 #include "core/database.h"
+#include "core/msgbox.h"
 #include "core/screen.h"
+#include "core/table_openers.h"
+#include "mainscreen/form1.h"
+#include "mainscreen/login_form.h"
+
+// The main screen after its real start-up, the log-in passed with passwords
+// switched off; messages (the small display's warning) are noted, not shown.
+inline qv::Form1& StartMainScreenWithoutPasswords() {
+    qv::RecordMsgBoxes(true);
+    {
+        auto t = qv::OpenLocalSetup();
+        t->Edit();
+        t->SetValue(QStringLiteral("Managerpass"), QStringLiteral("disabled"));
+        t->Update();
+    }
+    qv::WhenModal(QStringLiteral("Form61"), [](qv::Screen& s) { static_cast<qv::Form61&>(s).ImgCom1_Click(); });
+    qv::screen<qv::Form1>().Show();
+    return qv::screen<qv::Form1>();
+}
 
 inline int RunOffscreenBenchmarks(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

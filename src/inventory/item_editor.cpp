@@ -5,6 +5,8 @@
 
 #include "inventory/item_editor.h"
 
+#include "sale/item_number_completion.h"
+
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -462,48 +464,13 @@ void Form2::SetCombo(QComboBox* box, const QString& text) {
 
 // ---- item number: type-ahead, Enter and leaving the box --------------------------
 
-namespace {
-
-// The first item number, in key order, whose trimmed, upper-cased form
-// begins with `typed` upper-cased. The keys that begin with a prefix lie
-// from the prefix up to the prefix followed by the highest character: a
-// range, not a pattern, so that no typed character acts as a wildcard.
-std::optional<QString> FirstItemBeginning(const QString& typed) {
-    const QString low = typed.toUpper();
-    const QString high = low + QString::fromUcs4(U"\U0010FFFF");
-    DbHandle file = OpenDatabase(DatabasePath);
-    const QVariant item = file.db().SelectValue(
-        QStringLiteral(R"(SELECT "ItemID" FROM "Inventory" WHERE qv_key("ItemID") >= ?1 AND qv_key("ItemID") < ?2 )"
-                       R"(ORDER BY qv_key("ItemID") LIMIT 1)"),
-        {low, high});
-    if (item.isNull()) return std::nullopt;
-    return item.toString();
-}
-
-}  // namespace
-
 void Form2::Text1_Change() {
     if (Writing() || !AutoCompleteArmed) return;
     AutoCompleteArmed = false;
     const QString text = Text1->text();
-    if (!TrimSpaces(text).isEmpty()) {
-        qsizetype lead = 0;
-        while (lead < text.size() && text.at(lead) == QLatin1Char(' ')) ++lead;
-        const QString typed = text.mid(lead);
-        std::optional<QString> item;
-        try {
-            item = FirstItemBeginning(typed);
-        } catch (const DbError&) {
-            // Nothing depends on the completion: the box keeps what was typed.
-        }
-        if (item) {
-            const QString stored = TrimSpaces(*item);
-            const qsizetype added = stored.size() - typed.size();
-            if (added > 0) {
-                SetBox(Text1, text + stored.right(added));
-                Text1->setSelection(int(text.size()), int(added));
-            }
-        }
+    if (const auto tail = ItemNumberCompletion(text); tail && !tail->isEmpty()) {
+        SetBox(Text1, text + *tail);
+        Text1->setSelection(int(text.size()), int(tail->size()));
     }
     if (AutoCompleteEnabled) AutoCompleteArmed = true;
 }

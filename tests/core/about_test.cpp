@@ -30,15 +30,7 @@ TEST_F(ScreenTest, AboutShowsTheVersionOnceHoweverOftenItIsOpened) {
 }
 
 TEST_F(ScreenTest, AboutClosesToTheMainScreenFromTheButtonOrItsCaption) {
-    {
-        // The main screen comes up through its log-in; passwords are switched off here.
-        auto t = OpenLocalSetup();
-        t->Edit();
-        t->SetValue("Managerpass", "disabled");
-        t->Update();
-    }
-    WhenModal("Form61", [](Screen& s) { static_cast<Form61&>(s).ImgCom1_Click(); });
-    screen<Form1>().Show();
+    test::StartMainScreenWithoutPasswords();
     for (bool viaCaption : {false, true}) {
         SCOPED_TRACE(viaCaption);
         screen<Form1>().Show();

@@ -60,15 +60,7 @@ protected:
     }
     // The main screen after its start-up, logged in without a password.
     Form1& Start() {
-        {
-            auto t = OpenLocalSetup();
-            t->Edit();
-            t->SetValue("Managerpass", "disabled");
-            t->Update();
-        }
-        WhenModal("Form61", [](Screen& s) { static_cast<Form61&>(s).ImgCom1_Click(); });
-        screen<Form1>().Show();
-        ClearRecordedMsgBoxes();  // the small offscreen display's warning
+        test::StartMainScreenWithoutPasswords();
         return screen<Form1>();
     }
     static void Click(Form1& f, const QString& control) {

@@ -46,15 +46,7 @@ protected:
 
     // The real start-up, with the log-in passed by switched-off passwords.
     void StartMainScreen() {
-        {
-            auto t = OpenLocalSetup();
-            t->Edit();
-            t->SetValue("Managerpass", "disabled");
-            t->Update();
-        }
-        WhenModal("Form61", [](Screen& s) { static_cast<Form61&>(s).ImgCom1_Click(); });
-        screen<Form1>().Show();
-        ClearRecordedMsgBoxes();  // the offscreen display is small: its warning
+        test::StartMainScreenWithoutPasswords();
         // Typed numbers stand as typed: no completion from the inventory.
         AutoCompleteEnabled = AutoCompleteArmed = false;
     }

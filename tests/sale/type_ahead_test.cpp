@@ -37,15 +37,7 @@ protected:
                 inv->Update();
             }
         }
-        {
-            auto t = OpenLocalSetup();
-            t->Edit();
-            t->SetValue("Managerpass", "disabled");
-            t->Update();
-        }
-        WhenModal("Form61", [](Screen& s) { static_cast<Form61&>(s).ImgCom1_Click(); });
-        screen<Form1>().Show();
-        ClearRecordedMsgBoxes();
+        test::StartMainScreenWithoutPasswords();
     }
 
     Form1& Main() { return screen<Form1>(); }

@@ -6,6 +6,9 @@
 #include "core/helpers.h"
 #include "core/msgbox.h"
 #include "core/screen.h"
+#include "core/table_openers.h"
+#include "mainscreen/form1.h"
+#include "mainscreen/login_form.h"
 
 namespace qv::test {
 
@@ -17,6 +20,18 @@ void ScreenTest::SetUp() {
     SetPauseScale(0);
     SetUnattended(true);
     SetNow(QDateTime());
+}
+
+void StartMainScreenWithoutPasswords() {
+    {
+        auto t = OpenLocalSetup();
+        t->Edit();
+        t->SetValue(QStringLiteral("Managerpass"), QStringLiteral("disabled"));
+        t->Update();
+    }
+    WhenModal(QStringLiteral("Form61"), [](Screen& s) { static_cast<Form61&>(s).ImgCom1_Click(); });
+    screen<Form1>().Show();
+    ClearRecordedMsgBoxes();
 }
 
 void ScreenTest::TearDown() {

@@ -13,4 +13,8 @@ protected:
     void TearDown() override;
 };
 
+// The main screen after its real start-up, the log-in passed with passwords
+// switched off; the small offscreen display's warning is cleared away.
+void StartMainScreenWithoutPasswords();
+
 }  // namespace qv::test

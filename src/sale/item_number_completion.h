@@ -1,0 +1,18 @@
+#pragma once
+// Type-ahead completion of an item number, as the sale screen and the item
+// editor offer it: the first item number of the inventory that begins with
+// what was typed.
+
+#include <QString>
+#include <optional>
+
+namespace qv {
+
+// The characters that complete `text` (blanks before it do not count;
+// letters compared as item entry compares them, trimmed and upper-cased),
+// as the item number is stored; empty when `text` is a whole item number
+// already; none when no item begins with it, the text is blank, or the
+// inventory cannot be read (nothing depends on a completion).
+std::optional<QString> ItemNumberCompletion(const QString& text);
+
+}  // namespace qv
