@@ -16,6 +16,7 @@
 #include "core/globals.h"
 #include "core/msgbox.h"
 #include "core/table_openers.h"
+#include "support/pseudo_terminal.h"
 #include "support/screen_fixture.h"
 
 namespace qv {
@@ -123,30 +124,13 @@ class PoleDisplayTest : public test::ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        char name[256];
-        ASSERT_EQ(openpty(&master_, &slave_, name, nullptr, nullptr), 0);
-        fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
-        PolePort = QString::fromLatin1(name);
+        ASSERT_TRUE(pole_.IsOpen());
+        PolePort = pole_.Path();
         PoleWidth = 20;
-    }
-    void TearDown() override {
-        if (master_ >= 0) close(master_);
-        if (slave_ >= 0) close(slave_);
-        ScreenTest::TearDown();
     }
 
     // What reached the display since the last look.
-    QByteArray Received() {
-        QByteArray got;
-        pollfd p{master_, POLLIN, 0};
-        for (int wait = 200; poll(&p, 1, wait) > 0; wait = 20) {
-            char buf[256];
-            const ssize_t n = read(master_, buf, sizeof buf);
-            if (n <= 0) break;
-            got.append(buf, n);
-        }
-        return got;
-    }
+    QByteArray Received() { return pole_.Received(); }
 
     static void SetStoredPolePort(const QString& port) {
         auto setup = OpenLocalSetup();
@@ -156,8 +140,7 @@ protected:
     }
     static QString StoredPolePort() { return OpenLocalSetup()->Text("PolePORT"); }
 
-    int master_ = -1;
-    int slave_ = -1;
+    test::PseudoTerminal pole_;
 };
 
 TEST_F(PoleDisplayTest, EachOperationSendsItsBytes) {

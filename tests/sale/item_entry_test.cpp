@@ -19,6 +19,7 @@
 #include "core/yes_no_box.h"
 #include "inventory/item_editor.h"
 #include "sale_fixture.h"
+#include "support/pseudo_terminal.h"
 
 namespace qv {
 namespace {
@@ -380,29 +381,12 @@ class PoleFollowsTheSaleTest : public SaleScreenTest {
 protected:
     void SetUp() override {
         SaleScreenTest::SetUp();
-        char name[256];
-        ASSERT_EQ(openpty(&master_, &slave_, name, nullptr, nullptr), 0);
-        fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
-        PolePort = QString::fromLatin1(name);
+        ASSERT_TRUE(pole_.IsOpen());
+        PolePort = pole_.Path();
         PoleWidth = 20;
     }
-    void TearDown() override {
-        close(master_);
-        close(slave_);
-        SaleScreenTest::TearDown();
-    }
-    QByteArray Received() {
-        QByteArray got;
-        pollfd p{master_, POLLIN, 0};
-        for (int wait = 200; poll(&p, 1, wait) > 0; wait = 20) {
-            char buf[256];
-            const ssize_t n = read(master_, buf, sizeof buf);
-            if (n <= 0) break;
-            got.append(buf, n);
-        }
-        return got;
-    }
-    int master_ = -1, slave_ = -1;
+    QByteArray Received() { return pole_.Received(); }
+    test::PseudoTerminal pole_;
 };
 
 TEST_F(PoleFollowsTheSaleTest, ItemAndTotalAfterALineTotalOnlyAfterARecomputation) {
