@@ -21,6 +21,7 @@
 #include "core/table_openers.h"
 #include "mainscreen/form1.h"
 #include "mainscreen/login_form.h"
+#include "support/pseudo_terminal.h"
 #include "support/screen_fixture.h"
 
 namespace qv {
@@ -41,21 +42,11 @@ class WeightScaleTest : public test::ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        char name[256];
-        ASSERT_EQ(openpty(&master_, &slave_, name, nullptr, nullptr), 0);
-        // No echo and no line editing, as on a serial line.
-        termios raw{};
-        tcgetattr(slave_, &raw);
-        cfmakeraw(&raw);
-        tcsetattr(slave_, TCSANOW, &raw);
-        device_ = QString::fromLatin1(name);
+        ASSERT_TRUE(scale_.IsOpen());
+        master_ = scale_.Master();
+        device_ = scale_.Path();
         ScalePort = device_;
         SetLocal("ScalePORT", device_);
-    }
-    void TearDown() override {
-        if (master_ >= 0) close(master_);
-        if (slave_ >= 0) close(slave_);
-        ScreenTest::TearDown();
     }
 
     struct Weighing {
@@ -84,8 +75,8 @@ protected:
         return w;
     }
 
+    test::PseudoTerminal scale_;
     int master_ = -1;
-    int slave_ = -1;
     QString device_;
 };
 

@@ -196,13 +196,9 @@ TEST_F(ItemEntryTest, TheBoxGettingTheFocusIsWhereTheKeyboardsType) {
 TEST_F(ItemEntryTest, AWeighedItemIsWeighedWhenAScaleIsThere) {
     AddItem({.id = "APPLES", .supply = 2, .weighed = true});
     // A scale on a pseudo-terminal that answers every request with 1.25.
-    int master = -1, slave = -1;
-    char name[256];
-    ASSERT_EQ(openpty(&master, &slave, name, nullptr, nullptr), 0);
-    termios raw{};
-    tcgetattr(slave, &raw);
-    cfmakeraw(&raw);
-    tcsetattr(slave, TCSANOW, &raw);
+    test::PseudoTerminal device;
+    ASSERT_TRUE(device.IsOpen());
+    const int master = device.Master();
     std::atomic<bool> stop{false};
     std::thread scale([&] {
         QByteArray request;
@@ -228,7 +224,7 @@ TEST_F(ItemEntryTest, AWeighedItemIsWeighedWhenAScaleIsThere) {
         double qty;
     } cases[] = {
         {"no scale: the quantity in the box", "NONE ", 1.5},
-        {"the scale's weight", QString::fromLatin1(name), 1.25},
+        {"the scale's weight", device.Path(), 1.25},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -248,8 +244,6 @@ TEST_F(ItemEntryTest, AWeighedItemIsWeighedWhenAScaleIsThere) {
 
     stop = true;
     scale.join();
-    close(master);
-    close(slave);
 }
 
 // An unknown number asks whether to add it; the answer and the right decide.

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace qv::test {
@@ -13,6 +14,11 @@ PseudoTerminal::PseudoTerminal() {
         master_ = slave_ = -1;
         return;
     }
+    // No echo and no line editing, as on a serial line.
+    termios raw{};
+    tcgetattr(slave_, &raw);
+    cfmakeraw(&raw);
+    tcsetattr(slave_, TCSANOW, &raw);
     fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
     path_ = QString::fromLatin1(name);
 }
