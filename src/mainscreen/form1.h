@@ -65,8 +65,6 @@ public:
     // ---- buttons and menus ----
     void ImgCom29_Click();  // Log-Out
     void ImgCom27_Click();  // the floating keyboard
-    void ImgCom13_Click();  // Floor Table View
-    void ImgCom24_Click();  // Pickup or Delivery
     void Image1_Click();    // minimise
     void Image2_Click();    // maximise / restore
     void Image3_Click();    // close: Exit

@@ -256,8 +256,6 @@ void Form1::BuildControls() {
 
     OnClick(Control(QStringLiteral("ImgCom29")), [this] { ImgCom29_Click(); });
     OnClick(Control(QStringLiteral("ImgCom27")), [this] { ImgCom27_Click(); });
-    OnClick(Control(QStringLiteral("ImgCom13")), [this] { ImgCom13_Click(); });
-    OnClick(Control(QStringLiteral("ImgCom24")), [this] { ImgCom24_Click(); });
     OnClick(Control(QStringLiteral("Image1")), [this] { Image1_Click(); });
     OnClick(Control(QStringLiteral("Image2")), [this] { Image2_Click(); });
     OnClick(Control(QStringLiteral("Image3")), [this] { Image3_Click(); });

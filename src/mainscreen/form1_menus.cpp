@@ -152,14 +152,4 @@ void Form1::ImgCom27_Click() {
     screen<Form42>().Show();
 }
 
-void Form1::ImgCom13_Click() {
-    PressButtonPause(Control(QStringLiteral("ImgCom13")), Control(QStringLiteral("ClkImgCom13")));
-    // The floor plan comes with table service.
-}
-
-void Form1::ImgCom24_Click() {
-    PressButtonPause(Control(QStringLiteral("ImgCom24")), Control(QStringLiteral("ClkImgCom24")));
-    // The pickup and delivery list comes with table service.
-}
-
 }  // namespace qv
