@@ -33,6 +33,8 @@ QString CurrencySymbol;
 QString LogoPath;
 int ReceiptMarginPercent = 0;
 bool PostTaxMode = false;
+QString ReceiptFontName;
+double ReceiptFontSize = 0;
 QString SessionPassword;
 QString CurrentEmployeeNumber;
 QString PaymentText = QStringLiteral("Cash");
@@ -69,6 +71,8 @@ void ResetGlobals() {
     LogoPath.clear();
     ReceiptMarginPercent = 0;
     PostTaxMode = false;
+    ReceiptFontName.clear();
+    ReceiptFontSize = 0;
     SessionPassword.clear();
     CurrentEmployeeNumber.clear();
     PaymentText = QStringLiteral("Cash");

@@ -69,6 +69,10 @@ extern QString CurrencySymbol;
 extern QString LogoPath;  // a picture, or "none"
 extern int ReceiptMarginPercent;
 extern bool PostTaxMode;  // taxes added on top of the prices
+// The receipt's font (Setup6.ReceiptFontName and ReceiptFontSize); an empty
+// name or a size of 0 leaves the printer's font as it is.
+extern QString ReceiptFontName;
+extern double ReceiptFontSize;
 
 // ---- the log-in ----
 extern QString SessionPassword;        // as typed at log-in, or "disabled"

@@ -5,8 +5,6 @@
 
 #include "inventory/item_editor.h"
 
-#include "sale/item_number_completion.h"
-
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -25,6 +23,7 @@
 #include "language/translation.h"
 #include "mainscreen/access_rights.h"
 #include "mainscreen/form1.h"
+#include "sale/item_number_completion.h"
 
 namespace qv {
 namespace {

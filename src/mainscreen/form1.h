@@ -70,6 +70,7 @@ public:
     void Image3_Click();    // close: Exit
     void ext_Click();       // Exit with the backup copy
     void abt_Click();
+    void tor_Click();   // Open CashDrawer
     void FInv_Click();  // the inventory item editor
     void ColorMenuBar();
 

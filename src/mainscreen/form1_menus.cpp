@@ -5,10 +5,12 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "completion/cash_drawer.h"
 #include "core/about_form.h"
 #include "core/controls.h"
 #include "core/events.h"
 #include "core/floating_keyboard.h"
+#include "core/globals.h"
 #include "core/helpers.h"
 #include "inventory/item_editor.h"
 #include "mainscreen/access_rights.h"
@@ -60,7 +62,7 @@ constexpr MenuEntryDesign kMenus[] = {
     {"hst", "PLI", "Print Last Invoice", nullptr, nullptr},
     {"mm", "mm", "Manager's Menu", nullptr, nullptr},
     {"mm", "ref", "Refund", "pass6", nullptr},
-    {"mm", "tor", "Open CashDrawer", "pass9", nullptr},
+    {"mm", "tor", "Open CashDrawer", "pass9", &Form1::tor_Click},
     {"mm", "et", "Employee Table", "pass5", nullptr},
     {"mm", "tct", "Time Clock Table", "pass8", nullptr},
     {"mm", "cp", "Calculate Pay", "pass4", nullptr},
@@ -144,6 +146,10 @@ void Form1::ColorMenuBar() {
 }
 
 void Form1::abt_Click() { screen<Form11>().Show(); }
+
+void Form1::tor_Click() {
+    if (DrawerDevice != QLatin1String("none")) OpenCashDrawer();
+}
 
 void Form1::FInv_Click() { screen<Form2>().OpenEmpty(); }
 

@@ -286,7 +286,8 @@ TEST_F(StartUpTest, OnlyTheEntriesWhoseScreensExistAreOffered) {
     EXPECT_TRUE(f.MenuEntry("abt")->isEnabled());
     EXPECT_TRUE(f.MenuEntry("ext")->isEnabled());
     EXPECT_TRUE(f.MenuEntry("FInv")->isEnabled());
-    for (const char* later : {"bcid", "mr", "ri", "PLI", "tor", "tc", "Acc", "hlp"})
+    EXPECT_TRUE(f.MenuEntry("tor")->isEnabled());
+    for (const char* later : {"bcid", "mr", "ri", "PLI", "tc", "Acc", "hlp"})
         EXPECT_FALSE(f.MenuEntry(later)->isEnabled()) << later;
     f.MenuEntry("abt")->trigger();
     EXPECT_TRUE(screen<Form11>().Visible());

@@ -1,0 +1,198 @@
+#pragma once
+// The printer: the installed printers, the current one, and what every print
+// job does with it (font, position in twips, text, lines, pictures, pages,
+// end of document), drawn on a QPaintDevice: a real QPrinter, a PDF file of
+// our own, or in tests a recording device that keeps what was printed.
+//
+// Positions and sizes are twips (1440 to the inch) inside the printable area.
+// A document starts with the first output after EndDoc (or the printer's
+// choice) and ends with EndDoc; nothing printed, nothing sent.
+
+#include <QByteArray>
+#include <QFont>
+#include <QImage>
+#include <QLineF>
+#include <QList>
+#include <QPaintDevice>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QPainter;
+class QPaintEngine;
+class QWidget;
+
+namespace qv {
+
+// Our own printers, last in the list of installed printers: PDF files under
+// <data folder>/print/. The receipt one is an 80 mm roll (one long page), the
+// page one a full Letter or A4 sheet, as the system's locale measures.
+inline constexpr const char* ReceiptPdfPrinterName = "Receipt (PDF)";
+inline constexpr const char* PagePdfPrinterName = "Page (PDF)";
+
+// The Code 39 font: text printed in it comes out as a Code 39 barcode
+// ("*123*": the stars are the start and stop characters).
+inline constexpr const char* BarcodeFontName = "IDAutomationHC39M";
+
+// The system's printers sorted by name, then the two PDF printers. A task's
+// printer is stored as its position in this list.
+QStringList InstalledPrinters();
+bool IsPdfPrinter(const QString& name);
+QString PrintFolder();  // <data folder>/print
+
+class RecordingPaintDevice;
+
+class Printer {
+public:
+    Printer();
+    ~Printer();
+    Printer(const Printer&) = delete;
+    Printer& operator=(const Printer&) = delete;
+
+    // Makes the named printer (one of InstalledPrinters()) current; a
+    // document in progress is ended first. False, and nothing changes, for a
+    // name not in the list.
+    bool Select(const QString& name);
+    QString DeviceName() const { return name_; }
+    // False until a printer has been chosen with Select (the page PDF printer
+    // is current then).
+    bool Chosen() const { return chosen_; }
+
+    QString FontName() const { return fontName_; }
+    void SetFontName(const QString& name);
+    double FontSize() const { return fontSize_; }  // points
+    void SetFontSize(double points);               // ignored unless > 0
+    bool FontBold() const { return bold_; }
+    void SetFontBold(bool bold);
+
+    double CurrentX() const { return x_; }
+    double CurrentY() const { return y_; }
+    void SetCurrentX(double x) { x_ = x; }
+    void SetCurrentY(double y) { y_ = y; }
+
+    // The printable area.
+    double ScaleWidth() const;
+    double ScaleHeight() const;
+
+    // Of `text` in the current font (a barcode's width in the barcode font).
+    double TextWidth(const QString& text) const;
+    double TextHeight() const;  // one line of the current font
+
+    // Prints `text` at the current position and ends the line: x goes to 0
+    // and y down by one line. A line that would pass the page's end goes to
+    // the top of a new page.
+    void Print(const QString& text = QString());
+    void Line(double x1, double y1, double x2, double y2);
+    // At its own size in twips (15 to a screen pixel) unless a size is given.
+    void PaintPicture(const QImage& picture, double x, double y, double width = -1, double height = -1);
+    void NewPage();  // position back to 0, 0
+    void EndDoc();   // position back to 0, 0
+
+    // Ends any document and goes back to the page PDF printer, Arial 10.
+    void Reset();
+
+    // A screen printed whole, at its size on the screen, from the top left of
+    // a page of its own.
+    void PrintForm(QWidget& screen);
+
+private:
+    friend class RecordingPaintDevice;
+    struct Device;
+
+    QPaintDevice* MetricsDevice() const;
+    QPainter& Painter();  // starts the document when needed
+    double ToDeviceX(double twips) const;
+    double ToDeviceY(double twips) const;
+    QSizeF PageTwips() const;
+    QFont CurrentFont() const;
+    bool BarcodeFont() const;
+    void DrawBarcode(const QString& text);
+
+    QString name_;
+    QString fontName_ = QStringLiteral("Arial");
+    double fontSize_ = 10;
+    bool bold_ = false;
+    double x_ = 0, y_ = 0;
+    bool pageUsed_ = false;
+    bool chosen_ = false;
+    std::unique_ptr<Device> device_;
+};
+
+// The current printer, which every print job uses. Until a printer is chosen
+// it is the page PDF printer.
+Printer& CurrentPrinter();
+
+// Sends `data` as a raw job (no filtering) to a system printer's queue;
+// false when the queue cannot take it.
+bool PrintRaw(const QString& printerName, const QByteArray& data);
+
+// ---- test seams -------------------------------------------------------------
+
+// What a recording device kept, in twips; `document` counts ended documents
+// before it, `page` the new pages within its document.
+struct PrintedText {
+    int document = 0, page = 0;
+    QPointF pos;  // top left of the text's line
+    QString text;
+    QString fontName;
+    double fontSize = 0;
+    bool bold = false;
+};
+struct PrintedLine {
+    int document = 0, page = 0;
+    QLineF line;
+};
+struct PrintedRect {  // a filled rectangle, such as a barcode's bar
+    int document = 0, page = 0;
+    QRectF rect;
+};
+struct PrintedPicture {
+    int document = 0, page = 0;
+    QRectF rect;
+    QImage image;
+};
+
+// A paint device at 1440 dots to the inch, so its units are twips, that keeps
+// every text run, line, filled rectangle and picture painted on it.
+class RecordingPaintDevice : public QPaintDevice {
+public:
+    explicit RecordingPaintDevice(QSizeF pageTwips = QSizeF(12240, 15840));
+    ~RecordingPaintDevice() override;
+
+    QPaintEngine* paintEngine() const override;
+    QSizeF PageSize() const { return page_; }
+    void SetPageSize(QSizeF pageTwips) { page_ = pageTwips; }
+    void NewPage() { ++pageNumber; }
+    void EndDocument();
+    void Clear();
+
+    QList<PrintedText> texts;
+    QList<PrintedLine> lines;
+    QList<PrintedRect> rects;
+    QList<PrintedPicture> pictures;
+    int documentNumber = 0, pageNumber = 0;
+    // The raw jobs PrintRaw was asked for: printer name and bytes.
+    QList<QPair<QString, QByteArray>> rawJobs;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override;
+
+private:
+    QSizeF page_;
+    std::unique_ptr<QPaintEngine> engine_;
+};
+
+// Replaces the system's printers (before the two PDF ones); an empty optional
+// gives them back.
+void SetInstalledPrintersForTest(std::optional<QStringList> names);
+// While on, every printer prints to the recorder (at its own page size) and
+// raw jobs are kept there instead of sent. Turning it on or off clears it and
+// forgets the current printer.
+void RecordPrinting(bool on);
+RecordingPaintDevice& PrintRecording();
+
+}  // namespace qv

@@ -1,0 +1,293 @@
+// The printer: which printer each task's setting makes current, our PDF
+// printers, and what the printing operations put on the page, read back from
+// the recording device.
+
+#include "platform/printer.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QLabel>
+#include <QMap>
+
+#include "completion/cash_drawer.h"
+#include "core/globals.h"
+#include "core/table_openers.h"
+#include "support/screen_fixture.h"
+
+namespace qv {
+namespace {
+
+class PrinterTest : public test::ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        SetInstalledPrintersForTest(QStringList{"Zeta", "alpha", "Mid"});
+        RecordPrinting(true);
+        ReceiptFontName.clear();
+        ReceiptFontSize = 0;
+    }
+    void TearDown() override {
+        RecordPrinting(false);
+        SetInstalledPrintersForTest(std::nullopt);
+        ReceiptFontName.clear();
+        ReceiptFontSize = 0;
+        ScreenTest::TearDown();
+    }
+    static void Store(const QMap<QString, QString>& fields) {
+        auto setup = OpenLocalSetup();
+        setup->Edit();
+        for (auto it = fields.begin(); it != fields.end(); ++it) setup->SetValue(it.key(), it.value());
+        setup->Update();
+    }
+    static QList<PrintedText> Texts() { return PrintRecording().texts; }
+};
+
+TEST_F(PrinterTest, ThePrintersAreTheSystemsSortedThenOurTwoPdfOnes) {
+    EXPECT_EQ(InstalledPrinters(), (QStringList{"alpha", "Mid", "Zeta", "Receipt (PDF)", "Page (PDF)"}));
+}
+
+TEST_F(PrinterTest, EachTaskSelectsItsStoredPrinter) {
+    using Selector = void (*)();
+    struct Case {
+        const char* name;
+        QMap<QString, QString> setup;
+        QList<Selector> selectors;  // run in order
+        QString device;
+        QString fontName;  // as the printer has it afterwards
+        double fontSize;
+        QString receiptFont = "Courier New";
+    };
+    const Case cases[] = {
+        {"a position picks that printer, with the receipt font",
+         {{"ReceiptPrinter", "2"}},
+         {SelectReceiptPrinter},
+         "Zeta",
+         "Courier New",
+         12},
+        {"nothing chosen yet and none stored: the receipt PDF printer",
+         {{"KitchenPrinter", "none"}},
+         {SelectKitchenPrinter},
+         "Receipt (PDF)",
+         "Courier New",
+         12},
+        {"nothing chosen yet and none stored: the page PDF printer for reports",
+         {{"ReportsPrinter", "none"}},
+         {SelectReportsPrinter},
+         "Page (PDF)",
+         "Courier New",
+         12},
+        {"none keeps the printer chosen before, and still sets the font",
+         {{"BarPrinter", "0"}, {"ReceiptPrinter", "none"}},
+         {SelectBarPrinter, SelectReceiptPrinter},
+         "alpha",
+         "Courier New",
+         12},
+        {"a position no printer has keeps the printer chosen before",
+         {{"ReportsPrinter", "1"}, {"ReceiptPrinter", "5"}},
+         {SelectReportsPrinter, SelectReceiptPrinter},
+         "Mid",
+         "Courier New",
+         12},
+        {"the PDF printers are in the list too",
+         {{"ReceiptPrinter", "4"}},
+         {SelectReceiptPrinter},
+         "Page (PDF)",
+         "Courier New",
+         12},
+        {"the barcode printer keeps the printer's font",
+         {{"BarcodePrinter", "1"}},
+         {SelectBarcodePrinter},
+         "Mid",
+         "Arial",
+         10},
+        {"no receipt font known yet: the printer keeps its own",
+         {{"ReceiptPrinter", "0"}},
+         {SelectReceiptPrinter},
+         "alpha",
+         "Arial",
+         10,
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CurrentPrinter().Reset();
+        Store({{"ReceiptPrinter", "none"},
+               {"ReportsPrinter", "none"},
+               {"BarcodePrinter", "none"},
+               {"KitchenPrinter", "none"},
+               {"BarPrinter", "none"}});
+        Store(c.setup);
+        ReceiptFontName = c.receiptFont;
+        ReceiptFontSize = c.receiptFont.isEmpty() ? 0 : 12;
+        for (Selector s : c.selectors) s();
+        EXPECT_EQ(CurrentPrinter().DeviceName(), c.device);
+        EXPECT_EQ(CurrentPrinter().FontName(), c.fontName);
+        EXPECT_EQ(CurrentPrinter().FontSize(), c.fontSize);
+    }
+}
+
+TEST_F(PrinterTest, WithNoPrinterInstalledAReceiptBecomesAPdfFile) {
+    RecordPrinting(false);
+    SetInstalledPrintersForTest(QStringList{});
+    SelectReceiptPrinter();
+    Printer& p = CurrentPrinter();
+    ASSERT_EQ(p.DeviceName(), "Receipt (PDF)");
+    EXPECT_NEAR(p.ScaleWidth(), 80 / 25.4 * 1440, 10);  // a roll, so the roll receipt is chosen
+    EXPECT_GT(p.ScaleHeight(), 14625);
+    EXPECT_TRUE(QDir(PrintFolder()).entryList(QDir::Files).isEmpty()) << "nothing printed yet, no file";
+    p.Print("Thank you!");
+    p.EndDoc();
+    const QStringList files = QDir(PrintFolder()).entryList({"*.pdf"}, QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    QFile pdf(PrintFolder() + "/" + files.first());
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF-"));
+    EXPECT_TRUE(bytes.trimmed().endsWith("%%EOF"));
+    // A second document is a second file.
+    p.Print("Again");
+    p.EndDoc();
+    EXPECT_EQ(QDir(PrintFolder()).entryList({"*.pdf"}, QDir::Files).size(), 2);
+}
+
+TEST_F(PrinterTest, TextGoesWhereThePositionIsInItsFontAndEndsTheLine) {
+    Printer& p = CurrentPrinter();
+    p.SetFontName("Courier New");
+    p.SetFontSize(12);
+    p.SetFontBold(true);
+    p.SetCurrentX(600);
+    p.SetCurrentY(300);
+    const double line = p.TextHeight();
+    EXPECT_GT(line, 12 * 20 * 0.9);
+    p.Print("Invoice #: 17");
+    EXPECT_EQ(p.CurrentX(), 0);
+    EXPECT_DOUBLE_EQ(p.CurrentY(), 300 + line);
+    p.SetFontBold(false);
+    p.Print();  // a blank line moves down only
+    EXPECT_DOUBLE_EQ(p.CurrentY(), 300 + 2 * line);
+    // A right-aligned text: its width puts its end at the given edge.
+    const double right = 4000;
+    p.SetCurrentX(right - p.TextWidth("12.50"));
+    p.Print("12.50");
+    p.Line(0, 2000, 4000, 2000);
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    p.PaintPicture(logo, 100, 2100);
+    p.PaintPicture(logo, 100, 2500, 300, 150);
+    p.EndDoc();
+
+    const QList<PrintedText> texts = Texts();
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_EQ(texts[0].text, "Invoice #: 17");
+    EXPECT_NEAR(texts[0].pos.x(), 600, 0.5);
+    EXPECT_NEAR(texts[0].pos.y(), 300, 0.5);
+    EXPECT_EQ(texts[0].fontName, "Courier New");
+    EXPECT_EQ(texts[0].fontSize, 12);
+    EXPECT_TRUE(texts[0].bold);
+    EXPECT_FALSE(texts[1].bold);
+    EXPECT_NEAR(texts[1].pos.y(), 300 + 2 * line, 0.5);
+    EXPECT_GT(texts[1].pos.x(), 3000);
+    ASSERT_EQ(PrintRecording().lines.size(), 1);
+    EXPECT_EQ(PrintRecording().lines[0].line, QLineF(0, 2000, 4000, 2000));
+    ASSERT_EQ(PrintRecording().pictures.size(), 2);
+    EXPECT_EQ(PrintRecording().pictures[0].rect, QRectF(100, 2100, 600, 300));  // 15 twips to a pixel
+    EXPECT_EQ(PrintRecording().pictures[1].rect, QRectF(100, 2500, 300, 150));
+    EXPECT_EQ(PrintRecording().pictures[1].image.pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(PrintRecording().documentNumber, 1);
+    EXPECT_EQ(p.CurrentY(), 0);
+}
+
+TEST_F(PrinterTest, ALineThatWouldPassThePageEndStartsANewPage) {
+    Printer& p = CurrentPrinter();
+    ASSERT_TRUE(p.Select("Page (PDF)"));
+    const double line = p.TextHeight();
+    p.SetCurrentY(p.ScaleHeight() - line);  // still fits
+    p.Print("last on page 1");
+    p.SetCurrentX(500);
+    p.Print("first on page 2");
+    EXPECT_DOUBLE_EQ(p.CurrentY(), line);
+    p.EndDoc();
+    p.Print("next document");
+    const QList<PrintedText> texts = Texts();
+    ASSERT_EQ(texts.size(), 3);
+    EXPECT_EQ(texts[0].page, 0);
+    EXPECT_NEAR(texts[0].pos.y(), p.ScaleHeight() - line, 0.5);
+    EXPECT_EQ(texts[1].page, 1);
+    EXPECT_NEAR(texts[1].pos.y(), 0, 0.5);
+    EXPECT_NEAR(texts[1].pos.x(), 500, 0.5);
+    EXPECT_EQ(texts[2].document, 1);
+    EXPECT_EQ(texts[2].page, 0);
+}
+
+// Reads the bars back as Code 39: nine elements a character (bar, space, ...,
+// bar), three of them wide, characters parted by a narrow space.
+QString DecodeCode39(QList<PrintedRect> bars) {
+    static const QMap<QString, QChar> table = {
+        {"000110100", '0'}, {"100100001", '1'}, {"001100001", '2'}, {"101100000", '3'},
+        {"000110001", '4'}, {"100110000", '5'}, {"001110000", '6'}, {"000100101", '7'},
+        {"100100100", '8'}, {"001100100", '9'}, {"010010100", '*'},
+    };
+    std::sort(bars.begin(), bars.end(), [](auto& a, auto& b) { return a.rect.left() < b.rect.left(); });
+    QList<double> widths;  // bar, space, bar, ...
+    for (int i = 0; i < bars.size(); ++i) {
+        if (i > 0) widths << bars[i].rect.left() - bars[i - 1].rect.right();
+        widths << bars[i].rect.width();
+    }
+    if (widths.isEmpty()) return {};
+    const double threshold =
+        (*std::min_element(widths.begin(), widths.end()) + *std::max_element(widths.begin(), widths.end())) / 2;
+    QString text;
+    for (int start = 0; start + 9 <= widths.size(); start += 10) {
+        QString pattern;
+        for (int i = start; i < start + 9; ++i) pattern += widths[i] > threshold ? '1' : '0';
+        text += table.value(pattern, '?');
+    }
+    return text;
+}
+
+TEST_F(PrinterTest, TheBarcodeFontPrintsCode39Bars) {
+    Printer& p = CurrentPrinter();
+    p.SetFontName(BarcodeFontName);
+    p.SetFontSize(12);
+    const double width = p.TextWidth("*1207*");
+    EXPECT_GT(width, 0);
+    p.SetCurrentX(300);
+    p.SetCurrentY(100);
+    p.Print("*1207*");
+    EXPECT_DOUBLE_EQ(p.CurrentY(), 100 + p.TextHeight());
+    p.EndDoc();
+    const QList<PrintedRect> bars = PrintRecording().rects;
+    EXPECT_TRUE(Texts().isEmpty());
+    ASSERT_EQ(bars.size(), 6 * 5);
+    EXPECT_EQ(DecodeCode39(bars), "*1207*");
+    double left = 1e9, right = 0;
+    for (const PrintedRect& b : bars) {
+        left = std::min(left, b.rect.left());
+        right = std::max(right, b.rect.right());
+        EXPECT_NEAR(b.rect.top(), 100, 0.5);
+    }
+    EXPECT_NEAR(left, 300, 0.5);
+    EXPECT_NEAR(right - left, width, 1);  // what centring measures is what is drawn
+}
+
+TEST_F(PrinterTest, APrintedScreenKeepsItsTextWhereTheScreenShowsIt) {
+    QWidget page;
+    page.resize(400, 300);
+    QLabel label("Total: 5.00", &page);
+    label.move(100, 50);
+    label.resize(200, 30);
+    Printer& p = CurrentPrinter();
+    p.Print("before");
+    p.PrintForm(page);
+    p.EndDoc();
+    const QList<PrintedText> texts = Texts();
+    const auto it = std::find_if(texts.begin(), texts.end(), [](auto& t) { return t.text == "Total: 5.00"; });
+    ASSERT_NE(it, texts.end());
+    EXPECT_EQ(it->page, 1) << "a page of its own";
+    EXPECT_NEAR(it->pos.x(), 100 * 15, 15 * 5);
+    EXPECT_NEAR(it->pos.y(), 50 * 15, 15 * 30);
+}
+
+}  // namespace
+}  // namespace qv
