@@ -79,6 +79,11 @@ extern QString SessionPassword;        // as typed at log-in, or "disabled"
 extern QString CurrentEmployeeNumber;  // empty for the manager
 
 // ---- the sale in progress ----
+extern QString SaleInvoiceNumber;
+extern long SaleCustomerNumber;
+extern double TenderedAmount;   // the cash handed over
+extern bool TipReceiptPrinted;  // a tip receipt was printed for the sale not yet paid
+extern bool TableReceiptMode;   // a table's guest check is being printed
 extern QString PaymentText;
 extern QString PendingDiscountPercent;
 extern bool CardCopyReprint;

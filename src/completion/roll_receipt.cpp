@@ -1,0 +1,453 @@
+#include "completion/roll_receipt.h"
+
+#include <QImage>
+#include <QLocale>
+#include <QVariantList>
+
+#include "completion/cash_drawer.h"
+#include "core/clock.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "core/regional.h"
+#include "core/table_openers.h"
+#include "core/text.h"
+#include "language/translation.h"
+#include "platform/data_folder.h"
+#include "platform/printer.h"
+#include "sale/ticket_taxes.h"
+
+namespace qv {
+
+bool ReceiptLogoEnabled = false;
+QString ReceiptSeparator;
+float ReceiptCurrentY = 0;
+long LastInvoiceNumber = 0;
+QString SaleDate, SaleTime;
+QString GuestCheckTableName;
+bool TipReceiptPrinting = false;
+bool RefundReceiptMode = false;
+double RefundAmount = 0;
+QString Tax1Name, Tax2Name;
+double Tax1Amount = 0, Tax2Amount = 0, SaleTotal = 0;
+QString EndMessage1, EndMessage2, EndMessage3;
+
+namespace {
+
+constexpr float kWidthAllowance = 86;  // twips
+constexpr double kTwipsPerPixel = 15;
+const QString kSignatureLine = QStringLiteral("X____________________________");
+const QString kBlankAmount = QStringLiteral("__________");
+
+// ---- placement ----
+
+float UsableWidth() {
+    const float scaleWidth = float(CurrentPrinter().ScaleWidth());
+    return scaleWidth - scaleWidth * float(ReceiptMarginPercent) / 100 - kWidthAllowance;
+}
+
+void Blank() { CurrentPrinter().Print(); }
+
+void Left(const QString& text) { CurrentPrinter().Print(text); }
+
+void Centred(const QString& text) {
+    Printer& p = CurrentPrinter();
+    p.SetCurrentX((UsableWidth() - float(p.TextWidth(text))) / 2);
+    p.Print(text);
+}
+
+void RightAligned(const QString& text, const QString& measured) {
+    Printer& p = CurrentPrinter();
+    p.SetCurrentX(UsableWidth() - float(p.TextWidth(measured)));
+    p.Print(text);
+}
+
+void TwoPart(const QString& left, const QString& right, const QString& measured) {
+    Printer& p = CurrentPrinter();
+    ReceiptCurrentY = float(p.CurrentY());
+    p.Print(left);
+    p.SetCurrentX(UsableWidth() - float(p.TextWidth(measured)));
+    p.SetCurrentY(ReceiptCurrentY);
+    p.Print(right);
+}
+
+// Money with the regional separators, grouping included.
+QString Money(double value) {
+    QLocale locale = Regional();
+    locale.setNumberOptions(QLocale::DefaultNumberOptions);
+    const double rounded = RoundMoney(RoundSingle(value), DecimalPlaces);
+    return locale.toString(rounded == 0 ? 0.0 : rounded, 'f', DecimalPlaces);
+}
+
+// An amount line of the totals and the cash lines: symbol, blank, amount.
+QString Amount(double value) { return CurrencySymbol + QLatin1Char(' ') + Money(value); }
+
+void AmountLine(const QString& label, double value) {
+    TwoPart(label, Amount(value), CurrencySymbol + QStringLiteral("  ") + Money(value));
+}
+
+// ---- labels ----
+
+struct Labels {
+    QString invoice, registerId, location, dateTime, payment, employee, forTable, customerId, customer, home, cell,
+        work, columns, priceHead, total, tip, collected, change;
+};
+
+Labels ChooseLabels() {
+    if (LanguageIsEnglish())
+        return {QStringLiteral("Invoice #: "),
+                QStringLiteral("Register ID: "),
+                QStringLiteral("Location: "),
+                QStringLiteral("Date and time: "),
+                QStringLiteral("Payment Method: "),
+                QStringLiteral("Employee: "),
+                QStringLiteral("For: "),
+                QStringLiteral("Customer ID: "),
+                QStringLiteral("Customer: "),
+                QStringLiteral("Home: "),
+                QStringLiteral("Cell: "),
+                QStringLiteral("Work: "),
+                QStringLiteral("|Line | Description | Qty.|"),
+                QStringLiteral("| Price |"),
+                QStringLiteral("TOTAL: "),
+                QStringLiteral("TIP: "),
+                QStringLiteral("Collected: "),
+                QStringLiteral("Change Due: ")};
+    const QString colon = QStringLiteral(": ");
+    auto p = [&](const char* key) { return Phrase(QLatin1String(key)) + colon; };
+    return {Phrase(QStringLiteral("I.invoice")) + QStringLiteral(" #: "),
+            p("PmtoR.registerid"),
+            p("KtoN.location"),
+            p("DtoE.DateTime"),
+            p("PtoPl_G.payment"),
+            p("DtoE.employee"),
+            p("FtoH.For"),
+            p("C.customerid"),
+            p("C.customer"),
+            p("FtoH.home"),
+            p("C.Cell"),
+            p("UtoZ.work"),
+            QStringLiteral("|") + Phrase(QStringLiteral("KtoN.line")) + QStringLiteral(" | ") +
+                Phrase(QStringLiteral("DtoE.Description")) + QStringLiteral(" | ") +
+                Phrase(QStringLiteral("PmtoR.qty")) + QStringLiteral("|"),
+            QStringLiteral("| ") + Phrase(QStringLiteral("PmtoR.price")) + QStringLiteral(" |"),
+            p("TitoT.total"),
+            p("TitoT.Tip"),
+            p("C.Collected"),
+            p("C.Change")};
+}
+
+// ---- the header ----
+
+enum class HeaderKind { Receipt, Sale };
+
+struct ReceiptSwitches {
+    bool barcode = false, customerName = false, customerAddress = false, customerPhone = false;
+};
+
+ReceiptSwitches ReadReceiptSettings(bool customerSwitches) {
+    ReceiptSwitches s;
+    auto t = OpenSetup6();
+    ReceiptFontName = t->Text(QStringLiteral("ReceiptFontName"));
+    ReceiptFontSize = t->Number(QStringLiteral("ReceiptFontSize"));
+    ReceiptLogoEnabled = t->YesNo(QStringLiteral("ReceiptLogo"));
+    s.barcode = t->YesNo(QStringLiteral("ReceiptBarcode"));
+    if (customerSwitches) {
+        s.customerName = t->YesNo(QStringLiteral("ReceiptCustomerName"));
+        s.customerAddress = t->YesNo(QStringLiteral("ReceiptCustomerAddress"));
+        s.customerPhone = t->YesNo(QStringLiteral("ReceiptCustomerPhone"));
+    }
+    return s;
+}
+
+void PrintLogo() {
+    const QString path = MapFixedPath(LogoPath);
+    if (LogoPath == QLatin1String("none") || !FileExists(path) || !ReceiptLogoEnabled) return;
+    const QImage logo(path);
+    if (logo.isNull()) return;
+    Printer& p = CurrentPrinter();
+    const float w = float(logo.width() * kTwipsPerPixel), h = float(logo.height() * kTwipsPerPixel);
+    const float usable = UsableWidth();
+    const float x = usable >= w ? (usable - w) / 2 : 0;
+    const float scale = usable >= w ? 1 : usable / w;
+    if (x != 0) {
+        p.PaintPicture(logo, x, 0, w, h);
+        p.SetCurrentY(h);
+    } else {
+        p.PaintPicture(logo, 0, 0, w * scale, h * scale);
+        p.SetCurrentY(h * scale);
+    }
+    Blank();
+}
+
+void PrintBarcode() {
+    Printer& p = CurrentPrinter();
+    p.SetFontName(QLatin1String(BarcodeFontName));
+    p.SetFontSize(ReceiptFontSize);
+    Centred(QLatin1Char('*') + SaleInvoiceNumber + QLatin1Char('*'));
+    Blank();
+}
+
+// The stored invoice's date and time, when its row is there.
+void ReadInvoiceDateAndTime() {
+    bool ok = false;
+    const qlonglong number = SaleInvoiceNumber.trimmed().toLongLong(&ok);
+    if (!ok) return;
+    auto t = OpenInvoice();
+    if (!t->FindFirst(QStringLiteral("invoiceid = ?1"), {number})) return;
+    SaleDate = ShortDate(t->Value(QStringLiteral("Date")).toDate());
+    SaleTime = LongTime(t->Value(QStringLiteral("Time")).toTime());
+}
+
+void PrintEmployeeLine(const Labels& l) {
+    if (CurrentEmployeeNumber == QLatin1String("none")) return;
+    auto t = OpenEmployee();
+    if (!t->FindFirstKey(QStringLiteral("empnumber"), CurrentEmployeeNumber)) return;
+    Left(l.employee + t->Text(QStringLiteral("empfn")) + QLatin1Char(' ') + t->Text(QStringLiteral("empln")));
+}
+
+void PrintCustomerBlock(const Labels& l, const ReceiptSwitches& s) {
+    if (!s.customerName) return;
+    auto t = OpenCustomer();
+    if (!t->FindFirst(QStringLiteral("customerid = ?1"), {qlonglong(SaleCustomerNumber)})) return;
+    auto text = [&](const char* field) { return t->Text(QLatin1String(field)); };
+    const QString none = QStringLiteral("none");
+    if (text("Lname") == QLatin1String("None") || text("FName") == QLatin1String("None")) return;
+    Left(l.customer + text("FName") + QLatin1Char(' ') + text("Lname"));
+    if (s.customerAddress && text("Address") != none) {
+        Left(text("Address"));
+        Left(text("city") + QStringLiteral(", ") + text("State") + QLatin1Char(' ') + text("Zip"));
+        Left(text("Country"));
+    }
+    if (s.customerPhone && text("home") != none) {
+        Left(l.home + text("home"));
+        if (text("Cell") != none) Left(l.cell + text("Cell"));
+        if (text("work") != none) Left(l.work + text("work"));
+    }
+}
+
+void PrintHeader(HeaderKind kind) {
+    const bool sale = kind == HeaderKind::Sale;
+    const bool reducedForm = !sale && (TipReceiptPrinting || TableReceiptMode);
+    const bool beforePayment = !sale && TipReceiptPrinted;
+    const ReceiptSwitches switches = ReadReceiptSettings(!reducedForm);
+    if (sale && DrawerDevice != QLatin1String("none")) OpenCashDrawer();
+    const Labels l = ChooseLabels();
+
+    if (beforePayment) {
+        auto setup = OpenSetup();
+        LastInvoiceNumber = long(setup->Number(QStringLiteral("invnum")));
+        SaleInvoiceNumber = QString::number(LastInvoiceNumber + 1);
+    }
+
+    Printer& p = CurrentPrinter();
+    PrintLogo();
+    if (switches.barcode) PrintBarcode();
+    p.SetFontName(ReceiptFontName);
+    p.SetFontSize(ReceiptFontSize);
+
+    {
+        auto setup = OpenLocalSetup();
+        Centred(setup->Text(QStringLiteral("CompanyName")));
+        Centred(setup->Text(QStringLiteral("companyphone")));
+        Centred(setup->Text(QStringLiteral("companyaddress")));
+        Blank();
+        if (sale || !TableReceiptMode) {
+            Left(l.invoice + SaleInvoiceNumber);
+            Blank();
+        }
+        const QString location = setup->Text(QStringLiteral("location"));
+        TwoPart(l.registerId + setup->Text(QStringLiteral("register")), l.location + location,
+                l.location + QLatin1Char(' ') + location);
+    }
+
+    if (!sale && (TipReceiptPrinted || TableReceiptMode)) {
+        const QDateTime now = Now();
+        SaleDate = ShortDate(now.date());
+        SaleTime = LongTime(now.time());
+    } else {
+        ReadInvoiceDateAndTime();
+    }
+    Left(l.dateTime + SaleDate + QStringLiteral(" / ") + SaleTime);
+    if (!reducedForm) Left(l.payment + PaymentText);
+    PrintEmployeeLine(l);
+    Blank();
+    if (!GuestCheckTableName.isEmpty()) Left(l.forTable + GuestCheckTableName);
+    Blank();
+    if (!reducedForm) Left(l.customerId + QString::number(SaleCustomerNumber));
+    PrintCustomerBlock(l, switches);
+    Blank();
+    TwoPart(l.columns, l.priceHead, l.priceHead + QLatin1Char(' '));
+
+    const float usable = UsableWidth();
+    ReceiptSeparator = QStringLiteral("-");
+    while (float(p.TextWidth(ReceiptSeparator)) < usable) ReceiptSeparator += QLatin1Char('-');
+    Left(ReceiptSeparator);
+}
+
+void PrintEndMessages() {
+    Centred(EndMessage1);
+    Centred(EndMessage2);
+    Centred(EndMessage3);
+}
+
+// The state of the sale in progress that a reprint must not leave behind.
+struct SaleState {
+    QString invoiceNumber = SaleInvoiceNumber;
+    long lastInvoiceNumber = LastInvoiceNumber;
+    long customerNumber = SaleCustomerNumber;
+    QString employee = CurrentEmployeeNumber;
+    QString payment = PaymentText;
+    float tendered = TenderedAmount;
+    bool tipPrinting = TipReceiptPrinting, tipPrinted = TipReceiptPrinted, tableMode = TableReceiptMode;
+
+    ~SaleState() {
+        SaleInvoiceNumber = invoiceNumber;
+        LastInvoiceNumber = lastInvoiceNumber;
+        SaleCustomerNumber = customerNumber;
+        CurrentEmployeeNumber = employee;
+        PaymentText = payment;
+        TenderedAmount = tendered;
+        TipReceiptPrinting = tipPrinting;
+        TipReceiptPrinted = tipPrinted;
+        TableReceiptMode = tableMode;
+    }
+};
+
+struct StoredLine {
+    int lineNumber = 0;
+    QString itemId;
+    double quantity = 0, price = 0;
+    QString tax, tax2;
+};
+
+}  // namespace
+
+void PrintReceiptHeader() { PrintHeader(HeaderKind::Receipt); }
+
+void PrintSaleReceiptHeader() { PrintHeader(HeaderKind::Sale); }
+
+void PrintReceiptTicketLine(int lineNumber, const QString& description, double quantity, double amount) {
+    const QString price = Money(amount);
+    TwoPart(QString::number(lineNumber) + QStringLiteral("  ") + description + QStringLiteral(" (") +
+                NumberText(quantity) + QLatin1Char(')'),
+            QLatin1Char(' ') + price, QStringLiteral("  ") + price);
+}
+
+void PrintReceiptTotals() {
+    const Labels l = ChooseLabels();
+    Left(ReceiptSeparator);
+    AmountLine(Tax1Name + QStringLiteral(": "), Tax1Amount);
+    if (TrimSpaces(Tax2Name) != QLatin1String("none")) AmountLine(Tax2Name + QStringLiteral(": "), Tax2Amount);
+    AmountLine(l.total, SaleTotal);
+    Left(ReceiptSeparator);
+}
+
+void PrintReceiptFooter() {
+    const Labels l = ChooseLabels();
+    PrintReceiptTotals();
+    const qsizetype scanEnd = TrimSpaces(PaymentText).size() - 3;
+    for (qsizetype i = 0; i < scanEnd; ++i) {
+        if (TrimSpaces(PaymentText.mid(i, 2).toUpper()) == QLatin1String("CC")) {
+            Blank();
+            Centred(kSignatureLine);
+            Blank();
+            break;
+        }
+    }
+    if (PaymentText == QLatin1String("Cash")) {
+        if (RefundReceiptMode) {
+            Left(l.change + Amount(RefundAmount));
+        } else if (TenderedAmount > 0) {
+            Left(l.collected + Amount(TenderedAmount));
+            Left(l.change + Amount(TenderedAmount - SaleTotal));
+        }
+    }
+    Blank();
+    PrintEndMessages();
+    TenderedAmount = 0;
+}
+
+void PrintTipReceiptFooter() {
+    const Labels l = ChooseLabels();
+    PrintReceiptTotals();
+    Blank();
+    RightAligned(l.tip + kBlankAmount, l.tip + kBlankAmount + QLatin1Char(' '));
+    Blank();
+    Blank();
+    RightAligned(l.total + kBlankAmount, l.total + kBlankAmount + QLatin1Char(' '));
+    Blank();
+    Blank();
+    Centred(kSignatureLine);
+    Blank();
+    PrintEndMessages();
+}
+
+bool PrintRollReceipt(int invoiceNumber) {
+    QString payment, employee;
+    {
+        auto t = OpenInvoice();
+        if (!t->FindFirst(QStringLiteral("invoiceid = ?1"), {invoiceNumber})) return false;
+        payment = t->Text(QStringLiteral("payment"));
+        employee = t->Text(QStringLiteral("salesperson"));
+    }
+    QList<StoredLine> lines;
+    long customer = 0;
+    {
+        auto t = OpenCross();
+        auto& db = t.db();
+        const auto rows =
+            db.SelectRows(QStringLiteral("SELECT lineid, ItemID, qty, price, tax, tax2, customerid FROM Cross "
+                                         "WHERE invoiceid = ?1 ORDER BY lineid"),
+                          {invoiceNumber});
+        for (const QVariantList& row : rows) {
+            lines.append({row.value(0).toInt(), row.value(1).toString(), row.value(2).toDouble(),
+                          row.value(3).toDouble(), row.value(4).toString(), row.value(5).toString()});
+            if (lines.size() == 1) customer = long(row.value(6).toLongLong());
+        }
+    }
+    QStringList descriptions;
+    {
+        auto t = OpenInventory();
+        for (const StoredLine& line : lines)
+            descriptions.append(t->FindFirstKey(QStringLiteral("ItemID"), line.itemId)
+                                    ? t->Text(QStringLiteral("itemdescription"))
+                                    : line.itemId);
+    }
+    {
+        auto setup = OpenLocalSetup();
+        Tax1Name = setup->Text(QStringLiteral("tax1"));
+        Tax2Name = setup->Text(QStringLiteral("tax2"));
+        EndMessage1 = setup->Text(QStringLiteral("endmsg"));
+        EndMessage2 = setup->Text(QStringLiteral("endmsg2"));
+        EndMessage3 = setup->Text(QStringLiteral("endmsg3"));
+    }
+
+    const SaleState sale;
+    SaleInvoiceNumber = QString::number(invoiceNumber);
+    SaleCustomerNumber = customer;
+    CurrentEmployeeNumber = employee;
+    PaymentText = payment;
+    TenderedAmount = 0;
+    TipReceiptPrinting = TipReceiptPrinted = TableReceiptMode = false;
+
+    SelectReceiptPrinter();
+    PrintReceiptHeader();
+    QList<TicketLineAmount> amounts;
+    double sum = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const StoredLine& line = lines.at(i);
+        PrintReceiptTicketLine(line.lineNumber, descriptions.at(i), line.quantity, line.price);
+        amounts.append(
+            {line.tax, line.tax2, ParseNumber(line.tax).value_or(0), ParseNumber(line.tax2).value_or(0), line.price});
+        sum = RoundMoney(sum + line.price);
+    }
+    const TicketTaxes taxes = TaxesOfGroups(GroupByRates(amounts), PostTaxMode, TaxCodependent);
+    Tax1Amount = float(taxes.tax1);
+    Tax2Amount = float(taxes.tax2);
+    SaleTotal = float(PostTaxMode ? RoundMoney(sum + taxes.tax1 + taxes.tax2) : sum);
+    PrintReceiptFooter();
+    CurrentPrinter().EndDoc();
+    return true;
+}
+
+}  // namespace qv

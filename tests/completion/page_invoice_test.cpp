@@ -1,0 +1,346 @@
+// The full-page invoice: what one invoice puts on the printed sheets (header,
+// customer block by the receipt switches, lines, taxes and totals), page by
+// page, with the load's fall-backs for settings it cannot read.
+
+#include "completion/page_invoice.h"
+
+#include <gtest/gtest.h>
+
+#include "completion/roll_receipt.h"
+#include "core/globals.h"
+#include "core/table_openers.h"
+#include "platform/printer.h"
+#include "support/screen_fixture.h"
+
+namespace qv {
+namespace {
+
+constexpr int kInvoice = 501;
+
+class PageInvoiceTest : public test::ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        RecordPrinting(true);
+        DrawerDevice = QStringLiteral("none");
+        CurrencySymbol = QStringLiteral("$");
+        {
+            auto t = OpenLocalSetup();
+            t->Edit();
+            t->SetValue(QStringLiteral("CompanyName"), QStringLiteral("Chez Odile"));
+            t->SetValue(QStringLiteral("companyaddress"), QStringLiteral("4 Quay Road"));
+            t->SetValue(QStringLiteral("companyphone"), QStringLiteral("555-0100"));
+            t->SetValue(QStringLiteral("location"), QStringLiteral("Harbour"));
+            t->SetValue(QStringLiteral("tax1"), QStringLiteral("GST"));
+            t->SetValue(QStringLiteral("tax2"), QStringLiteral("none"));
+            t->SetValue(QStringLiteral("endmsg"), QStringLiteral("THANK YOU"));
+            t->Update();
+        }
+        Sql(QStringLiteral("INSERT INTO Invoice (invoiceid, Date, Time, salesperson, register, payment)"
+                           " VALUES (?1, '2026-03-05', '14:05:00', ' e7 ', 'R2', 'Cash')"),
+            {kInvoice});
+        Sql(QStringLiteral("INSERT INTO Employee (empnumber, empfn, empln) VALUES ('E7', 'Ann', 'Lee')"));
+        Sql(
+            QStringLiteral("INSERT INTO Customer (customerid, FName, Lname, Address, city, State, Zip, Country, home,"
+                           " Cell, work) VALUES (7, 'Rosa', 'Marr', '1 Elm St', 'Dover', 'DE', '19901', 'USA',"
+                           " '555-1', 'none', '555-3')"));
+        Sql(
+            QStringLiteral("INSERT INTO Inventory (ItemID, itemdescription) VALUES ('SOUP', 'Onion soup'),"
+                           " ('WINE', 'House red')"));
+        AddLine(1, "SOUP", 2, 9.5, "10", "0");
+        AddLine(2, "WINE", 1, 6.25, "0", "0");
+        SetSwitches(1, 0, 0, 0, 0);
+    }
+    void TearDown() override {
+        RecordPrinting(false);
+        TenderedAmount = 0;
+        TipReceiptPrinting = TableReceiptMode = false;
+        ScreenTest::TearDown();
+    }
+
+    static void Sql(const QString& sql, const QVariantList& params = {}) {
+        auto t = OpenSetup6();
+        t.db().Execute(sql, params);
+    }
+    static void AddLine(int line, const char* item, double qty, double price, const char* tax, const char* tax2) {
+        Sql(QStringLiteral("INSERT INTO \"Cross\" (invoiceid, lineid, ItemID, qty, price, tax, tax2, customerid)"
+                           " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, 7)"),
+            {kInvoice, line, QString::fromLatin1(item), qty, price, QString::fromLatin1(tax),
+             QString::fromLatin1(tax2)});
+    }
+    // Setup6's switches: 1 on, 0 off, -1 an empty value.
+    static void SetSwitches(int barcode, int logo, int name, int address, int phone) {
+        auto value = [](int v) { return v < 0 ? QVariant() : QVariant(v); };
+        Sql(QStringLiteral("UPDATE Setup6 SET ReceiptBarcode = ?1, ReceiptLogo = ?2, ReceiptCustomerName = ?3,"
+                           " ReceiptCustomerAddress = ?4, ReceiptCustomerPhone = ?5"),
+            {value(barcode), value(logo), value(name), value(address), value(phone)});
+    }
+
+    // The texts of one printed sheet (document), in the order painted.
+    static QStringList Sheet(int document) {
+        QStringList texts;
+        for (const PrintedText& t : PrintRecording().texts)
+            if (t.document == document) texts << t.text;
+        return texts;
+    }
+    static QString Joined(int document) { return Sheet(document).join(QLatin1Char('|')); }
+    // The bars drawn in the barcode's box.
+    static int BarcodeBars() {
+        const QRectF box(5520, 10920, 2655, 615);
+        int bars = 0;
+        for (const PrintedRect& r : PrintRecording().rects)
+            if (box.contains(r.rect) && r.rect.width() < 60) ++bars;
+        return bars;
+    }
+};
+
+TEST_F(PageInvoiceTest, OneSheetCarriesTheHeaderLinesAndTotals) {
+    TenderedAmount = 30;
+    ASSERT_TRUE(PrintPageInvoice(kInvoice));
+    EXPECT_EQ(PrintRecording().documentNumber, 1);
+    const QStringList sheet = Sheet(0);
+    for (const char* expected : {"Page # 1",
+                                 "Chez Odile",
+                                 "4 Quay Road  555-0100",
+                                 "Register ID: R2",
+                                 "Location: Harbour",
+                                 "Invoice #: 501",
+                                 "Customer ID: 7",
+                                 "Payment: Cash",
+                                 "Employee: Ann Lee",
+                                 "Onion soup",
+                                 "House red",
+                                 "SOUP",
+                                 "WINE",
+                                 "1",
+                                 "2",
+                                 "9.50",
+                                 "6.25",
+                                 "GST: $ 0.86",
+                                 "Total:$ 15.75",
+                                 "Collected: $ 30.00",
+                                 "Change Due: $ 14.25",
+                                 "THANK YOU"})
+        EXPECT_TRUE(sheet.contains(QString::fromLatin1(expected))) << expected << " in " << Joined(0).toStdString();
+    EXPECT_TRUE(Joined(0).contains(QStringLiteral(" / "))) << "date and time";
+    EXPECT_FALSE(Joined(0).contains(QStringLiteral("TAX:"))) << "no second tax in use";
+    // The barcode of the invoice number is drawn as bars, not as text.
+    EXPECT_GT(BarcodeBars(), 20);
+    EXPECT_FALSE(Joined(0).contains(QStringLiteral("*501*")));
+}
+
+TEST_F(PageInvoiceTest, AnInvoiceWithoutARowPrintsNothing) {
+    EXPECT_FALSE(PrintPageInvoice(999));
+    EXPECT_TRUE(PrintRecording().texts.isEmpty());
+}
+
+TEST_F(PageInvoiceTest, TaxesTotalsAndDecimals) {
+    const struct {
+        const char* name;
+        int decimals;
+        bool addedOnTop;
+        const char* tax2;
+        const char* wineTax2;  // the second line's second rate
+        QStringList shown;
+    } cases[] = {
+        {"taxes in the prices", 2, false, "none", "0", {"GST: $ 0.86", "Total:$ 15.75", "9.50"}},
+        {"taxes on top", 2, true, "none", "0", {"GST: $ 0.95", "Total:$ 16.70"}},
+        {"three decimals in the prices", 3, false, "none", "0", {"GST: $ 0.864", "Total:$ 15.750", "9.500"}},
+        {"three decimals on top", 3, true, "none", "0", {"GST: $ 0.950", "Total:$ 16.700", "6.250"}},
+        {"a second tax", 2, true, "PST", "5", {"GST: $ 0.95", "PST: $ 0.31", "Total:$ 17.01"}},
+    };
+    for (const auto& c : cases) {
+        Sql(QStringLiteral("UPDATE \"Cross\" SET tax2 = ?1 WHERE lineid = 2"), {QString::fromLatin1(c.wineTax2)});
+        PrintRecording().Clear();
+        DecimalPlaces = c.decimals;
+        PostTaxMode = c.addedOnTop;
+        {
+            auto t = OpenLocalSetup();
+            t->Edit();
+            t->SetValue(QStringLiteral("tax2"), QString::fromLatin1(c.tax2));
+            t->Update();
+        }
+        ASSERT_TRUE(PrintPageInvoice(kInvoice));
+        for (const QString& text : c.shown)
+            EXPECT_TRUE(Sheet(0).contains(text))
+                << c.name << ": " << text.toStdString() << " in " << Joined(0).toStdString();
+        EXPECT_FALSE(Joined(0).contains(QStringLiteral("Collected"))) << c.name << ": nothing tendered";
+    }
+}
+
+TEST_F(PageInvoiceTest, CustomerBlockFollowsTheSwitches) {
+    const struct {
+        const char* name;
+        int nameSwitch, address, phone;
+        const char* lname;
+        const char* home;
+        const char* cell;
+        QStringList shown, absent;
+    } cases[] = {
+        {"all on",
+         1,
+         1,
+         1,
+         "Marr",
+         "555-1",
+         "none",
+         {"Customer: Rosa Marr", "1 Elm St, Dover, DE 19901, USA", "Home: 555-1 Work: 555-3"},
+         {}},
+        {"home, cell and work", 1, 0, 1, "Marr", "555-1", "555-2", {"Home: 555-1 Cell: 555-2 Work: 555-3"}, {"1 Elm"}},
+        {"name off", 0, 1, 1, "Marr", "555-1", "none", {}, {"Customer: ", "1 Elm", "Home: "}},
+        {"empty name switch", -1, 1, 1, "Marr", "555-1", "none", {}, {"Customer: ", "1 Elm", "Home: "}},
+        {"walk-in customer", 1, 1, 1, "None", "555-1", "none", {}, {"Customer: ", "1 Elm", "Home: "}},
+        {"no home phone", 1, 0, 1, "Marr", "none", "555-2", {"Customer: Rosa Marr"}, {"Home: ", "Cell: "}},
+    };
+    for (const auto& c : cases) {
+        PrintRecording().Clear();
+        SetSwitches(0, 0, c.nameSwitch, c.address, c.phone);
+        Sql(QStringLiteral("UPDATE Customer SET Lname = ?1, home = ?2, Cell = ?3"),
+            {QString::fromLatin1(c.lname), QString::fromLatin1(c.home), QString::fromLatin1(c.cell)});
+        ASSERT_TRUE(PrintPageInvoice(kInvoice));
+        for (const QString& text : c.shown)
+            EXPECT_TRUE(Sheet(0).contains(text))
+                << c.name << ": " << text.toStdString() << " in " << Joined(0).toStdString();
+        for (const QString& text : c.absent)
+            EXPECT_FALSE(Joined(0).contains(text)) << c.name << ": " << text.toStdString();
+    }
+}
+
+TEST_F(PageInvoiceTest, MissingSwitchColumnsCountAsOnEmptyOnesAsOff) {
+    SetSwitches(-1, 0, 0, 0, 0);
+    ASSERT_TRUE(PrintPageInvoice(kInvoice));
+    EXPECT_EQ(BarcodeBars(), 0) << "empty barcode switch";
+
+    PrintRecording().Clear();
+    Sql(QStringLiteral("ALTER TABLE Setup6 DROP COLUMN ReceiptBarcode"));
+    Sql(QStringLiteral("ALTER TABLE Setup6 DROP COLUMN ReceiptCustomerName"));
+    ASSERT_TRUE(PrintPageInvoice(kInvoice));
+    EXPECT_GT(BarcodeBars(), 20) << "no barcode column: the barcode is printed";
+    EXPECT_TRUE(Sheet(0).contains(QStringLiteral("Customer: Rosa Marr")));
+}
+
+TEST_F(PageInvoiceTest, EndMessagesAndTheSignatureLine) {
+    const QString signature = QStringLiteral("X") + QString(28, QLatin1Char('_'));
+    const struct {
+        const char* payment;
+        const char* messages[3];
+        QString comments;  // empty: no comments at all
+    } cases[] = {
+        {"Cash", {"THANK YOU", "", "Late"}, "THANK YOU"},
+        {"Cash", {"", "Come again", ""}, ""},
+        {"CHK: 1002", {"A", "B", "C"}, "A  B  C"},
+        {"CC: Visa 4242", {"A", "", ""}, signature},
+        {"Multiple: Cash=5;CC=10.75", {"A", "", ""}, signature},
+        {"CCC", {"A", "", ""}, "A"},  // too short to be scanned
+    };
+    for (const auto& c : cases) {
+        PrintRecording().Clear();
+        Sql(QStringLiteral("UPDATE Invoice SET payment = ?1"), {QString::fromLatin1(c.payment)});
+        {
+            auto t = OpenLocalSetup();
+            t->Edit();
+            t->SetValue(QStringLiteral("endmsg"), QString::fromLatin1(c.messages[0]));
+            t->SetValue(QStringLiteral("endmsg2"), QString::fromLatin1(c.messages[1]));
+            t->SetValue(QStringLiteral("endmsg3"), QString::fromLatin1(c.messages[2]));
+            t->Update();
+        }
+        TenderedAmount = 50;
+        ASSERT_TRUE(PrintPageInvoice(kInvoice));
+        const QStringList sheet = Sheet(0);
+        if (c.comments.isEmpty()) {
+            for (const char* m : {"THANK", "Come", "Late"})
+                EXPECT_FALSE(Joined(0).contains(QLatin1String(m))) << c.payment;
+        } else {
+            EXPECT_TRUE(sheet.contains(c.comments)) << c.payment << " in " << Joined(0).toStdString();
+        }
+        EXPECT_EQ(Joined(0).contains(QStringLiteral("Collected")), QString::fromLatin1(c.payment) == "Cash")
+            << c.payment;
+    }
+}
+
+TEST_F(PageInvoiceTest, SheetsOfTwentyOneLinesTotalsOnTheLast) {
+    const struct {
+        int lines;
+        QList<int> perSheet;
+    } cases[] = {{21, {21}}, {22, {21, 1}}, {45, {21, 21, 3}}};
+    for (const auto& c : cases) {
+        PrintRecording().Clear();
+        Sql(QStringLiteral("DELETE FROM \"Cross\""));
+        for (int i = 1; i <= c.lines; ++i) AddLine(i, "SOUP", 1, 1, "0", "0");
+        ASSERT_TRUE(PrintPageInvoice(kInvoice));
+        ASSERT_EQ(PrintRecording().documentNumber, c.perSheet.size()) << c.lines;
+        int first = 1;
+        for (int sheet = 0; sheet < c.perSheet.size(); ++sheet) {
+            const QStringList texts = Sheet(sheet);
+            const bool last = sheet == c.perSheet.size() - 1;
+            EXPECT_EQ(texts.count(QStringLiteral("SOUP")), c.perSheet[sheet]) << c.lines << " sheet " << sheet;
+            EXPECT_TRUE(texts.contains(QString::number(first))) << c.lines << " sheet " << sheet;
+            EXPECT_TRUE(texts.contains(QString::number(first + c.perSheet[sheet] - 1)));
+            EXPECT_TRUE(texts.contains(QStringLiteral("Page # %1").arg(sheet + 1))) << Joined(sheet).toStdString();
+            EXPECT_EQ(Joined(sheet).contains(QStringLiteral("Total:")), last) << c.lines << " sheet " << sheet;
+            first += c.perSheet[sheet];
+        }
+        // All 21 rows of a full sheet lie inside the list's box.
+        for (const PrintedText& t : PrintRecording().texts)
+            if (t.text == QLatin1String("SOUP")) {
+                EXPECT_LT(t.pos.y(), 5520 + 4875) << c.lines;
+            }
+    }
+}
+
+TEST_F(PageInvoiceTest, GuestCheckAndTipReceiptKeepTheirTexts) {
+    PaymentText = QStringLiteral("Cash");
+    const struct {
+        const char* name;
+        bool tip, table;
+        QStringList shown, absent;
+    } cases[] = {
+        {"guest check",
+         false,
+         true,
+         {"Invoice #:", "3/1/2026 / 7:00:00 PM", "Customer ID: 7", "Customer: Rosa Marr"},
+         {"Invoice #: 501"}},
+        {"tip receipt", true, false, {"Invoice #:", "Waiter ID:"}, {"Invoice #: 501", "Customer: ", "Customer ID: "}},
+    };
+    SetSwitches(1, 0, 1, 0, 0);
+    for (const auto& c : cases) {
+        PrintRecording().Clear();
+        Form6& page = screen<Form6>();
+        page.Unload();
+        SaleInvoiceNumber = QString::number(kInvoice);
+        SaleCustomerNumber = 7;
+        SaleDate = QStringLiteral("3/1/2026");
+        SaleTime = QStringLiteral("7:00:00 PM");
+        TipReceiptPrinting = c.tip;
+        TableReceiptMode = c.table;
+        page.Load();
+        page.PrintPage();
+        page.Unload();
+        TipReceiptPrinting = TableReceiptMode = false;
+        for (const QString& text : c.shown)
+            EXPECT_TRUE(Sheet(0).contains(text))
+                << c.name << ": " << text.toStdString() << " in " << Joined(0).toStdString();
+        for (const QString& text : c.absent)
+            EXPECT_FALSE(Joined(0).contains(text)) << c.name << ": " << text.toStdString();
+    }
+}
+
+TEST_F(PageInvoiceTest, AnotherLanguageTakesThePhrases) {
+    LanguageName = QStringLiteral("Français");
+    const QList<QPair<const char*, const char*>> phrases = {
+        {"KtoN.line", "Ligne"},        {"I.itemdescription", "Article"}, {"I.ItemID", "Code"},
+        {"PmtoR.YCA", "Qté"},          {"PmtoR.price", "Prix"},          {"PtoPl_G.Page", "Page"},
+        {"TtoTh.tax", "Taxe"},         {"TitoT.total", "Total"},         {"I.invoice", "Facture"},
+        {"PmtoR.register", "Caisse"},  {"KtoN.location", "Lieu"},        {"PtoPl_G.payment", "Paiement"},
+        {"C.customerid", "Client no"}, {"DtoE.employee", "Employé"},
+    };
+    for (const auto& [key, phrase] : phrases) PhraseTable.insert(QString::fromLatin1(key), QString::fromUtf8(phrase));
+    ASSERT_TRUE(PrintPageInvoice(kInvoice));
+    for (const char* expected : {"Ligne", "Article", "Code", "Qté", "Prix", "Page #1", "Facture: 501", "Caisse: R2",
+                                 "Lieu: Harbour", "Paiement: Cash", "Client no: 7", "Employé: Ann Lee"})
+        EXPECT_TRUE(Sheet(0).contains(QString::fromUtf8(expected))) << expected << " in " << Joined(0).toStdString();
+    EXPECT_TRUE(Joined(0).contains(QStringLiteral("Total:$ 15.75")));
+}
+
+}  // namespace
+}  // namespace qv
