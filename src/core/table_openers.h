@@ -19,29 +19,31 @@ DbHandle OpenTable(const QString& path, const QString& table);
 #define QV_LOCAL_TABLES(X) X(Setup) X(SalesGrid) X(MainSubMenuButtons)
 
 // The file DatabasePath names (which may be the register's own).
-#define QV_SHARED_TABLES(X)                                                                                          \
-    X(Accounting)                                                                                                    \
-    X(Appointments)                                                                                                  \
-    X(CashBalance)                                                                                                   \
-    X(CouponClass)                                                                                                   \
-    X(CouponDate)                                                                                                    \
-    X(CouponDay)                                                                                                     \
-    X(CouponItem)                                                                                                    \
-    X(CouponLines) X(CouponTime) X(Coupons) X(Cross) X(Customer) X(Employee) X(Floor) X(Inventory) X(Invoice)        \
-        X(Markup) X(MerchantWARE) X(Modifiers) X(Refunds) X(Setup) X(Setup2) X(Setup3) X(Setup4) X(Setup5) X(Setup6) \
+#define QV_SHARED_TABLES(X)                                                                                \
+    X(Accounting)                                                                                          \
+    X(Appointments)                                                                                        \
+    X(CashBalance)                                                                                         \
+    X(CouponClass)                                                                                         \
+    X(CouponDate)                                                                                          \
+    X(CouponDay)                                                                                           \
+    X(CouponItem)                                                                                          \
+    X(CouponLines)                                                                                         \
+    X(CouponTime) X(Coupons) X(Cross) X(Customer) X(Employee) X(Floor) X(Inventory) X(Invoice) X(Markup)   \
+        X(MerchantWARE) X(Modifiers) X(Refunds) X(Setup) X(Setup2) X(Setup3) X(Setup4) X(Setup5) X(Setup6) \
             X(SubMenuButtons) X(Supplier) X(TableGrid) X(TimeClock) X(WaitList) X(XCharge)
 
 // The language file.
-#define QV_PHRASE_TABLES(X)                                                                                         \
-    X(AtoB)                                                                                                         \
-    X(AtoB2)                                                                                                        \
-    X(C)                                                                                                            \
-    X(C2)                                                                                                           \
-    X(DtoE)                                                                                                         \
-    X(DtoE2)                                                                                                        \
-    X(FtoH)                                                                                                         \
-    X(FtoH2) X(G2) X(H2) X(I) X(KtoN) X(L2) X(M2) X(N2) X(O) X(P2) X(Pl_ItoPl) X(PmtoR) X(PtoPl_G) X(R2) X(S) X(S2) \
-        X(T2) X(TitoT) X(TtoTh) X(UtoZ) X(UtoZ2)
+#define QV_PHRASE_TABLES(X)                                                                                      \
+    X(AtoB)                                                                                                      \
+    X(AtoB2)                                                                                                     \
+    X(C)                                                                                                         \
+    X(C2)                                                                                                        \
+    X(DtoE)                                                                                                      \
+    X(DtoE2)                                                                                                     \
+    X(FtoH)                                                                                                      \
+    X(FtoH2)                                                                                                     \
+    X(G2) X(H2) X(I) X(KtoN) X(L2) X(M2) X(N2) X(O) X(P2) X(Pl_ItoPl) X(PmtoR) X(PtoPl_G) X(R2) X(S) X(S2) X(T2) \
+        X(TitoT) X(TtoTh) X(UtoZ) X(UtoZ2)
 
 #define QV_DECLARE_LOCAL_OPENER(name) DbHandle OpenLocal##name();
 #define QV_DECLARE_SHARED_OPENER(name) DbHandle Open##name();

@@ -177,6 +177,17 @@ public:
     // The start-up's set-up of the weight scale's port, when a scale is in use.
     void Scale_Set_NCI_ECR_Mode();
 
+    // ---- tender ----
+    // The payment options, 1 Cash, 2 Charge, 3 Check, 4 Multiple Funding: a
+    // click on an unselected one selects it.
+    void ImgUnOpt_Click(int option);
+    int SelectedPayment();
+    void ImgCom4_Click();  // TENDER
+    // Takes the invoice number, refuses an empty ticket, takes the payment
+    // and finishes the sale.
+    void TenderSale();
+    void ConnectTender();
+
 protected:
     void BuildControls() override;
     void Form_Load() override;

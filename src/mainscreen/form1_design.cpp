@@ -262,9 +262,9 @@ void Form1::BuildControls() {
 
     ConnectSaleEntry();
 
-    // Buttons whose work comes with tender, discounts, the synthetic items
-    // and the table screens: shown, but not offered yet.
-    for (const char* name : {"4", "9", "13", "24", "26", "28", "30"}) {
+    // Buttons whose work comes with discounts, the synthetic items and the
+    // table screens: shown, but not offered yet.
+    for (const char* name : {"9", "13", "24", "26", "28", "30"}) {
         for (const QString& part : {QStringLiteral("ImgCom"), QStringLiteral("ClkImgCom")})
             Control(part + QLatin1String(name))->setEnabled(false);
     }

@@ -46,6 +46,7 @@ void Form1::ConnectSaleEntry() {
     OnClick(Control(QStringLiteral("ImgChk3")), [this] { ImgChk3_Click(); });
     OnClick(Control(QStringLiteral("ImgUnChk3")), [this] { ImgUnChk3_Click(); });
 
+    ConnectTender();
     BindTicketGrid(*this);
 }
 

@@ -1,0 +1,133 @@
+// TENDER: the payment of the open ticket by the selected payment option.
+
+#include <QLineEdit>
+
+#include "completion/roll_receipt.h"
+#include "completion/sale_completion.h"
+#include "core/events.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "core/input_boxes.h"
+#include "core/msgbox.h"
+#include "core/regional.h"
+#include "core/table_openers.h"
+#include "language/translation.h"
+#include "mainscreen/form1.h"
+
+namespace qv {
+
+namespace {
+
+enum Payment { kCash = 1, kCharge = 2, kCheck = 3, kMultiple = 4 };
+
+QString ThankYouTitle() { return Tr(QStringLiteral("Thank you!"), QStringLiteral("TtoTh.TY"), QStringLiteral("!")); }
+
+void TellCancelled() {
+    const QString text =
+        Tr(QStringLiteral("Transaction Canceled!"), QStringLiteral("TitoT.TCanceled"), QStringLiteral("!"));
+    MsgBox(text, vbCritical, text);
+    InputBoxCancelled = false;
+}
+
+}  // namespace
+
+void Form1::ConnectTender() {
+    for (int option = 1; option <= 4; ++option)
+        OnClick(Control(QStringLiteral("ImgUnOpt%1").arg(option)), [this, option] { ImgUnOpt_Click(option); });
+    OnClick(Control(QStringLiteral("ImgCom4")), [this] { ImgCom4_Click(); });
+}
+
+void Form1::ImgUnOpt_Click(int option) {
+    for (int i = 1; i <= 4; ++i) {
+        Control(QStringLiteral("ImgOpt%1").arg(i))->setVisible(i == option);
+        Control(QStringLiteral("ImgUnOpt%1").arg(i))->setVisible(i != option);
+    }
+    Text1->setFocus();
+}
+
+int Form1::SelectedPayment() {
+    for (int i = 1; i <= 4; ++i)
+        if (!Control(QStringLiteral("ImgOpt%1").arg(i))->isHidden()) return i;
+    return kCash;
+}
+
+void Form1::ImgCom4_Click() {
+    PressButtonPause(Control(QStringLiteral("ImgCom4")), Control(QStringLiteral("ClkImgCom4")));
+    TenderSale();
+}
+
+void Form1::TenderSale() {
+    TenderedAmount = 0;
+    // The number is taken before anything else and never given back.
+    const long invoiceNumber = TakeNextInvoiceNumber();
+    LastInvoiceNumber = invoiceNumber - 1;
+    SaleInvoiceNumber = QString::number(invoiceNumber);
+
+    bool ticketEmpty = true;
+    {
+        auto t = OpenLocalSalesGrid();
+        ticketEmpty = t->Eof();
+    }
+    if (CurrentEmployeeNumber.isEmpty()) CurrentEmployeeNumber = QStringLiteral("none");
+
+    // The grand total as the box shows it, read each time it is needed.
+    const auto grandTotal = [this] { return RoundMoney(ParseNumber(Text5->text()).value_or(0)); };
+
+    if (ticketEmpty) {
+        MsgBox(Tr(QStringLiteral("The sales ticket is empty, there are no products/services entered!"),
+                  QStringLiteral("TtoTh.TSTI"), QStringLiteral("!")),
+               vbCritical, Tr(QStringLiteral("Error"), QStringLiteral("DtoE.Error")));
+        Text1->setFocus();
+    } else if (SelectedPayment() == kCharge) {
+        PaymentText = QStringLiteral("CC:");
+        MsgBox(QStringLiteral("Card payments are not available yet. Please take cash or a check."), vbExclamation,
+               QStringLiteral("Charge"));
+    } else if (SelectedPayment() == kCash) {
+        PaymentText = QStringLiteral("Cash");
+        const bool english = LanguageIsEnglish();
+        const QString before = english ? QStringLiteral("Please collect: ")
+                                       : Phrase(QStringLiteral("PtoPl_G.PleaseCollect")) + QStringLiteral(": ");
+        const QString after =
+            english ? QStringLiteral(", and enter the amount collected below :")
+                    : QStringLiteral(", ") + Phrase(QStringLiteral("AtoB.andenter")) + QStringLiteral(" :");
+        while (grandTotal() > TenderedAmount && !InputBoxCancelled) {
+            const QString open = FormatMoney(grandTotal() - TenderedAmount);
+            const QString answer = TextInputBox(before + open + after, open);
+            if (InputBoxCancelled) break;
+            // Any number counts, zero and negative ones too; anything else is
+            // asked again.
+            if (const std::optional<double> amount = ParseNumber(answer))
+                TenderedAmount = RoundMoney(TenderedAmount + *amount);
+        }
+        if (InputBoxCancelled) {
+            TellCancelled();
+        } else {
+            MsgBox(Tr(QStringLiteral("Transaction done! CHANGE: "), QStringLiteral("TitoT.TDC"), QStringLiteral(": ")) +
+                       FormatMoney(TenderedAmount - grandTotal()),
+                   vbInformation, ThankYouTitle());
+            ResolveSaleCustomer();
+        }
+    } else if (SelectedPayment() == kCheck) {
+        const QString check = TextInputBox(Tr(QStringLiteral("Please input the check number used in this purchase: "),
+                                              QStringLiteral("Pl_ItoPl.PITCN"), QStringLiteral(": ")),
+                                           QString());
+        if (InputBoxCancelled) {
+            TellCancelled();
+        } else {
+            PaymentText = QStringLiteral("CHK: ") + check;
+            TenderedAmount = grandTotal();
+            MsgBox(Tr(QStringLiteral("Transaction done!"), QStringLiteral("TitoT.TDone"), QStringLiteral("!")),
+                   vbInformation, ThankYouTitle());
+            ResolveSaleCustomer();
+        }
+    } else {
+        PaymentText = QStringLiteral("Multiple: ");
+        MsgBox(QStringLiteral("Multiple Funding is not available yet. Please take one payment for the whole sale."),
+               vbExclamation, QStringLiteral("Multiple Funding"));
+    }
+
+    // The welcome back on the pole display, whatever happened.
+    PoleGreeting();
+}
+
+}  // namespace qv

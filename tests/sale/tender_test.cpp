@@ -1,0 +1,383 @@
+// TENDER and the end of the sale: payment by cash and check, the refusals,
+// the stored invoice, the receipt and the drawer.
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+
+#include "completion/sale_completion.h"
+#include "core/database.h"
+#include "core/input_boxes.h"
+#include "core/regional.h"
+#include "core/schema.h"
+#include "platform/printer.h"
+#include "sale_fixture.h"
+#include "support/pseudo_terminal.h"
+
+namespace qv {
+namespace {
+
+const QString kCancel;  // an answer that presses Cancel
+const QString kCashPrompt = QStringLiteral("Please collect: %1, and enter the amount collected below :");
+
+class TenderTest : public test::SaleScreenTest {
+protected:
+    void SetUp() override {
+        SaleScreenTest::SetUp();
+        RecordPrinting(true);
+        DrawerDevice = "none";
+        PolePort = "none";
+        AddItem({.id = "A1", .supply = 10, .description = "Soup"});
+        AddItem({.id = "B2", .supply = 7.5, .description = "Bread"});
+    }
+    void TearDown() override {
+        RecordPrinting(false);
+        SaleScreenTest::TearDown();
+    }
+
+    // Answers the next input boxes in order; the prompts are kept.
+    QStringList prompts, defaults;
+    void Answer(const QStringList& answers) {
+        for (const QString& answer : answers)
+            WhenModal("Form43", [this, answer](Screen& s) {
+                auto& box = static_cast<InputBoxScreen&>(s);
+                prompts << box.Label1->text();
+                defaults << box.Text1->text();
+                if (answer.isNull()) return box.ImgCom71_Click();
+                box.Text1->setText(answer);
+                box.ImgCom72_Click();
+            });
+    }
+    // Rings up a ticket of 25.00: Soup 10.00 and 2 Bread 15.00.
+    static void RingTicket() {
+        Ring("A1");
+        Ring("B2", "2");
+        ASSERT_EQ(F().Text5->text(), "25.00");
+    }
+    static void Select(int option) { F().ImgUnOpt_Click(option); }
+
+    static qlonglong SetupCounter(const char* column) {
+        auto t = OpenSetup();
+        return t->Value(column).toLongLong();
+    }
+    static void SetSetupCounter(const char* column, qlonglong value) {
+        auto t = OpenSetup();
+        t->Edit();
+        t->SetValue(column, value);
+        t->Update();
+    }
+    struct Invoice {
+        qlonglong id;
+        QString payment, salesperson;
+        bool multiNull;
+    };
+    static QList<Invoice> Invoices() {
+        QList<Invoice> rows;
+        for (auto t = OpenInvoice(); !t->Eof(); t->MoveNext())
+            rows.append({t->Value("invoiceid").toLongLong(), t->Text("payment"), t->Text("salesperson"),
+                         t->IsNull("MultiPayAmnts")});
+        return rows;
+    }
+    // Each Cross row as "invoice line item qty price customer".
+    static QStringList CrossRows() {
+        QStringList rows;
+        for (auto t = OpenCross(); !t->Eof(); t->MoveNext())
+            rows << QStringList{t->Text("invoiceid"),
+                                t->Text("lineid"),
+                                t->Text("ItemID"),
+                                NumberText(t->Number("qty")),
+                                NumberText(t->Number("price")),
+                                t->Text("customerid")}
+                        .join(' ');
+        return rows;
+    }
+    static int WalkInCustomers() {
+        auto t = OpenCustomer();
+        return t.db().SelectValue("SELECT count(*) FROM Customer WHERE Lname = 'None'").toInt();
+    }
+    static QStringList Printed() {
+        QStringList texts;
+        for (const PrintedText& t : PrintRecording().texts) texts << t.text;
+        return texts;
+    }
+    static bool Selected(int option) { return Shown(QStringLiteral("ImgOpt%1").arg(option).toLatin1()); }
+};
+
+TEST_F(TenderTest, CashIsAskedUntilTheTotalIsCoveredAndTheChangeShown) {
+    const struct {
+        const char* name;
+        QStringList answers;
+        QStringList openAmounts;  // named and offered by each prompt
+        double tendered;
+        QString change;
+    } cases[] = {
+        {"one amount above the total", {"30"}, {"25.00"}, 30, "5.00"},
+        {"the amount offered", {"25.00"}, {"25.00"}, 25, "0.00"},
+        {"a part, then the rest and more", {"10", "18.50"}, {"25.00", "15.00"}, 28.5, "3.50"},
+        {"letters, then a number", {"abc", "25"}, {"25.00", "25.00"}, 25, "0.00"},
+        {"zero and a negative amount count", {"0", "-5", "40"}, {"25.00", "25.00", "30.00"}, 35, "10.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RingTicket();
+        prompts.clear(), defaults.clear();
+        ClearRecordedMsgBoxes();
+        Answer(c.answers);
+        F().ImgCom4_Click();
+        QStringList expected;
+        for (const QString& open : c.openAmounts) expected << kCashPrompt.arg(open);
+        EXPECT_EQ(prompts, expected);
+        EXPECT_EQ(defaults, c.openAmounts);
+        EXPECT_EQ(Messages(), QStringList{"Thank you!: Transaction done! CHANGE: " + c.change});
+        EXPECT_EQ(PaymentText, "Cash");
+        EXPECT_TRUE(Lines().isEmpty());
+        ASSERT_FALSE(Invoices().isEmpty());
+        EXPECT_EQ(Invoices().last().payment, "Cash");
+        // The receipt shows what was collected and the change.
+        const QStringList collected = Printed().filter("Collected: ");
+        ASSERT_EQ(collected.size(), 1) << Printed().join('|').toStdString();
+        EXPECT_TRUE(collected[0].endsWith(" " + FormatMoney(c.tendered))) << collected[0].toStdString();
+        PrintRecording().Clear();
+    }
+}
+
+TEST_F(TenderTest, CheckNumberAndCancelledPrompts) {
+    const struct {
+        const char* name;
+        int option;
+        QStringList answers;
+        QStringList messages;
+        QString payment;  // null: no sale stored
+    } cases[] = {
+        {"a check number", 3, {"1234"}, {"Thank you!: Transaction done!"}, "CHK: 1234"},
+        {"an empty check number", 3, {""}, {"Thank you!: Transaction done!"}, "CHK: "},
+        {"the check prompt cancelled", 3, {kCancel}, {"Transaction Canceled!: Transaction Canceled!"}, QString()},
+        {"the second cash prompt cancelled",
+         1,
+         {"10", kCancel},
+         {"Transaction Canceled!: Transaction Canceled!"},
+         QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        F().ImgCom3_Click();
+        RingTicket();
+        Select(c.option);
+        prompts.clear();
+        ClearRecordedMsgBoxes();
+        const qsizetype stored = Invoices().size();
+        Answer(c.answers);
+        F().ImgCom4_Click();
+        EXPECT_EQ(Messages(), c.messages);
+        EXPECT_FALSE(InputBoxCancelled);
+        if (c.option == 3) {
+            EXPECT_EQ(prompts, QStringList{"Please input the check number used in this purchase: "});
+        }
+        if (c.payment.isNull()) {
+            EXPECT_EQ(Invoices().size(), stored);
+            EXPECT_EQ(Lines().size(), 2);     // the sale stays on the ticket
+            EXPECT_TRUE(Selected(c.option));  // with its payment option
+        } else {
+            ASSERT_EQ(Invoices().size(), stored + 1);
+            EXPECT_EQ(Invoices().last().payment, c.payment);
+            EXPECT_DOUBLE_EQ(TenderedAmount, 0);  // the receipt's footer has used it
+            EXPECT_TRUE(Lines().isEmpty());
+            EXPECT_TRUE(Selected(1));  // the next sale starts with Cash
+        }
+    }
+}
+
+TEST_F(TenderTest, RefusalsStoreNothingButTakeTheInvoiceNumber) {
+    const struct {
+        const char* name;
+        bool ticket;
+        int option;
+        QString message;
+    } cases[] = {
+        {"an empty ticket", false, 1, "Error: The sales ticket is empty, there are no products/services entered!"},
+        {"an empty ticket with Check", false, 3,
+         "Error: The sales ticket is empty, there are no products/services entered!"},
+        {"a card payment", true, 2, "Charge: Card payments are not available yet. Please take cash or a check."},
+        {"a split payment", true, 4,
+         "Multiple Funding: Multiple Funding is not available yet. Please take one payment for the whole sale."},
+    };
+    SetSetupCounter("invnum", 100);
+    qlonglong expectedNumber = 100;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        F().ImgCom3_Click();
+        if (c.ticket) RingTicket();
+        Select(c.option);
+        F().Text7->setFocus();
+        ClearRecordedMsgBoxes();
+        F().ImgCom4_Click();
+        EXPECT_EQ(Messages(), QStringList{c.message});
+        EXPECT_EQ(SetupCounter("invnum"), ++expectedNumber);
+        EXPECT_EQ(SaleInvoiceNumber, QString::number(expectedNumber));
+        EXPECT_EQ(Lines().size(), c.ticket ? 2 : 0);
+        EXPECT_TRUE(Invoices().isEmpty());
+        EXPECT_TRUE(PrintRecording().texts.isEmpty());
+        if (!c.ticket) {
+            EXPECT_EQ(F().Window()->focusWidget(), F().Text1.get());
+        }
+    }
+}
+
+TEST_F(TenderTest, SalesGetConsecutiveNumbersTheirLinesAndOneWalkInCustomer) {
+    SetSetupCounter("invnum", 41);
+    SetSetupCounter("CustNum", 57);
+    CurrentEmployeeNumber.clear();
+    for (int sale = 0; sale < 2; ++sale) {
+        SCOPED_TRACE(sale);
+        RingTicket();
+        F().Text6->setText("1");
+        Ring("A1", "3");  // line 3
+        Answer({"100"});
+        F().Text7->setFocus();
+        F().ImgCom4_Click();
+        EXPECT_EQ(F().Window()->focusWidget(), F().Text1.get());
+        EXPECT_EQ(F().Text5->text(), "0.00");
+        EXPECT_EQ(GridRows(), 0);
+    }
+    EXPECT_EQ(SetupCounter("invnum"), 43);
+    EXPECT_EQ(SetupCounter("CustNum"), 58);
+    EXPECT_EQ(WalkInCustomers(), 1);
+    EXPECT_EQ(SaleCustomerNumber, 58);
+    const QList<Invoice> invoices = Invoices();
+    ASSERT_EQ(invoices.size(), 2);
+    EXPECT_EQ(invoices[0].id, 42);
+    EXPECT_EQ(invoices[1].id, 43);
+    for (const Invoice& i : invoices) {
+        EXPECT_EQ(i.salesperson, "none");
+        EXPECT_TRUE(i.multiNull);
+    }
+    EXPECT_EQ(CrossRows(), (QStringList{"42 1 A1 1 10 58", "42 2 B2 2 15 58", "42 3 A1 3 30 58", "43 1 A1 1 10 58",
+                                        "43 2 B2 2 15 58", "43 3 A1 3 30 58"}));
+    EXPECT_TRUE(Lines().isEmpty());
+    // Both receipts carry their lines.
+    EXPECT_EQ(PrintRecording().documentNumber, 2);
+    EXPECT_EQ(Printed().filter("Soup").size(), 4);
+    EXPECT_EQ(Printed().filter("Bread").size(), 2);
+}
+
+TEST_F(TenderTest, TheDrawerOpensWithTheReceiptOnly) {
+    test::PseudoTerminal pty;
+    ASSERT_TRUE(pty.IsOpen());
+    DrawerDevice = pty.Path();
+    DrawerCodeMode = "dec";
+    const QStringList codes{"27", "112", "0", "25", "250"};
+    for (int i = 0; i < 5; ++i) DrawerCodes[i] = codes[i];
+    const QByteArray kick = QByteArray::fromHex("1b 70 00 19 fa 0d 0a");
+    const struct {
+        const char* name;
+        bool printingOff;
+        QByteArray bytes;
+    } cases[] = {
+        {"printing on", false, kick},
+        {"printing off", true, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            auto t = OpenLocalSetup();
+            t->Edit();
+            t->SetValue("printeroff", c.printingOff);
+            t->Update();
+        }
+        PrintRecording().Clear();
+        RingTicket();
+        Answer({"25"});
+        F().ImgCom4_Click();
+        EXPECT_EQ(pty.Received(c.bytes.isEmpty() ? 50 : 500).toHex(' '), c.bytes.toHex(' '));
+        EXPECT_EQ(PrintRecording().texts.isEmpty(), c.printingOff);
+        EXPECT_TRUE(Lines().isEmpty());
+    }
+    EXPECT_EQ(Invoices().size(), 2);
+}
+
+TEST_F(TenderTest, TheReceiptPrintersPageChoosesTheLayout) {
+    const struct {
+        const char* name;
+        const char* printer;  // position among the installed printers
+        bool pageInvoice;
+    } cases[] = {
+        {"a roll printer", "0", false},
+        {"a page printer", "1", true},
+    };
+    SetInstalledPrintersForTest(QStringList{});  // only our two PDF printers
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            auto t = OpenLocalSetup();
+            t->Edit();
+            t->SetValue("ReceiptPrinter", c.printer);
+            t->Update();
+        }
+        RecordPrinting(true);
+        RingTicket();
+        Answer({"30"});
+        F().ImgCom4_Click();
+        EXPECT_TRUE(Lines().isEmpty());
+        EXPECT_EQ(PrintRecording().documentNumber, 1);
+        // The roll receipt prints its lines with their quantities; the page
+        // invoice has them in its columns.
+        EXPECT_EQ(Printed().contains("1  Soup (1)"), !c.pageInvoice) << Printed().join('|').toStdString();
+        EXPECT_EQ(Printed().contains("Page # 1"), c.pageInvoice) << Printed().join('|').toStdString();
+    }
+    SetInstalledPrintersForTest(std::nullopt);
+}
+
+// The shared database in a file of its own: the sale still goes in whole.
+class SeparateSharedFileTest : public TenderTest {
+protected:
+    void SetUp() override {
+        test::SaleScreenTest::SetUp();
+        RecordPrinting(true);
+        DrawerDevice = "none";
+        PolePort = "none";
+        const QString other = FilePath("shared.mdb");
+        CloseAllConnections();
+        CreateDatabaseFile(other, schema::MainTables(), schema::MainIndexes());
+        DatabasePath = other;
+        {
+            auto t = OpenSetup();
+            if (t->Eof()) {
+                t->AddNew();
+                t->SetValue("invnum", 0);
+                t->SetValue("CustNum", 0);
+                t->Update();
+            }
+        }
+        AddItem({.id = "A1", .supply = 10, .description = "Soup"});
+        AddItem({.id = "B2", .supply = 7.5, .description = "Bread"});
+    }
+};
+
+TEST_F(SeparateSharedFileTest, ASaleIsStoredWholeOrNotAtAll) {
+    RingTicket();
+    // A Cross table that refuses rows: nothing of the sale is stored and the
+    // ticket stays.
+    {
+        auto t = OpenCross();
+        t.db().Execute("CREATE TRIGGER refuse BEFORE INSERT ON \"Cross\" BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    }
+    Answer({"25"});
+    EXPECT_ANY_THROW(F().ImgCom4_Click());
+    EXPECT_TRUE(Invoices().isEmpty());
+    EXPECT_EQ(Lines().size(), 2);
+    {
+        auto t = OpenCross();
+        t.db().Execute("DROP TRIGGER refuse");
+    }
+    const qlonglong number = SetupCounter("invnum");
+    Answer({"25"});
+    F().ImgCom4_Click();
+    ASSERT_EQ(Invoices().size(), 1);
+    EXPECT_EQ(Invoices()[0].id, number + 1);
+    EXPECT_EQ(CrossRows(), (QStringList{QString::number(number + 1) + " 1 A1 1 10 1",
+                                        QString::number(number + 1) + " 2 B2 2 15 1"}));
+    EXPECT_TRUE(Lines().isEmpty());
+}
+
+}  // namespace
+}  // namespace qv
