@@ -188,6 +188,12 @@ public:
     void TenderSale();
     void ConnectTender();
 
+    // ---- custom item, service charge and tip receipt ----
+    void ImgCom26_Click();  // Custom Item
+    void ImgCom28_Click();  // Service Charge
+    void ImgCom30_Click();  // Tip Receipt: the check before payment, then the tip
+    void ConnectSyntheticItems();
+
 protected:
     void BuildControls() override;
     void Form_Load() override;

@@ -1,0 +1,134 @@
+// "Tip Receipt": the open ticket printed as a roll check with blank tip and
+// total lines and a signature line; the tip typed afterwards goes on the
+// ticket as the untaxed line "TIP / Gratuity", so that TENDER charges it.
+
+#include <QLineEdit>
+#include <cmath>
+
+#include "completion/cash_drawer.h"
+#include "completion/logo_holder.h"
+#include "completion/roll_receipt.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "core/input_boxes.h"
+#include "core/msgbox.h"
+#include "core/regional.h"
+#include "core/table_openers.h"
+#include "language/translation.h"
+#include "mainscreen/form1.h"
+#include "platform/printer.h"
+#include "synthetic/synthetic_items.h"
+#include "synthetic/tip_receipt.h"
+
+namespace qv {
+
+float TipAmount = 0;
+
+namespace {
+
+struct CheckLine {
+    int number = 0;
+    QString itemId;
+    double quantity = 0, price = 0;
+};
+
+QList<CheckLine> TicketLines() {
+    QList<CheckLine> lines;
+    auto t = OpenLocalSalesGrid();
+    for (; !t->Eof(); t->MoveNext())
+        lines.append({int(t->Number(QStringLiteral("itemno"))), t->Text(QStringLiteral("ItemID")),
+                      t->Number(QStringLiteral("qty")), t->Number(QStringLiteral("price"))});
+    return lines;
+}
+
+// A line's description: the item found as item entry found it (trimmed,
+// upper-cased), as on the sale's receipt; empty for an item that is gone.
+QString Description(Recordset& inventory, const QString& itemId) {
+    return inventory.FindFirstKey(QStringLiteral("ItemID"), itemId) ? inventory.Text(QStringLiteral("itemdescription"))
+                                                                   : QString();
+}
+
+double BoxAmount(const QLineEdit* box) { return RoundMoney(ParseNumber(box->text()).value_or(0)); }
+
+// The check itself, in the roll form whatever the printer's page.
+void PrintCheck(Form1& main, const QList<CheckLine>& lines) {
+    PrintReceiptHeader();
+    SaleTotal = BoxAmount(main.Text5);
+    Tax1Amount = BoxAmount(main.Text2);
+    Tax2Amount = BoxAmount(main.Text8);
+    {
+        auto inventory = OpenInventory();
+        for (const CheckLine& line : lines)
+            PrintReceiptTicketLine(line.number, Description(inventory.rs(), line.itemId), line.quantity, line.price);
+    }
+    PrintTipReceiptFooter();
+    CurrentPrinter().EndDoc();
+    screen<Form31>().Unload();
+}
+
+// Asks the tip and rings it up when it is above 0.
+void AskAndRingUpTip() {
+    const QString answer = TextInputBox(
+        Tr(QStringLiteral("Please enter the TIP amount:"), QStringLiteral("PtoPl_G.PETT"), QStringLiteral(":")),
+        QStringLiteral("0.00"));
+    const std::optional<double> typed = ParseNumber(answer);
+    TipAmount = typed && std::isfinite(*typed) ? float(*typed) : 0;
+    if (InputBoxCancelled) {
+        InputBoxCancelled = false;
+        return;
+    }
+    if (!(TipAmount > 0)) return;
+    SyntheticItem tip;
+    tip.number = tip.typed = tip.itemClass = QStringLiteral("TIP");
+    tip.description = QStringLiteral("TIP / Gratuity");
+    tip.amount = RoundSingle(TipAmount);
+    tip.commission = 100;
+    RingUpSyntheticItem(tip);
+}
+
+}  // namespace
+
+void Form1::ImgCom30_Click() {
+    PressButtonPause(Control(QStringLiteral("ImgCom30")), Control(QStringLiteral("ClkImgCom30")));
+    const QList<CheckLine> lines = TicketLines();
+    if (lines.isEmpty()) {
+        MsgBox(Tr(QStringLiteral("The sales ticket is empty, there are no products/services entered!"),
+                  QStringLiteral("TtoTh.TSTI"), QStringLiteral("!")),
+               vbCritical, Tr(QStringLiteral("Error"), QStringLiteral("DtoE.Error")));
+        Text1->setFocus();
+        return;
+    }
+    Tax1Amount = Tax2Amount = SaleTotal = 0;
+    SelectReceiptPrinter();
+    bool printingOff = false;
+    {
+        auto setup = OpenLocalSetup();
+        printingOff = setup->YesNo(QStringLiteral("printeroff"));
+        Tax1Name = setup->Text(QStringLiteral("tax1"));
+        Tax2Name = setup->Text(QStringLiteral("tax2"));
+        EndMessage1 = setup->Text(QStringLiteral("endmsg"));
+        EndMessage2 = setup->Text(QStringLiteral("endmsg2"));
+        EndMessage3 = setup->Text(QStringLiteral("endmsg3"));
+    }
+    // Nothing printed, nothing to sign: no tip is asked and the sale stays
+    // as it was.
+    if (printingOff) return;
+
+    // The header shows the next invoice number and the time now while both
+    // flags are set. The check counts as printed only once it is: a check
+    // that fails leaves the sale as it was.
+    const bool printedBefore = TipReceiptPrinted;
+    TipReceiptPrinting = true;
+    TipReceiptPrinted = true;
+    try {
+        PrintCheck(*this, lines);
+    } catch (...) {
+        TipReceiptPrinting = false;
+        TipReceiptPrinted = printedBefore;
+        throw;
+    }
+    TipReceiptPrinting = false;
+    AskAndRingUpTip();
+}
+
+}  // namespace qv

@@ -1,0 +1,126 @@
+#include "synthetic/guest_check.h"
+
+#include <QLineEdit>
+
+#include "completion/cash_drawer.h"
+#include "completion/logo_holder.h"
+#include "completion/page_invoice.h"
+#include "completion/roll_receipt.h"
+#include "core/events.h"
+#include "core/globals.h"
+#include "core/regional.h"
+#include "core/table_openers.h"
+#include "core/text.h"
+#include "core/yes_no_box.h"
+#include "mainscreen/form1.h"
+#include "platform/printer.h"
+#include "sale/ticket_lines.h"
+
+namespace qv {
+namespace {
+
+struct CheckLine {
+    int number = 0;
+    QString itemId, description;
+    double quantity = 0, price = 0;
+};
+
+// The ticket's lines in stored order, each with its item's description
+// (found trimmed and upper-cased; empty for an item that is gone).
+QList<CheckLine> TicketLines() {
+    QList<CheckLine> lines;
+    {
+        auto t = OpenLocalSalesGrid();
+        for (; !t->Eof(); t->MoveNext())
+            lines.append({int(t->Number(QStringLiteral("itemno"))), t->Text(QStringLiteral("ItemID")), QString(),
+                          t->Number(QStringLiteral("qty")), t->Number(QStringLiteral("price"))});
+    }
+    auto inventory = OpenInventory();
+    for (CheckLine& line : lines)
+        if (inventory->FindFirstKey(QStringLiteral("ItemID"), line.itemId))
+            line.description = inventory->Text(QStringLiteral("itemdescription"));
+    return lines;
+}
+
+double BoxAmount(const QLineEdit* box) { return RoundMoney(ParseNumber(box->text()).value_or(0)); }
+
+void PrintRoll(const QList<CheckLine>& lines) {
+    PrintReceiptHeader();  // the table form: TableReceiptMode is set by the caller
+    for (const CheckLine& line : lines)
+        PrintReceiptTicketLine(line.number, line.description, line.quantity, line.price);
+    PrintReceiptTotals();
+    CurrentPrinter().EndDoc();
+    screen<Form31>().Unload();
+}
+
+void PrintPage(const QList<CheckLine>& lines) {
+    Form6& page = screen<Form6>();
+    page.Unload();
+    page.Load();
+    for (const CheckLine& line : lines) {
+        page.SettleLogo();
+        page.AddLine(line.number, line.description, line.itemId, line.quantity, line.price);
+    }
+    const QString money = CurrencySymbol + QLatin1Char(' ');
+    page.Label11->setText(Tax1Name + QStringLiteral(": ") + money + FormatMoney(Tax1Amount));
+    page.Label11->show();
+    if (TrimSpaces(Tax2Name) != QLatin1String("none")) {
+        page.Label12->setText(Tax2Name + QStringLiteral(": ") + money + FormatMoney(Tax2Amount));
+        page.Label12->show();
+    }
+    // The page's total reads in English in every language.
+    page.Label10->setText(QStringLiteral("TOTAL: ") + money + FormatMoney(SaleTotal));
+    page.Label10->show();
+    page.PrintPage();
+    page.Unload();
+}
+
+}  // namespace
+
+bool FreeTicketForGuestCheck() {
+    {
+        auto t = OpenLocalSalesGrid();
+        if (t->Eof()) return true;
+    }
+    if (YesNoBox(QStringLiteral("There is a sale in progress on the sales ticket!\n"
+                                "Clear it to print the guest check? Its items go back to stock.")) !=
+        QLatin1String("vbYes"))
+        return false;
+    screen<Form1>().ImgCom3_Click();
+    TipReceiptPrinted = false;  // a tip check printed for the cleared sale is void
+    return true;
+}
+
+void PrintGuestCheck() {
+    Form1& main = screen<Form1>();
+    Tax1Amount = Tax2Amount = SaleTotal = 0;
+    bool printingOff = false;
+    {
+        auto setup = OpenLocalSetup();
+        printingOff = setup->YesNo(QStringLiteral("printeroff"));
+        Tax1Name = setup->Text(QStringLiteral("tax1"));
+        Tax2Name = setup->Text(QStringLiteral("tax2"));
+    }
+    SelectReceiptPrinter();
+
+    const QList<CheckLine> lines = TicketLines();
+    SaleTotal = BoxAmount(main.Text5);
+    Tax1Amount = BoxAmount(main.Text2);
+    Tax2Amount = BoxAmount(main.Text8);
+    // The table's lines took no stock at the register: they leave the ticket
+    // as they came. Taken off before printing, so that a printer failure
+    // never leaves a half table on the register's ticket.
+    RemoveTicketLines(false);
+
+    if (!printingOff) {
+        RunHandler([&] {
+            if (PrinterTakesPageInvoice())
+                PrintPage(lines);
+            else
+                PrintRoll(lines);
+        });
+    }
+    main.ImgCom3_Click();
+}
+
+}  // namespace qv

@@ -1,0 +1,34 @@
+#pragma once
+// The guest check: the bill of a table printed while the table stays open.
+// The order screen's " Print a Table Receipt" puts the table's order lines
+// on the register's ticket with the silent line add (Form1::pttr), sets
+// TableReceiptMode, SaleDate and SaleTime (now), CurrentEmployeeNumber (the
+// waiter) and GuestCheckTableName (the table), then calls PrintGuestCheck.
+// No invoice is written, no payment taken, the drawer stays shut and the
+// table's order lines are not touched.
+//
+//   if (!FreeTicketForGuestCheck()) return;  // the cashier kept the open sale
+//   TableReceiptMode = true;
+//   ... Form1::pttr() for each order line ...
+//   PrintGuestCheck();
+//   TableReceiptMode = false;
+
+namespace qv {
+
+// A sale in progress at the register is never swallowed by a guest check.
+// With lines on the ticket the cashier is asked whether to clear them: Yes
+// clears the ticket as Clear All does (their stock given back, a tip check
+// printed for that sale forgotten) and returns true; No leaves the sale as
+// it is and returns false, and no guest check is printed. An empty ticket
+// returns true without a question.
+bool FreeTicketForGuestCheck();
+
+// Prints the lines on the ticket with their taxes and total, as a roll
+// receipt or, on a printer with a full page, as the page invoice; nothing
+// when printing is off. The lines then leave the ticket without any stock
+// change (a table's stock was taken when it was ordered) and the main screen
+// is cleared with Clear All. A printer failure is shown; the ticket is
+// emptied all the same.
+void PrintGuestCheck();
+
+}  // namespace qv

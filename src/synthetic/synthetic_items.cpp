@@ -1,0 +1,138 @@
+#include "synthetic/synthetic_items.h"
+
+#include <QLineEdit>
+
+#include "core/clock.h"
+#include "core/database.h"
+#include "core/globals.h"
+#include "core/msgbox.h"
+#include "core/table_openers.h"
+#include "mainscreen/form1.h"
+
+namespace qv {
+namespace {
+
+const QString kNone = QStringLiteral("none");
+
+void ShowNumberTaken(const QString& number, const QString& takenClass) {
+    MsgBox(QStringLiteral("\"") + number + QStringLiteral("\" is the item number of an inventory item of the class \"") +
+               takenClass +
+               QStringLiteral("\". Nothing was rung up, so that item keeps its price, class and stock.\n"
+                              "Please give that item another item number in the inventory!"),
+           vbCritical, QStringLiteral("Error"));
+}
+
+// Step 1: the kind's row, rewritten when one matches, else added.
+void WriteInventoryRow(Recordset& inv, const SyntheticItem& item) {
+    const QString number = item.number.toUpper();
+    const bool found = item.match == SyntheticMatch::Exact
+                           ? inv.FindFirst(QStringLiteral(R"("ItemID" = ?1 COLLATE BINARY)"), {number})
+                           : inv.FindFirstKey(QStringLiteral("ItemID"), item.number);
+    const unsigned fields = found ? item.rewrite : unsigned(kSyntheticAll);
+    if (found) {
+        inv.Edit();
+    } else {
+        inv.AddNew();
+        inv.SetValue(QStringLiteral("ItemID"), number);
+    }
+    if (fields & kSyntheticDescription) inv.SetValue(QStringLiteral("itemdescription"), item.description);
+    if (fields & kSyntheticAmount) inv.SetValue(QStringLiteral("supplyprice"), item.amount);
+    if (fields & kSyntheticDate) inv.SetValue(QStringLiteral("datesupplied"), Now().date());
+    if (fields & kSyntheticClass) inv.SetValue(QStringLiteral("Class"), item.itemClass);
+    if (fields & kSyntheticFixed) {
+        // Untracked: item entry neither checks nor lowers a synthetic stock.
+        inv.SetValue(QStringLiteral("dtq"), true);
+        inv.SetValue(QStringLiteral("stock"), 0);
+        inv.SetValue(QStringLiteral("lsa"), false);
+        inv.SetValue(QStringLiteral("lsan"), 0);
+        inv.SetValue(QStringLiteral("invoicepath"), kNone);
+        inv.SetValue(QStringLiteral("supplierid"), kNone);
+        inv.SetValue(QStringLiteral("comm"), item.commission);
+    }
+    // markup and weighed stay as they are (0 and False on a new row), so
+    // the line rings up at exactly its amount.
+    inv.Update();
+}
+
+// Step 2: one Markup row per class, carrying the rates written last.
+void WriteClassRates(Recordset& markup, const SyntheticItem& item) {
+    if (markup.FindFirstKey(QStringLiteral("Class"), item.itemClass)) {
+        markup.Edit();
+    } else {
+        markup.AddNew();
+        markup.SetValue(QStringLiteral("Class"), item.itemClass);
+    }
+    markup.SetValue(QStringLiteral("tax"), item.rate1);
+    markup.SetValue(QStringLiteral("tax2"), item.rate2);
+    markup.Update();
+}
+
+// Step 3: the placeholder supplier.
+void WritePlaceholderSupplier(Recordset& supplier) {
+    const QStringList fields = {QStringLiteral("supplierweb"), QStringLiteral("supplierservice"),
+                                QStringLiteral("Comments")};
+    if (supplier.FindFirstKey(QStringLiteral("supplierid"), QStringLiteral("NONE"))) {
+        bool placeholder = true;
+        for (const QString& field : fields) placeholder = placeholder && supplier.Text(field) == kNone;
+        if (placeholder) return;
+        supplier.Edit();
+    } else {
+        supplier.AddNew();
+        supplier.SetValue(QStringLiteral("supplierid"), QStringLiteral("NONE"));
+    }
+    for (const QString& field : fields) supplier.SetValue(field, kNone);
+    supplier.Update();
+}
+
+bool TakenByAnotherClass(Recordset& inv, const QString& number, const QString& itemClass, QString* takenClass) {
+    if (!inv.FindFirst(QStringLiteral(R"(qv_key("ItemID") = qv_key(?1) AND qv_key("Class") IS NOT qv_key(?2))"),
+                       {number, itemClass}))
+        return false;
+    if (takenClass) *takenClass = inv.Text(QStringLiteral("Class"));
+    return true;
+}
+
+}  // namespace
+
+bool ItemNumberTakenByAnotherClass(const QString& number, const QString& itemClass, QString* takenClass) {
+    auto inv = OpenInventory();
+    return TakenByAnotherClass(inv.rs(), number, itemClass, takenClass);
+}
+
+bool RingUpSyntheticItem(const SyntheticItem& item) {
+    {
+        auto handle = OpenInventory();
+        Database& db = handle.db();
+        // One write: another register never sees the row without its class's
+        // rates, and a failure leaves nothing half-written.
+        db.BeginTrans();
+        try {
+            QString takenClass;
+            if (TakenByAnotherClass(handle.rs(), item.number, item.itemClass, &takenClass)) {
+                db.Rollback();
+                ShowNumberTaken(item.number.toUpper(), takenClass);
+                return false;
+            }
+            WriteInventoryRow(handle.rs(), item);
+            Recordset markup = db.OpenRecordset(QStringLiteral("Markup"));
+            WriteClassRates(markup, item);
+            Recordset supplier = db.OpenRecordset(QStringLiteral("Supplier"));
+            WritePlaceholderSupplier(supplier);
+            db.CommitTrans();
+        } catch (...) {
+            db.Rollback();
+            throw;
+        }
+    }
+
+    // Written into "Item #" without starting a type-ahead completion.
+    Form1& main = screen<Form1>();
+    AutoCompleteArmed = false;
+    main.Text1->setText(item.typed);
+    int enter = 13;
+    main.Text1_KeyPress(enter);
+    AutoCompleteArmed = AutoCompleteEnabled;
+    return true;
+}
+
+}  // namespace qv

@@ -1,0 +1,224 @@
+// The guest check of a table: its lines put on the register's ticket as the
+// order screen puts them, printed as a roll check or page by page, and what
+// it leaves behind: an empty ticket, the table's order untouched, stock
+// unchanged, and an open register sale never swallowed.
+
+#include "synthetic/guest_check.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+
+#include "core/clock.h"
+#include "core/regional.h"
+#include "synthetic_fixture.h"
+
+namespace qv {
+namespace {
+
+class GuestCheckTest : public test::SyntheticTest {
+protected:
+    void SetUp() override {
+        SyntheticTest::SetUp();
+        SetNow(QDateTime(QDate(2026, 3, 14), QTime(20, 15, 0)));
+        PostTaxMode = false;  // the tax is in the prices
+        TaxCodependent = false;
+        for (const auto& [field, value] : {std::pair{"CompanyName", "Quay Diner"},
+                                           {"companyphone", "555-0000"},
+                                           {"companyaddress", "2 Quay St"},
+                                           {"register", "R2"},
+                                           {"location", "Front"},
+                                           {"tax1", "GST"},
+                                           {"tax2", "none"},
+                                           {"endmsg", "THANK YOU"}})
+            SetLocalSetup(field, value);
+        {
+            auto t = OpenEmployee();
+            t->AddNew();
+            t->SetValue("empnumber", "W3");
+            t->SetValue("empfn", "Ida");
+            t->SetValue("empln", "Ray");
+            t->Update();
+        }
+        AddClass("FOOD", 10, 0);
+        AddItem({.id = "BEER", .supply = 4, .description = "Beer"});
+        AddItem({.id = "BURGER", .supply = 12, .description = "Burger"});
+        AddOrderLine("Table 4", "2", "BEER");
+        AddOrderLine("Table 4", "1", "BURGER");
+        AddOrderLine("Table 9", "1", "BEER");
+    }
+    void TearDown() override {
+        TableReceiptMode = false;
+        SetInstalledPrintersForTest(std::nullopt);
+        SyntheticTest::TearDown();
+    }
+
+    static void AddOrderLine(const QString& table, const QString& qty, const QString& item) {
+        auto t = OpenTableGrid();
+        t->AddNew();
+        t->SetValue("table", table);
+        t->SetValue("qty", qty);
+        t->SetValue("ItemID", item);
+        t->SetValue("waiter", "W3");
+        t->Update();
+    }
+    static QStringList OrderLines() {
+        QStringList lines;
+        for (auto t = OpenTableGrid(); !t->Eof(); t->MoveNext())
+            lines << t->Text("table") + " " + t->Text("qty") + " " + t->Text("ItemID");
+        return lines;
+    }
+
+    // What the order screen's " Print a Table Receipt" does before the
+    // check: the table's order lines on the ticket without prompts or stock
+    // change, the waiter and the table for the header.
+    static void PutTableOnTicket(const QString& table) {
+        TableReceiptMode = true;
+        SaleDate = ShortDate(Now().date());
+        SaleTime = LongTime(Now().time());
+        for (auto t = OpenTableGrid(); !t->Eof(); t->MoveNext()) {
+            if (t->Text("table").trimmed() != table) continue;
+            F().Text7->setText(t->Text("qty"));
+            F().Text1->setText(t->Text("ItemID"));
+            F().pttr();
+        }
+        CurrentEmployeeNumber = "W3";
+        GuestCheckTableName = table;
+    }
+    static void PrintCheckOf(const QString& table) {
+        PutTableOnTicket(table);
+        PrintGuestCheck();
+        TableReceiptMode = false;
+    }
+    static QStringList Sheet(int document) {
+        QStringList texts;
+        for (const PrintedText& t : PrintRecording().texts)
+            if (t.document == document) texts << t.text;
+        return texts;
+    }
+    // The ticket emptied and the screen cleared; the table's order and the
+    // stock as they were; no sale stored.
+    void ExpectRegisterAsFound() {
+        EXPECT_TRUE(Lines().isEmpty());
+        EXPECT_EQ(Totals(), (QStringList{"0.00", "0.00", "0.00", "0.00", "0.00"}));
+        EXPECT_EQ(F().LineCounter, 0);
+        EXPECT_EQ(OrderLines(), (QStringList{"Table 4 2 BEER", "Table 4 1 BURGER", "Table 9 1 BEER"}));
+        EXPECT_EQ(Stock("BEER"), 100);
+        EXPECT_EQ(Stock("BURGER"), 100);
+        auto t = OpenInvoice();
+        EXPECT_TRUE(t->Eof()) << "no invoice for a guest check";
+    }
+};
+
+TEST_F(GuestCheckTest, ARollCheckShowsTheTableLinesAndTheTotalsOnly) {
+    PutTableOnTicket("Table 4");
+    ASSERT_EQ(F().Text5->text(), "20.00");
+    const QString tax = F().Text2->text();
+    PrintGuestCheck();
+    TableReceiptMode = false;
+
+    const QString separator = ReceiptSeparator;
+    EXPECT_EQ(Printed(), (QStringList{"Quay Diner",
+                                      "555-0000",
+                                      "2 Quay St",
+                                      "Register ID: R2",
+                                      "Location: Front",
+                                      "Date and time: 3/14/2026 / 8:15:00 PM",
+                                      "Employee: Ida Ray",
+                                      "For: Table 4",
+                                      "|Line | Description | Qty.|",
+                                      "| Price |",
+                                      separator,
+                                      "1  Beer (2)",
+                                      " 8.00",
+                                      "2  Burger (1)",
+                                      " 12.00",
+                                      separator,
+                                      "GST: ",
+                                      "$ " + tax,
+                                      "TOTAL: ",
+                                      "$ 20.00",
+                                      separator}));
+    EXPECT_EQ(PrintRecording().documentNumber, 1);
+    ExpectRegisterAsFound();
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join("; ").toStdString();
+}
+
+TEST_F(GuestCheckTest, APageCheckOf30LinesTakesTwoSheetsWithTheTotalsOnTheLast) {
+    SetInstalledPrintersForTest(QStringList{"Counter"});  // a Letter page
+    SetLocalSetup("ReceiptPrinter", "0");
+    DrawerDevice = "LPT1";
+    DrawerCodeMode = "con";
+    DrawerCodes[0] = "A";
+    for (int i = 0; i < 30; ++i) AddOrderLine("Bar 2", "1", "BEER");
+    PutTableOnTicket("Bar 2");
+    const QString tax = F().Text2->text();
+    ASSERT_EQ(F().Text5->text(), "120.00");
+    PrintGuestCheck();
+    TableReceiptMode = false;
+
+    ASSERT_EQ(PrintRecording().documentNumber, 2);
+    const QStringList first = Sheet(0), second = Sheet(1);
+    EXPECT_TRUE(first.contains("Page # 1"));
+    EXPECT_TRUE(first.contains("Invoice #:")) << "no invoice number on a guest check";
+    EXPECT_TRUE(first.contains("21"));
+    EXPECT_FALSE(first.contains("22"));
+    EXPECT_EQ(first.count("Beer"), 21);
+    EXPECT_FALSE(first.join('|').contains("TOTAL"));
+    EXPECT_TRUE(second.contains("Page # 2"));
+    EXPECT_EQ(second.count("Beer"), 9);
+    EXPECT_TRUE(second.contains("30"));
+    EXPECT_TRUE(second.contains("TOTAL: $ 120.00"));
+    EXPECT_TRUE(second.contains("GST: $ " + tax));
+    for (const char* absent : {"Collected", "Change Due", "X____"})
+        EXPECT_FALSE(second.join('|').contains(absent)) << absent;
+    EXPECT_TRUE(PrintRecording().rawJobs.isEmpty()) << "the drawer stays shut";
+    EXPECT_TRUE(Lines().isEmpty());
+    EXPECT_EQ(OrderLines().size(), 33);
+}
+
+TEST_F(GuestCheckTest, PrintingOffPrintsNothingButStillEmptiesTheTicket) {
+    SetLocalSetup("printeroff", true);
+    PrintCheckOf("Table 4");
+    EXPECT_TRUE(Printed().isEmpty());
+    ExpectRegisterAsFound();
+}
+
+TEST_F(GuestCheckTest, AnOpenRegisterSaleIsNeverSwallowed) {
+    const struct {
+        const char* name;
+        bool ring, yes;
+        bool freed;
+        int questions;
+        double burgerStock;
+    } cases[] = {
+        {"an empty ticket: no question", false, true, true, 0, 100},
+        {"No keeps the sale", true, false, false, 1, 98},
+        {"Yes clears it as Clear All does, stock given back", true, true, true, 1, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        F().ImgCom3_Click();
+        questions.clear();
+        PrintRecording().Clear();
+        if (c.ring) Ring("BURGER", "2");
+        TipReceiptPrinted = c.ring;  // a tip check printed for that sale
+        if (c.ring) AnswerYesNo(c.yes);
+        const bool freed = FreeTicketForGuestCheck();
+        EXPECT_EQ(freed, c.freed);
+        EXPECT_EQ(questions.size(), c.questions);
+        EXPECT_EQ(Stock("BURGER"), c.burgerStock);
+        EXPECT_EQ(Lines().size(), freed ? 0 : 1);
+        EXPECT_EQ(TipReceiptPrinted, c.ring && !freed);
+        if (!freed) continue;
+        // Only the table's lines are on the check.
+        PrintCheckOf("Table 4");
+        EXPECT_TRUE(Printed().contains("1  Beer (2)"));
+        EXPECT_TRUE(Printed().contains("2  Burger (1)"));
+        EXPECT_EQ(Printed().filter("  ").size(), 2);
+        ExpectRegisterAsFound();
+    }
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,105 @@
+#pragma once
+// The sale screen with the program's questions answered in order: the input
+// box and the Yes/No box, their prompts kept; printing recorded.
+
+#include <QDate>
+
+#include "completion/roll_receipt.h"
+#include "core/input_boxes.h"
+#include "core/regional.h"
+#include "core/yes_no_box.h"
+#include "platform/printer.h"
+#include "sale/sale_fixture.h"
+
+namespace qv::test {
+
+// An answer that presses Cancel.
+inline const QString kCancel;
+
+struct InventoryRow {
+    QString itemId, description, cls, supplier, invoicePath;
+    double supply = 0, markup = 0, stock = 0, lsan = 0, comm = 0;
+    bool dtq = false, lsa = false, weighed = false;
+    QDate supplied;
+};
+
+class SyntheticTest : public SaleScreenTest {
+protected:
+    void SetUp() override {
+        SaleScreenTest::SetUp();
+        RecordPrinting(true);
+        PolePort = "none";
+        DrawerDevice = "none";
+        CurrencySymbol = "$";
+        // Receipt state that lives beside the globals.
+        TipReceiptPrinting = false;
+        GuestCheckTableName.clear();
+    }
+    void TearDown() override {
+        RecordPrinting(false);
+        SaleScreenTest::TearDown();
+    }
+
+    // Answers the next input boxes in order.
+    QStringList prompts, defaults;
+    void Answer(const QStringList& answers) {
+        for (const QString& answer : answers)
+            WhenModal("Form43", [this, answer](Screen& s) {
+                auto& box = static_cast<InputBoxScreen&>(s);
+                prompts << box.Label1->text();
+                defaults << box.Text1->text();
+                if (answer.isNull()) return box.ImgCom71_Click();
+                box.Text1->setText(answer);
+                box.ImgCom72_Click();
+            });
+    }
+    QStringList questions;
+    void AnswerYesNo(bool yes) {
+        WhenModal("Form44", [this, yes](Screen& s) {
+            auto& box = static_cast<Form44&>(s);
+            questions << box.Label1->text();
+            yes ? box.ImgCom1_Click() : box.ImgCom2_Click();
+        });
+    }
+
+    static void SetLocalSetup(const char* field, const QVariant& value) {
+        auto t = OpenLocalSetup();
+        t->Edit();
+        t->SetValue(field, value);
+        t->Update();
+    }
+
+    // The Inventory rows stored under exactly this number.
+    static QList<InventoryRow> Rows(const QString& id) {
+        QList<InventoryRow> rows;
+        auto t = OpenInventory();
+        for (bool found = t->FindFirst(R"("ItemID" = ?1 COLLATE BINARY)", {id}); found && !t->Eof(); t->MoveNext()) {
+            if (t->Text("ItemID") != id) continue;
+            rows.append({t->Text("ItemID"), t->Text("itemdescription"), t->Text("Class"), t->Text("supplierid"),
+                         t->Text("invoicepath"), t->Number("supplyprice"), t->Number("markup"), t->Number("stock"),
+                         t->Number("lsan"), t->Number("comm"), t->YesNo("dtq"), t->YesNo("lsa"), t->YesNo("weighed"),
+                         t->Value("datesupplied").toDate()});
+        }
+        return rows;
+    }
+    static int RowCount(const char* table) {
+        auto t = OpenInventory();
+        return t.db().SelectValue(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(table)).toInt();
+    }
+    // The rates of a class as "tax tax2", and the number of its rows.
+    static QString ClassRates(const QString& cls) {
+        auto t = OpenMarkup();
+        QStringList found;
+        for (; !t->Eof(); t->MoveNext())
+            if (t->Text("Class") == cls) found << NumberText(t->Number("tax")) + " " + NumberText(t->Number("tax2"));
+        return found.join(" | ");
+    }
+
+    static QStringList Printed() {
+        QStringList texts;
+        for (const PrintedText& t : PrintRecording().texts) texts << t.text;
+        return texts;
+    }
+};
+
+}  // namespace qv::test
