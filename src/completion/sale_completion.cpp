@@ -19,27 +19,6 @@ namespace qv {
 
 namespace {
 
-// Runs `work` inside one write-locked transaction of `db`: all of it is
-// stored, or none of it.
-template <typename Work>
-void InOneTransaction(Database& db, Work&& work) {
-    db.BeginTrans();
-    try {
-        work();
-        db.CommitTrans();
-    } catch (...) {
-        db.Rollback();
-        throw;
-    }
-}
-
-// A ticket line as it is stored and printed.
-struct SoldLine {
-    int number = 0;
-    QString itemId;
-    double quantity = 0, price = 0, rate1 = 0, rate2 = 0;
-};
-
 // The first Setup row of the shared file, addressed by its row number.
 const QString kFirstSetupRow = QStringLiteral("(SELECT min(rowid) FROM Setup)");
 
@@ -58,62 +37,150 @@ long IncreaseSetupCounter(Database& db, const QString& column) {
 
 double BoxAmount(const QLineEdit* box) { return RoundMoney(ParseNumber(box->text()).value_or(0)); }
 
-// Writes the Invoice row and one Cross row per ticket line and empties the
-// register's SalesGrid, in one transaction of the shared file (the
-// register's file attached to it when the two differ). Returns the lines.
-QList<SoldLine> StoreSale(long invoiceNumber) {
-    QString localPath;
-    {
-        auto t = OpenLocalSalesGrid();
-        localPath = t.db().Path();
-    }
-    auto handle = OpenInvoice();
-    Database& db = handle.db();
-    const bool sameFile = QFileInfo(db.Path()).canonicalFilePath() == QFileInfo(localPath).canonicalFilePath();
-    const QString grid = sameFile ? QStringLiteral("SalesGrid") : QStringLiteral("till.SalesGrid");
-    if (!sameFile) db.Execute(QStringLiteral("ATTACH DATABASE ?1 AS till"), {localPath});
+void Step(const char* name) {
+    if (CompletionStepHook) CompletionStepHook(name);
+}
 
+// The register's file records the sale it is storing into another file, so
+// that a completion cut short can be finished or undone at the next start.
+const QString kMarkerTable = QStringLiteral("CompletingInvoice");
+
+void EnsureMarkerTable(Database& local) {
+    local.Execute(QStringLiteral("CREATE TABLE IF NOT EXISTS CompletingInvoice (invoiceid INTEGER NOT NULL)"));
+}
+
+QList<SoldLine> ReadTicket(Database& local) {
     QList<SoldLine> lines;
-    try {
-        InOneTransaction(db, [&] {
-            for (const QVariantList& row : db.SelectRows(
-                     QStringLiteral("SELECT itemno, ItemID, qty, price, tax, tax2 FROM %1 ORDER BY rowid").arg(grid)))
-                lines.append({row.value(0).toInt(), row.value(1).toString(), row.value(2).toDouble(),
-                              row.value(3).toDouble(), row.value(4).toDouble(), row.value(5).toDouble()});
-
-            Recordset invoice = db.OpenRecordset(QStringLiteral("Invoice"));
-            invoice.AddNew();
-            invoice.SetValue(QStringLiteral("invoiceid"), qlonglong(invoiceNumber));
-            invoice.SetValue(QStringLiteral("Date"), QDate::currentDate());
-            invoice.SetValue(QStringLiteral("Time"), QTime::currentTime());
-            invoice.SetValue(QStringLiteral("salesperson"), CurrentEmployeeNumber);
-            invoice.SetValue(QStringLiteral("register"), RegisterName);
-            invoice.SetValue(QStringLiteral("locationorsource"), LocationName);
-            invoice.SetValue(QStringLiteral("payment"), PaymentText);
-            invoice.Update();
-
-            Recordset cross = db.OpenRecordset(QStringLiteral("Cross"));
-            for (const SoldLine& line : lines) {
-                cross.AddNew();
-                cross.SetValue(QStringLiteral("invoiceid"), qlonglong(invoiceNumber));
-                cross.SetValue(QStringLiteral("lineid"), line.number);
-                cross.SetValue(QStringLiteral("ItemID"), line.itemId);
-                cross.SetValue(QStringLiteral("qty"), float(line.quantity));
-                cross.SetValue(QStringLiteral("price"), float(line.price));
-                cross.SetValue(QStringLiteral("tax"), NumberText(RoundSingle(line.rate1)));
-                cross.SetValue(QStringLiteral("tax2"), NumberText(RoundSingle(line.rate2)));
-                cross.SetValue(QStringLiteral("customerid"), qlonglong(SaleCustomerNumber));
-                cross.Update();
-            }
-            db.Execute(QStringLiteral("DELETE FROM %1").arg(grid));
-        });
-    } catch (...) {
-        if (!sameFile) db.Execute(QStringLiteral("DETACH DATABASE till"));
-        throw;
-    }
-    if (!sameFile) db.Execute(QStringLiteral("DETACH DATABASE till"));
+    for (const QVariantList& row : local.SelectRows(
+             QStringLiteral("SELECT itemno, ItemID, qty, price, tax, tax2 FROM SalesGrid ORDER BY rowid")))
+        lines.append({row.value(0).toInt(), row.value(1).toString(), row.value(2).toDouble(), row.value(3).toDouble(),
+                      row.value(4).toDouble(), row.value(5).toDouble()});
     return lines;
 }
+
+// The Invoice row, one Cross row per line and the paid table lines, written
+// into the shared file inside the caller's transaction.
+void WriteInvoice(Database& db, long invoiceNumber, const QList<SoldLine>& lines) {
+    Recordset invoice = db.OpenRecordset(QStringLiteral("Invoice"));
+    invoice.AddNew();
+    invoice.SetValue(QStringLiteral("invoiceid"), qlonglong(invoiceNumber));
+    invoice.SetValue(QStringLiteral("Date"), QDate::currentDate());
+    invoice.SetValue(QStringLiteral("Time"), QTime::currentTime());
+    invoice.SetValue(QStringLiteral("salesperson"), CurrentEmployeeNumber);
+    invoice.SetValue(QStringLiteral("register"), RegisterName);
+    invoice.SetValue(QStringLiteral("locationorsource"), LocationName);
+    invoice.SetValue(QStringLiteral("payment"), PaymentText);
+    if (!PaymentSplit.trimmed().isEmpty())
+        invoice.SetValue(QStringLiteral("MultiPayAmnts"), PaymentSplit.trimmed());
+    invoice.Update();
+    Step("invoice-written");
+
+    if (SaleFromTable) RemovePaidTableLines(db, lines);
+
+    Recordset cross = db.OpenRecordset(QStringLiteral("Cross"));
+    for (const SoldLine& line : lines) {
+        cross.AddNew();
+        cross.SetValue(QStringLiteral("invoiceid"), qlonglong(invoiceNumber));
+        cross.SetValue(QStringLiteral("lineid"), line.number);
+        cross.SetValue(QStringLiteral("ItemID"), line.itemId);
+        cross.SetValue(QStringLiteral("qty"), float(line.quantity));
+        cross.SetValue(QStringLiteral("price"), float(line.price));
+        cross.SetValue(QStringLiteral("tax"), NumberText(RoundSingle(line.rate1)));
+        cross.SetValue(QStringLiteral("tax2"), NumberText(RoundSingle(line.rate2)));
+        cross.SetValue(QStringLiteral("customerid"), qlonglong(SaleCustomerNumber));
+        cross.Update();
+        Step("line-written");
+    }
+}
+
+bool SameFile(const QString& a, const QString& b) {
+    return QFileInfo(a).canonicalFilePath() == QFileInfo(b).canonicalFilePath();
+}
+
+}  // namespace
+
+void (*CompletionStepHook)(const char* step) = nullptr;
+
+void RemovePaidTableLines(Database& shared, const QList<SoldLine>& lines) {
+    for (const SoldLine& line : lines) {
+        // The first order line of the table with this quantity and item; at
+        // most one per ticket line.
+        shared.Execute(QStringLiteral("DELETE FROM TableGrid WHERE rowid = (SELECT rowid FROM TableGrid "
+                                      "WHERE \"table\" = ?1 AND qty = ?2 AND ItemID = ?3 ORDER BY rowid LIMIT 1)"),
+                       {SaleTableName, NumberText(line.quantity), line.itemId});
+    }
+}
+
+QList<SoldLine> StoreSale(long invoiceNumber) {
+    auto localHandle = OpenLocalSalesGrid();
+    Database& local = localHandle.db();
+    auto sharedHandle = OpenInvoice();
+    Database& shared = sharedHandle.db();
+
+    QList<SoldLine> lines;
+    if (SameFile(shared.Path(), local.Path())) {
+        // One file: the invoice and the emptied ticket in one transaction.
+        InOneTransaction(shared, [&] {
+            lines = ReadTicket(shared);
+            WriteInvoice(shared, invoiceNumber, lines);
+            shared.Execute(QStringLiteral("DELETE FROM SalesGrid"));
+        });
+        Step("stored");
+        return lines;
+    }
+
+    // Two files cannot share one transaction: the register notes the sale it
+    // is storing, stores it into the shared file, then empties its ticket and
+    // clears the note. FinishInterruptedSale settles a note left behind.
+    InOneTransaction(local, [&] {
+        EnsureMarkerTable(local);
+        local.Execute(QStringLiteral("DELETE FROM CompletingInvoice"));
+        local.Execute(QStringLiteral("INSERT INTO CompletingInvoice (invoiceid) VALUES (?1)"),
+                      {qlonglong(invoiceNumber)});
+        lines = ReadTicket(local);
+    });
+    Step("marker-written");
+    try {
+        InOneTransaction(shared, [&] { WriteInvoice(shared, invoiceNumber, lines); });
+    } catch (...) {
+        // Nothing was stored: the ticket stays, the note goes.
+        local.Execute(QStringLiteral("DELETE FROM CompletingInvoice"));
+        throw;
+    }
+    Step("invoice-committed");
+    InOneTransaction(local, [&] {
+        local.Execute(QStringLiteral("DELETE FROM SalesGrid"));
+        local.Execute(QStringLiteral("DELETE FROM CompletingInvoice"));
+    });
+    Step("stored");
+    return lines;
+}
+
+long FinishInterruptedSale() {
+    auto localHandle = OpenLocalSalesGrid();
+    Database& local = localHandle.db();
+    if (!local.SelectValue(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1"),
+                           {kMarkerTable})
+             .isValid())
+        return 0;
+    const QVariant marked = local.SelectValue(QStringLiteral("SELECT invoiceid FROM CompletingInvoice LIMIT 1"));
+    if (!marked.isValid()) return 0;
+    const long invoiceNumber = long(marked.toLongLong());
+    bool stored = false;
+    {
+        auto shared = OpenInvoice();
+        stored = shared.db()
+                     .SelectValue(QStringLiteral("SELECT 1 FROM Invoice WHERE invoiceid = ?1"), {qlonglong(invoiceNumber)})
+                     .isValid();
+    }
+    InOneTransaction(local, [&] {
+        if (stored) local.Execute(QStringLiteral("DELETE FROM SalesGrid"));
+        local.Execute(QStringLiteral("DELETE FROM CompletingInvoice"));
+    });
+    return stored ? invoiceNumber : -invoiceNumber;
+}
+
+namespace {
 
 // The inventory's description of each line's item; empty when not found.
 QStringList Descriptions(const QList<SoldLine>& lines) {
@@ -223,6 +290,8 @@ void FinishSale() {
     main.Text1->setFocus();
     TipReceiptPrinting = false;
     TipReceiptPrinted = false;
+    SaleFromTable = false;
+    SaleTableName.clear();
 }
 
 }  // namespace qv

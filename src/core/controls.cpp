@@ -7,6 +7,8 @@
 #include <QPainterPath>
 #include <cmath>
 
+#include "core/events.h"
+
 namespace qv {
 
 int TwipsToPixels(int twips) { return int(std::lround(double(twips) / kTwipsPerPixel)); }
@@ -175,6 +177,16 @@ ClickLabel* MakeCaption(QWidget* parent, const QString& text, int left, int top,
     if (forwardTo) ForwardClick(label, forwardTo);
     label->raise();
     return label;
+}
+
+CaptionedButton MakeCaptionedButton(QWidget* parent, int left, int top, const QString& caption,
+                                    std::function<void()> onClick, int captionHeight) {
+    const PictureButton button = MakePictureButton(parent, left, top, 1095, 915);
+    CaptionedButton made{button.normal, button.pressed, nullptr};
+    made.caption = MakeCaption(parent, caption, left + 120, top + (915 - captionHeight) / 2, 855, captionHeight,
+                               button.normal);
+    OnClick(button.normal, std::move(onClick));
+    return made;
 }
 
 void ForwardClick(ClickLabel* from, ClickLabel* to) {

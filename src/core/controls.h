@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QString>
+#include <functional>
 
 namespace qv {
 
@@ -60,6 +61,17 @@ PictureButton MakePictureButton(QWidget* parent, int left, int top, int width, i
 // 8.25 pt bold unless told otherwise. Its Click does what the picture's does.
 ClickLabel* MakeCaption(QWidget* parent, const QString& text, int left, int top, int width, int height,
                         ClickLabel* forwardTo);
+// A picture button of the usual size (1095 x 915 twips) at left, top with its
+// caption lying across its middle; a click on the picture or the caption
+// runs `onClick`.
+struct CaptionedButton {
+    ClickLabel* normal = nullptr;
+    ClickLabel* pressed = nullptr;
+    ClickLabel* caption = nullptr;
+};
+CaptionedButton MakeCaptionedButton(QWidget* parent, int left, int top, const QString& caption,
+                                    std::function<void()> onClick, int captionHeight = 255);
+
 // Makes a click on `from` act as a click on `to`.
 void ForwardClick(ClickLabel* from, ClickLabel* to);
 

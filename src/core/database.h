@@ -74,6 +74,20 @@ private:
     std::shared_ptr<DatabaseImpl> d;
 };
 
+// Runs `work` inside one transaction of `db`: all of it is stored, or
+// none of it (the error goes on to the caller).
+template <typename Work>
+void InOneTransaction(Database& db, Work&& work) {
+    db.BeginTrans();
+    try {
+        work();
+        db.CommitTrans();
+    } catch (...) {
+        db.Rollback();
+        throw;
+    }
+}
+
 class Recordset {
 public:
     Recordset() = default;

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <functional>
 
+#include "completion/sale_completion.h"
 #include "core/controls.h"
 #include "core/globals.h"
 #include "core/helpers.h"
@@ -207,6 +208,9 @@ void Form1::RunStartUp() {
         auto t = OpenSetup6();
         if (!t->Eof()) PostTaxMode = t->YesNo(QStringLiteral("PostTaxInsertion"));
     });
+    // A sale whose storing was cut short by the last run is finished or
+    // given back to the ticket before the ticket is read.
+    Step([] { FinishInterruptedSale(); });
     Step([this] {
         auto t = OpenLocalSalesGrid();
         if (t->Eof()) return;

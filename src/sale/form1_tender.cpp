@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+#include "cards/card_payments.h"
+#include "completion/multiple_funding.h"
 #include "completion/roll_receipt.h"
 #include "completion/sale_completion.h"
 #include "core/events.h"
@@ -57,7 +59,16 @@ void Form1::ImgCom4_Click() {
 }
 
 void Form1::TenderSale() {
+    // A split payment of this ticket is still open: it is finished or
+    // cancelled there before the ticket is paid again.
+    if (Form50& split = screen<Form50>(); split.IsLoaded()) {
+        split.Show();
+        split.Window()->raise();
+        split.Window()->activateWindow();
+        return;
+    }
     TenderedAmount = 0;
+    PaymentSplit.clear();
     // The number is taken before anything else and never given back.
     const long invoiceNumber = TakeNextInvoiceNumber();
     LastInvoiceNumber = invoiceNumber - 1;
@@ -80,8 +91,7 @@ void Form1::TenderSale() {
         Text1->setFocus();
     } else if (SelectedPayment() == kCharge) {
         PaymentText = QStringLiteral("CC:");
-        MsgBox(QStringLiteral("Card payments are not available yet. Please take cash or a check."), vbExclamation,
-               QStringLiteral("Charge"));
+        ChargeSaleByCard();
     } else if (SelectedPayment() == kCash) {
         PaymentText = QStringLiteral("Cash");
         const bool english = LanguageIsEnglish();
@@ -122,8 +132,11 @@ void Form1::TenderSale() {
         }
     } else {
         PaymentText = QStringLiteral("Multiple: ");
-        MsgBox(QStringLiteral("Multiple Funding is not available yet. Please take one payment for the whole sale."),
-               vbExclamation, QStringLiteral("Multiple Funding"));
+        Form50& split = screen<Form50>();
+        split.Load();
+        split.Label6->setText(Text5->text());
+        split.Label8->setText(split.Label6->text() + QStringLiteral(" ") + split.Label8->text());
+        split.Show();
     }
 
     // The welcome back on the pole display, whatever happened.

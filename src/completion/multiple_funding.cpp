@@ -1,0 +1,342 @@
+#include "completion/multiple_funding.h"
+
+#include <QLineEdit>
+
+#include "cards/card_payments.h"
+#include "completion/sale_completion.h"
+#include "core/events.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "core/input_boxes.h"
+#include "core/msgbox.h"
+#include "core/regional.h"
+#include "core/yes_no_box.h"
+#include "language/caption_fitting.h"
+#include "language/translation.h"
+#include "mainscreen/form1.h"
+
+namespace qv {
+namespace {
+
+const QString kTahoma = QStringLiteral("Tahoma");
+constexpr int kRowTops[3] = {960, 1560, 2160};
+
+ClickLabel* MakeRowCaption(QWidget* parent, const QString& text, int top) {
+    ClickLabel* l = MakeLabel(parent, text, 0, top, 2295, 315, ScreenFont(kTahoma, 9.75, true));
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+QLineEdit* MakeAmountBox(QWidget* parent, int top) {
+    auto* box = new QLineEdit(QStringLiteral("0.00"), parent);
+    Place(box, 2760, top, 1455, 315);
+    box->setFont(ScreenFont(kTahoma, 9.75, true));
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    SetBackColor(box, VbColor(0x00C0C0C0));
+    SetForeColor(box, Qt::black);
+    // Disabled boxes stay legible.
+    QPalette p = box->palette();
+    p.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
+    p.setColor(QPalette::Disabled, QPalette::Base, VbColor(0x00C0C0C0));
+    box->setPalette(p);
+    box->setEnabled(false);
+    OnGotFocus(box, [box] { KeyboardTarget = box; });
+    return box;
+}
+
+// An amount box's value: trimmed, read as a single-precision number; text
+// that is not a number counts as 0.
+double BoxValue(const QLineEdit* box) { return float(ParseNumber(box->text().trimmed()).value_or(0)); }
+
+QString Amount(const QLineEdit* box) { return FormatMoney(BoxValue(box)); }
+
+QString TenderTitle() { return Tr(QStringLiteral("Tender"), QStringLiteral("TtoTh.Tender")); }
+
+// Adds one part to the split-payment text, with ";" before all but the first.
+void AddPart(const QString& tag, const QString& amount) {
+    if (!PaymentSplit.trimmed().isEmpty()) PaymentSplit += QLatin1Char(';');
+    PaymentSplit += tag + amount;
+}
+
+bool* PendingFlag(int row) {
+    static bool* const flags[3] = {&PendingCardPayment1, &PendingCardPayment2, &PendingCardPayment3};
+    return flags[row - 1];
+}
+
+}  // namespace
+
+void Form50::BuildControls() {
+    QWidget* w = Window();
+    Resize(kDesignWidth, kDesignHeight);
+    SetBackColor(w, VbColor(0x00F4ECE5));
+    w->setWindowTitle(QStringLiteral("Multiple Funding"));
+    const QFont bold = ScreenFont(kTahoma, 9.75, true);
+
+    Label5 = MakeLabel(w, QStringLiteral("Please collect the following amount:"), 60, 180, 4080, 315, bold);
+    Label6 = MakeLabel(w, QString(), 4140, 180, 1275, 315, ScreenFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+
+    Ctl<ClickLabel>* captions[3] = {&Label1, &Label2, &Label3};
+    Ctl<ClickLabel>* ticked[3] = {&ImgChk1, &ImgChk2, &ImgChk3};
+    Ctl<ClickLabel>* unticked[3] = {&ImgUnChk1, &ImgUnChk2, &ImgUnChk3};
+    Ctl<QLineEdit>* boxes[3] = {&Text1, &Text2, &Text3};
+    const QString texts[3] = {QStringLiteral("Cash Amount"), QStringLiteral("Charge Amount"),
+                              QStringLiteral("Check Amount")};
+    for (int i = 0; i < 3; ++i) {
+        const int row = i + 1;
+        *captions[i] = MakeRowCaption(w, texts[i], kRowTops[i]);
+        PictureToggle check = MakePictureCheckBox(w, 2400, kRowTops[i] - 15, 420, 345);
+        *ticked[i] = check.on;
+        *unticked[i] = check.off;
+        check.SetValue(false);
+        OnClick(check.off, [this, row] { TickRow(row); });
+        OnClick(check.on, [this, row] { UntickRow(row); });
+        QLineEdit* box = MakeAmountBox(w, kRowTops[i]);
+        *boxes[i] = box;
+        OnChange(box, [this] { UpdateTenderBalance(); });
+    }
+
+    Label4 = MakeLabel(w, QStringLiteral("TOTAL"), 0, 2700, 2295, 315, bold);
+    Label4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* total = new QLineEdit(QStringLiteral("0.00"), w);
+    Place(total, 2760, 2700, 1455, 315);
+    total->setFont(bold);
+    total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    total->setFrame(false);
+    total->setEnabled(false);
+    QPalette p = total->palette();
+    p.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
+    p.setColor(QPalette::Disabled, QPalette::Base, VbColor(0x00F4ECE5));
+    total->setPalette(p);
+    OnGotFocus(total, [total] { KeyboardTarget = total; });
+    Text4 = total;
+
+    Label7 = MakeLabel(w, QStringLiteral("You are $"), 120, 3240, 1215, 315, bold);
+    Label8 = MakeLabel(w, QStringLiteral("Short!"), 1335, 3240, 2880, 315, bold);
+
+    const auto cancel = MakeCaptionedButton(w, 4320, 600, QStringLiteral("Cancel"), [this] { ImgCom1_Click(); });
+    ImgCom1 = cancel.normal;
+    ClkImgCom1 = cancel.pressed;
+    Label23 = cancel.caption;
+    const auto cards =
+        MakeCaptionedButton(w, 4320, 1560, QStringLiteral(" Multiple Cards"), [this] { ImgCom4_Click(); }, 375);
+    ImgCom4 = cards.normal;
+    ClkImgCom4 = cards.pressed;
+    Label39 = cards.caption;
+    const auto submit = MakeCaptionedButton(w, 4320, 2760, QStringLiteral("Submit"), [this] { ImgCom7_Click(); });
+    ImgCom7 = submit.normal;
+    ClkImgCom7 = submit.pressed;
+    Label37 = submit.caption;
+}
+
+void Form50::Form_Load() {
+    CenterForm(*this);
+    if (!LanguageIsEnglish()) TranslateCaptions();
+    PendingCardPayment1 = PendingCardPayment2 = PendingCardPayment3 = false;
+    for (bool& c : charged_) c = false;
+    chargingRow_ = 0;
+    paymentAdded_.clear();
+    if (DecimalPlaces == 3) {
+        // Written before the amount due is known: the balance stays "Short!".
+        for (QLineEdit* box : {Text1.get(), Text2.get(), Text3.get(), Text4.get()}) {
+            const QSignalBlocker quiet(box);
+            box->setText(QStringLiteral("0.000"));
+        }
+    }
+}
+
+void Form50::TranslateCaptions() {
+    Label5->setText(Phrase(QStringLiteral("PtoPl_G.PCTF")) + QStringLiteral(":"));
+    Label1->setText(Phrase(QStringLiteral("C.CashAmount")));
+    Label2->setText(Phrase(QStringLiteral("C.ChargeAmount")));
+    Label3->setText(Phrase(QStringLiteral("C.CheckAmount")));
+    Label4->setText(Phrase(QStringLiteral("TitoT.total")));
+    Label7->setText(Phrase(QStringLiteral("UtoZ.YA")));
+    Label8->setText(Phrase(QStringLiteral("S.Short")));
+    Label23->setText(Phrase(QStringLiteral("C.Cancel")));
+    Label39->setText(Phrase(QStringLiteral("KtoN.MultipleCards")));
+    Label37->setText(Phrase(QStringLiteral("S.Submit")));
+    for (QLabel* l : {Label5.get(), Label1.get(), Label2.get(), Label3.get(), Label4.get(), Label7.get(), Label8.get(),
+                      Label23.get(), Label39.get(), Label37.get()})
+        FitCaption(l);
+}
+
+QLineEdit* Form50::AmountBox(int row) {
+    Ctl<QLineEdit>* boxes[3] = {&Text1, &Text2, &Text3};
+    return boxes[row - 1]->get();
+}
+
+bool Form50::RowTicked(int row) {
+    Ctl<ClickLabel>* ticked[3] = {&ImgChk1, &ImgChk2, &ImgChk3};
+    return !ticked[row - 1]->get()->isHidden();
+}
+
+bool Form50::IsCardRow(int row) {
+    Ctl<ClickLabel>* captions[3] = {&Label1, &Label2, &Label3};
+    return captions[row - 1]->get()->text().trimmed() == Label2->text().trimmed();
+}
+
+void Form50::TickRow(int row) {
+    Ctl<ClickLabel>* ticked[3] = {&ImgChk1, &ImgChk2, &ImgChk3};
+    Ctl<ClickLabel>* unticked[3] = {&ImgUnChk1, &ImgUnChk2, &ImgUnChk3};
+    ticked[row - 1]->get()->show();
+    unticked[row - 1]->get()->hide();
+    AmountBox(row)->setEnabled(true);
+    AmountBox(row)->setText(QStringLiteral("0.00"));
+}
+
+void Form50::UntickRow(int row) {
+    Ctl<ClickLabel>* ticked[3] = {&ImgChk1, &ImgChk2, &ImgChk3};
+    Ctl<ClickLabel>* unticked[3] = {&ImgUnChk1, &ImgUnChk2, &ImgUnChk3};
+    unticked[row - 1]->get()->show();
+    ticked[row - 1]->get()->hide();
+    AmountBox(row)->setText(QStringLiteral("0.00"));
+    AmountBox(row)->setEnabled(false);
+}
+
+void Form50::UpdateTenderBalance() {
+    Text4->setText(FormatMoney(BoxValue(Text1) + BoxValue(Text2) + BoxValue(Text3)));
+    const double total = BoxValue(Text4);
+    const double due = ParseNumber(Label6->text()).value_or(0);
+    const float difference = float(due - total);
+    if (difference > 0) {
+        Label8->setText(FormatMoney(difference) + QStringLiteral(" Short!"));
+    } else if (difference < 0) {
+        Label8->setText(FormatMoney(total - due) + QStringLiteral(" OVER !"));
+    } else {
+        // The parts make the amount due: only Submit and Cancel are left.
+        Label7->clear();
+        Label8->clear();
+        ImgCom7->show();
+        Label37->show();
+        for (QWidget* c : {static_cast<QWidget*>(ImgCom4.get()), static_cast<QWidget*>(ClkImgCom4.get()),
+                           static_cast<QWidget*>(Label39.get())})
+            c->hide();
+        for (int row = 1; row <= 3; ++row) LockRow(row);
+    }
+}
+
+void Form50::LockRow(int row) {
+    Ctl<ClickLabel>* ticked[3] = {&ImgChk1, &ImgChk2, &ImgChk3};
+    Ctl<ClickLabel>* unticked[3] = {&ImgUnChk1, &ImgUnChk2, &ImgUnChk3};
+    AmountBox(row)->setEnabled(false);
+    ticked[row - 1]->get()->setEnabled(false);
+    unticked[row - 1]->get()->setEnabled(false);
+}
+
+void Form50::ImgCom1_Click() {
+    PressButtonPause(ImgCom1, ClkImgCom1);
+    // Card parts already charged stay charged: the cashier is told so that
+    // they can be given back through the card processor.
+    QStringList charged;
+    for (int row = 1; row <= 3; ++row)
+        if (charged_[row - 1]) charged << Amount(AmountBox(row));
+    if (!charged.isEmpty() &&
+        YesNoBox(QStringLiteral("Card parts of this sale are charged already: %1. They stay charged and must be "
+                                "refunded through the card processor if the sale is not finished. Cancel the "
+                                "split payment anyway?")
+                     .arg(charged.join(QStringLiteral(", ")))) != QLatin1String("vbYes"))
+        return;
+    Unload();
+    screen<Form1>().Show();
+}
+
+void Form50::ImgCom4_Click() {
+    PressButtonPause(ImgCom4, ClkImgCom4);
+    Label1->setText(Label2->text());
+    Label3->setText(Label2->text());
+    for (QWidget* c : {static_cast<QWidget*>(ImgCom4.get()), static_cast<QWidget*>(ClkImgCom4.get()),
+                       static_cast<QWidget*>(Label39.get())})
+        c->hide();
+}
+
+void Form50::ImgCom7_Click() {
+    PressButtonPause(ImgCom7, ClkImgCom7);
+    // The parts must make at least the amount due: a short split payment
+    // would store a sale that was never paid in full.
+    const double due = ParseNumber(Label6->text()).value_or(0);
+    const double total = BoxValue(Text1) + BoxValue(Text2) + BoxValue(Text3);
+    if (float(due - total) > 0) {
+        MsgBox(QStringLiteral("The parts do not cover the amount due yet: ") + FormatMoney(due - total) +
+                   QStringLiteral(" short."),
+               vbExclamation, TenderTitle());
+        return;
+    }
+
+    // A Submit that comes again (after a cancelled prompt or card) starts from
+    // the payment text as it was before the last Submit.
+    if (!paymentAdded_.isEmpty() && PaymentText.endsWith(paymentAdded_)) PaymentText.chop(paymentAdded_.size());
+    const qsizetype before = PaymentText.size();
+    PaymentSplit.clear();
+    const bool english = LanguageIsEnglish();
+    const auto markPending = [this](int row) {
+        // A part charged already is never charged again.
+        if (!charged_[row - 1]) *PendingFlag(row) = true;
+    };
+
+    if (RowTicked(1)) {
+        if (IsCardRow(1)) {
+            markPending(1);
+            AddPart(QStringLiteral("CC="), Amount(Text1));
+        } else {
+            PaymentText += QStringLiteral("Cash ");
+            MsgBox((english ? QStringLiteral("Please collect: ")
+                            : Phrase(QStringLiteral("PtoPl_G.PleaseCollect")) + QStringLiteral(": ")) +
+                       Amount(Text1),
+                   vbInformation, TenderTitle());
+            AddPart(QStringLiteral("Cash="), Amount(Text1));
+        }
+    }
+    if (RowTicked(3)) {
+        if (IsCardRow(3)) {
+            markPending(3);
+            AddPart(QStringLiteral("CC="), Amount(Text3));
+        } else {
+            MsgBox((english ? QStringLiteral("Please collect a check with the amount of: ")
+                            : Phrase(QStringLiteral("PtoPl_G.PCAC")) + QStringLiteral(": ")) +
+                       Amount(Text3),
+                   vbInformation, TenderTitle());
+            const QString check = TextInputBox(Tr(QStringLiteral("Please input the check number used in this purchase: "),
+                                                  QStringLiteral("Pl_ItoPl.PITCN"), QStringLiteral(": ")),
+                                               QString());
+            PaymentText += QStringLiteral("Chk#: ") + check + QStringLiteral(" ");
+            AddPart(QStringLiteral("Chk="), Amount(Text3));
+        }
+    }
+    paymentAdded_ = PaymentText.mid(before);
+    if (InputBoxCancelled) {
+        const QString text = Tr(QStringLiteral("Operation Canceled!"), QStringLiteral("O.OCanceled"), QStringLiteral("!"));
+        MsgBox(text, vbCritical, text);
+        InputBoxCancelled = false;
+        return;
+    }
+    if (RowTicked(2)) {
+        markPending(2);
+        AddPart(QStringLiteral("CC="), Amount(Text2));
+    }
+    DispatchCardPayments();
+}
+
+std::function<void(const QString& amount)> ChargeCardPart = ChargeSplitCardPart;
+
+void DispatchCardPayments() {
+    Form50& split = screen<Form50>();
+    // The row handed to the processor last is charged once its flag is clear.
+    if (split.chargingRow_ != 0 && !*PendingFlag(split.chargingRow_)) {
+        split.charged_[split.chargingRow_ - 1] = true;
+        split.LockRow(split.chargingRow_);
+        split.chargingRow_ = 0;
+    }
+    for (int row = 1; row <= 3; ++row) {
+        if (!*PendingFlag(row)) continue;
+        split.chargingRow_ = row;
+        ChargeCardPart(Amount(split.AmountBox(row)));
+        return;
+    }
+    TenderedAmount = BoxValue(split.Text4);
+    MsgBox(Tr(QStringLiteral("Transaction done!"), QStringLiteral("TitoT.TDone"), QStringLiteral("!")), vbInformation,
+           Tr(QStringLiteral("Thank you!"), QStringLiteral("TtoTh.TY"), QStringLiteral("!")));
+    ResolveSaleCustomer();
+    split.Unload();
+}
+
+}  // namespace qv

@@ -1,0 +1,80 @@
+// A register finishing sales from its own process, for the tests of storing
+// a sale across registers and across a killed program.
+//   complete_sales DATADIR SHARED COUNT LINES [STEP HIT]
+// DATADIR is the register's data folder; SHARED the shared database file, or
+// "same" for the register's own file. Each of COUNT sales rings up LINES
+// lines tagged "<register>-<sale>", takes an invoice number and is stored.
+// With STEP and HIT, the process kills itself at the HIT-th pass of that
+// step of storing a sale.
+
+#include <signal.h>
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <cstdio>
+
+#include "completion/sale_completion.h"
+#include "core/database.h"
+#include "core/globals.h"
+#include "core/table_openers.h"
+#include "platform/data_folder.h"
+
+namespace {
+
+QByteArray killStep;
+int killHit = 0;
+
+void KillAtStep(const char* step) {
+    if (killStep == step && --killHit == 0) ::raise(SIGKILL);
+}
+
+// The ticket's lines, written in one go as the register does line by line.
+void RingUp(const QString& tag, int lines) {
+    auto t = qv::OpenLocalSalesGrid();
+    qv::InOneTransaction(t.db(), [&] {
+        for (int n = 1; n <= lines; ++n) {
+            t->AddNew();
+            t->SetValue("itemno", n);
+            t->SetValue("ItemID", tag);
+            t->SetValue("Description", tag);
+            t->SetValue("qty", n);
+            t->SetValue("price", n * 2);
+            t->SetValue("tax", 0);
+            t->SetValue("tax2", 0);
+            t->Update();
+        }
+    });
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 5 && args.size() != 7) return 2;
+    qv::SetDataFolder(args.at(1));
+    qv::DatabasePath = args.at(2) == "same" ? QString::fromLatin1(qv::LocalDatabaseFile) : args.at(2);
+    qv::RegisterName = QFileInfo(args.at(1)).fileName();
+    qv::PaymentText = "Cash";
+    qv::CurrentEmployeeNumber = "none";
+    const int count = args.at(3).toInt(), lines = args.at(4).toInt();
+    if (args.size() == 7) {
+        killStep = args.at(5).toLatin1();
+        killHit = args.at(6).toInt();
+        qv::CompletionStepHook = KillAtStep;
+    }
+    try {
+        for (int sale = 1; sale <= count; ++sale) {
+            RingUp(QStringLiteral("%1-%2").arg(qv::RegisterName).arg(sale), lines);
+            const long number = qv::TakeNextInvoiceNumber();
+            qv::SaleCustomerNumber = qv::WalkInCustomerNumber();
+            qv::StoreSale(number);
+            std::printf("stored %ld\n", number);
+            std::fflush(stdout);
+        }
+    } catch (const qv::DbError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

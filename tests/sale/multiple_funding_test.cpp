@@ -1,0 +1,232 @@
+// Multiple Funding: the running balance and its lock, Submit's messages and
+// parts, the card parts handed on one by one, and the stored split sale.
+
+#include <gtest/gtest.h>
+
+#include "cards/card_payments.h"
+#include "completion/multiple_funding.h"
+#include "core/yes_no_box.h"
+#include "tender_fixture.h"
+
+namespace qv {
+namespace {
+
+class MultipleFundingTest : public test::TenderTest {
+protected:
+    void SetUp() override {
+        TenderTest::SetUp();
+        ChargeCardPart = [this](const QString& amount) { charges << amount; };
+    }
+    void TearDown() override {
+        ChargeCardPart = ChargeSplitCardPart;
+        TenderTest::TearDown();
+    }
+
+    // The card parts handed to the card processor, in order.
+    QStringList charges;
+
+    static Form50& S() { return screen<Form50>(); }
+
+    // Rings up the 25.00 ticket and opens the split screen with TENDER.
+    void OpenSplit() {
+        RingTicket();
+        Select(4);
+        ClearRecordedMsgBoxes();
+        F().ImgCom4_Click();
+        ASSERT_TRUE(S().IsLoaded());
+    }
+    static void Type(int row, const QString& amount) {
+        S().TickRow(row);
+        S().AmountBox(row)->setText(amount);
+    }
+    static bool Locked() { return !S().Text1->isEnabled() && !S().Text2->isEnabled() && !S().Text3->isEnabled(); }
+    static QString StoredSplit() {
+        auto t = OpenInvoice();
+        return t.db().SelectValue("SELECT MultiPayAmnts FROM Invoice ORDER BY rowid DESC LIMIT 1").toString();
+    }
+};
+
+TEST_F(MultipleFundingTest, TenderOpensTheScreenWithTheAmountDue) {
+    SetSetupCounter("invnum", 10);
+    OpenSplit();
+    EXPECT_TRUE(S().Visible());
+    EXPECT_EQ(S().Label6->text(), "25.00");
+    EXPECT_EQ(S().Label8->text(), "25.00 Short!");
+    EXPECT_EQ(PaymentText, "Multiple: ");
+    EXPECT_EQ(SaleInvoiceNumber, "11");
+    EXPECT_TRUE(Messages().isEmpty());
+    // TENDER again while the split is open brings it forward; no second number.
+    F().ImgCom4_Click();
+    EXPECT_EQ(SetupCounter("invnum"), 11);
+    EXPECT_TRUE(Invoices().isEmpty());
+}
+
+TEST_F(MultipleFundingTest, TheBalanceFollowsTheAmountsAndLocksWhenTheyMatch) {
+    const struct {
+        const char* name;
+        QList<QPair<int, QString>> amounts;
+        QString total, balance;
+        bool locked;
+    } cases[] = {
+        {"one part short", {{1, "10"}}, "10.00", "15.00 Short!", false},
+        {"over", {{1, "10"}, {3, "20"}}, "30.00", "5.00 OVER !", false},
+        {"not a number counts as 0", {{1, "ten"}, {2, "5"}}, "5.00", "20.00 Short!", false},
+        {"exact", {{1, "10"}, {2, "15"}}, "25.00", "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenSplit();
+        for (const auto& [row, amount] : c.amounts) Type(row, amount);
+        EXPECT_EQ(S().Text4->text(), c.total);
+        EXPECT_EQ(S().Label8->text(), c.balance);
+        EXPECT_EQ(Locked(), c.locked);
+        EXPECT_EQ(S().ImgCom4->isHidden(), c.locked);
+        S().ImgCom1_Click();  // Cancel: the ticket stays
+        EXPECT_FALSE(S().IsLoaded());
+        EXPECT_EQ(Lines().size(), 2);
+        F().ImgCom3_Click();
+    }
+}
+
+TEST_F(MultipleFundingTest, UntickingClearsTheRowAndThreeDecimalsStartAtZero) {
+    OpenSplit();
+    Type(1, "10");
+    S().UntickRow(1);
+    EXPECT_EQ(S().Text1->text(), "0.00");
+    EXPECT_FALSE(S().Text1->isEnabled());
+    EXPECT_EQ(S().Label8->text(), "25.00 Short!");
+    S().ImgCom1_Click();
+
+    DecimalPlaces = 3;
+    S().Load();
+    EXPECT_EQ(S().Text1->text(), "0.000");
+    EXPECT_EQ(S().Text4->text(), "0.000");
+    S().TickRow(2);
+    EXPECT_EQ(S().Text2->text(), "0.00");  // ticking writes two decimals
+    S().Unload();
+    DecimalPlaces = 2;
+}
+
+TEST_F(MultipleFundingTest, CashAndCheckAreCollectedAndTheSaleStoredWithItsParts) {
+    OpenSplit();
+    Type(1, "10");
+    Type(3, "15");
+    Answer({"4711"});
+    S().ImgCom7_Click();
+    EXPECT_EQ(Messages(), (QStringList{"Tender: Please collect: 10.00",
+                                       "Tender: Please collect a check with the amount of: 15.00",
+                                       "Thank you!: Transaction done!"}));
+    EXPECT_EQ(prompts, QStringList{"Please input the check number used in this purchase: "});
+    EXPECT_TRUE(charges.isEmpty());
+    EXPECT_FALSE(S().IsLoaded());
+    ASSERT_EQ(Invoices().size(), 1);
+    EXPECT_EQ(Invoices()[0].payment, "Multiple: Cash Chk#: 4711 ");
+    EXPECT_EQ(StoredSplit(), "Cash=10.00;Chk=15.00");
+    EXPECT_TRUE(Lines().isEmpty());
+    // The next sale, paid in cash, has no split.
+    RingTicket();
+    Select(1);
+    Answer({"25"});
+    F().ImgCom4_Click();
+    EXPECT_TRUE(Invoices().last().multiNull);
+}
+
+TEST_F(MultipleFundingTest, SubmitRefusesPartsThatDoNotCoverTheAmountDue) {
+    OpenSplit();
+    Type(1, "10");
+    S().ImgCom7_Click();
+    EXPECT_EQ(Messages(), QStringList{"Tender: The parts do not cover the amount due yet: 15.00 short."});
+    EXPECT_EQ(PaymentText, "Multiple: ");
+    EXPECT_TRUE(S().IsLoaded());
+    EXPECT_TRUE(Invoices().isEmpty());
+    // Over is taken: the cash row gives change.
+    Type(2, "20");
+    ClearRecordedMsgBoxes();
+    S().ImgCom7_Click();
+    EXPECT_EQ(charges, QStringList{"20.00"});
+}
+
+TEST_F(MultipleFundingTest, ACancelledCheckNumberLeavesTheScreenOpenAndASecondSubmitAddsNothingTwice) {
+    OpenSplit();
+    Type(1, "5");
+    Type(2, "10");
+    Type(3, "10");
+    Answer({test::kCancel});
+    S().ImgCom7_Click();
+    EXPECT_EQ(Messages().last(), "Operation Canceled!: Operation Canceled!");
+    EXPECT_FALSE(PendingCardPayment2);  // the card row is not reached
+    EXPECT_TRUE(charges.isEmpty());
+    EXPECT_EQ(PaymentSplit, "Cash=5.00;Chk=10.00");
+    EXPECT_TRUE(S().IsLoaded());
+
+    Answer({"88"});
+    S().ImgCom7_Click();
+    EXPECT_EQ(PaymentText, "Multiple: Cash Chk#: 88 ");
+    EXPECT_EQ(PaymentSplit, "Cash=5.00;Chk=10.00;CC=10.00");
+    EXPECT_EQ(charges, QStringList{"10.00"});
+}
+
+TEST_F(MultipleFundingTest, CardPartsAreChargedInRowOrderAndNeverTwice) {
+    OpenSplit();
+    S().ImgCom4_Click();  // Multiple Cards
+    EXPECT_EQ(S().Label1->text(), "Charge Amount");
+    EXPECT_TRUE(S().IsCardRow(1) && S().IsCardRow(3));
+    EXPECT_TRUE(S().ImgCom4->isHidden());
+    Type(1, "5");
+    Type(2, "8");
+    Type(3, "12");
+    S().ImgCom7_Click();
+    EXPECT_EQ(PaymentSplit, "CC=5.00;CC=12.00;CC=8.00");
+    EXPECT_TRUE(PendingCardPayment1 && PendingCardPayment2 && PendingCardPayment3);
+    EXPECT_EQ(charges, QStringList{"5.00"});
+    EXPECT_TRUE(Messages().isEmpty());  // no collect message, no check prompt
+
+    // The processor approves row 1; row 2 is then cancelled at the card.
+    PendingCardPayment1 = false;
+    DispatchCardPayments();
+    EXPECT_EQ(charges, (QStringList{"5.00", "8.00"}));
+    EXPECT_TRUE(S().RowCharged(1));
+
+    // Submit again: row 1 is not charged a second time.
+    S().ImgCom7_Click();
+    EXPECT_FALSE(PendingCardPayment1);
+    EXPECT_EQ(charges, (QStringList{"5.00", "8.00", "8.00"}));
+    PendingCardPayment2 = false;
+    DispatchCardPayments();
+    PendingCardPayment3 = false;
+    DispatchCardPayments();
+    EXPECT_EQ(charges, (QStringList{"5.00", "8.00", "8.00", "12.00"}));
+    EXPECT_EQ(Messages().last(), "Thank you!: Transaction done!");
+    EXPECT_DOUBLE_EQ(TenderedAmount, 0);  // used by the receipt, then cleared with the ticket
+    ASSERT_EQ(Invoices().size(), 1);
+    EXPECT_EQ(StoredSplit(), "CC=5.00;CC=12.00;CC=8.00");
+    EXPECT_FALSE(S().IsLoaded());
+}
+
+TEST_F(MultipleFundingTest, CancelAfterAChargedCardPartWarnsFirst) {
+    OpenSplit();
+    S().ImgCom4_Click();
+    Type(1, "10");
+    Type(2, "15");
+    S().ImgCom7_Click();
+    PendingCardPayment1 = false;  // row 1 approved, row 2 then cancelled at the card
+    DispatchCardPayments();
+    ASSERT_EQ(charges, (QStringList{"10.00", "15.00"}));
+    ASSERT_TRUE(S().RowCharged(1));
+    for (const bool leave : {false, true}) {
+        QString question;
+        WhenModal("Form44", [&question, leave](Screen& s) {
+            auto& box = static_cast<Form44&>(s);
+            question = box.Label1->text();
+            leave ? box.ImgCom1_Click() : box.ImgCom2_Click();
+        });
+        S().ImgCom1_Click();
+        EXPECT_TRUE(question.contains("10.00")) << question.toStdString();
+        EXPECT_EQ(S().IsLoaded(), !leave);
+    }
+    EXPECT_EQ(Lines().size(), 2);
+    EXPECT_TRUE(Invoices().isEmpty());
+}
+
+}  // namespace
+}  // namespace qv
