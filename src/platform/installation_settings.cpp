@@ -15,6 +15,8 @@ struct Default {
 constexpr Default kDefaults[] = {
     {"database/password", "kd574"},
     {"language/password", "wz806"},
+    // The MerchantWARE hosted payment server (a secure web address), set per installation.
+    {"merchantware/server", ""},
 };
 
 QString Read(const char* key) {
@@ -46,5 +48,6 @@ void EnsureInstallationSettings() {
 
 QString MainDatabasePassword() { return Read("database/password"); }
 QString LanguageDatabasePassword() { return Read("language/password"); }
+QString MerchantWareServerAddress() { return Read("merchantware/server").trimmed(); }
 
 }  // namespace qv

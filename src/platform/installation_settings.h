@@ -17,4 +17,8 @@ void EnsureInstallationSettings();
 QString MainDatabasePassword();
 QString LanguageDatabasePassword();
 
+// The address of the MerchantWARE hosted payment server ("https://..."),
+// empty until it is set up.
+QString MerchantWareServerAddress();
+
 }  // namespace qv

@@ -1,0 +1,124 @@
+#include "cards/card_secrets.h"
+
+#include <sodium.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <cerrno>
+
+#include "core/globals.h"
+#include "platform/data_folder.h"
+
+namespace qv {
+namespace {
+
+const QString kSealedPrefix = QStringLiteral("sealed$");
+constexpr int kKeyBytes = crypto_secretbox_KEYBYTES;
+constexpr int kNonceBytes = crypto_secretbox_NONCEBYTES;
+constexpr int kMacBytes = crypto_secretbox_MACBYTES;
+
+void StartSodium() {
+    static const bool started = sodium_init() >= 0;
+    if (!started) throw CardSecretError("The encryption library could not be started.");
+}
+
+// The key in memory, wiped when it goes.
+class CardKey {
+public:
+    CardKey() : bytes_(kKeyBytes, '\0') {}
+    ~CardKey() { sodium_memzero(bytes_.data(), size_t(bytes_.size())); }
+    CardKey(const CardKey&) = delete;
+    CardKey& operator=(const CardKey&) = delete;
+    unsigned char* data() { return reinterpret_cast<unsigned char*>(bytes_.data()); }
+    QByteArray& bytes() { return bytes_; }
+
+private:
+    QByteArray bytes_;
+};
+
+// Reads the key file; false when there is none. A key file that exists but
+// cannot be read, or is not a key, is an error: a new key must never replace it.
+bool ReadKey(CardKey& key) {
+    const QString path = CardKeyFile();
+    if (!QFileInfo::exists(path)) return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw CardSecretError("The card key file beside the shared database cannot be read.");
+    const qint64 read = file.read(key.bytes().data(), kKeyBytes + 1);
+    if (read != kKeyBytes) throw CardSecretError("The card key file beside the shared database is damaged.");
+    return true;
+}
+
+// Makes the key file when the shared database has none: written whole into a
+// private scratch file and linked into place, so that two registers making it
+// at the same moment end up with one key.
+void MakeKey(CardKey& key) {
+    const QString path = CardKeyFile();
+    randombytes_buf(key.data(), size_t(kKeyBytes));
+    QTemporaryFile scratch(path + QStringLiteral(".XXXXXX"));
+    if (!scratch.open()) throw CardSecretError("The card key file beside the shared database cannot be made.");
+    scratch.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (scratch.write(key.bytes()) != kKeyBytes || !scratch.flush() || ::fsync(scratch.handle()) != 0)
+        throw CardSecretError("The card key file beside the shared database cannot be written.");
+    const QByteArray from = QFile::encodeName(scratch.fileName()), to = QFile::encodeName(path);
+    if (::link(from.constData(), to.constData()) == 0) return;
+    if (errno == EEXIST) {
+        // Another register made it first: its key is the one.
+        if (ReadKey(key)) return;
+    } else {
+        // A file system without hard links: made in place, never over one.
+        QFile direct(path);
+        if (direct.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            direct.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            if (direct.write(key.bytes()) == kKeyBytes && direct.flush()) return;
+            direct.remove();
+        } else if (ReadKey(key)) {
+            return;
+        }
+    }
+    throw CardSecretError("The card key file beside the shared database cannot be made.");
+}
+
+}  // namespace
+
+QString CardKeyFile() { return MapFixedPath(DatabasePath) + QStringLiteral(".cardkey"); }
+
+bool IsSealedCardSecret(const QString& stored) { return stored.startsWith(kSealedPrefix); }
+
+QString SealCardSecret(const QString& plain) {
+    StartSodium();
+    CardKey key;
+    if (!ReadKey(key)) MakeKey(key);
+    QByteArray message = plain.toUtf8();
+    QByteArray sealed(kNonceBytes + kMacBytes + message.size(), '\0');
+    auto* nonce = reinterpret_cast<unsigned char*>(sealed.data());
+    randombytes_buf(nonce, size_t(kNonceBytes));
+    crypto_secretbox_easy(nonce + kNonceBytes, reinterpret_cast<const unsigned char*>(message.constData()),
+                          quint64(message.size()), nonce, key.data());
+    sodium_memzero(message.data(), size_t(message.size()));
+    return kSealedPrefix + QString::fromLatin1(sealed.toBase64());
+}
+
+QString OpenCardSecret(const QString& stored) {
+    if (!IsSealedCardSecret(stored)) return stored;
+    StartSodium();
+    const auto decoded = QByteArray::fromBase64Encoding(stored.mid(kSealedPrefix.size()).toLatin1(),
+                                                        QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || decoded.decoded.size() < kNonceBytes + kMacBytes)
+        throw CardSecretError("A saved card account is damaged.");
+    CardKey key;
+    if (!ReadKey(key)) throw CardSecretError("The card key file beside the shared database is missing.");
+    const QByteArray& sealed = decoded.decoded;
+    const auto* nonce = reinterpret_cast<const unsigned char*>(sealed.constData());
+    QByteArray message(sealed.size() - kNonceBytes - kMacBytes, '\0');
+    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(message.data()), nonce + kNonceBytes,
+                                   quint64(sealed.size() - kNonceBytes), nonce, key.data()) != 0)
+        throw CardSecretError("A saved card account cannot be opened with the card key of this database.");
+    QString plain = QString::fromUtf8(message);
+    sodium_memzero(message.data(), size_t(message.size()));
+    return plain;
+}
+
+}  // namespace qv

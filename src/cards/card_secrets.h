@@ -1,0 +1,42 @@
+#pragma once
+// Card-processor secrets (the X-Charge password, the MerchantWARE key) as
+// they are stored: sealed with the card key of the shared database, so that
+// every register using that database can open them and a copy of the
+// database alone reveals nothing.
+//
+// The card key is a file beside the shared database ("qv229.mdb.cardkey",
+// readable by its owner only), made at the first seal. A sealed value is
+// "sealed$" and the base64 of a random nonce and the secret box. Values
+// stored in the clear by an earlier version are read as they stand.
+//
+//   row.SetValue("Password", SealCardSecret(typed));
+//   const QString password = OpenCardSecret(row.Text("Password"));  // may throw
+
+#include <QString>
+#include <stdexcept>
+
+namespace qv {
+
+// A sealed value that cannot be opened: the card key is missing, unreadable
+// or not the one it was sealed with, or the value is damaged. The text never
+// holds the secret.
+class CardSecretError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The card key file of the shared database that DatabasePath names.
+QString CardKeyFile();
+
+// The stored form of a secret. Makes the card key when the shared database
+// has none yet; throws CardSecretError when an existing key cannot be read
+// (nothing is then stored in the clear).
+QString SealCardSecret(const QString& plain);
+
+// The secret of a stored value: a sealed one opened, a plain one as it
+// stands. Throws CardSecretError when a sealed value cannot be opened.
+QString OpenCardSecret(const QString& stored);
+
+bool IsSealedCardSecret(const QString& stored);
+
+}  // namespace qv

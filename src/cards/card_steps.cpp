@@ -1,0 +1,140 @@
+#include "cards/card_steps.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+
+#include "completion/multiple_funding.h"
+#include "completion/sale_completion.h"
+#include "core/globals.h"
+#include "core/regional.h"
+#include "core/screen.h"
+#include "core/yes_no_box.h"
+#include "mainscreen/form1.h"
+
+namespace qv {
+namespace {
+
+QString g_splitPartAmount;
+
+// Card parts approved for a split payment, with the invoice number they
+// were taken for: a later sale never sees an earlier sale's parts.
+struct ApprovedPart {
+    QString invoice;
+    QString description;
+};
+QList<ApprovedPart>& ApprovedParts() {
+    static QList<ApprovedPart> parts;
+    return parts;
+}
+
+}  // namespace
+
+QString ProcessorAmount(const QString& shown) {
+    return QString::number(RoundMoney(ParseNumber(shown).value_or(0)), 'f', DecimalPlaces);
+}
+
+bool PaymentIsSplit() { return PaymentText.startsWith(QLatin1String("Multiple")); }
+
+QString SplitPaymentText(const QString& old, const QString& cardPart) {
+    QString text = QStringLiteral("Multiple: ") + cardPart;
+    if (old.size() > 11) text += old.mid(10);
+    return text;
+}
+
+void ClearFirstPendingCardFlag() {
+    if (PendingCardPayment1)
+        PendingCardPayment1 = false;
+    else if (PendingCardPayment2)
+        PendingCardPayment2 = false;
+    else
+        PendingCardPayment3 = false;
+}
+
+void SetSplitPartAmount(const QString& amount) { g_splitPartAmount = amount; }
+
+QString CardScreenStartAmount() {
+    if (PaymentIsSplit()) return FormatMoney(ParseNumber(g_splitPartAmount.trimmed()).value_or(0));
+    // The grand total of the main screen (always loaded while the program runs).
+    Form1& main = screen<Form1>();
+    TenderedAmount = main.IsLoaded() ? RoundMoney(ParseNumber(main.Text5->text()).value_or(0)) : 0;
+    return FormatMoney(TenderedAmount);
+}
+
+void HandOnApprovedCard(Screen& cardScreen, const QString& singlePayment, const QString& splitPart,
+                        const QString& description) {
+    if (!PaymentIsSplit()) {
+        PaymentText = singlePayment;
+        cardScreen.Unload();
+        ResolveSaleCustomer();
+        return;
+    }
+    PaymentText = SplitPaymentText(PaymentText, splitPart);
+    QList<ApprovedPart>& parts = ApprovedParts();
+    parts.removeIf([](const ApprovedPart& p) { return p.invoice != SaleInvoiceNumber; });
+    parts.append({SaleInvoiceNumber, description + QStringLiteral(" (") +
+                                         FormatMoney(ParseNumber(g_splitPartAmount).value_or(0)) + QLatin1Char(')')});
+    ClearFirstPendingCardFlag();
+    cardScreen.Unload();
+    DispatchCardPayments();
+}
+
+QStringList ApprovedSplitCardParts() {
+    QStringList parts;
+    for (const ApprovedPart& p : ApprovedParts())
+        if (p.invoice == SaleInvoiceNumber) parts << p.description;
+    return parts;
+}
+
+bool ConfirmCardCancel() {
+    if (!PaymentIsSplit()) return true;
+    const QStringList parts = ApprovedSplitCardParts();
+    if (parts.isEmpty()) return true;
+    const QString question =
+        QStringLiteral("Card parts of this sale are charged already:\r\n") + parts.join(QStringLiteral("\r\n")) +
+        QStringLiteral(
+            "\r\nThey stay charged and must be refunded through the card processor if the sale is not "
+            "finished. Cancel the split payment anyway?");
+    if (YesNoBox(question) != QLatin1String("vbYes")) return false;
+    ApprovedParts().clear();
+    return true;
+}
+
+void CancelCardPayment() {
+    UnloadAllButMain();
+    PaymentSplit.clear();
+    screen<Form1>().Show();
+}
+
+void DrawCardPicture(QLabel* picture, const QString& caption) {
+    QPixmap pm(picture->size().isEmpty() ? QSize(1, 1) : picture->size());
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF card = QRectF(pm.rect()).adjusted(2, pm.height() * 0.15, -2, -pm.height() * 0.15);
+    QLinearGradient face(card.topLeft(), card.bottomRight());
+    face.setColorAt(0, QColor(52, 98, 170));
+    face.setColorAt(1, QColor(20, 50, 100));
+    p.setPen(QPen(QColor(10, 30, 70), 1.5));
+    p.setBrush(face);
+    const qreal radius = card.height() / 8;
+    p.drawRoundedRect(card, radius, radius);
+    p.fillRect(QRectF(card.left() + 1, card.top() + card.height() * 0.18, card.width() - 2, card.height() * 0.16),
+               QColor(15, 15, 15));
+    p.setBrush(QColor(222, 190, 90));
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRectF(card.left() + card.width() * 0.1, card.top() + card.height() * 0.45, card.width() * 0.16,
+                             card.height() * 0.2),
+                      2, 2);
+    p.setPen(Qt::white);
+    QFont font = picture->font();
+    font.setBold(true);
+    font.setPixelSize(std::max(8, int(card.height() * 0.16)));
+    p.setFont(font);
+    p.drawText(card.adjusted(card.width() * 0.08, 0, -card.width() * 0.08, -card.height() * 0.08),
+               Qt::AlignRight | Qt::AlignBottom, caption);
+    p.end();
+    picture->setPixmap(pm);
+}
+
+}  // namespace qv

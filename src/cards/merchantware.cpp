@@ -1,0 +1,359 @@
+#include "cards/merchantware.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QHostAddress>
+#include <QLineEdit>
+#include <QNetworkInformation>
+#include <QPushButton>
+#include <QWebEngineHttpRequest>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+
+#include "cards/card_accounts.h"
+#include "cards/card_secrets.h"
+#include "cards/card_steps.h"
+#include "cards/merchantware_post.h"
+#include "cards/processor_choice.h"
+#include "core/events.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "core/msgbox.h"
+#include "core/table_openers.h"
+#include "core/yes_no_box.h"
+#include "mainscreen/form1.h"
+
+namespace qv {
+namespace {
+
+const QString kTahoma = QStringLiteral("Tahoma");
+
+QFont ScreenText() { return ScreenFont(kTahoma, 8.25, true); }
+
+QLineEdit* MakeBox(QWidget* parent, int left, int top, bool masked = false, bool readOnly = false) {
+    auto* box = new QLineEdit(parent);
+    Place(box, left, top, 2175, 315);
+    box->setFont(ScreenText());
+    if (masked) box->setEchoMode(QLineEdit::Password);
+    box->setReadOnly(readOnly);
+    return box;
+}
+
+void MakeCaptionBeside(QWidget* parent, const QString& text, int left, int top, int width) {
+    ClickLabel* l = MakeLabel(parent, text, left, top, width, 315, ScreenText());
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+QPushButton* MakeCommand(QWidget* parent, const QString& text, int left, int top) {
+    auto* b = new QPushButton(text, parent);
+    Place(b, left, top, 1455, 375);
+    b->setFont(ScreenText());
+    return b;
+}
+
+// The processor's pages keep nothing on this machine: no cookies, no cache
+// on disk. One such profile serves every post of the run.
+QWebEngineProfile* PrivateProfile() {
+    static QWebEngineProfile* profile = new QWebEngineProfile(qApp);
+    return profile;
+}
+
+// "Force duplicate" as an account stores it: unticked only for a stored False.
+bool ForcedDuplicates(Recordset& rs) {
+    return rs.IsNull(QStringLiteral("ForcedDuplicates")) || rs.YesNo(QStringLiteral("ForcedDuplicates"));
+}
+
+// The account fields the screen reads at its load (AccountName of every
+// row, SiteID and Key of the first) must all hold a value.
+bool AccountsReadable(Recordset& rs) {
+    for (bool first = true; !rs.Eof(); rs.MoveNext(), first = false) {
+        if (rs.IsNull(QStringLiteral("AccountName"))) return false;
+        if (first && (rs.IsNull(QStringLiteral("SiteID")) || rs.IsNull(QStringLiteral("Key")))) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void MerchantWare::BuildControls() {
+    QWidget* w = Window();
+    Resize(kDesignWidth, kLargeHeight);
+    SetBackColor(w, VbColor(0x00F4ECE5));
+    w->setWindowTitle(QStringLiteral("MerchantWare"));
+
+    Frame1 = new QGroupBox(QStringLiteral("Transaction Details"), w);
+    Place(Frame1, 120, 120, 7440, 2805);
+    Frame1->setFont(ScreenText());
+    QWidget* f = Frame1;
+    MakeCaptionBeside(f, QStringLiteral("Account Name"), 120, 300, 1335);
+    Combo1 = new QComboBox(f);
+    Place(Combo1, 1560, 300, 2175, 315);
+    Combo1->setFont(ScreenText());
+    Combo1->setEditable(true);
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    MakeCaptionBeside(f, QStringLiteral("Site ID"), 120, 720, 1335);
+    Text1 = MakeBox(f, 1560, 720, true);
+    MakeCaptionBeside(f, QStringLiteral("Key"), 120, 1140, 1335);
+    Text2 = MakeBox(f, 1560, 1140, true);
+    Command1 = MakeCommand(f, QStringLiteral("Save Account"), 120, 1680);
+    Command2 = MakeCommand(f, QStringLiteral("Clear Fields"), 1680, 1680);
+    Command18 = MakeCommand(f, QStringLiteral("Remove Account"), 3240, 1680);
+    MakeCaptionBeside(f, QStringLiteral("Amount"), 3840, 300, 1215);
+    TextAmount = MakeBox(f, 5160, 300, false, true);
+    MakeCaptionBeside(f, QStringLiteral("Invoice #"), 3840, 720, 1215);
+    Text3 = MakeBox(f, 5160, 720, false, true);
+    Check1 = new QCheckBox(QStringLiteral("Force duplicate"), f);
+    Place(Check1, 5160, 1140, 2175, 315);
+    Check1->setFont(ScreenText());
+    Image2 = MakeLabel(f, QString(), 5040, 1620, 2175, 1035, ScreenText());
+    DrawCardPicture(Image2, QStringLiteral("MerchantWARE"));
+
+    for (Ctl<QLabel>* result : {&lblResult, &lblRefID, &lblAuthCode, &lblLast4Digits}) {
+        *result = MakeLabel(w, QString(), 7680, 2280, 1095, 255, ScreenText());
+        result->get()->hide();
+    }
+
+    const struct {
+        Ctl<ClickLabel>*normal, *pressed, *caption;
+        const char* text;
+        int left, top;
+        void (MerchantWare::*click)();
+    } buttons[] = {
+        {&ImgCom11, &ClkImgCom11, &Label32, "Change Processor", 7680, 120, &MerchantWare::ImgCom11_Click},
+        {&ImgCom1, &ClkImgCom1, &Label37, "Cancel", 8880, 120, &MerchantWare::ImgCom1_Click},
+        {&ImgCom2, &ClkImgCom2, &Label1, "Process Card", 7680, 1200, &MerchantWare::ImgCom2_Click},
+    };
+    for (const auto& b : buttons) {
+        const PictureButton pictures = MakePictureButton(w, b.left, b.top, 1095, 915);
+        *b.normal = pictures.normal;
+        *b.pressed = pictures.pressed;
+        *b.caption = MakeCaption(w, QString::fromLatin1(b.text), b.left + 60, b.top + 270, 975, 375, pictures.normal);
+        OnClick(pictures.normal, [this, click = b.click] { (this->*click)(); });
+    }
+
+    OnClick(Command1, [this] { Command1_Click(); });
+    OnClick(Command2, [this] { Command2_Click(); });
+    OnClick(Command18, [this] { Command18_Click(); });
+    QObject::connect(Combo1.get(), &QComboBox::activated, Combo1.get(),
+                     [this] { RunHandler([this] { Combo1_Click(); }); });
+}
+
+void MerchantWare::Form_Load() {
+    LoadAccounts();
+    if (ProgramEnding()) return;
+    if (CurrentEmployeeNumber.isEmpty()) CurrentEmployeeNumber = QStringLiteral("none");
+    TextAmount->setText(CardScreenStartAmount());
+    Text3->setText(SaleInvoiceNumber);
+}
+
+void MerchantWare::LoadAccounts() {
+    for (;;) {
+        try {
+            ShowDetails(true);
+            auto t = OpenMerchantWARE();
+            if (!AccountsReadable(t.rs())) throw CardSecretError("unreadable");
+            t->MoveFirst();
+            Combo1->clear();
+            if (t->Eof()) return;
+            // Opened before anything is shown: a key that cannot be read
+            // resets the accounts.
+            const QString key = OpenCardSecret(t->Text(QStringLiteral("Key"))).trimmed();
+            const QString name = t->Text(QStringLiteral("AccountName")).trimmed();
+            Text1->setText(t->Text(QStringLiteral("SiteID")).trimmed());
+            Text2->setText(key);
+            Check1->setChecked(ForcedDuplicates(t.rs()));
+            for (; !t->Eof(); t->MoveNext()) Combo1->addItem(t->Text(QStringLiteral("AccountName")).trimmed());
+            Combo1->setEditText(name);
+            return;
+        } catch (const CardSecretError&) {
+            ResetUnreadableAccounts(CardAccountTable::MerchantWARE);
+            if (YesNoBox(QStringLiteral("There was an error in the MerchantWare database.\r\n"
+                                        "This error is fixed now and will not reoccur.\r\n"
+                                        "Would you like to retry loading the MerchantWare interface?")) !=
+                QLatin1String("vbYes")) {
+                EndProgram();
+                return;
+            }
+        } catch (const DbError& e) {
+            MsgBox(QStringLiteral("Run-time error ") + QString::number(e.number()) + QStringLiteral("\r\n") + e.text(),
+                   vbCritical, QStringLiteral("Error"));
+            EndProgram();
+            return;
+        }
+    }
+}
+
+void MerchantWare::ShowDetails(bool details) {
+    Resize(kDesignWidth, details ? kSmallHeight : kLargeHeight);
+    CenterForm(*this);
+    if (QWebEngineView* view = Wb.peek()) {
+        view->setVisible(!details);
+        if (!details) view->raise();
+    }
+    Frame1->setVisible(details);
+}
+
+bool MerchantWare::BrowserShown() {
+    QWebEngineView* view = Wb.peek();
+    return IsLoaded() && view && !view->isHidden();
+}
+
+QWebEngineView* MerchantWare::Browser() {
+    if (QWebEngineView* view = Wb.peek()) return view;
+    auto* view = new QWebEngineView(Window());
+    view->setPage(new QWebEnginePage(PrivateProfile(), view));
+    Place(view, 0, 0, 8655, 9855);
+    view->hide();
+    QObject::connect(view, &QWebEngineView::loadFinished, view, [this, view](bool) {
+        // Only the browser of the screen on view reports.
+        if (!IsLoaded() || Wb.peek() != view) return;
+        RunHandler([this, view] { Wb_DocumentComplete(view->url().toString(QUrl::FullyEncoded)); });
+    });
+    Wb = view;
+    return view;
+}
+
+bool MerchantWare::BrowserOffline() {
+    // A server on this machine is always within reach.
+    const QString host = QUrl(MerchantWareServer()).host();
+    if (host == QLatin1String("localhost") || QHostAddress(host).isLoopback()) return false;
+    if (!QNetworkInformation::instance())
+        QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
+    const QNetworkInformation* network = QNetworkInformation::instance();
+    return network && network->reachability() == QNetworkInformation::Reachability::Disconnected;
+}
+
+// ---- accounts -------------------------------------------------------------
+
+void MerchantWare::Combo1_Click() {
+    const QString picked = Combo1->currentText();
+    auto t = OpenMerchantWARE();
+    for (; !t->Eof(); t->MoveNext()) {
+        if (t->Text(QStringLiteral("AccountName")).trimmed().compare(picked.trimmed(), Qt::CaseInsensitive) != 0)
+            continue;
+        Text1->setText(t->Text(QStringLiteral("SiteID")).trimmed());
+        try {
+            Text2->setText(OpenCardSecret(t->Text(QStringLiteral("Key"))).trimmed());
+        } catch (const CardSecretError&) {
+            Text2->clear();  // to be typed again
+        }
+        Check1->setChecked(ForcedDuplicates(t.rs()));
+    }
+}
+
+void MerchantWare::Command1_Click() {
+    const QString name = Combo1->currentText().trimmed(), key = Text2->text().trimmed();
+    if (Text1->text().trimmed().isEmpty() || key.isEmpty() || name.isEmpty()) {
+        MsgBox(QStringLiteral("Please enter an AccountName, SiteID and a Key first!"), vbCritical,
+               QStringLiteral("Error"));
+        return;
+    }
+    if (AccountSaved(CardAccountTable::MerchantWARE, name)) {
+        MsgBox(QStringLiteral("This Account Name is already saved!\r\n"
+                              "If you need to change its SiteID or Key,\r\n"
+                              "simply remove it and add it again with a correct SiteID or Key."),
+               vbInformation, QStringLiteral("Already Exists"));
+        return;
+    }
+    SaveAccount(CardAccountTable::MerchantWARE, {{QStringLiteral("AccountName"), name},
+                                                 {QStringLiteral("SiteID"), Text1->text()},
+                                                 {QStringLiteral("Key"), key},
+                                                 {QStringLiteral("ForcedDuplicates"), Check1->isChecked()}});
+    MsgBox(QStringLiteral("Operation Completed!"), vbInformation, QStringLiteral("Done"));
+    Combo1->addItem(name);
+    Combo1->setEditText(name);
+}
+
+void MerchantWare::Command2_Click() {
+    Check1->setChecked(false);
+    Combo1->setEditText(QString());
+    Text1->clear();
+    Text2->clear();
+}
+
+void MerchantWare::Command18_Click() {
+    RemoveAccounts(CardAccountTable::MerchantWARE, {{QStringLiteral("AccountName"), Combo1->currentText()},
+                                                    {QStringLiteral("SiteID"), Text1->text()},
+                                                    {QStringLiteral("Key"), Text2->text()}});
+    RemoveListEntry(Combo1);
+    Text1->clear();
+    Text2->clear();
+}
+
+// ---- the payment ----------------------------------------------------------------
+
+void MerchantWare::ImgCom2_Click() {
+    PressButtonPause(ImgCom2, ClkImgCom2);
+    MerchantWareSale sale;
+    sale.name = Combo1->currentText().trimmed();
+    sale.siteId = Text1->text().trimmed();
+    sale.key = Text2->text().trimmed();
+    sale.amount = ProcessorAmount(TextAmount->text());
+    sale.orderNumber = Text3->text().trimmed();
+    sale.clerk = CurrentEmployeeNumber.trimmed();
+    Form1& main = screen<Form1>();
+    sale.business = main.IsLoaded() ? main.Label1->text().trimmed() : QString();
+    sale.forceDuplicate = Check1->isChecked();
+    for (Ctl<QLabel>* result : {&lblResult, &lblRefID, &lblAuthCode, &lblLast4Digits}) result->get()->clear();
+
+    QWebEngineHttpRequest request(MerchantWareTransportPage(), QWebEngineHttpRequest::Post);
+    request.setHeader(QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/x-www-form-urlencoded"));
+    request.setPostData(MerchantWarePostData(sale));
+
+    if (const QString problem = MerchantWareServerProblem(); !problem.isEmpty()) {
+        MsgBox(problem, vbCritical, QStringLiteral("Error"));
+        return;
+    }
+    if (BrowserOffline()) {
+        MsgBox(QStringLiteral("You must have an active internet connection to process Credit Cards with MerchantWare!"),
+               vbCritical, QStringLiteral("Error"));
+        return;
+    }
+    QWebEngineView* view = Browser();
+    ShowDetails(false);
+    // The pages load while the register goes on serving events; the outcome
+    // comes as the result page's address.
+    view->load(request);
+}
+
+void MerchantWare::Wb_DocumentComplete(const QString& address) {
+    // The processor's own pages (card entry and the like) are left to the cashier.
+    if (!address.trimmed().startsWith(MerchantWareResultPrefix(), Qt::CaseSensitive)) return;
+    const MerchantWareResult r = ParseMerchantWareResult(address);
+    lblResult->setText(r.result);
+    lblRefID->setText(r.reference);
+    lblAuthCode->setText(r.authorization);
+    ShowDetails(true);
+    if (!r.Approved()) {
+        MsgBox(QStringLiteral("Result Code: ") + r.result, vbCritical, QStringLiteral("Error"));
+        return;
+    }
+    const QString lastFour = r.card.right(4);
+    lblLast4Digits->setText(lastFour);
+    MsgBox(QStringLiteral("Authorization Code: ") + r.authorization + QStringLiteral("\r\nReference Number: ") +
+               r.reference,
+           vbNoIcon, r.result);
+    HandOnApprovedCard(
+        *this,
+        QStringLiteral("CC:****") + lastFour + QStringLiteral(" AuthCode:") + r.authorization +
+            QStringLiteral(" RefNum:") + r.reference,
+        QStringLiteral("CC:") + lastFour + QStringLiteral(" AuthCode:") + r.authorization + QLatin1Char(' '),
+        QStringLiteral("****") + lastFour + QStringLiteral(" AuthCode:") + r.authorization);
+}
+
+void MerchantWare::ImgCom11_Click() {
+    PressButtonPause(ImgCom11, ClkImgCom11);
+    Unload();
+    screen<Form67>().Show();
+}
+
+void MerchantWare::ImgCom1_Click() {
+    PressButtonPause(ImgCom1, ClkImgCom1);
+    if (!ConfirmCardCancel()) return;
+    CancelCardPayment();
+}
+
+}  // namespace qv

@@ -1,0 +1,413 @@
+#include "cards/xcharge.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+
+#include "cards/card_accounts.h"
+#include "cards/card_secrets.h"
+#include "cards/card_steps.h"
+#include "cards/processor_choice.h"
+#include "core/events.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "core/msgbox.h"
+#include "core/table_openers.h"
+#include "core/yes_no_box.h"
+#include "platform/data_folder.h"
+
+namespace qv {
+namespace {
+
+const QString kTahoma = QStringLiteral("Tahoma");
+const QString kNone = QStringLiteral("none");
+constexpr int kPollsBeforeQuestion = 26;
+
+QFont ScreenText() { return ScreenFont(kTahoma, 8.25, true); }
+
+bool IsNone(const QString& value) { return value.trimmed().toLower() == QLatin1String("none"); }
+
+QLineEdit* MakeBox(QWidget* parent, int left, int top, int width, bool masked = false, bool readOnly = false) {
+    auto* box = new QLineEdit(parent);
+    Place(box, left, top, width, 315);
+    box->setFont(ScreenText());
+    if (masked) box->setEchoMode(QLineEdit::Password);
+    box->setReadOnly(readOnly);
+    return box;
+}
+
+void MakeCaptionBeside(QWidget* parent, const QString& text, int left, int top, int width) {
+    ClickLabel* l = MakeLabel(parent, text, left, top, width, 315, ScreenText());
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+QPushButton* MakeCommand(QWidget* parent, const QString& text, int left, int top) {
+    auto* b = new QPushButton(text, parent);
+    Place(b, left, top, 1695, 375);
+    b->setFont(ScreenText());
+    return b;
+}
+
+// The account fields the screen reads at its load (UserID of every row,
+// MerchantID and xcpath of the first) must all hold a value.
+bool AccountsReadable(Recordset& rs) {
+    for (bool first = true; !rs.Eof(); rs.MoveNext(), first = false) {
+        if (rs.IsNull(QStringLiteral("UserID"))) return false;
+        if (first && (rs.IsNull(QStringLiteral("MerchantID")) || rs.IsNull(QStringLiteral("xcpath")))) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void XCHARGE::BuildControls() {
+    QWidget* w = Window();
+    Resize(kDesignWidth, kDesignHeight);
+    SetBackColor(w, VbColor(0x00F4ECE5));
+    w->setWindowTitle(QStringLiteral("X-Charge"));
+
+    Image1 = MakeLabel(w, QString(), 120, 120, 1095, 1095, ScreenText());
+    DrawCardPicture(Image1, QStringLiteral("X-Charge"));
+
+    MakeCaptionBeside(w, QStringLiteral("UserID"), 1320, 120, 1215);
+    Combo1 = new QComboBox(w);
+    Place(Combo1, 2640, 120, 2055, 315);
+    Combo1->setFont(ScreenText());
+    Combo1->setEditable(true);
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    MakeCaptionBeside(w, QStringLiteral("Password"), 1320, 540, 1215);
+    Text4 = MakeBox(w, 2640, 540, 2055, true);
+    MakeCaptionBeside(w, QStringLiteral("Merchant ID"), 1320, 960, 1215);
+    Text5 = MakeBox(w, 2640, 960, 2055, true);
+
+    MakeCaptionBeside(w, QStringLiteral("Amount"), 4800, 120, 1095);
+    TextAmount = MakeBox(w, 6000, 120, 2655, false, true);
+    TextAmount->setText(QStringLiteral("0.00"));
+    MakeCaptionBeside(w, QStringLiteral("Invoice #"), 4800, 540, 1095);
+    Text3 = MakeBox(w, 6000, 540, 2655, false, true);
+    MakeCaptionBeside(w, QStringLiteral("Employee"), 4800, 960, 1095);
+    Text2 = MakeBox(w, 6000, 960, 2655, false, true);
+
+    Command2 = MakeCommand(w, QStringLiteral("Save Account"), 120, 1380);
+    Command3 = MakeCommand(w, QStringLiteral("Clear Fields"), 1920, 1380);
+    Command1 = MakeCommand(w, QStringLiteral("Remove Account"), 3720, 1380);
+
+    ClickLabel* pathCaption = MakeLabel(w, QStringLiteral("Full Path to the X-Charge program on your PC:"), 120, 1860,
+                                        8655, 255, ScreenText());
+    pathCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Text1 = MakeBox(w, 120, 2130, 8655);
+    Text1->setText(QStringLiteral("C:\\Program Files\\X-Charge\\XCharge.exe"));
+
+    const struct {
+        Ctl<ClickLabel>*normal, *pressed, *caption;
+        const char* text;
+        void (XCHARGE::*click)();
+    } buttons[] = {
+        {&ImgCom7, &ClkImgCom7, &Label39, "Credit Sale", &XCHARGE::ImgCom7_Click},
+        {&ImgCom4, &ClkImgCom4, &Label36, "  Debit  Sale", &XCHARGE::ImgCom4_Click},
+        {&ImgCom2, &ClkImgCom2, &Label4, "Credit Refund", &XCHARGE::ImgCom2_Click},
+        {&ImgCom5, &ClkImgCom5, &Label38, "Debit Refund", &XCHARGE::ImgCom5_Click},
+        {&ImgCom11, &ClkImgCom11, &Label32, "Change Processor", &XCHARGE::ImgCom11_Click},
+        {&ImgCom1, &ClkImgCom1, &Label37, "Cancel", &XCHARGE::ImgCom1_Click},
+    };
+    int left = 120;
+    for (const auto& b : buttons) {
+        const PictureButton pictures = MakePictureButton(w, left, 2580, 1095, 915);
+        *b.normal = pictures.normal;
+        *b.pressed = pictures.pressed;
+        *b.caption = MakeCaption(w, QString::fromLatin1(b.text), left + 60, 2580 + 270, 975, 375, pictures.normal);
+        OnClick(pictures.normal, [this, click = b.click] { (this->*click)(); });
+        left += 1440;
+    }
+
+    OnClick(Command2, [this] { Command2_Click(); });
+    OnClick(Command3, [this] { Command3_Click(); });
+    OnClick(Command1, [this] { Command1_Click(); });
+    QObject::connect(Combo1.get(), &QComboBox::activated, Combo1.get(),
+                     [this] { RunHandler([this] { Combo1_Click(); }); });
+}
+
+void XCHARGE::Form_Load() {
+    waiting_ = false;
+    unanswered_.reset();
+    refundOutcome_ = CardRefundOutcome::Cancelled;
+    CenterForm(*this);
+    LoadAccounts();
+    if (ProgramEnding()) return;
+    if (CurrentEmployeeNumber.isEmpty()) CurrentEmployeeNumber = kNone;
+    Text2->setText(CurrentEmployeeNumber);
+    TextAmount->setText(CardScreenStartAmount());
+    Text3->setText(SaleInvoiceNumber);
+}
+
+void XCHARGE::LoadAccounts() {
+    for (;;) {
+        try {
+            auto t = OpenXCharge();
+            if (!AccountsReadable(t.rs())) throw CardSecretError("unreadable");
+            t->MoveFirst();
+            Combo1->clear();
+            if (t->Eof()) {
+                Combo1->setEditText(kNone);
+                return;
+            }
+            const QString user = t->Text(QStringLiteral("UserID"));
+            const QString stored = t->Text(QStringLiteral("Password"));
+            const bool withLogin = !IsNone(user) && !IsNone(stored);
+            // Opened before anything is shown: a password that cannot be read
+            // resets the accounts.
+            const QString password = withLogin ? OpenCardSecret(stored) : QString();
+            Text1->setText(t->Text(QStringLiteral("xcpath")));
+            Text5->setText(t->Text(QStringLiteral("MerchantID")));
+            for (; !t->Eof(); t->MoveNext()) Combo1->addItem(t->Text(QStringLiteral("UserID")));
+            Combo1->setEditText(withLogin ? user : QString());
+            Text4->setText(password);
+            return;
+        } catch (const CardSecretError&) {
+            ResetUnreadableAccounts(CardAccountTable::XCharge);
+            if (YesNoBox(QStringLiteral("There was an error in the X-Charge database.\r\n"
+                                        "This error is fixed now and will not reoccur.\r\n"
+                                        "Would you like to retry loading the X-Charge interface?")) !=
+                QLatin1String("vbYes")) {
+                EndProgram();
+                return;
+            }
+        } catch (const DbError& e) {
+            MsgBox(QStringLiteral("Run-time error ") + QString::number(e.number()) + QStringLiteral("\r\n") + e.text(),
+                   vbCritical, QStringLiteral("Error"));
+            EndProgram();
+            return;
+        }
+    }
+}
+
+void XCHARGE::HideRefundButtons() {
+    for (QWidget* c :
+         {static_cast<QWidget*>(ImgCom2), static_cast<QWidget*>(ClkImgCom2), static_cast<QWidget*>(Label4),
+          static_cast<QWidget*>(ImgCom5), static_cast<QWidget*>(ClkImgCom5), static_cast<QWidget*>(Label38)})
+        c->hide();
+}
+
+void XCHARGE::HideSaleButtons() {
+    for (QWidget* c :
+         {static_cast<QWidget*>(ImgCom7), static_cast<QWidget*>(ClkImgCom7), static_cast<QWidget*>(Label39),
+          static_cast<QWidget*>(ImgCom4), static_cast<QWidget*>(ClkImgCom4), static_cast<QWidget*>(Label36),
+          static_cast<QWidget*>(ImgCom11), static_cast<QWidget*>(ClkImgCom11), static_cast<QWidget*>(Label32)})
+        c->hide();
+}
+
+// ---- accounts -------------------------------------------------------------
+
+void XCHARGE::Combo1_Click() {
+    if (waiting_) return;
+    const QString picked = Combo1->currentText().trimmed();
+    auto t = OpenXCharge();
+    if (!t->FindFirst(QStringLiteral("upper(trim(\"UserID\")) = upper(?1)"), {picked})) return;
+    const QString user = t->Text(QStringLiteral("UserID"));
+    const QString stored = t->Text(QStringLiteral("Password"));
+    if (!IsNone(user) && !IsNone(stored)) {
+        try {
+            Text4->setText(OpenCardSecret(stored));
+        } catch (const CardSecretError&) {
+            // Left as it was, like an account saved without a password.
+        }
+    }
+    Text5->setText(t->Text(QStringLiteral("MerchantID")));
+    Text1->setText(t->Text(QStringLiteral("xcpath")));
+}
+
+void XCHARGE::Command2_Click() {
+    if (waiting_) return;
+    const QString user = Combo1->currentText().trimmed(), password = Text4->text().trimmed(),
+                  merchant = Text5->text().trimmed(), path = Text1->text().trimmed();
+    if (password.isEmpty() || merchant.isEmpty() || user.isEmpty() || path.isEmpty()) {
+        MsgBox(
+            QStringLiteral("Please enter a UserID, Password, MerchantID and the path to the X-Charge program first!"),
+            vbCritical, QStringLiteral("Error"));
+        return;
+    }
+    if (AccountSaved(CardAccountTable::XCharge, user)) {
+        MsgBox(QStringLiteral("This UserID is already saved!\r\n"
+                              "If you need to change its Password or MerchantID,\r\n"
+                              "simply remove it and add it again with a correct Password or MerchantID."),
+               vbInformation, QStringLiteral("Already Exists"));
+        return;
+    }
+    SaveAccount(CardAccountTable::XCharge, {{QStringLiteral("UserID"), user},
+                                            {QStringLiteral("Password"), password},
+                                            {QStringLiteral("MerchantID"), merchant},
+                                            {QStringLiteral("xcpath"), path}});
+    MsgBox(QStringLiteral("Operation Completed!"), vbInformation, QStringLiteral("Done"));
+    Combo1->addItem(user);
+    Combo1->setEditText(user);
+}
+
+void XCHARGE::Command3_Click() {
+    if (waiting_) return;
+    Combo1->setEditText(QString());
+    Text4->clear();
+    Text5->clear();
+}
+
+void XCHARGE::Command1_Click() {
+    if (waiting_) return;
+    RemoveAccounts(CardAccountTable::XCharge, {{QStringLiteral("UserID"), Combo1->currentText()},
+                                               {QStringLiteral("Password"), Text4->text()},
+                                               {QStringLiteral("MerchantID"), Text5->text()}});
+    RemoveListEntry(Combo1);
+    Text4->clear();
+    Text5->clear();
+}
+
+// ---- transactions ------------------------------------------------------------
+
+void XCHARGE::ImgCom7_Click() { Transaction(ImgCom7, ClkImgCom7, "PURCHASE"); }
+void XCHARGE::ImgCom4_Click() { Transaction(ImgCom4, ClkImgCom4, "DEBITPURCHASE"); }
+void XCHARGE::ImgCom2_Click() { Transaction(ImgCom2, ClkImgCom2, "RETURN"); }
+void XCHARGE::ImgCom5_Click() { Transaction(ImgCom5, ClkImgCom5, "DEBITRETURN"); }
+
+void XCHARGE::Transaction(ClickLabel* normal, ClickLabel* pressed, const char* type) {
+    // One transaction at a time: presses while one is awaited are ignored.
+    if (waiting_) return;
+    PressButtonPause(normal, pressed);
+    const QString path = Text1->text().trimmed();
+    const QString program = MapFixedPath(path);
+    if (!FileExists(program)) {
+        MsgBox(path + QStringLiteral(" is not a valid path or file name!"), vbNoIcon, QStringLiteral("Error:"));
+        return;
+    }
+    // A result file already there is read before anything else: an approval
+    // that came after the wait was given up is never thrown away.
+    if (QFileInfo::exists(XChargeResultPath())) {
+        if (TakeLateResult(true)) return;
+        if (!RemoveResultFile()) {
+            MsgBox(QStringLiteral("The result file of an earlier card transaction cannot be removed: ") +
+                       XChargeResultPath() + QStringLiteral("\r\nNo card transaction was started."),
+                   vbCritical, QStringLiteral("Error"));
+            return;
+        }
+    }
+
+    XChargeTransaction t;
+    t.type = QString::fromLatin1(type);
+    t.amount = ProcessorAmount(TextAmount->text());
+    t.merchant = Text5->text().trimmed();
+    t.receipt = Text3->text().trimmed();
+    t.clerk = Text2->text().trimmed();
+    t.user = Combo1->currentText().trimmed();
+    t.password = Text4->text().trimmed();
+    // The program takes its password on its command line only.
+    if (!QProcess::startDetached(program, XChargeArguments(t))) {
+        MsgBox(path + QStringLiteral(" could not be started!"), vbNoIcon, QStringLiteral("Error:"));
+        return;
+    }
+    unanswered_ = t.type;
+    waiting_ = true;
+    const bool found = WaitForResult();
+    if (!found) {
+        waiting_ = false;
+        return;  // the cashier stopped waiting; a late result is taken at the next press
+    }
+    const QByteArray content = ReadSettledResultFile();
+    waiting_ = false;
+    Conclude(t.type, content);
+}
+
+bool XCHARGE::WaitForResult() {
+    const QString result = XChargeResultPath();
+    bool found = false;
+    for (;;) {
+        for (int poll = 1; poll <= kPollsBeforeQuestion; ++poll) {
+            found = found || QFileInfo::exists(result);
+            Pause(1);
+            if (ProgramEnding()) return false;
+            if (found && poll < kPollsBeforeQuestion) return true;
+        }
+        const QString answer =
+            YesNoBox(QStringLiteral("Would you like to continue to wait?\n"
+                                    " - If the card was already processed or if it wasn't and you want to cancel this "
+                                    "process, select \"NO\"\n"
+                                    " - If you need more time to process, select \"YES\""));
+        if (ProgramEnding()) return false;
+        if (answer == QLatin1String("vbYes")) {
+            if (found) return true;
+        } else {
+            return found || QFileInfo::exists(result);
+        }
+    }
+}
+
+// Acts on a result file's content for the transaction of `type`. The file
+// holds card data: it is removed once read.
+void XCHARGE::Conclude(const QString& type, const QByteArray& content) {
+    RemoveResultFile();
+    unanswered_.reset();
+    const bool refund = type == QLatin1String("RETURN") || type == QLatin1String("DEBITRETURN");
+    const XChargeResult r = ParseXChargeResult(content);
+    if (!r.approved) {
+        // The card program has shown why; the screen stays for another try.
+        if (refund) refundOutcome_ = CardRefundOutcome::Declined;
+        return;
+    }
+    if (refund) {
+        refundOutcome_ = CardRefundOutcome::Approved;
+        Unload();
+        return;
+    }
+    HandOnApprovedCard(*this, QStringLiteral("CC:****") + r.lastFour + QStringLiteral(" Approval:") + r.approval,
+                       QStringLiteral("CC:") + r.lastFour + QLatin1Char(' '),
+                       QStringLiteral("****") + r.lastFour + QStringLiteral(" Approval:") + r.approval);
+}
+
+// A result file found when a new transaction is about to start, or at Cancel.
+// An approval of the transaction this screen stopped waiting for is taken as
+// its result; any other approval is shown, so that it can be reversed, and
+// no new transaction starts with that press. True when an approval was met.
+bool XCHARGE::TakeLateResult(bool pressedForNewTransaction) {
+    const QByteArray content = ReadSettledResultFile();
+    const XChargeResult r = ParseXChargeResult(content);
+    if (!r.approved) return false;
+    if (unanswered_) {
+        MsgBox(QStringLiteral("The card transaction you stopped waiting for was approved after all:\r\n****") +
+                   r.lastFour + QStringLiteral(" Approval:") + r.approval +
+                   QStringLiteral("\r\nIt is recorded now; no new card transaction was started."),
+               vbInformation, QStringLiteral("X-Charge"));
+        Conclude(*unanswered_, content);
+        return true;
+    }
+    if (!pressedForNewTransaction) return false;
+    RemoveResultFile();
+    MsgBox(QStringLiteral("An approved card transaction that no sale recorded was found:\r\n****") + r.lastFour +
+               QStringLiteral(" Approval:") + r.approval +
+               QStringLiteral("\r\nReverse it in the X-Charge program if it was not meant. No new card transaction "
+                              "was started; press the button again to charge this sale."),
+           vbExclamation, QStringLiteral("X-Charge"));
+    return true;
+}
+
+void XCHARGE::ImgCom11_Click() {
+    if (waiting_) return;
+    PressButtonPause(ImgCom11, ClkImgCom11);
+    if (unanswered_ && QFileInfo::exists(XChargeResultPath()) && TakeLateResult(false)) return;
+    Unload();
+    screen<Form67>().Show();
+}
+
+void XCHARGE::ImgCom1_Click() {
+    if (waiting_) return;
+    PressButtonPause(ImgCom1, ClkImgCom1);
+    // A transaction that was given up on may have been approved meanwhile.
+    if (unanswered_ && QFileInfo::exists(XChargeResultPath()) && TakeLateResult(false)) return;
+    if (ImgCom7->isHidden()) {
+        // Refund mode: only this screen closes; the refund's opener goes on
+        // and is told how it ended (cancelled, or declined before).
+        Unload();
+        return;
+    }
+    if (!ConfirmCardCancel()) return;
+    CancelCardPayment();
+}
+
+}  // namespace qv

@@ -1,0 +1,99 @@
+// Card parts of a split payment: one card screen per part, each approval put
+// in front of the payment text, and a part approved before never forgotten
+// when a later one is cancelled.
+
+#include "card_fixture.h"
+#include "completion/multiple_funding.h"
+
+namespace qv {
+namespace {
+
+class SplitCardTest : public test::CardTest {
+protected:
+    void SetUp() override {
+        CardTest::SetUp();
+        UseProcessor("X-Charge");
+        AddXChargeAccount("clerk1", SealCardSecret("pw"), "M100", HELPER_xcharge_standin);
+        SetPauseScale(0.1);
+        RingTicket();
+    }
+    // Multiple Funding with two cards: 10.00 on row 1 and 15.00 on row 2.
+    static void SubmitTwoCards() {
+        F().ImgUnOpt_Click(4);
+        F().ImgCom4_Click();
+        Form50& split = screen<Form50>();
+        ASSERT_TRUE(split.IsLoaded());
+        split.ImgCom4_Click();  // Multiple Cards
+        split.TickRow(1);
+        split.Text1->setText("10");
+        split.TickRow(2);
+        split.Text2->setText("15");
+        split.ImgCom7_Click();  // Submit
+    }
+    // The next X-Charge screen charges with the stand-in's card `card`.
+    void ApproveWith(const char* card, QStringList* amounts) {
+        WhenXCharge([card, amounts](XCHARGE& x) {
+            *amounts << x.TextAmount->text();
+            qputenv("QV_STANDIN_CARD", card);
+            x.ImgCom7_Click();
+        });
+    }
+};
+
+TEST_F(SplitCardTest, EachCardPartIsChargedAndGoesInFront) {
+    QStringList amounts;
+    ApproveWith("XXXXXXXXXXXX1111", &amounts);
+    ApproveWith("XXXXXXXXXXXX4242", &amounts);
+    SubmitTwoCards();
+    EXPECT_EQ(amounts, (QStringList{"10.00", "15.00"}));
+    EXPECT_EQ(Starts().size(), 2);
+    EXPECT_TRUE(Starts()[0].contains("/AMOUNT:10.00"));
+    EXPECT_TRUE(Starts()[1].contains("/AMOUNT:15.00"));
+    ASSERT_EQ(Invoices().size(), 1);
+    EXPECT_EQ(Invoices().first().payment, "Multiple: CC:4242 CC:1111 ");
+    EXPECT_EQ(Invoices().first().split, "CC=10.00;CC=15.00");
+    EXPECT_FALSE(PendingCardPayment1 || PendingCardPayment2 || PendingCardPayment3);
+    EXPECT_FALSE(screen<Form50>().IsLoaded());
+}
+
+TEST_F(SplitCardTest, CancellingALaterPartNamesThePartsApprovedBefore) {
+    const struct {
+        const char* answer;
+        bool cancelled;
+    } cases[] = {{"vbNo", false}, {"vbYes", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        const qsizetype invoicesBefore = Invoices().size();
+        QStringList amounts;
+        ApproveWith("XXXXXXXXXXXX1111", &amounts);
+        AnswerQuestion(c.answer);
+        WhenXCharge([&](XCHARGE& x) {
+            x.ImgCom1_Click();  // Cancel the second part
+            EXPECT_EQ(x.IsLoaded(), !c.cancelled);
+            if (x.IsLoaded()) {
+                qputenv("QV_STANDIN_CARD", "XXXXXXXXXXXX4242");
+                x.ImgCom7_Click();  // the cashier charges the part after all
+            }
+        });
+        SubmitTwoCards();
+        ASSERT_EQ(questions.size(), 1);
+        EXPECT_EQ(questions.first(),
+                  "Card parts of this sale are charged already:\r\n****1111 Approval:004217 (10.00)"
+                  "\r\nThey stay charged and must be refunded through the card processor if the "
+                  "sale is not finished. Cancel the split payment anyway?");
+        questions.clear();
+        if (c.cancelled) {
+            EXPECT_EQ(Invoices().size(), invoicesBefore);
+            EXPECT_EQ(PaymentSplit, "");
+            EXPECT_FALSE(screen<Form50>().IsLoaded());
+            EXPECT_EQ(Lines().size(), 2);
+        } else {
+            ASSERT_EQ(Invoices().size(), invoicesBefore + 1);
+            EXPECT_EQ(Invoices().last().payment, "Multiple: CC:4242 CC:1111 ");
+            RingTicket();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qv
