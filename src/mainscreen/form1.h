@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QStringList>
 
 #include "core/screen.h"
 
@@ -187,6 +188,29 @@ public:
     // and finishes the sale.
     void TenderSale();
     void ConnectTender();
+
+    // ---- discounts and coupons ----
+    void ImgCom9_Click();     // Discount: the chooser of the three kinds
+    void ClkImgCom9_Click();  // the pending percentage called off
+    void LblCom9_Click();     // whichever of the two pictures is showing
+    void Discount1();         // a percentage off the chosen line, or off every line from now on
+    void Discount2();         // a percentage of the whole sale, as one line
+    void Discount3();         // a fixed amount, as one line
+    void ConnectDiscounts();
+    // Item entry's try of a number that is no item: true when it is a
+    // coupon's code (its line is rung up or its refusal shown).
+    bool RingUpCoupon(const QString& typed);
+    // The rules of the coupon of this name, added to the lists below.
+    void LoadCouponRules(const QString& couponName);
+    // Sets CouponRuleMet for each kind that has a rule and one of them holds.
+    void CheckCouponRules();
+    // The item numbers on the ticket and their items' classes.
+    void LoadSaleItemClasses();
+    enum CouponRuleKind { ClassRule, DateRule, DayRule, ItemRule, TimeRule, CouponRuleKinds };
+    bool CouponHasRule[CouponRuleKinds] = {};
+    bool CouponRuleMet[CouponRuleKinds] = {};
+    QStringList CouponRuleValues[CouponRuleKinds];
+    QStringList TicketItemIds, TicketItemClasses;
 
     // ---- custom item, service charge and tip receipt ----
     void ImgCom26_Click();  // Custom Item

@@ -261,11 +261,12 @@ void Form1::BuildControls() {
     OnClick(Control(QStringLiteral("Image3")), [this] { Image3_Click(); });
 
     ConnectSaleEntry();
+    ConnectDiscounts();
     ConnectSyntheticItems();
 
     // Buttons whose work comes with discounts, the synthetic items and the
     // table screens: shown, but not offered yet.
-    for (const char* name : {"9", "13", "24"}) {
+    for (const char* name : {"13", "24"}) {
         for (const QString& part : {QStringLiteral("ImgCom"), QStringLiteral("ClkImgCom")})
             Control(part + QLatin1String(name))->setEnabled(false);
     }

@@ -118,7 +118,7 @@ void Form1::RingUpItem() {
         auto item = OpenInventory();
         if (!item->FindFirstKey(QStringLiteral("ItemID"), typed)) {
             item.Close();
-            OfferUnknownItem(typed);
+            if (!RingUpCoupon(typed)) OfferUnknownItem(typed);
             return;
         }
         FillItemFields(ItemFields, item.rs());

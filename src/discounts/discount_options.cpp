@@ -1,0 +1,123 @@
+#include "discounts/discount_options.h"
+
+#include <QGroupBox>
+
+#include "core/events.h"
+#include "core/helpers.h"
+#include "language/caption_fitting.h"
+#include "language/translation.h"
+#include "mainscreen/form1.h"
+
+namespace qv {
+namespace {
+
+const QString kTahoma = QStringLiteral("Tahoma");
+
+struct KindDesign {
+    int top;
+    const char* caption;
+};
+// The three kinds, top to bottom, each in a frame of its own.
+const KindDesign kKinds[] = {
+    {600, "A Percentage Discount - Discounts each item at a time, as you process each item."},
+    {1380, "A Percentage Discount - Discount all items processed thusfar."},
+    {2160, "A fixed amount discount."},
+};
+
+}  // namespace
+
+void DiscountOptions::BuildControls() {
+    QWidget* w = Window();
+    Resize(kDesignWidth, kDesignHeight);
+    SetBackColor(w, VbColor(0x00F4ECE5));
+    w->setWindowTitle(QStringLiteral("Restaurant Quorvel"));
+
+    Label2 = MakeLabel(w, QStringLiteral("Please select a type of Discount:"), 120, 120, 4335, 375,
+                       ScreenFont(kTahoma, 9.75, true));
+    Label2->setAlignment(Qt::AlignCenter);
+
+    Ctl<QGroupBox>* frames[] = {&Frame5, &Frame1, &Frame2};
+    Ctl<ClickLabel>* on[] = {&ImgOpt1, &ImgOpt2, &ImgOpt3};
+    Ctl<ClickLabel>* off[] = {&ImgUnOpt1, &ImgUnOpt2, &ImgUnOpt3};
+    Ctl<ClickLabel>* captions[] = {&Label16, &Label1, &Label3};
+    for (int i = 0; i < 3; ++i) {
+        auto* frame = new QGroupBox(w);
+        Place(frame, 120, kKinds[i].top, 4335, 735);
+        frame->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid rgb(150,160,180); margin: 0px; }"));
+        *frames[i] = frame;
+        const PictureToggle option = MakePictureOption(frame, 120, 225, 285, 285);
+        *on[i] = option.on;
+        *off[i] = option.off;
+        ClickLabel* caption =
+            MakeLabel(frame, QLatin1String(kKinds[i].caption), 525, 60, 3690, 615, ScreenFont(kTahoma, 8.25, true));
+        caption->setWordWrap(true);
+        *captions[i] = caption;
+        const int kind = i + 1;
+        OnClick(option.off, [this, kind] { ImgUnOpt_Click(kind); });
+    }
+    ImgOpt1->show();
+    ImgUnOpt1->hide();
+
+    const auto cancel = MakePictureButton(w, 240, 3060, 1935, 855);
+    ImgCom3 = cancel.normal;
+    ClkImgCom3 = cancel.pressed;
+    Label28 = MakeCaption(w, QStringLiteral("Cancel"), 360, 3360, 1695, 255, cancel.normal);
+    OnClick(ImgCom3, [this] { ImgCom3_Click(); });
+
+    const auto next = MakePictureButton(w, 2400, 3060, 1935, 855);
+    ImgCom24 = next.normal;
+    ClkImgCom24 = next.pressed;
+    Label26 = MakeCaption(w, QStringLiteral("Next>"), 2520, 3360, 1695, 255, next.normal);
+    OnClick(ImgCom24, [this] { ImgCom24_Click(); });
+}
+
+void DiscountOptions::Form_Load() {
+    CenterForm(*this);
+    if (!LanguageIsEnglish()) TranslateCaptions();
+}
+
+void DiscountOptions::TranslateCaptions() {
+    Label3->setText(Phrase(QStringLiteral("AtoB2.AFA")) + QLatin1Char('.'));
+    Label1->setText(Phrase(QStringLiteral("AtoB2.APDDA")) + QLatin1Char('.'));
+    Label16->setText(Phrase(QStringLiteral("AtoB2.APDDE")) + QLatin1Char('.'));
+    Label2->setText(Phrase(QStringLiteral("P2.PSAT")) + QLatin1Char('.'));
+    Label28->setText(Phrase(QStringLiteral("C.Cancel")));
+    Label26->setText(Phrase(QStringLiteral("N2.Next")) + QLatin1Char('>'));
+    for (QLabel* l :
+         {static_cast<QLabel*>(Label26.get()), static_cast<QLabel*>(Label28.get()), Label2.get(),
+          static_cast<QLabel*>(Label3.get()), static_cast<QLabel*>(Label1.get()), static_cast<QLabel*>(Label16.get())})
+        FitCaption(l);
+}
+
+// One kind chosen at a time.
+void DiscountOptions::ImgUnOpt_Click(int kind) {
+    Ctl<ClickLabel>* on[] = {&ImgOpt1, &ImgOpt2, &ImgOpt3};
+    Ctl<ClickLabel>* off[] = {&ImgUnOpt1, &ImgUnOpt2, &ImgUnOpt3};
+    for (int i = 0; i < 3; ++i) {
+        (*on[i])->setVisible(i + 1 == kind);
+        (*off[i])->setVisible(i + 1 != kind);
+    }
+}
+
+void DiscountOptions::ImgCom24_Click() {
+    PressButtonPause(ImgCom24, ClkImgCom24);
+    // A failure is shown; the chooser closes all the same.
+    RunHandler([this] {
+        Form1& main = screen<Form1>();
+        if (!ImgOpt1->isHidden())
+            main.Discount1();
+        else if (!ImgOpt2->isHidden())
+            main.Discount2();
+        else
+            main.Discount3();
+    });
+    ImgCom3_Click();
+}
+
+void DiscountOptions::ImgCom3_Click() {
+    PressButtonPause(ImgCom3, ClkImgCom3);
+    Unload();
+    screen<Form1>().Show();
+}
+
+}  // namespace qv

@@ -1,0 +1,176 @@
+// Coupons at the register: a coupon's code is typed or scanned into
+// "Item #" like an item number. When no item has that number and a coupon
+// has that code, the coupon's rules are tested against the ticket and the
+// clock, and a coupon that passes them becomes one untaxed "COUPON DISCOUNT"
+// line. A coupon that fails is refused with the first rule that failed.
+
+#include <QLineEdit>
+
+#include "core/clock.h"
+#include "core/globals.h"
+#include "core/msgbox.h"
+#include "core/regional.h"
+#include "core/table_openers.h"
+#include "core/text.h"
+#include "discounts/coupon_rules.h"
+#include "discounts/discount_item.h"
+#include "language/translation.h"
+#include "mainscreen/form1.h"
+
+namespace qv {
+namespace {
+
+// The number printed on sample packaging: never taken for a coupon.
+const QString kNeverACoupon = QStringLiteral("123456789012");
+
+struct Coupon {
+    QString name, code;
+    float priceDiscount = 0, percentage = 0;
+};
+
+std::optional<Coupon> FindCoupon(const QString& typed) {
+    if (KeyOf(typed) == kNeverACoupon) return std::nullopt;
+    auto coupons = OpenCoupons();
+    if (!coupons->FindFirstKey(QStringLiteral("cpncode"), typed)) return std::nullopt;
+    return Coupon{coupons->Text(QStringLiteral("cpnname")), coupons->Text(QStringLiteral("cpncode")),
+                  float(coupons->Number(QStringLiteral("pricedscnt"))),
+                  float(coupons->Number(QStringLiteral("percentagedscnt")))};
+}
+
+// Each rule kind: its table and column, and the refusal when it is not met.
+struct RuleTable {
+    DbHandle (*open)();
+    const char* column;
+    const char* refusal;
+    const char* phrase;
+};
+const RuleTable kRuleTables[Form1::CouponRuleKinds] = {
+    {OpenCouponClass, "Class",
+     "This coupon cannot be used in this instance. The coupon requires certain item(s) that belong to certain "
+     "class(es) to be rung up in order to use it!",
+     "T2.TCC4"},
+    {OpenCouponDate, "CpnDate", "This coupon cannot be used in this instance because of date restrictions!", "T2.TCC2"},
+    {OpenCouponDay, "CpnDay", "This coupon cannot be used in this instance because of \"day of week\" restrictions!",
+     "T2.TCC1"},
+    {OpenCouponItem, "Item",
+     "This coupon cannot be used in this instance. The coupon requires certain item(s) to be rung up in order to "
+     "use it!",
+     "T2.TCC5"},
+    {OpenCouponTime, "cpntime", "This coupon cannot be used in this instance because of time restrictions!", "T2.TCC3"},
+};
+
+void ShowError(const QString& text) {
+    MsgBox(text, vbCritical, Tr(QStringLiteral("Error"), QStringLiteral("DtoE.Error")));
+}
+
+// True when one text of `values` is one of `wanted`, both trimmed and upper-cased.
+bool AnyKeyIn(const QStringList& values, const QStringList& wanted) {
+    QStringList keys;
+    for (const QString& w : wanted) keys << KeyOf(w);
+    for (const QString& v : values)
+        if (keys.contains(KeyOf(v))) return true;
+    return false;
+}
+
+bool TicketIsEmpty() { return OpenLocalSalesGrid()->Eof(); }
+
+double BoxNumber(QLineEdit* box) { return ParseNumber(box->text()).value_or(0); }
+
+}  // namespace
+
+bool Form1::RingUpCoupon(const QString& typed) {
+    const std::optional<Coupon> coupon = FindCoupon(typed);
+    if (!coupon) return false;
+
+    for (int kind = 0; kind < CouponRuleKinds; ++kind) {
+        CouponHasRule[kind] = CouponRuleMet[kind] = false;
+        CouponRuleValues[kind].clear();
+    }
+    TicketItemIds.clear();
+    TicketItemClasses.clear();
+    LoadCouponRules(coupon->name);
+    CheckCouponRules();
+    for (int kind = 0; kind < CouponRuleKinds; ++kind) {
+        if (CouponHasRule[kind] && !CouponRuleMet[kind]) {
+            ShowError(Tr(QLatin1String(kRuleTables[kind].refusal), QLatin1String(kRuleTables[kind].phrase),
+                         QStringLiteral("!")));
+            return true;
+        }
+    }
+
+    DiscountItem item;
+    const bool english = LanguageIsEnglish();
+    item.itemId = english ? QStringLiteral("COUPON DISCOUNT") : Phrase(QStringLiteral("C2.CDiscount"));
+    item.cls = english ? QStringLiteral("COUPONS") : Phrase(QStringLiteral("C2.COUPONS"));
+    item.parkedDescription =
+        Tr(QStringLiteral("Coupon needs to be Scanned!"), QStringLiteral("C2.CNT"), QStringLiteral("!"));
+    if (coupon->priceDiscount != 0) {
+        // Stored either way round, it always comes off.
+        item.supplyPrice = coupon->priceDiscount > 0 ? -double(coupon->priceDiscount) : double(coupon->priceDiscount);
+        item.description = QStringLiteral("Coupon#: ") + coupon->code;
+    } else {
+        if (TicketIsEmpty()) {
+            const QString number = TrimSpaces(typed);
+            ShowError(english ? number + QStringLiteral(" is a coupon number. The sales ticket is empty, there are no "
+                                                        "products/services entered to discount!")
+                              : number + QLatin1Char(' ') + Phrase(QStringLiteral("I.IACN")) + QLatin1Char('!'));
+            return true;
+        }
+        // The ticket's amount before taxes, in either tax mode; earlier
+        // discount and coupon lines are part of it.
+        const double base = BoxNumber(Text5) - BoxNumber(Text8) - BoxNumber(Text2);
+        item.supplyPrice = -RoundMoney(base * double(coupon->percentage) / 100);
+        item.description = QStringLiteral("-") + FormatMoney(coupon->percentage) +
+                           QStringLiteral("% Discount, Coupon#: ") + coupon->code;
+    }
+    RingUpDiscountItem(item);
+    return true;
+}
+
+void Form1::LoadCouponRules(const QString& couponName) {
+    for (int kind = 0; kind < CouponRuleKinds; ++kind) {
+        const RuleTable& table = kRuleTables[kind];
+        auto rules = table.open();
+        const QString sql =
+            QStringLiteral(R"(SELECT "%1" FROM "%2" WHERE qv_key("cpncode") = qv_key(?1) ORDER BY rowid)")
+                .arg(QLatin1String(table.column), rules->TableName());
+        for (const QVariantList& row : rules.db().SelectRows(sql, {couponName})) {
+            CouponRuleValues[kind] << row.value(0).toString();
+            CouponHasRule[kind] = true;
+        }
+    }
+}
+
+void Form1::CheckCouponRules() {
+    LoadSaleItemClasses();
+    const QDateTime now = Now();
+    const auto anyHolds = [this](CouponRuleKind kind, auto holds) {
+        for (const QString& rule : CouponRuleValues[kind])
+            if (holds(rule)) return true;
+        return false;
+    };
+    bool met[CouponRuleKinds] = {};
+    met[ClassRule] = AnyKeyIn(CouponRuleValues[ClassRule], TicketItemClasses);
+    met[DateRule] = anyHolds(DateRule, [&](const QString& r) { return DateRuleHolds(r, now.date()); });
+    met[DayRule] = anyHolds(DayRule, [&](const QString& r) { return DayRuleHolds(r, now.date()); });
+    met[ItemRule] = AnyKeyIn(CouponRuleValues[ItemRule], TicketItemIds);
+    met[TimeRule] = anyHolds(TimeRule, [&](const QString& r) { return TimeRuleHolds(r, now.time()); });
+    for (int kind = 0; kind < CouponRuleKinds; ++kind)
+        if (CouponHasRule[kind] && met[kind]) CouponRuleMet[kind] = true;
+}
+
+void Form1::LoadSaleItemClasses() {
+    TicketItemIds.clear();
+    TicketItemClasses.clear();
+    for (auto lines = OpenLocalSalesGrid(); !lines->Eof(); lines->MoveNext())
+        TicketItemIds << lines->Text(QStringLiteral("ItemID"));
+    if (TicketItemIds.isEmpty()) return;
+    auto inventory = OpenInventory();
+    const QString sql =
+        QStringLiteral(R"(SELECT "Class" FROM "Inventory" WHERE qv_key("ItemID") = qv_key(?1) ORDER BY rowid)");
+    for (const QString& id : TicketItemIds)
+        for (const QVariantList& row : inventory.db().SelectRows(sql, {id}))
+            TicketItemClasses << row.value(0).toString();
+}
+
+}  // namespace qv
