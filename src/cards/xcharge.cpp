@@ -211,7 +211,7 @@ void XCHARGE::Combo1_Click() {
         try {
             Text4->setText(OpenCardSecret(stored));
         } catch (const CardSecretError&) {
-            // Left as it was, like an account saved without a password.
+            Text4->clear();  // never another account's password: to be typed again
         }
     }
     Text5->setText(t->Text(QStringLiteral("MerchantID")));
