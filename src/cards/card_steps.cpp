@@ -18,10 +18,13 @@ namespace {
 QString g_splitPartAmount;
 
 // Card parts approved for a split payment, with the invoice number they
-// were taken for: a later sale never sees an earlier sale's parts.
+// were taken for and their part of the payment text: a later sale (a new
+// invoice number, a payment text begun afresh) never sees them.
 struct ApprovedPart {
     QString invoice;
+    QString paymentPart;
     QString description;
+    bool OfThisSale() const { return invoice == SaleInvoiceNumber && PaymentText.contains(paymentPart); }
 };
 QList<ApprovedPart>& ApprovedParts() {
     static QList<ApprovedPart> parts;
@@ -71,18 +74,22 @@ void HandOnApprovedCard(Screen& cardScreen, const QString& singlePayment, const 
     }
     PaymentText = SplitPaymentText(PaymentText, splitPart);
     QList<ApprovedPart>& parts = ApprovedParts();
-    parts.removeIf([](const ApprovedPart& p) { return p.invoice != SaleInvoiceNumber; });
-    parts.append({SaleInvoiceNumber, description + QStringLiteral(" (") +
-                                         FormatMoney(ParseNumber(g_splitPartAmount).value_or(0)) + QLatin1Char(')')});
+    parts.removeIf([](const ApprovedPart& p) { return !p.OfThisSale(); });
+    parts.append({SaleInvoiceNumber, splitPart,
+                  description + QStringLiteral(" (") + FormatMoney(ParseNumber(g_splitPartAmount).value_or(0)) +
+                      QLatin1Char(')')});
     ClearFirstPendingCardFlag();
     cardScreen.Unload();
     DispatchCardPayments();
+    // Back here the split payment has ended (finished, or cancelled with the
+    // cashier told), unless its screen still waits for a part.
+    if (!screen<Form50>().IsLoaded()) parts.clear();
 }
 
 QStringList ApprovedSplitCardParts() {
     QStringList parts;
     for (const ApprovedPart& p : ApprovedParts())
-        if (p.invoice == SaleInvoiceNumber) parts << p.description;
+        if (p.OfThisSale()) parts << p.description;
     return parts;
 }
 

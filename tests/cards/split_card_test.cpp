@@ -3,7 +3,9 @@
 // when a later one is cancelled.
 
 #include "card_fixture.h"
+#include "cards/card_steps.h"
 #include "completion/multiple_funding.h"
+#include "core/input_boxes.h"
 
 namespace qv {
 namespace {
@@ -93,6 +95,62 @@ TEST_F(SplitCardTest, CancellingALaterPartNamesThePartsApprovedBefore) {
             RingTicket();
         }
     }
+}
+
+TEST_F(SplitCardTest, TheOwnProcessorTakesOneEntryPerCardPart) {
+    UseProcessor("none");
+    QStringList prompts;
+    for (const char* digits : {"1111", "2222"})
+        WhenModal("Form43", [&prompts, digits](Screen& s) {
+            auto& box = static_cast<InputBoxScreen&>(s);
+            prompts << box.Label1->text();
+            box.Text1->setText(digits);
+            box.ImgCom72_Click();
+        });
+    F().ImgUnOpt_Click(4);
+    F().ImgCom4_Click();
+    Form50& split = screen<Form50>();
+    split.ImgCom4_Click();  // Multiple Cards
+    split.TickRow(2);
+    split.Text2->setText("5");
+    split.TickRow(3);
+    split.Text3->setText("20");
+    split.ImgCom7_Click();
+    EXPECT_EQ(prompts.size(), 2);  // row 2, then row 3
+    ASSERT_EQ(Invoices().size(), 1);
+    EXPECT_EQ(Invoices().first().payment, "Multiple: CC:2222 CC:1111 ");
+    EXPECT_EQ(Invoices().first().split, "CC=20.00;CC=5.00");
+    EXPECT_TRUE(Starts().isEmpty());
+}
+
+TEST(SplitPaymentTextTest, TheNewCardPartGoesRightBehindMultiple) {
+    const struct {
+        const char* old;
+        const char* expected;
+    } cases[] = {
+        {"Multiple: ", "Multiple: CC:4242 "},
+        {"Multiple: Cash ", "Multiple: CC:4242 Cash "},
+        {"Multiple: CC:1111 Chk#: 12 ", "Multiple: CC:4242 CC:1111 Chk#: 12 "},
+        {"Multiple: X", "Multiple: CC:4242 "},  // 11 characters: nothing behind is kept
+    };
+    for (const auto& c : cases) EXPECT_EQ(SplitPaymentText(c.old, "CC:4242 "), c.expected) << c.old;
+
+    // The first pending row is cleared: row 1, else row 2, else row 3.
+    const struct {
+        bool before[3], after[3];
+    } flags[] = {
+        {{true, false, true}, {false, false, true}},
+        {{false, true, true}, {false, false, true}},
+        {{false, false, true}, {false, false, false}},
+    };
+    for (const auto& f : flags) {
+        PendingCardPayment1 = f.before[0], PendingCardPayment2 = f.before[1], PendingCardPayment3 = f.before[2];
+        ClearFirstPendingCardFlag();
+        EXPECT_EQ(PendingCardPayment1, f.after[0]);
+        EXPECT_EQ(PendingCardPayment2, f.after[1]);
+        EXPECT_EQ(PendingCardPayment3, f.after[2]);
+    }
+    ResetGlobals();
 }
 
 }  // namespace
