@@ -415,7 +415,7 @@ void Form6::PrintPage() {
     CurrentPrinter().EndDoc();
 }
 
-bool PrintPageInvoice(int invoiceNumber) {
+bool PrintPageInvoice(int invoiceNumber, PageInvoiceUse use) {
     long customerNumber = 0;
     bool customerFound = false;
     QString registerName, payment, salesperson;
@@ -427,6 +427,7 @@ bool PrintPageInvoice(int invoiceNumber) {
         salesperson = t->Text(QStringLiteral("salesperson"));
     }
     struct Line {
+        int number = 0;
         QString itemId, description;
         double quantity = 0;
         TicketLineAmount amount;
@@ -436,7 +437,8 @@ bool PrintPageInvoice(int invoiceNumber) {
         auto t = OpenCross();
         const auto rows = t.db().SelectRows(
             QStringLiteral("SELECT c.ItemID, c.qty, c.price, c.tax, c.tax2, c.customerid,"
-                           " (SELECT i.itemdescription FROM Inventory i WHERE i.ItemID = c.ItemID LIMIT 1)"
+                           " (SELECT i.itemdescription FROM Inventory i WHERE i.ItemID = c.ItemID LIMIT 1),"
+                           " c.lineid"
                            " FROM \"Cross\" c WHERE c.invoiceid = ?1 ORDER BY c.lineid"),
             {invoiceNumber});
         for (const QVariantList& row : rows) {
@@ -446,9 +448,12 @@ bool PrintPageInvoice(int invoiceNumber) {
             line.amount.price = row.value(2).toDouble();
             line.amount.rate1Text = row.value(3).toString();
             line.amount.rate2Text = row.value(4).toString();
-            line.amount.rate1 = ParseNumber(line.amount.rate1Text).value_or(0);
-            line.amount.rate2 = ParseNumber(line.amount.rate2Text).value_or(0);
+            // A refund line stores its rates negated; the sign of its amount
+            // already makes its taxes lower the invoice's.
+            line.amount.rate1 = std::abs(ParseNumber(line.amount.rate1Text).value_or(0));
+            line.amount.rate2 = std::abs(ParseNumber(line.amount.rate2Text).value_or(0));
             line.description = row.value(6).toString();
+            line.number = row.value(7).toInt();
             if (!customerFound && !row.value(5).isNull()) {
                 customerNumber = long(row.value(5).toLongLong());
                 customerFound = true;
@@ -473,11 +478,10 @@ bool PrintPageInvoice(int invoiceNumber) {
     page.Load();
     page.l4->setText(page.registerPrefix + registerName);
     page.SettleLogo();
-    int number = 0;
     QList<TicketLineAmount> amounts;
     double sum = 0;
     for (const Line& line : lines) {
-        page.AddLine(++number, line.description, line.itemId, line.quantity, line.amount.price);
+        page.AddLine(line.number, line.description, line.itemId, line.quantity, line.amount.price);
         amounts.append(line.amount);
         sum = RoundMoney(sum + line.amount.price);
     }
@@ -493,21 +497,27 @@ bool PrintPageInvoice(int invoiceNumber) {
     }
     page.Label10->setText(page.Label10->text() + money + FormatMoney(total));
     page.Label10->show();
-    if (PaymentText == QLatin1String("Cash") && TenderedAmount > 0) {
+    if (PaymentText == QLatin1String("Cash") && RefundReceiptMode) {
+        page.Label19->setText(Tr(QStringLiteral("Change Due: "), QStringLiteral("C.Change"), QStringLiteral(": ")) +
+                              money + FormatMoney(RefundAmount));
+        page.Label19->show();
+    } else if (PaymentText == QLatin1String("Cash") && TenderedAmount > 0) {
         page.Label19->setText(QStringLiteral("Collected: ") + money + FormatMoney(TenderedAmount));
         page.Label20->setText(QStringLiteral("Change Due: ") + money + FormatMoney(TenderedAmount - total));
         page.Label19->show();
         page.Label20->show();
     }
-    // A card payment, or a split one with a card part, is signed for.
-    const qsizetype last = PaymentText.trimmed().size() - 4;
-    for (qsizetype i = 0; i <= last; ++i) {
-        if (PaymentText.mid(i, 2).toUpper().trimmed() == QLatin1String("CC")) {
-            page.Label13->setText(QStringLiteral("X") + QString(28, QLatin1Char('_')));
-            break;
+    if (use == PageInvoiceUse::Sale) {
+        // A card payment, or a split one with a card part, is signed for.
+        const qsizetype last = PaymentText.trimmed().size() - 4;
+        for (qsizetype i = 0; i <= last; ++i) {
+            if (PaymentText.mid(i, 2).toUpper().trimmed() == QLatin1String("CC")) {
+                page.Label13->setText(QStringLiteral("X") + QString(28, QLatin1Char('_')));
+                break;
+            }
         }
+        if (DrawerDevice != QLatin1String("none")) OpenCashDrawer();
     }
-    if (DrawerDevice != QLatin1String("none")) OpenCashDrawer();
     page.PrintPage();
     page.Unload();
     return true;

@@ -67,14 +67,20 @@ private:
     int page_ = 1;
 };
 
+// What a page invoice is printed for: the sale just stored, or a reprint of
+// a past invoice (its own, a card copy or a refund's printout).
+enum class PageInvoiceUse { Sale, Reprint };
+
 // Prints invoice `invoiceNumber` from its Invoice row and Cross lines as the
-// page invoice on the current printer: the header, the lines 21 to a sheet,
-// and on the last sheet the taxes and total, for a cash payment with
-// TenderedAmount above 0 the amount collected and the change, and for a
-// card payment the signature line. The cash drawer opens just before the
-// last sheet when there is one. SaleInvoiceNumber, SaleCustomerNumber,
+// page invoice on the current printer: the header, the lines (by their line
+// numbers) 21 to a sheet, and on the last sheet the taxes and total and, for
+// a cash payment, the amount collected and the change when TenderedAmount is
+// above 0, or the refund as the change due while RefundReceiptMode is set.
+// For a sale, a card payment gets the signature line and the cash drawer
+// opens just before the last sheet when there is one; a reprint opens no
+// drawer and has no signature line. SaleInvoiceNumber, SaleCustomerNumber,
 // PaymentText and CurrentEmployeeNumber are set from the invoice. False, and
 // nothing printed, when the invoice has no row.
-bool PrintPageInvoice(int invoiceNumber);
+bool PrintPageInvoice(int invoiceNumber, PageInvoiceUse use = PageInvoiceUse::Sale);
 
 }  // namespace qv

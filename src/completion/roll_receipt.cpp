@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QLocale>
 #include <QVariantList>
+#include <cmath>
 
 #include "completion/cash_drawer.h"
 #include "core/clock.h"
@@ -437,8 +438,10 @@ bool PrintRollReceipt(int invoiceNumber) {
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const StoredLine& line = lines.at(i);
         PrintReceiptTicketLine(line.lineNumber, descriptions.at(i), line.quantity, line.price);
-        amounts.append(
-            {line.tax, line.tax2, ParseNumber(line.tax).value_or(0), ParseNumber(line.tax2).value_or(0), line.price});
+        // A refund line stores its rates negated; the sign of its amount
+        // already makes its taxes lower the invoice's.
+        amounts.append({line.tax, line.tax2, std::abs(ParseNumber(line.tax).value_or(0)),
+                        std::abs(ParseNumber(line.tax2).value_or(0)), line.price});
         sum = RoundMoney(sum + line.price);
     }
     const TicketTaxes taxes = TaxesOfGroups(GroupByRates(amounts), PostTaxMode, TaxCodependent);

@@ -218,6 +218,12 @@ public:
     void ImgCom30_Click();  // Tip Receipt: the check before payment, then the tip
     void ConnectSyntheticItems();
 
+    // ---- invoice history ----
+    void lpi_Click();  // Lookup Past Invoices
+    void pi_Click();   // Reprint Past Invoices
+    void PLI_Click();  // Print Last Invoice: the newest invoice reprinted unseen
+    void ref_Click();  // Refund (the menu checks pass6)
+
 protected:
     void BuildControls() override;
     void Form_Load() override;

@@ -1,0 +1,202 @@
+#include "history/invoice_lines.h"
+
+#include <QDate>
+#include <QHeaderView>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QTableView>
+#include <QTime>
+
+#include "core/database.h"
+#include "core/globals.h"
+#include "core/regional.h"
+#include "core/table_openers.h"
+#include "core/text.h"
+
+namespace qv {
+namespace {
+
+// The description of a line's item: the first inventory row of its number
+// (compared as item numbers always are), empty when the item is gone.
+const QString kDescription = QStringLiteral(
+    "(SELECT i.itemdescription FROM Inventory i WHERE qv_key(i.ItemID) = qv_key(c.ItemID) "
+    "ORDER BY i.rowid LIMIT 1)");
+
+QString DateText(const QVariant& stored) {
+    const QDate d = QDate::fromString(stored.toString(), Qt::ISODate);
+    return d.isValid() ? ShortDate(d) : stored.toString();
+}
+
+QString TimeText(const QVariant& stored) {
+    const QTime t = QTime::fromString(stored.toString(), Qt::ISODate);
+    return t.isValid() ? LongTime(t) : stored.toString();
+}
+
+// A result set shown in the grid: every field a column titled by its name;
+// dates, times and numbers in the program's forms.
+class ResultModel : public QSqlQueryModel {
+public:
+    using QSqlQueryModel::QSqlQueryModel;
+
+    bool moneyColumns = false;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        const QVariant v = QSqlQueryModel::data(index, role);
+        if (role != Qt::DisplayRole || v.isNull()) return v;
+        const QString name = record().fieldName(index.column());
+        if (name == QLatin1String("Date1")) return DateText(v);
+        if (name == QLatin1String("time1")) return TimeText(v);
+        const bool money =
+            name == QLatin1String("Price") || name == QLatin1String("Tax") || name == QLatin1String("Tax2");
+        if (money && moneyColumns) {
+            if (const auto n = ParseNumber(v.toString())) return FormatMoney(*n);
+            return v;
+        }
+        if (v.typeId() == QMetaType::Double) return NumberText(v.toDouble());
+        return v;
+    }
+
+    void Run(const QString& sql, const QVariantList& params) {
+        auto handle = OpenDatabase(DatabasePath);
+        QSqlQuery query(handle.db().SqlConnection());
+        if (!query.prepare(sql)) throw DbError(ErrGeneral, query.lastError().text());
+        for (const QVariant& p : params) query.addBindValue(p);
+        if (!query.exec()) throw DbError(ErrGeneral, query.lastError().text());
+        setQuery(std::move(query));
+        // Read to the end, so that the statement lets go of the tables.
+        while (canFetchMore()) fetchMore();
+    }
+};
+
+ResultModel* ModelOf(QTableView* grid) {
+    auto* model = dynamic_cast<ResultModel*>(grid->model());
+    if (!model) {
+        model = new ResultModel(grid);
+        grid->setModel(model);
+    }
+    return model;
+}
+
+void Bind(QTableView* grid, const QString& sql, const QVariantList& params) {
+    ResultModel* model = ModelOf(grid);
+    model->moneyColumns = false;
+    model->Run(sql, params);
+    grid->resizeColumnsToContents();
+    if (model->rowCount() > 0) grid->setCurrentIndex(model->index(0, 0));
+}
+
+}  // namespace
+
+std::optional<InvoiceHeader> ReadInvoiceHeader(long number) {
+    auto handle = OpenDatabase(DatabasePath);
+    const auto rows = handle.db().SelectRows(
+        QStringLiteral("SELECT v.invoiceid, v.Date, v.Time, v.salesperson, v.register, v.locationorsource, v.payment,"
+                       " c.customerid, u.rowid, u.Lname, u.FName, u.home, u.Email"
+                       " FROM Invoice v JOIN \"Cross\" c ON c.invoiceid = v.invoiceid"
+                       " LEFT JOIN Customer u ON u.rowid ="
+                       "   (SELECT min(k.rowid) FROM Customer k WHERE k.customerid = c.customerid)"
+                       " WHERE v.invoiceid = ?1 ORDER BY c.lineid, c.rowid, v.rowid LIMIT 1"),
+        {qlonglong(number)});
+    if (rows.isEmpty()) return std::nullopt;
+    const QVariantList& r = rows.first();
+    InvoiceHeader h;
+    h.number = long(r.value(0).toLongLong());
+    h.date = DateText(r.value(1));
+    h.time = TimeText(r.value(2));
+    h.salesperson = r.value(3).toString();
+    h.registerName = r.value(4).toString();
+    h.location = r.value(5).toString();
+    h.payment = r.value(6).toString();
+    h.customerNumber = long(r.value(7).toLongLong());
+    h.customerFound = !r.value(8).isNull();
+    h.lastName = r.value(9).toString();
+    h.firstName = r.value(10).toString();
+    h.home = r.value(11).toString();
+    h.email = r.value(12).toString();
+    return h;
+}
+
+QList<InvoiceLine> ListInvoiceLines(Database& db, long number) {
+    QList<InvoiceLine> lines;
+    const auto rows = db.SelectRows(QStringLiteral("SELECT c.lineid, c.ItemID, c.qty, c.price, c.tax, c.tax2"
+                                                   " FROM \"Cross\" c WHERE c.invoiceid = ?1"
+                                                   " ORDER BY c.lineid, c.rowid"),
+                                    {qlonglong(number)});
+    for (const QVariantList& r : rows)
+        lines.append({r.value(0).toInt(), r.value(1).toString(), r.value(2).toDouble(), r.value(3).toDouble(),
+                      r.value(4).toString(), r.value(5).toString()});
+    return lines;
+}
+
+void ShowInvoiceLines(QTableView* grid, long number) {
+    Bind(grid,
+         QStringLiteral("SELECT c.lineid AS \"LineID\", c.ItemID AS \"ItemID\", ") + kDescription +
+             QStringLiteral(" AS \"Description\", c.qty AS \"Qty\", c.price AS \"Price\", c.tax AS \"Tax\","
+                            " c.tax2 AS \"Tax2\""
+                            " FROM \"Cross\" c WHERE c.invoiceid = ?"
+                            " AND EXISTS (SELECT 1 FROM Invoice v WHERE v.invoiceid = c.invoiceid)"
+                            " ORDER BY c.lineid, c.rowid"),
+         {qlonglong(number)});
+}
+
+void ShowCustomerLines(QTableView* grid, CustomerMatch match, const QVariant& value) {
+    QString condition;
+    QVariantList params{value};
+    switch (match) {
+        case CustomerMatch::LastName:
+            condition = QStringLiteral("u.Lname = ?");
+            break;
+        case CustomerMatch::HomePhone:
+            condition = QStringLiteral("u.home = ?");
+            break;
+        case CustomerMatch::CustomerNumber:
+            condition = QStringLiteral("u.customerid = ? AND c.customerid = ?");
+            params << value;
+            break;
+    }
+    Bind(grid,
+         QStringLiteral("SELECT v.invoiceid AS \"Invoice#\", u.Email AS \"email\", u.home AS \"home\","
+                        " u.FName AS \"fname\", u.Lname AS \"lname\", u.customerid AS \"customerid\","
+                        " v.locationorsource AS \"location\", v.payment AS \"Payment\", v.register AS \"register\","
+                        " v.salesperson AS \"salesperson\", v.Time AS \"time1\", v.invoiceid AS \"invoiceid\","
+                        " v.Date AS \"Date1\", c.lineid AS \"LineID\", c.ItemID AS \"ItemID\", ") +
+             kDescription +
+             QStringLiteral(" AS \"Description\", c.qty AS \"Qty\", c.price AS \"Price\", c.tax AS \"Tax\","
+                            " c.tax2 AS \"Tax2\""
+                            " FROM Invoice v JOIN \"Cross\" c ON c.invoiceid = v.invoiceid"
+                            " JOIN Customer u ON u.customerid = c.customerid"
+                            " WHERE ") +
+             condition + QStringLiteral(" ORDER BY v.invoiceid, c.lineid, c.rowid"),
+         params);
+}
+
+void FormatMoneyColumns(QTableView* grid) {
+    auto* model = dynamic_cast<ResultModel*>(grid->model());
+    if (!model) return;
+    model->moneyColumns = DecimalPlaces == 2 || DecimalPlaces == 3;
+    grid->viewport()->update();
+    grid->resizeColumnsToContents();
+}
+
+bool EmailListHolds(const QString& stored, const QString& typed) {
+    const QString wanted = TrimSpaces(typed).toUpper() + QLatin1Char(';');
+    const qsizetype n = wanted.size() - 1;
+    const qsizetype m = TrimSpaces(stored).size();
+    if (m == n + 1) return TrimSpaces(stored).toUpper() == wanted;
+    if (m > n + 1)
+        for (qsizetype i = 0; i <= m - n; ++i)
+            if (TrimSpaces(stored.mid(i, n + 1).toUpper()) == wanted) return true;
+    return false;
+}
+
+long CustomerByEmail(const QString& typed) {
+    auto t = OpenCustomer();
+    for (; !t->Eof(); t->MoveNext())
+        if (EmailListHolds(t->Text(QStringLiteral("Email")), typed))
+            return long(t->Value(QStringLiteral("customerid")).toLongLong());
+    return 0;
+}
+
+}  // namespace qv

@@ -1,0 +1,95 @@
+// RePrint: the invoice the screen shows printed again on the receipt
+// printer, as a roll receipt or, on a printer whose page takes it, as the
+// full-page invoice. The user's reprint, "Print Last Invoice", the card copy
+// of a card sale and the refunds' printouts all come here.
+
+#include <QLineEdit>
+
+#include "completion/cash_drawer.h"
+#include "completion/page_invoice.h"
+#include "completion/roll_receipt.h"
+#include "core/events.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "core/table_openers.h"
+#include "history/history_messages.h"
+#include "history/invoice_history.h"
+#include "mainscreen/form1.h"
+
+namespace qv {
+namespace {
+
+// A reprint prints a past invoice under its own clerk, customer and
+// payment, but the register's next sale records its own: the sale's
+// numbers, clerk, register and location, payment and the cash handed over
+// come back as they were once the printout is done.
+class KeepSaleState {
+public:
+    KeepSaleState() = default;
+    KeepSaleState(const KeepSaleState&) = delete;
+    KeepSaleState& operator=(const KeepSaleState&) = delete;
+    ~KeepSaleState() {
+        SaleInvoiceNumber = invoiceNumber_;
+        SaleCustomerNumber = customerNumber_;
+        CurrentEmployeeNumber = employee_;
+        RegisterName = register_;
+        LocationName = location_;
+        PaymentText = payment_;
+        TenderedAmount = tendered_;
+    }
+
+private:
+    QString invoiceNumber_ = SaleInvoiceNumber;
+    long customerNumber_ = SaleCustomerNumber;
+    QString employee_ = CurrentEmployeeNumber;
+    QString register_ = RegisterName;
+    QString location_ = LocationName;
+    QString payment_ = PaymentText;
+    double tendered_ = TenderedAmount;
+};
+
+}  // namespace
+
+void Form15::ImgCom1_Click() {
+    PressButtonPause(ImgCom1, ClkImgCom1);
+    Reprint();
+}
+
+void Form15::Reprint() {
+    const long invoice = found_.number;
+    if (invoice == 0) {
+        // Pressed before any invoice was found: nothing to print.
+        ShowInvoiceNotFound();
+        return;
+    }
+
+    bool printing = true;
+    {
+        auto setup = OpenLocalSetup();
+        printing = !setup->YesNo(QStringLiteral("printeroff")) || ForceRollReprint;
+    }
+    if (printing) {
+        const KeepSaleState keep;
+        // The amount handed over belongs to the register's last sale, not to
+        // the invoice reprinted: no "Collected" from it.
+        TenderedAmount = 0;
+        // A printer that fails is told; the screen closes all the same.
+        RunHandler([invoice] {
+            SelectReceiptPrinter();
+            if (PrinterTakesPageInvoice())
+                PrintPageInvoice(int(invoice), PageInvoiceUse::Reprint);
+            else
+                PrintRollReceipt(int(invoice));
+        });
+    }
+
+    if (CardCopyReprint) {
+        // The card copy unloads the screen itself.
+        CardCopyReprint = false;
+        return;
+    }
+    Unload();
+    screen<Form1>().Show();
+}
+
+}  // namespace qv

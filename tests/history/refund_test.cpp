@@ -1,0 +1,349 @@
+// Refunds: Refund All and Refund Selected with their negated lines, the
+// stock given back, the Refunds rows, the refunded flag and its notice, the
+// refusals, the line numbers of the new lines, the card question, the
+// printout and the drawer.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "cards/xcharge.h"
+#include "history/data_control.h"
+#include "history_fixture.h"
+#include "support/pseudo_terminal.h"
+
+namespace qv {
+namespace {
+
+using test::CrossRow;
+using test::HistoryTest;
+
+const QString kChange = QStringLiteral("Thank you!: Transaction done! CHANGE: ");
+const QString kCompleted = QStringLiteral("Information: Transaction completed!");
+const QString kAlreadyRefunded = QStringLiteral("Information: This item was already refunded!");
+const QString kRefundedIndividually =
+    QStringLiteral("Error: This invoice already has some items refunded individually!");
+
+class RefundTest : public HistoryTest {
+protected:
+    static void OpenAndFind(int invoice) {
+        H().OpenRefund();
+        Find(QString::number(invoice));
+        ClearRecordedMsgBoxes();
+    }
+    static void RefundLine(int invoice, int row) {
+        OpenAndFind(invoice);
+        PickLine(row);
+        H().ImgCom2_Click();
+    }
+    static void RefundAll(int invoice) {
+        OpenAndFind(invoice);
+        H().ImgCom4_Click();
+    }
+    // Invoice `id` as 11 was sold: burger, soda and fries (untracked).
+    static void AddInvoiceLike11(int id, const char* payment = "Cash") {
+        AddInvoice(id, "2026-02-01", "12:30:00", "E1", "R9", "Patio", payment, 7,
+                   {{1, "BURGER", 2, 12, "10", "0"}, {2, "SODA", 1, 1.5, "10", "0"}, {3, "FRIES", 1, 3, "0", "0"}});
+    }
+    static QList<int> LineNumbers(int invoice) {
+        QList<int> numbers;
+        for (const CrossRow& r : Lines(invoice)) numbers << r.line;
+        return numbers;
+    }
+};
+
+const CrossRow kSold11[] = {
+    {1, "BURGER", 2, 12, "10", "0", 7}, {2, "SODA", 1, 1.5, "10", "0", 7}, {3, "FRIES", 1, 3, "0", "0", 7}};
+
+TEST_F(RefundTest, RefundSelectedReturnsOneLineAtATime) {
+    RefundLine(11, 1);  // the soda
+    QList<CrossRow> expected(std::begin(kSold11), std::end(kSold11));
+    expected << CrossRow{4, "SODA", 1, -1.5, "-10", "0", 7};
+    EXPECT_EQ(Lines(11), expected);
+    EXPECT_EQ(Stock("SODA"), 21);
+    EXPECT_EQ(Stock("BURGER"), 10);
+    EXPECT_EQ(RefundRows(), QStringList{"2026-03-14 1.5 11"});
+    EXPECT_EQ(Messages(), (QStringList{kChange + "1.50", kCompleted}));
+    // The printout: the invoice with its refund line; the refund is the change due.
+    for (const char* text : {"4  soda (1)", " -1.50", "Change Due: $ 1.50"})
+        EXPECT_TRUE(Printed().contains(text)) << text << " in " << Printed().join("|").toStdString();
+    EXPECT_FALSE(Printed().contains("Collected: "));
+    EXPECT_FALSE(Refunded(11));
+    EXPECT_FALSE(H().IsLoaded());
+    EXPECT_TRUE(screen<Form1>().Visible());
+    EXPECT_FALSE(RefundReceiptMode);
+
+    // With taxes added on top, the line's taxes go back with it.
+    PostTaxMode = true;
+    RefundLine(11, 0);  // the burgers
+    expected << CrossRow{5, "BURGER", 2, -12, "-10", "0", 7};
+    EXPECT_EQ(Lines(11), expected);
+    EXPECT_EQ(Stock("BURGER"), 12);
+    EXPECT_EQ(Messages(), (QStringList{kChange + "13.20", kCompleted}));
+    EXPECT_EQ(RefundRows().last(), "2026-03-14 13.2 11");
+
+    // A line refunded already, a refund line itself, and the whole invoice
+    // after single lines: refused, nothing written, the screen stays.
+    RefundLine(11, 1);
+    EXPECT_EQ(Messages(), QStringList{kAlreadyRefunded});
+    EXPECT_TRUE(H().IsLoaded());
+    PickLine(3);
+    ClearRecordedMsgBoxes();
+    H().ImgCom2_Click();
+    EXPECT_EQ(Messages(), QStringList{kAlreadyRefunded});
+    ClearRecordedMsgBoxes();
+    H().ImgCom4_Click();
+    EXPECT_EQ(Messages(), QStringList{kRefundedIndividually});
+    EXPECT_EQ(Lines(11), expected);
+    EXPECT_EQ(RefundRows().size(), 2);
+    EXPECT_EQ(Stock("BURGER"), 12);
+    EXPECT_FALSE(Refunded(11));
+}
+
+TEST_F(RefundTest, RefundSelectedNeedsAPickedLine) {
+    OpenAndFind(13);
+    H().ImgCom2_Click();
+    EXPECT_EQ(Messages(), QStringList{"Information: You need to select (or click on) an item from the table first!"});
+    EXPECT_EQ(Lines(13).size(), 1);
+    // Once picked, the pick holds for the next invoice found: its first line.
+    PickLine(0);
+    Find("14");
+    ClearRecordedMsgBoxes();
+    H().ImgCom2_Click();
+    EXPECT_EQ(LineNumbers(14), (QList<int>{1, 2}));
+    // Before any invoice is found there is nothing to refund.
+    H().OpenRefund();
+    PickLine(0);
+    ClearRecordedMsgBoxes();
+    H().ImgCom2_Click();
+    H().ImgCom4_Click();
+    EXPECT_EQ(Messages().size(), 2);
+    EXPECT_TRUE(Messages().first().startsWith("Error: There either is no record"));
+    EXPECT_EQ(RefundRows().size(), 1);
+}
+
+// The line is picked by a touch on the grid, or stepped to with the arrows
+// of the data control under it.
+TEST_F(RefundTest, TheLineIsPickedOnTheGridOrWithTheArrows) {
+    OpenAndFind(11);
+    QTableView* grid = H().DataGrid1;
+    H().Window()->activateWindow();
+    QApplication::setActiveWindow(H().Window());
+    const QRect cell = grid->visualRect(grid->model()->index(2, 1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_TRUE(H().LineSelected);
+    H().Adodc1->MovePrevious();
+    H().ImgCom2_Click();
+    EXPECT_EQ(Lines(11).last(), (CrossRow{4, "SODA", 1, -1.5, "-10", "0", 7}));
+
+    OpenAndFind(11);
+    grid = H().DataGrid1;
+    PickLine(0);
+    const struct {
+        void (DataControl::*arrow)();
+        int row;
+    } steps[] = {{&DataControl::MoveNext, 1},
+                 {&DataControl::MoveLast, 3},
+                 {&DataControl::MoveNext, 3},
+                 {&DataControl::MoveFirst, 0},
+                 {&DataControl::MovePrevious, 0}};
+    for (const auto& s : steps) {
+        (H().Adodc1.get()->*s.arrow)();
+        EXPECT_EQ(grid->currentIndex().row(), s.row);
+    }
+}
+
+TEST_F(RefundTest, RefundAllReturnsTheWholeInvoice) {
+    const struct {
+        bool postTax;
+        bool printing;
+        const char* amount;
+        const char* stored;
+    } cases[] = {
+        {false, true, "16.50", "16.5"},
+        {true, true, "17.85", "17.85"},  // 16.50 and 10 % of the 13.50 taxed
+        {false, false, "16.50", "16.5"},
+    };
+    int invoice = 40;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(invoice));
+        PostTaxMode = c.postTax;
+        SetPrintingOff(!c.printing);
+        PrintRecording().Clear();
+        AddInvoiceLike11(invoice);
+        const double burgers = Stock("BURGER"), sodas = Stock("SODA");
+        RefundAll(invoice);
+
+        QList<CrossRow> expected(std::begin(kSold11), std::end(kSold11));
+        expected << CrossRow{4, "BURGER", 2, -12, "-10", "0", 7} << CrossRow{5, "SODA", 1, -1.5, "-10", "0", 7}
+                 << CrossRow{6, "FRIES", 1, -3, "0", "0", 7};
+        EXPECT_EQ(Lines(invoice), expected);
+        EXPECT_EQ(Stock("BURGER"), burgers + 2);
+        EXPECT_EQ(Stock("SODA"), sodas + 1);
+        EXPECT_EQ(Stock("FRIES"), 5) << "not tracked";
+        EXPECT_TRUE(Refunded(invoice));
+        EXPECT_EQ(RefundRows().last(), QStringLiteral("2026-03-14 %1 %2").arg(c.stored).arg(invoice));
+        EXPECT_EQ(Messages(), (QStringList{kCompleted, kChange + c.amount}));
+        EXPECT_FALSE(H().IsLoaded());
+        EXPECT_TRUE(screen<Form1>().Visible());
+        if (c.printing) {
+            // The refund lines take their taxes back: nothing is left to pay.
+            const QStringList printed = Printed();
+            for (const QString& text : {QString("4  burger (2)"), QString(" -12.00"), QString("6  fries (1)"),
+                                        QString("Change Due: $ ") + c.amount})
+                EXPECT_TRUE(printed.contains(text)) << text.toStdString() << " in " << printed.join("|").toStdString();
+            EXPECT_EQ(printed.count("$ 0.00"), 2) << "tax and total: " << printed.join("|").toStdString();
+        } else {
+            EXPECT_TRUE(PrintRecording().texts.isEmpty());
+        }
+        ++invoice;
+    }
+
+    // Found again in refund mode: the notice instead of the refund buttons,
+    // until an invoice not refunded is found.
+    OpenAndFind(40);
+    EXPECT_TRUE(Shown(H().Label12));
+    for (QWidget* w : {H().ImgCom4.get(), H().Label19.get(), H().ImgCom2.get(), H().Label22.get()})
+        EXPECT_FALSE(Shown(w));
+    Find("13");
+    EXPECT_FALSE(Shown(H().Label12));
+    for (QWidget* w : {H().ImgCom4.get(), H().Label19.get(), H().ImgCom2.get(), H().Label22.get()})
+        EXPECT_TRUE(Shown(w));
+    EXPECT_FALSE(Shown(H().ClkImgCom4));
+}
+
+// New lines are numbered after the invoice's highest line number, so no
+// line number of an invoice is used twice.
+TEST_F(RefundTest, RefundLinesNeverReuseALineNumber) {
+    AddInvoice(50, "2026-02-05", "10:00:00", "E1", "R9", "Patio", "Cash", 9,
+               {{1, "BURGER", 1, 6, "10", "0"}, {5, "SODA", 1, 1.5, "10", "0"}, {2, "GONE", 1, 2, "0", "0"}});
+    RefundLine(50, 2);  // the soda, line 5, listed last
+    EXPECT_EQ(LineNumbers(50), (QList<int>{1, 5, 2, 6}));
+    EXPECT_EQ(Lines(50).last(), (CrossRow{6, "SODA", 1, -1.5, "-10", "0", 9}));
+
+    AddInvoice(51, "2026-02-05", "10:00:00", "E1", "R9", "Patio", "Cash", 9,
+               {{1, "BURGER", 1, 6, "10", "0"}, {4, "GONE", 3, 2, "0", "0"}});
+    RefundAll(51);
+    EXPECT_EQ(LineNumbers(51), (QList<int>{1, 4, 5, 6}));
+    EXPECT_EQ(Lines(51).at(3), (CrossRow{6, "GONE", 3, -2, "0", "0", 9})) << "an item no longer sold is refunded too";
+    EXPECT_EQ(Stock("BURGER"), 11);
+}
+
+TEST_F(RefundTest, IdenticalLinesAreRefundedOneByOne) {
+    AddInvoice(52, "2026-02-05", "10:00:00", "E1", "R9", "Patio", "Cash", 9,
+               {{1, "SODA", 1, 1.5, "10", "0"}, {2, "SODA", 1, 1.5, "10", "0"}, {3, "BURGER", 1, 6, "10", "0"}});
+    const struct {
+        int row;
+        bool refunded;
+    } steps[] = {{0, true}, {0, true}, {1, false}, {3, false}, {2, true}};
+    QList<int> expected = {1, 2, 3};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.row);
+        RefundLine(52, s.row);
+        if (s.refunded) expected << expected.size() + 1;
+        EXPECT_EQ(LineNumbers(52), expected);
+        EXPECT_EQ(Messages().contains(kAlreadyRefunded), !s.refunded);
+    }
+    EXPECT_EQ(Stock("SODA"), 22);
+}
+
+// A line of no amount is no sale line unless its tax, added on top, makes it one.
+TEST_F(RefundTest, ALineOfNoAmount) {
+    for (const bool postTax : {false, true}) {
+        SCOPED_TRACE(postTax);
+        PostTaxMode = postTax;
+        const int invoice = postTax ? 54 : 53;
+        AddInvoice(invoice, "2026-02-05", "10:00:00", "E1", "R9", "Patio", "Cash", 9,
+                   {{1, "SODA", 1, 0, "10", "0"}, {2, "BURGER", 1, 6, "0", "0"}});
+        RefundLine(invoice, 0);
+        EXPECT_EQ(Messages().contains(kAlreadyRefunded), !postTax);
+        EXPECT_EQ(Lines(invoice).size(), postTax ? 3 : 2);
+    }
+    // Refund All does not take it for a refund line.
+    PostTaxMode = false;
+    RefundAll(53);
+    EXPECT_EQ(LineNumbers(53), (QList<int>{1, 2, 3, 4}));
+}
+
+TEST_F(RefundTest, ACardPaymentIsOfferedBackToTheCard) {
+    SetPrintingOff(true);
+    const QString cancelled = "Attention!: The card refund was cancelled: the card got nothing back.";
+    const QString merchantWare =
+        "Operation Not Possible: We apologize for the inconvenience, this operation is not yet supported by "
+        "MerchantWare (please issue a cash refund)";
+    const struct {
+        const char* payment;
+        const char* processor;
+        bool asked;
+        bool yes;
+        bool cardScreen;
+        QString told;
+    } cases[] = {
+        {"CC:VISA", "X-Charge", true, true, true, cancelled},
+        {"CC:VISA", "MerchantWARE", true, true, false, merchantWare},
+        {"CC:VISA", "none", true, true, false, ""},
+        {"CC:VISA", "X-Charge", true, false, false, ""},
+        {"cc:visa", "X-Charge", false, false, false, ""},
+        {"Multiple: CC:=5.00", "X-Charge", false, false, false, ""},
+        {"CHK: 12", "X-Charge", false, false, false, ""},
+    };
+    int invoice = 60;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.payment) + " " + c.processor);
+        CardProcessor = c.processor;
+        AddInvoice(invoice, "2026-02-05", "10:00:00", "E1", "R9", "Patio", c.payment, 9,
+                   {{1, "SODA", 1, 1.5, "10", "0"}});
+        QString question;
+        if (c.asked) AnswerYesNo(c.yes, &question);
+        // The card screen in its refund use, with the refund's amount,
+        // invoice and clerk; the cashier cancels it.
+        QStringList cardScreen;
+        if (c.cardScreen)
+            WhenModal("XCHARGE", [&cardScreen](Screen& s) {
+                auto& x = static_cast<XCHARGE&>(s);
+                cardScreen << x.TextAmount->text() << x.Text3->text() << x.Text2->text();
+                EXPECT_TRUE(x.ImgCom7->isHidden() && x.ImgCom4->isHidden() && x.ImgCom11->isHidden());
+                x.ImgCom1_Click();
+            });
+        RefundLine(invoice, 0);
+        EXPECT_EQ(question.isEmpty(), !c.asked);
+        if (c.asked) {
+            EXPECT_EQ(question,
+                      "This was a Charge payment.\r\nWould you like to credit this refund back\r\nto the "
+                      "same charge card?\r\n[Select \"NO\", for cash refund]");
+        }
+        const QStringList shown = {"1.50", QString::number(invoice), "E1"};
+        EXPECT_EQ(cardScreen, c.cardScreen ? shown : QStringList());
+        QStringList expected;
+        if (!c.told.isEmpty()) expected << c.told;
+        expected << kChange + "1.50" << kCompleted;
+        EXPECT_EQ(Messages(), expected);
+        // The refund is recorded whatever the card did.
+        EXPECT_EQ(RefundRows().last(), QStringLiteral("2026-03-14 1.5 %1").arg(invoice));
+        ++invoice;
+    }
+}
+
+TEST_F(RefundTest, TheDrawerOpensForTheMoneyGivenBack) {
+    test::PseudoTerminal pty;
+    ASSERT_TRUE(pty.IsOpen());
+    DrawerDevice = pty.Path();
+    DrawerCodeMode = "dec";
+    const char* codes[] = {"27", "112", "0", "25", "250"};
+    for (int i = 0; i < 5; ++i) DrawerCodes[i] = codes[i];
+    const QByteArray kick = QByteArray("\x1bp\x00\x19\xfa\r\n", 7);
+    for (const bool printing : {true, false}) {
+        SCOPED_TRACE(printing);
+        SetPrintingOff(!printing);
+        AddInvoiceLike11(printing ? 70 : 71);
+        RefundAll(printing ? 70 : 71);
+        EXPECT_EQ(pty.Received(), kick);
+        RefundLine(14, 0);
+        EXPECT_EQ(pty.Received(), kick);
+        Sql("DELETE FROM \"Cross\" WHERE invoiceid = 14 AND lineid > 1");
+    }
+}
+
+}  // namespace
+}  // namespace qv
