@@ -12,6 +12,7 @@
 #include "core/globals.h"
 #include "core/regional.h"
 #include "core/table_openers.h"
+#include "history/card_copy.h"
 #include "mainscreen/form1.h"
 #include "platform/printer.h"
 
@@ -286,7 +287,14 @@ void FinishSale() {
         });
     }
 
+    // Clear All forgets a tip check of the ticket; the card copy still needs it.
+    const bool tipCheckPrinted = TipReceiptPrinted;
     main.ImgCom3_Click();
+    TipReceiptPrinted = tipCheckPrinted;
+    // A card sale gets a second copy for the card holder to sign.
+    const QString payment = PaymentText.trimmed();
+    if (payment.startsWith(QLatin1String("CC")) || payment.mid(10, 2) == QLatin1String("CC"))
+        RunHandler([] { PrintCardCopy(); });
     main.Text1->setFocus();
     TipReceiptPrinting = false;
     TipReceiptPrinted = false;

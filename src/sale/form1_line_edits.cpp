@@ -139,6 +139,8 @@ void Form1::ImgCom1_Click() {
 void Form1::ImgCom3_Click() {
     PressButtonPause(Control(QStringLiteral("ImgCom3")), Control(QStringLiteral("ClkImgCom3")));
     CardCopyReprint = false;
+    // A tip check printed for this ticket goes with it.
+    TipReceiptPrinted = false;
     ResetDiscountButton();
     // A line that cannot be taken off is shown; the screen is reset all the same.
     RunHandler([] { RemoveTicketLines(true); });

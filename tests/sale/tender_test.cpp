@@ -242,6 +242,40 @@ TEST_F(TenderTest, TheReceiptPrintersPageChoosesTheLayout) {
     SetInstalledPrintersForTest(std::nullopt);
 }
 
+TEST_F(TenderTest, CardSalesGetASecondCopyUnlessATipCheckWasSigned) {
+    const struct {
+        const char* payment;
+        bool tipCheck;
+        int documents;
+    } cases[] = {
+        {"Cash", false, 1},
+        {"CHK: 12", false, 1},
+        {"CC:****1234 Approval:004217", false, 2},
+        {"Multiple: CC:****1234 Approval:1 Cash ", false, 2},
+        {"Multiple: Cash Chk#: 5 ", false, 1},
+        {"CC:****1234", true, 1},  // signed on the tip check already
+        {"CC:****1234", false, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.payment);
+        RingTicket();
+        PrintRecording().Clear();
+        SaleInvoiceNumber = QString::number(TakeNextInvoiceNumber());
+        PaymentText = c.payment;
+        TipReceiptPrinted = c.tipCheck;
+        ResolveSaleCustomer();
+        EXPECT_EQ(PrintRecording().documentNumber, c.documents);
+        EXPECT_EQ(Printed().filter("Soup").size(), c.documents);
+        EXPECT_FALSE(TipReceiptPrinted);
+        EXPECT_TRUE(Lines().isEmpty());
+    }
+    // A ticket voided after its tip check takes the check with it.
+    RingTicket();
+    TipReceiptPrinted = true;
+    F().ImgCom3_Click();
+    EXPECT_FALSE(TipReceiptPrinted);
+}
+
 // The shared database in a file of its own: the sale still goes in whole.
 class SeparateSharedFileTest : public TenderTest {
 protected:
