@@ -12,11 +12,23 @@ struct CardRefund {
     QString clerk;  // the invoice's salesperson
 };
 
+// How the money of a refund went back.
+enum class RefundPaidBack {
+    InCash,       // no card refund: the cashier hands the money back
+    ToTheCard,    // the card processor refunded the card
+    NotToTheCard  // the card refund was declined or cancelled; told already
+};
+
 // When `payment` (the invoice's payment text) begins with "CC:", asks
 // whether the refund goes back to the card; on Yes, the register's card
 // processor takes it. A card that got nothing back (declined, cancelled) is
-// told to the cashier, who then gives the money back in cash: the refund
+// told to the cashier with the amount to give back in cash: the refund
 // itself is recorded either way.
-void OfferCardRefund(const QString& payment, const CardRefund& refund);
+RefundPaidBack OfferCardRefund(const QString& payment, const CardRefund& refund);
+
+// The refund's closing message: the change to hand back for a cash refund,
+// "Transaction done!" for a card refund, nothing more after a card refund
+// that was not done (OfferCardRefund has said so).
+void ShowRefundPaidBack(RefundPaidBack how, double amount);
 
 }  // namespace qv

@@ -212,9 +212,10 @@ void Form15::ImgCom4_Click() {
     if (outcome == Outcome::RefundedIndividually) return ShowRefundedIndividually();
 
     bool reprinted = false;
+    RefundPaidBack paidBack = RefundPaidBack::InCash;
     {
         const RefundPrintout printout;
-        OfferCardRefund(invoice.payment, {RefundAmount, invoice.number, invoice.salesperson});
+        paidBack = OfferCardRefund(invoice.payment, {RefundAmount, invoice.number, invoice.salesperson});
         if (!printingOff) {
             Reprint();  // closes the screen
             reprinted = true;
@@ -222,7 +223,7 @@ void Form15::ImgCom4_Click() {
     }
     KickDrawer();
     ShowTransactionCompleted();
-    ShowRefundChange(RefundAmount);
+    ShowRefundPaidBack(paidBack, RefundAmount);
     EndRefund(reprinted);
 }
 
@@ -262,8 +263,8 @@ void Form15::ImgCom2_Click() {
     if (outcome == Outcome::NothingFound) return ShowInvoiceNotFound();
     if (outcome == Outcome::AlreadyRefunded) return ShowItemAlreadyRefunded();
 
-    OfferCardRefund(invoice.payment, {RefundAmount, invoice.number, invoice.salesperson});
-    ShowRefundChange(RefundAmount);
+    ShowRefundPaidBack(OfferCardRefund(invoice.payment, {RefundAmount, invoice.number, invoice.salesperson}),
+                       RefundAmount);
     bool reprinted = false;
     if (!printingOff) {
         const RefundPrintout printout;

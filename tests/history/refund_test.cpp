@@ -268,7 +268,9 @@ TEST_F(RefundTest, ALineOfNoAmount) {
 
 TEST_F(RefundTest, ACardPaymentIsOfferedBackToTheCard) {
     SetPrintingOff(true);
-    const QString cancelled = "Attention!: The card refund was cancelled: the card got nothing back.";
+    const QString cancelled =
+        "Attention!: The card refund was cancelled: the card got nothing back. Please give the refund back in "
+        "cash: 1.50";
     const QString merchantWare =
         "Operation Not Possible: We apologize for the inconvenience, this operation is not yet supported by "
         "MerchantWare (please issue a cash refund)";
@@ -317,7 +319,9 @@ TEST_F(RefundTest, ACardPaymentIsOfferedBackToTheCard) {
         EXPECT_EQ(cardScreen, c.cardScreen ? shown : QStringList());
         QStringList expected;
         if (!c.told.isEmpty()) expected << c.told;
-        expected << kChange + "1.50" << kCompleted;
+        // A card refund that was not done is never called done.
+        if (c.told != cancelled) expected << kChange + "1.50";
+        expected << kCompleted;
         EXPECT_EQ(Messages(), expected);
         // The refund is recorded whatever the card did.
         EXPECT_EQ(RefundRows().last(), QStringLiteral("2026-03-14 1.5 %1").arg(invoice));
