@@ -113,19 +113,12 @@ void Form50::BuildControls() {
     Label7 = MakeLabel(w, QStringLiteral("You are $"), 120, 3240, 1215, 315, bold);
     Label8 = MakeLabel(w, QStringLiteral("Short!"), 1335, 3240, 2880, 315, bold);
 
-    const auto cancel = MakeCaptionedButton(w, 4320, 600, QStringLiteral("Cancel"), [this] { ImgCom1_Click(); });
-    ImgCom1 = cancel.normal;
-    ClkImgCom1 = cancel.pressed;
-    Label23 = cancel.caption;
-    const auto cards =
-        MakeCaptionedButton(w, 4320, 1560, QStringLiteral(" Multiple Cards"), [this] { ImgCom4_Click(); }, 375);
-    ImgCom4 = cards.normal;
-    ClkImgCom4 = cards.pressed;
-    Label39 = cards.caption;
-    const auto submit = MakeCaptionedButton(w, 4320, 2760, QStringLiteral("Submit"), [this] { ImgCom7_Click(); });
-    ImgCom7 = submit.normal;
-    ClkImgCom7 = submit.pressed;
-    Label37 = submit.caption;
+    MakeCaptionedButton(w, {4320, 600}, QStringLiteral("Cancel"), ImgCom1, ClkImgCom1, Label23,
+                        [this] { ImgCom1_Click(); });
+    MakeCaptionedButton(w, {4320, 1560}, QStringLiteral(" Multiple Cards"), ImgCom4, ClkImgCom4, Label39,
+                        [this] { ImgCom4_Click(); }, 375);
+    MakeCaptionedButton(w, {4320, 2760}, QStringLiteral("Submit"), ImgCom7, ClkImgCom7, Label37,
+                        [this] { ImgCom7_Click(); });
 }
 
 void Form50::Form_Load() {

@@ -1,3 +1,4 @@
+#include "completion/receipt_settings.h"
 #include "completion/sale_completion.h"
 
 #include <QDate>
@@ -265,16 +266,7 @@ void FinishSale() {
     const long invoiceNumber = long(SaleInvoiceNumber.trimmed().toLongLong());
     const QList<SoldLine> lines = StoreSale(invoiceNumber);
 
-    bool printingOff = false;
-    {
-        auto setup = OpenLocalSetup();
-        printingOff = setup->YesNo(QStringLiteral("printeroff"));
-        Tax1Name = setup->Text(QStringLiteral("tax1"));
-        Tax2Name = setup->Text(QStringLiteral("tax2"));
-        EndMessage1 = setup->Text(QStringLiteral("endmsg"));
-        EndMessage2 = setup->Text(QStringLiteral("endmsg2"));
-        EndMessage3 = setup->Text(QStringLiteral("endmsg3"));
-    }
+    const bool printingOff = ReadReceiptSettings();
     // The sale is stored: a printer failure is shown, the screen is cleared
     // all the same.
     if (!printingOff) {

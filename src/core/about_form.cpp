@@ -65,11 +65,8 @@ void Form11::BuildControls() {
     Label3->setAlignment(Qt::AlignCenter);
     Label3->setWordWrap(true);  // the version goes under the name when both do not fit on one line
 
-    const auto ok = MakePictureButton(w, 480, 4560, 1575, 630);
-    ImgCom1 = ok.normal;
-    ClkImgCom1 = ok.pressed;
-    Label24 = MakeCaption(w, QStringLiteral("OK"), 600, 4765, 1335, 255, ok.normal);
-    OnClick(ImgCom1, [this] { ImgCom1_Click(); });
+    MakeCaptionedButton(w, {480, 4560, 1575, 630}, QStringLiteral("OK"), ImgCom1, ClkImgCom1, Label24,
+                        [this] { ImgCom1_Click(); });
 }
 
 void Form11::Form_Load() {

@@ -179,12 +179,12 @@ ClickLabel* MakeCaption(QWidget* parent, const QString& text, int left, int top,
     return label;
 }
 
-CaptionedButton MakeCaptionedButton(QWidget* parent, int left, int top, const QString& caption,
+CaptionedButton MakeCaptionedButton(QWidget* parent, ButtonPlace place, const QString& caption,
                                     std::function<void()> onClick, int captionHeight) {
-    const PictureButton button = MakePictureButton(parent, left, top, 1095, 915);
+    const PictureButton button = MakePictureButton(parent, place.left, place.top, place.width, place.height);
     CaptionedButton made{button.normal, button.pressed, nullptr};
-    made.caption = MakeCaption(parent, caption, left + 120, top + (915 - captionHeight) / 2, 855, captionHeight,
-                               button.normal);
+    made.caption = MakeCaption(parent, caption, place.left + 120, place.top + (place.height - captionHeight) / 2,
+                               place.width - 240, captionHeight, button.normal);
     OnClick(button.normal, std::move(onClick));
     return made;
 }

@@ -61,16 +61,31 @@ PictureButton MakePictureButton(QWidget* parent, int left, int top, int width, i
 // 8.25 pt bold unless told otherwise. Its Click does what the picture's does.
 ClickLabel* MakeCaption(QWidget* parent, const QString& text, int left, int top, int width, int height,
                         ClickLabel* forwardTo);
-// A picture button of the usual size (1095 x 915 twips) at left, top with its
-// caption lying across its middle; a click on the picture or the caption
-// runs `onClick`.
+// Where a picture button stands, in twips; the usual size unless told.
+struct ButtonPlace {
+    int left = 0, top = 0, width = 1095, height = 915;
+};
+
+// A picture button with its caption lying across its middle (120 twips in
+// from each side); a click on the picture or the caption runs `onClick`.
 struct CaptionedButton {
     ClickLabel* normal = nullptr;
     ClickLabel* pressed = nullptr;
     ClickLabel* caption = nullptr;
 };
-CaptionedButton MakeCaptionedButton(QWidget* parent, int left, int top, const QString& caption,
+CaptionedButton MakeCaptionedButton(QWidget* parent, ButtonPlace place, const QString& caption,
                                     std::function<void()> onClick, int captionHeight = 255);
+
+// The same, kept in a screen's three controls (picture, pressed picture,
+// caption).
+template <typename Normal, typename Pressed, typename Caption>
+void MakeCaptionedButton(QWidget* parent, ButtonPlace place, const QString& caption, Normal& normal, Pressed& pressed,
+                         Caption& label, std::function<void()> onClick, int captionHeight = 255) {
+    const CaptionedButton made = MakeCaptionedButton(parent, place, caption, std::move(onClick), captionHeight);
+    normal = made.normal;
+    pressed = made.pressed;
+    label = made.caption;
+}
 
 // Makes a click on `from` act as a click on `to`.
 void ForwardClick(ClickLabel* from, ClickLabel* to);

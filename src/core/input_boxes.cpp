@@ -67,11 +67,8 @@ void InputBoxScreen::BuildControls() {
     Label2 = MakeCaption(w, QStringLiteral("OK"), 5400, design_.okCaptionTop, 1335, 255, ImgCom72);
     OnClick(ImgCom72, [this] { ImgCom72_Click(); });
 
-    auto keys = MakePictureButton(w, 6960, 120, 1140, 1365);
-    ImgCom73 = keys.normal;
-    ClkImgCom73 = keys.pressed;
-    Label30 = MakeCaption(w, QStringLiteral("OnScreen Keyboard"), 7110, 600, 855, 495, ImgCom73);
-    OnClick(ImgCom73, [this] { ImgCom73_Click(); });
+    MakeCaptionedButton(w, {6960, 120, 1140, 1365}, QStringLiteral("OnScreen Keyboard"), ImgCom73, ClkImgCom73,
+                        Label30, [this] { ImgCom73_Click(); }, 495);
 
     // The keyboard lies below the window's edge until the window grows.
     Frame1 = MakeKeyboardFrame(w, 120, 1560, 11535, 3255);

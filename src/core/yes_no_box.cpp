@@ -26,17 +26,10 @@ void Form44::BuildControls() {
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    auto yes = MakePictureButton(w, 840, 1200, 1575, 630);
-    ImgCom1 = yes.normal;
-    ClkImgCom1 = yes.pressed;
-    Label2 = MakeCaption(w, QStringLiteral("Yes"), 960, 1405, 1335, 255, ImgCom1);
-    OnClick(ImgCom1, [this] { ImgCom1_Click(); });
-
-    auto no = MakePictureButton(w, 2640, 1200, 1575, 630);
-    ImgCom2 = no.normal;
-    ClkImgCom2 = no.pressed;
-    Label3 = MakeCaption(w, QStringLiteral("No"), 2760, 1405, 1335, 255, ImgCom2);
-    OnClick(ImgCom2, [this] { ImgCom2_Click(); });
+    MakeCaptionedButton(w, {840, 1200, 1575, 630}, QStringLiteral("Yes"), ImgCom1, ClkImgCom1, Label2,
+                        [this] { ImgCom1_Click(); });
+    MakeCaptionedButton(w, {2640, 1200, 1575, 630}, QStringLiteral("No"), ImgCom2, ClkImgCom2, Label3,
+                        [this] { ImgCom2_Click(); });
 }
 
 void Form44::Form_Load() {

@@ -58,17 +58,10 @@ void DiscountOptions::BuildControls() {
     ImgOpt1->show();
     ImgUnOpt1->hide();
 
-    const auto cancel = MakePictureButton(w, 240, 3060, 1935, 855);
-    ImgCom3 = cancel.normal;
-    ClkImgCom3 = cancel.pressed;
-    Label28 = MakeCaption(w, QStringLiteral("Cancel"), 360, 3360, 1695, 255, cancel.normal);
-    OnClick(ImgCom3, [this] { ImgCom3_Click(); });
-
-    const auto next = MakePictureButton(w, 2400, 3060, 1935, 855);
-    ImgCom24 = next.normal;
-    ClkImgCom24 = next.pressed;
-    Label26 = MakeCaption(w, QStringLiteral("Next>"), 2520, 3360, 1695, 255, next.normal);
-    OnClick(ImgCom24, [this] { ImgCom24_Click(); });
+    MakeCaptionedButton(w, {240, 3060, 1935, 855}, QStringLiteral("Cancel"), ImgCom3, ClkImgCom3, Label28,
+                        [this] { ImgCom3_Click(); });
+    MakeCaptionedButton(w, {2400, 3060, 1935, 855}, QStringLiteral("Next>"), ImgCom24, ClkImgCom24, Label26,
+                        [this] { ImgCom24_Click(); });
 }
 
 void DiscountOptions::Form_Load() {

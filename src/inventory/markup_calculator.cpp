@@ -53,23 +53,12 @@ void Form27::BuildControls() {
     p.setColor(QPalette::Disabled, QPalette::Base, VbColor(0x00C0C0C0));
     Text3->setPalette(p);
 
-    const auto clear = MakePictureButton(w, 120, 1800, 1095, 915);
-    ImgCom3 = clear.normal;
-    ClkImgCom3 = clear.pressed;
-    Label37 = MakeCaption(w, QStringLiteral("Clear All"), 240, 2160, 855, 255, clear.normal);
-    OnClick(ImgCom3, [this] { ImgCom3_Click(); });
-
-    const auto calculate = MakePictureButton(w, 1320, 1800, 1095, 915);
-    ImgCom7 = calculate.normal;
-    ClkImgCom7 = calculate.pressed;
-    Label38 = MakeCaption(w, QStringLiteral("Calculate"), 1440, 2160, 855, 255, calculate.normal);
-    OnClick(ImgCom7, [this] { ImgCom7_Click(); });
-
-    const auto back = MakePictureButton(w, 2520, 1800, 1095, 915);
-    ImgCom1 = back.normal;
-    ClkImgCom1 = back.pressed;
-    Label39 = MakeCaption(w, QStringLiteral(" Main Menu"), 2640, 2040, 855, 375, back.normal);
-    OnClick(ImgCom1, [this] { ImgCom1_Click(); });
+    MakeCaptionedButton(w, {120, 1800}, QStringLiteral("Clear All"), ImgCom3, ClkImgCom3, Label37,
+                        [this] { ImgCom3_Click(); });
+    MakeCaptionedButton(w, {1320, 1800}, QStringLiteral("Calculate"), ImgCom7, ClkImgCom7, Label38,
+                        [this] { ImgCom7_Click(); });
+    MakeCaptionedButton(w, {2520, 1800}, QStringLiteral(" Main Menu"), ImgCom1, ClkImgCom1, Label39,
+                        [this] { ImgCom1_Click(); }, 375);
 }
 
 void Form27::Form_Load() {

@@ -74,17 +74,10 @@ void Form61::BuildControls() {
     Image1 = MakeLabel(w, QString(), 0, 0, kPictureWidth, kPictureHeight, w->font());
     Image1->setPixmap(LogInPicture(Image1->size()));
 
-    const auto keys = MakePictureButton(w, 12120, 9120, 1140, 1365);
-    ImgCom17 = keys.normal;
-    ClkImgCom17 = keys.pressed;
-    Label30 = MakeCaption(w, QStringLiteral("OnScreen Keyboard"), 12270, 9600, 855, 495, keys.normal);
-    OnClick(ImgCom17, [this] { ImgCom17_Click(); });
-
-    const auto logIn = MakePictureButton(w, 13560, 9120, 1140, 1365);
-    ImgCom1 = logIn.normal;
-    ClkImgCom1 = logIn.pressed;
-    Label29 = MakeCaption(w, QStringLiteral("Log-In"), 13680, 9720, 855, 255, logIn.normal);
-    OnClick(ImgCom1, [this] { ImgCom1_Click(); });
+    MakeCaptionedButton(w, {12120, 9120, 1140, 1365}, QStringLiteral("OnScreen Keyboard"), ImgCom17, ClkImgCom17,
+                        Label30, [this] { ImgCom17_Click(); }, 495);
+    MakeCaptionedButton(w, {13560, 9120, 1140, 1365}, QStringLiteral("Log-In"), ImgCom1, ClkImgCom1, Label29,
+                        [this] { ImgCom1_Click(); });
 }
 
 void Form61::Form_Load() {

@@ -7,6 +7,7 @@
 
 #include "completion/cash_drawer.h"
 #include "completion/logo_holder.h"
+#include "completion/receipt_settings.h"
 #include "completion/roll_receipt.h"
 #include "core/globals.h"
 #include "core/helpers.h"
@@ -100,16 +101,7 @@ void Form1::ImgCom30_Click() {
     }
     Tax1Amount = Tax2Amount = SaleTotal = 0;
     SelectReceiptPrinter();
-    bool printingOff = false;
-    {
-        auto setup = OpenLocalSetup();
-        printingOff = setup->YesNo(QStringLiteral("printeroff"));
-        Tax1Name = setup->Text(QStringLiteral("tax1"));
-        Tax2Name = setup->Text(QStringLiteral("tax2"));
-        EndMessage1 = setup->Text(QStringLiteral("endmsg"));
-        EndMessage2 = setup->Text(QStringLiteral("endmsg2"));
-        EndMessage3 = setup->Text(QStringLiteral("endmsg3"));
-    }
+    const bool printingOff = ReadReceiptSettings();
     // Nothing printed, nothing to sign: no tip is asked and the sale stays
     // as it was.
     if (printingOff) return;
