@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "completion/cash_drawer.h"
+#include "completion/sale_state_guard.h"
 #include "core/clock.h"
 #include "core/globals.h"
 #include "core/helpers.h"
@@ -291,29 +292,6 @@ void PrintEndMessages() {
     Centred(EndMessage3);
 }
 
-// The state of the sale in progress that a reprint must not leave behind.
-struct SaleState {
-    QString invoiceNumber = SaleInvoiceNumber;
-    long lastInvoiceNumber = LastInvoiceNumber;
-    long customerNumber = SaleCustomerNumber;
-    QString employee = CurrentEmployeeNumber;
-    QString payment = PaymentText;
-    float tendered = TenderedAmount;
-    bool tipPrinting = TipReceiptPrinting, tipPrinted = TipReceiptPrinted, tableMode = TableReceiptMode;
-
-    ~SaleState() {
-        SaleInvoiceNumber = invoiceNumber;
-        LastInvoiceNumber = lastInvoiceNumber;
-        SaleCustomerNumber = customerNumber;
-        CurrentEmployeeNumber = employee;
-        PaymentText = payment;
-        TenderedAmount = tendered;
-        TipReceiptPrinting = tipPrinting;
-        TipReceiptPrinted = tipPrinted;
-        TableReceiptMode = tableMode;
-    }
-};
-
 struct StoredLine {
     int lineNumber = 0;
     QString itemId;
@@ -423,7 +401,7 @@ bool PrintRollReceipt(int invoiceNumber) {
         EndMessage3 = setup->Text(QStringLiteral("endmsg3"));
     }
 
-    const SaleState sale;
+    const SaleStateGuard sale;
     SaleInvoiceNumber = QString::number(invoiceNumber);
     SaleCustomerNumber = customer;
     CurrentEmployeeNumber = employee;

@@ -8,6 +8,7 @@
 #include "completion/cash_drawer.h"
 #include "completion/page_invoice.h"
 #include "completion/roll_receipt.h"
+#include "completion/sale_state_guard.h"
 #include "core/events.h"
 #include "core/globals.h"
 #include "core/helpers.h"
@@ -17,39 +18,6 @@
 #include "mainscreen/form1.h"
 
 namespace qv {
-namespace {
-
-// A reprint prints a past invoice under its own clerk, customer and
-// payment, but the register's next sale records its own: the sale's
-// numbers, clerk, register and location, payment and the cash handed over
-// come back as they were once the printout is done.
-class KeepSaleState {
-public:
-    KeepSaleState() = default;
-    KeepSaleState(const KeepSaleState&) = delete;
-    KeepSaleState& operator=(const KeepSaleState&) = delete;
-    ~KeepSaleState() {
-        SaleInvoiceNumber = invoiceNumber_;
-        SaleCustomerNumber = customerNumber_;
-        CurrentEmployeeNumber = employee_;
-        RegisterName = register_;
-        LocationName = location_;
-        PaymentText = payment_;
-        TenderedAmount = tendered_;
-    }
-
-private:
-    QString invoiceNumber_ = SaleInvoiceNumber;
-    long customerNumber_ = SaleCustomerNumber;
-    QString employee_ = CurrentEmployeeNumber;
-    QString register_ = RegisterName;
-    QString location_ = LocationName;
-    QString payment_ = PaymentText;
-    double tendered_ = TenderedAmount;
-};
-
-}  // namespace
-
 void Form15::ImgCom1_Click() {
     PressButtonPause(ImgCom1, ClkImgCom1);
     Reprint();
@@ -69,7 +37,9 @@ void Form15::Reprint() {
         printing = !setup->YesNo(QStringLiteral("printeroff")) || ForceRollReprint;
     }
     if (printing) {
-        const KeepSaleState keep;
+        // A reprint prints a past invoice under its own clerk, customer and
+        // payment; the sale in progress gets its own back afterwards.
+        const SaleStateGuard keep;
         // The amount handed over belongs to the register's last sale, not to
         // the invoice reprinted: no "Collected" from it.
         TenderedAmount = 0;

@@ -6,6 +6,7 @@
 #include "card_fixture.h"
 #include "cards/merchantware.h"
 #include "core/input_boxes.h"
+#include "support/modal_answers.h"
 
 namespace qv {
 namespace {
@@ -14,15 +15,7 @@ class ProcessorChoiceTest : public test::CardTest {
 protected:
     // Answers the next input box (a null text presses Cancel); keeps its prompt.
     QStringList prompts;
-    void Answer(const QString& answer) {
-        WhenModal("Form43", [this, answer](Screen& s) {
-            auto& box = static_cast<InputBoxScreen&>(s);
-            prompts << box.Label1->text();
-            if (answer.isNull()) return box.ImgCom71_Click();
-            box.Text1->setText(answer);
-            box.ImgCom72_Click();
-        });
-    }
+    void Answer(const QString& answer) { test::AnswerInputBoxes({answer}, &prompts); }
     static QString StoredProcessor() {
         auto t = OpenLocalSetup();
         return t->Text("CCProcessing");

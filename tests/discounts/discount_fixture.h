@@ -10,6 +10,7 @@
 #include "core/input_boxes.h"
 #include "core/screen.h"
 #include "sale/sale_fixture.h"
+#include "support/modal_answers.h"
 
 namespace qv::test {
 
@@ -46,16 +47,7 @@ protected:
 
     // Answers the next input boxes in order (a null answer presses Cancel); the prompts are kept.
     QStringList prompts;
-    void Answer(const QStringList& answers) {
-        for (const QString& answer : answers)
-            WhenModal("Form43", [this, answer](Screen& s) {
-                auto& box = static_cast<InputBoxScreen&>(s);
-                prompts << box.Label1->text();
-                if (answer.isNull()) return box.ImgCom71_Click();
-                box.Text1->setText(answer);
-                box.ImgCom72_Click();
-            });
-    }
+    void Answer(const QStringList& answers) { AnswerInputBoxes(answers, &prompts); }
 
     // The row stored under exactly this number.
     static std::optional<StoredItem> Item(const QString& id) {

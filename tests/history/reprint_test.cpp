@@ -34,6 +34,15 @@ protected:
         EXPECT_EQ(LocationName, "Bar");
         EXPECT_EQ(TenderedAmount, 50);
     }
+    // The user's RePrint of this invoice on the roll or the page printer;
+    // what was printed before is forgotten.
+    static void ReprintOn(int printer, const QString& invoice) {
+        PrintRecording().Clear();
+        UseReceiptPrinter(printer);
+        H().OpenReprint();
+        Find(invoice);
+        H().ImgCom1_Click();
+    }
     static bool PrintedAll(const QStringList& expected) {
         bool all = true;
         const QStringList printed = Printed();
@@ -64,11 +73,7 @@ TEST_F(ReprintTest, BothLayoutsCarryTheInvoicesDateClerkAndTotals) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        PrintRecording().Clear();
-        UseReceiptPrinter(c.printer);
-        H().OpenReprint();
-        Find("11");
-        H().ImgCom1_Click();
+        ReprintOn(c.printer, "11");
         EXPECT_TRUE(PrintedAll(c.expected));
         EXPECT_EQ(PrintRecording().documentNumber, 1);
         // The amount handed over for the register's last sale is no part of
@@ -77,23 +82,14 @@ TEST_F(ReprintTest, BothLayoutsCarryTheInvoicesDateClerkAndTotals) {
         EXPECT_FALSE(H().IsLoaded());
         EXPECT_TRUE(screen<Form1>().Visible());
         // The next sale records its own number, clerk, register and location.
-        EXPECT_EQ(SaleInvoiceNumber, "120");
-        EXPECT_EQ(SaleCustomerNumber, 3);
-        EXPECT_EQ(CurrentEmployeeNumber, "E7");
-        EXPECT_EQ(RegisterName, "R1");
-        EXPECT_EQ(LocationName, "Bar");
-        EXPECT_EQ(TenderedAmount, 50);
+        ExpectSaleStateKept();
     }
     EXPECT_TRUE(Messages().isEmpty()) << Messages().join("\n").toStdString();
 }
 
 TEST_F(ReprintTest, ACardInvoiceIsSignedForOnTheRollOnly) {
     for (const int printer : {kRoll, kPage}) {
-        PrintRecording().Clear();
-        UseReceiptPrinter(printer);
-        H().OpenReprint();
-        Find("12");
-        H().ImgCom1_Click();
+        ReprintOn(printer, "12");
         EXPECT_EQ(Printed().contains("X____________________________"), printer == kRoll) << printer;
         EXPECT_TRUE(Printed().join("|").contains("CC:VISA")) << printer;
     }
@@ -189,11 +185,7 @@ TEST_F(ReprintTest, AReprintOpensNoDrawer) {
     for (int i = 0; i < 5; ++i) DrawerCodes[i] = "7";
     for (int line = 2; line <= 22; ++line) AddLines(13, 9, {{line, "SODA", 1, 1, "0", "0"}});
     for (const int printer : {kRoll, kPage}) {
-        PrintRecording().Clear();
-        UseReceiptPrinter(printer);
-        H().OpenReprint();
-        Find("13");
-        H().ImgCom1_Click();
+        ReprintOn(printer, "13");
         EXPECT_EQ(PrintRecording().documentNumber, printer == kPage ? 2 : 1);
         EXPECT_TRUE(pty.Received(100).isEmpty()) << printer;
     }

@@ -8,10 +8,10 @@
 #include "core/regional.h"
 #include "platform/printer.h"
 #include "sale_fixture.h"
+#include "support/modal_answers.h"
 
 namespace qv::test {
 
-inline const QString kCancel;  // an answer that presses Cancel
 inline const QString kCashPrompt = QStringLiteral("Please collect: %1, and enter the amount collected below :");
 
 class TenderTest : public SaleScreenTest {
@@ -29,19 +29,10 @@ protected:
         SaleScreenTest::TearDown();
     }
 
-    // Answers the next input boxes in order; the prompts are kept.
+    // Answers the next input boxes in order; the prompts and the texts the
+    // boxes offered are kept.
     QStringList prompts, defaults;
-    void Answer(const QStringList& answers) {
-        for (const QString& answer : answers)
-            WhenModal("Form43", [this, answer](Screen& s) {
-                auto& box = static_cast<InputBoxScreen&>(s);
-                prompts << box.Label1->text();
-                defaults << box.Text1->text();
-                if (answer.isNull()) return box.ImgCom71_Click();
-                box.Text1->setText(answer);
-                box.ImgCom72_Click();
-            });
-    }
+    void Answer(const QStringList& answers) { AnswerInputBoxes(answers, &prompts, &defaults); }
     // Rings up a ticket of 25.00: Soup 10.00 and 2 Bread 15.00.
     static void RingTicket() {
         Ring("A1");
@@ -89,11 +80,7 @@ protected:
         auto t = OpenCustomer();
         return t.db().SelectValue("SELECT count(*) FROM Customer WHERE Lname = 'None'").toInt();
     }
-    static QStringList Printed() {
-        QStringList texts;
-        for (const PrintedText& t : PrintRecording().texts) texts << t.text;
-        return texts;
-    }
+    static QStringList Printed() { return PrintedTexts(); }
     static bool Selected(int option) { return Shown(QStringLiteral("ImgOpt%1").arg(option).toLatin1()); }
 };
 

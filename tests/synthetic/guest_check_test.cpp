@@ -21,17 +21,7 @@ protected:
     void SetUp() override {
         SyntheticTest::SetUp();
         SetNow(QDateTime(QDate(2026, 3, 14), QTime(20, 15, 0)));
-        PostTaxMode = false;  // the tax is in the prices
-        TaxCodependent = false;
-        for (const auto& [field, value] : {std::pair{"CompanyName", "Quay Diner"},
-                                           {"companyphone", "555-0000"},
-                                           {"companyaddress", "2 Quay St"},
-                                           {"register", "R2"},
-                                           {"location", "Front"},
-                                           {"tax1", "GST"},
-                                           {"tax2", "none"},
-                                           {"endmsg", "THANK YOU"}})
-            SetLocalSetup(field, value);
+        SetUpQuayDiner();
         {
             auto t = OpenEmployee();
             t->AddNew();
@@ -40,7 +30,6 @@ protected:
             t->SetValue("empln", "Ray");
             t->Update();
         }
-        AddClass("FOOD", 10, 0);
         AddItem({.id = "BEER", .supply = 4, .description = "Beer"});
         AddItem({.id = "BURGER", .supply = 12, .description = "Burger"});
         AddOrderLine("Table 4", "2", "BEER");
@@ -49,7 +38,6 @@ protected:
     }
     void TearDown() override {
         TableReceiptMode = false;
-        SetInstalledPrintersForTest(std::nullopt);
         SyntheticTest::TearDown();
     }
 
@@ -89,12 +77,6 @@ protected:
         PutTableOnTicket(table);
         PrintGuestCheck();
         TableReceiptMode = false;
-    }
-    static QStringList Sheet(int document) {
-        QStringList texts;
-        for (const PrintedText& t : PrintRecording().texts)
-            if (t.document == document) texts << t.text;
-        return texts;
     }
     // The ticket emptied and the screen cleared; the table's order and the
     // stock as they were; no sale stored.
@@ -145,11 +127,7 @@ TEST_F(GuestCheckTest, ARollCheckShowsTheTableLinesAndTheTotalsOnly) {
 }
 
 TEST_F(GuestCheckTest, APageCheckOf30LinesTakesTwoSheetsWithTheTotalsOnTheLast) {
-    SetInstalledPrintersForTest(QStringList{"Counter"});  // a Letter page
-    SetLocalSetup("ReceiptPrinter", "0");
-    DrawerDevice = "LPT1";
-    DrawerCodeMode = "con";
-    DrawerCodes[0] = "A";
+    UsePagePrinterWithDrawer();
     for (int i = 0; i < 30; ++i) AddOrderLine("Bar 2", "1", "BEER");
     PutTableOnTicket("Bar 2");
     const QString tax = F().Text2->text();
@@ -158,7 +136,7 @@ TEST_F(GuestCheckTest, APageCheckOf30LinesTakesTwoSheetsWithTheTotalsOnTheLast) 
     TableReceiptMode = false;
 
     ASSERT_EQ(PrintRecording().documentNumber, 2);
-    const QStringList first = Sheet(0), second = Sheet(1);
+    const QStringList first = PrintedIn(0), second = PrintedIn(1);
     EXPECT_TRUE(first.contains("Page # 1"));
     EXPECT_TRUE(first.contains("Invoice #:")) << "no invoice number on a guest check";
     EXPECT_TRUE(first.contains("21"));

@@ -10,11 +10,9 @@
 #include "core/yes_no_box.h"
 #include "platform/printer.h"
 #include "sale/sale_fixture.h"
+#include "support/modal_answers.h"
 
 namespace qv::test {
-
-// An answer that presses Cancel.
-inline const QString kCancel;
 
 struct InventoryRow {
     QString itemId, description, cls, supplier, invoicePath;
@@ -36,23 +34,15 @@ protected:
         GuestCheckTableName.clear();
     }
     void TearDown() override {
+        SetInstalledPrintersForTest(std::nullopt);
         RecordPrinting(false);
         SaleScreenTest::TearDown();
     }
 
-    // Answers the next input boxes in order.
+    // Answers the next input boxes in order; the prompts and the texts the
+    // boxes offered are kept.
     QStringList prompts, defaults;
-    void Answer(const QStringList& answers) {
-        for (const QString& answer : answers)
-            WhenModal("Form43", [this, answer](Screen& s) {
-                auto& box = static_cast<InputBoxScreen&>(s);
-                prompts << box.Label1->text();
-                defaults << box.Text1->text();
-                if (answer.isNull()) return box.ImgCom71_Click();
-                box.Text1->setText(answer);
-                box.ImgCom72_Click();
-            });
-    }
+    void Answer(const QStringList& answers) { AnswerInputBoxes(answers, &prompts, &defaults); }
     QStringList questions;
     void AnswerYesNo(bool yes) {
         WhenModal("Form44", [this, yes](Screen& s) {
@@ -67,6 +57,31 @@ protected:
         t->Edit();
         t->SetValue(field, value);
         t->Update();
+    }
+    // The register the checks are printed at: Quay Diner's register R2 at
+    // Front, one tax (GST) already in the prices, FOOD taxed 10%, "THANK YOU"
+    // at the end.
+    static void SetUpQuayDiner() {
+        PostTaxMode = false;  // the tax is in the prices
+        TaxCodependent = false;
+        for (const auto& [field, value] : {std::pair{"CompanyName", "Quay Diner"},
+                                           {"companyphone", "555-0000"},
+                                           {"companyaddress", "2 Quay St"},
+                                           {"register", "R2"},
+                                           {"location", "Front"},
+                                           {"tax1", "GST"},
+                                           {"tax2", "none"},
+                                           {"endmsg", "THANK YOU"}})
+            SetLocalSetup(field, value);
+        AddClass("FOOD", 10, 0);
+    }
+    // The receipt printer a Letter page, with a cash drawer on LPT1.
+    static void UsePagePrinterWithDrawer() {
+        SetInstalledPrintersForTest(QStringList{"Counter"});  // a Letter page
+        SetLocalSetup("ReceiptPrinter", "0");
+        DrawerDevice = "LPT1";
+        DrawerCodeMode = "con";
+        DrawerCodes[0] = "A";
     }
 
     // The Inventory rows stored under exactly this number.
@@ -95,9 +110,12 @@ protected:
         return found.join(" | ");
     }
 
-    static QStringList Printed() {
+    static QStringList Printed() { return PrintedTexts(); }
+    // The texts of one printed document, 0 the first.
+    static QStringList PrintedIn(int document) {
         QStringList texts;
-        for (const PrintedText& t : PrintRecording().texts) texts << t.text;
+        for (const PrintedText& t : PrintRecording().texts)
+            if (t.document == document) texts << t.text;
         return texts;
     }
 };

@@ -24,33 +24,21 @@ protected:
     void SetUp() override {
         SyntheticTest::SetUp();
         SetNow(QDateTime(QDate(2026, 3, 14), QTime(18, 5, 9)));
-        PostTaxMode = false;  // the tax is in the prices
-        TaxCodependent = false;
+        SetUpQuayDiner();
         CurrentEmployeeNumber = "none";
         GuestCheckTableName.clear();
-        for (const auto& [field, value] : {std::pair{"CompanyName", "Quay Diner"},
-                                           {"companyphone", "555-0000"},
-                                           {"companyaddress", "2 Quay St"},
-                                           {"register", "R2"},
-                                           {"location", "Front"},
-                                           {"tax1", "GST"},
-                                           {"tax2", "none"},
-                                           {"endmsg", "THANK YOU"}})
-            SetLocalSetup(field, value);
         {
             auto t = OpenSetup();
             t->Edit();
             t->SetValue("invnum", 99);
             t->Update();
         }
-        AddClass("FOOD", 10, 0);
         // Stored in mixed case: item entry finds it, and so does the check.
         AddItem({.id = "Bg1", .supply = 12, .description = "Burger"});
         AddItem({.id = "SODA", .supply = 8, .description = "Soda"});
     }
     void TearDown() override {
         TipReceiptPrinted = TipReceiptPrinting = false;
-        SetInstalledPrintersForTest(std::nullopt);
         SyntheticTest::TearDown();
     }
 
@@ -145,9 +133,7 @@ TEST_F(TipReceiptTest, EachPressPrintsTheTicketAsItStandsAndOnlyAPositiveTipIsRu
         EXPECT_TRUE(TipReceiptPrinted);
     }
     // The last check printed the first tip as a line of the ticket.
-    QStringList last;
-    for (const PrintedText& t : PrintRecording().texts)
-        if (t.document == document - 1) last << t.text;
+    const QStringList last = PrintedIn(document - 1);
     EXPECT_TRUE(last.contains("2  TIP / Gratuity (1)"));
     EXPECT_TRUE(Messages().isEmpty());
 }
@@ -205,11 +191,7 @@ TEST_F(TipReceiptTest, TheCheckLastsUntilItsSaleIsFinished) {
 }
 
 TEST_F(TipReceiptTest, AFullPagePrinterStillGetsTheRollCheck) {
-    SetInstalledPrintersForTest(QStringList{"Counter"});  // a Letter page
-    SetLocalSetup("ReceiptPrinter", "0");
-    DrawerDevice = "LPT1";
-    DrawerCodeMode = "con";
-    DrawerCodes[0] = "A";
+    UsePagePrinterWithDrawer();
     Ring("BG1");
     Answer({kCancel});
     TipReceipt();
