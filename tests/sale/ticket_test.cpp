@@ -9,6 +9,7 @@
 #include "core/input_boxes.h"
 #include "core/passwords.h"
 #include "sale_fixture.h"
+#include "support/modal_answers.h"
 
 namespace qv {
 namespace {
@@ -164,14 +165,7 @@ TEST_F(TicketTest, EditPriceNeedsTheRightAndANumber) {
         SetSessionPassword(c.manager ? TypedPassword::PasswordsDisabled() : TypedPassword("c7"));
         ClearRecordedMsgBoxes();
         QStringList prompts;
-        for (const QString& answer : c.answers)
-            WhenModal("Form43", [&prompts, answer](Screen& s) {
-                auto& box = static_cast<InputBoxScreen&>(s);
-                prompts << box.Label1->text();
-                if (answer.isNull()) return box.ImgCom71_Click();
-                box.Text1->setText(answer);
-                box.ImgCom72_Click();
-            });
+        test::AnswerInputBoxes(c.answers, &prompts);
         F().Text6->setText("3");
         F().ImgCom25_Click();
         EXPECT_EQ(prompts, QStringList(c.answers.size(), "Please input a new price for this item:"));
