@@ -218,7 +218,8 @@ void Form1::BuildControls() {
     }
     for (int i = 1; i <= 4; ++i) {
         const int left = i <= 2 ? 7800 : 9480, top = i % 2 == 1 ? 6600 : 6960;
-        const PictureToggle option = MakePictureOption(client, left, top, 285, 285);
+        PictureToggle option = MakePictureOption(client, left, top, 285, 285);
+        option.SetValue(i == 1);  // every sale starts with Cash
         add(QStringLiteral("ImgOpt%1").arg(i), option.on);
         add(QStringLiteral("ImgUnOpt%1").arg(i), option.off);
     }

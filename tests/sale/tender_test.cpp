@@ -21,6 +21,12 @@ using test::TenderTest;
 using test::kCancel;
 using test::kCashPrompt;
 
+TEST_F(TenderTest, CashIsTheSelectedPaymentWhenTheRegisterStarts) {
+    EXPECT_TRUE(Selected(1));
+    for (int option = 2; option <= 4; ++option) EXPECT_FALSE(Selected(option)) << option;
+    EXPECT_EQ(F().SelectedPayment(), 1);
+}
+
 TEST_F(TenderTest, CashIsAskedUntilTheTotalIsCoveredAndTheChangeShown) {
     const struct {
         const char* name;
