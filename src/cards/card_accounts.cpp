@@ -1,9 +1,13 @@
 #include "cards/card_accounts.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 
 #include "cards/card_secrets.h"
+#include "core/msgbox.h"
+#include "core/screen.h"
 #include "core/table_openers.h"
+#include "core/yes_no_box.h"
 
 namespace qv {
 namespace {
@@ -12,11 +16,35 @@ struct TableShape {
     DbHandle (*open)();
     QString nameField;
     QString secretField;
+    // What a screen's load reads of the first row besides the name.
+    QStringList firstRowFields;
+    // The processor as the load's error message names it.
+    QString processor;
 };
 
 TableShape Shape(CardAccountTable table) {
-    if (table == CardAccountTable::XCharge) return {&OpenXCharge, QStringLiteral("UserID"), QStringLiteral("Password")};
-    return {&OpenMerchantWARE, QStringLiteral("AccountName"), QStringLiteral("Key")};
+    if (table == CardAccountTable::XCharge)
+        return {&OpenXCharge,
+                QStringLiteral("UserID"),
+                QStringLiteral("Password"),
+                {QStringLiteral("MerchantID"), QStringLiteral("xcpath")},
+                QStringLiteral("X-Charge")};
+    return {&OpenMerchantWARE,
+            QStringLiteral("AccountName"),
+            QStringLiteral("Key"),
+            {QStringLiteral("SiteID"), QStringLiteral("Key")},
+            QStringLiteral("MerchantWare")};
+}
+
+// Every field a screen's load reads holds a value.
+bool AccountsReadable(const TableShape& shape, Recordset& rs) {
+    for (bool first = true; !rs.Eof(); rs.MoveNext(), first = false) {
+        if (rs.IsNull(shape.nameField)) return false;
+        if (first)
+            for (const QString& field : shape.firstRowFields)
+                if (rs.IsNull(field)) return false;
+    }
+    return true;
 }
 
 // "none" marks an X-Charge account saved without a password: it stays as it is.
@@ -124,6 +152,55 @@ void ResetUnreadableAccounts(CardAccountTable table) {
             t->Update();
         }
     }
+}
+
+void LoadSavedAccounts(CardAccountTable table, QComboBox* list, const std::function<void(Recordset&)>& show) {
+    const TableShape shape = Shape(table);
+    for (;;) {
+        try {
+            auto t = shape.open();
+            if (!AccountsReadable(shape, t.rs())) throw CardSecretError("unreadable");
+            t->MoveFirst();
+            list->clear();
+            show(t.rs());
+            return;
+        } catch (const CardSecretError&) {
+            ResetUnreadableAccounts(table);
+            if (YesNoBox(QStringLiteral("There was an error in the ") + shape.processor +
+                         QStringLiteral(" database.\r\n"
+                                        "This error is fixed now and will not reoccur.\r\n"
+                                        "Would you like to retry loading the ") +
+                         shape.processor + QStringLiteral(" interface?")) != QLatin1String("vbYes")) {
+                EndProgram();
+                return;
+            }
+        } catch (const DbError& e) {
+            MsgBox(QStringLiteral("Run-time error ") + QString::number(e.number()) + QStringLiteral("\r\n") + e.text(),
+                   vbCritical, QStringLiteral("Error"));
+            EndProgram();
+            return;
+        }
+    }
+}
+
+void SaveNewAccount(CardAccountTable table, QComboBox* list, const QString& name, const AccountFields& fields,
+                    const QString& alreadySaved) {
+    if (AccountSaved(table, name)) {
+        MsgBox(alreadySaved, vbInformation, QStringLiteral("Already Exists"));
+        return;
+    }
+    SaveAccount(table, fields);
+    MsgBox(QStringLiteral("Operation Completed!"), vbInformation, QStringLiteral("Done"));
+    list->addItem(name);
+    list->setEditText(name);
+}
+
+void RemoveShownAccount(CardAccountTable table, QComboBox* list, const QList<QPair<QString, QLineEdit*>>& boxes) {
+    QList<QPair<QString, QString>> match{{Shape(table).nameField, list->currentText()}};
+    for (const auto& [field, box] : boxes) match.append({field, box->text()});
+    RemoveAccounts(table, match);
+    RemoveListEntry(list);
+    for (const auto& [field, box] : boxes) box->clear();
 }
 
 }  // namespace qv

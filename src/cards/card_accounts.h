@@ -8,10 +8,14 @@
 #include <QPair>
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 class QComboBox;
+class QLineEdit;
 
 namespace qv {
+
+class Recordset;
 
 enum class CardAccountTable { XCharge, MerchantWARE };
 
@@ -38,5 +42,27 @@ void RemoveListEntry(QComboBox* box);
 // reset values ("none" and the like) and what the load needs in place of a
 // missing or unreadable value, so that the next load goes through.
 void ResetUnreadableAccounts(CardAccountTable table);
+
+// ---- the account boxes of the X-Charge and MerchantWARE screens ----
+
+// The load of a screen's accounts: the table is opened and checked (the
+// account name of every row, and the fields the screen shows of the first,
+// must hold a value), the list emptied, and `show` gets the table at its
+// first row to fill the boxes. `show` opens a secret before it shows
+// anything: an unreadable value, or one missing, resets the accounts and the
+// load is tried again if the cashier wants, else the program ends, as it
+// does on a database error.
+void LoadSavedAccounts(CardAccountTable table, QComboBox* list, const std::function<void(Recordset&)>& show);
+
+// Save Account, once the screen found every box filled: an account of that
+// name saved already is refused with `alreadySaved`; otherwise the account
+// is stored, the cashier told, and the name goes on the list and into it.
+void SaveNewAccount(CardAccountTable table, QComboBox* list, const QString& name, const AccountFields& fields,
+                    const QString& alreadySaved);
+
+// Remove Account: the saved accounts whose name is the list's text and whose
+// other fields are what the boxes show (field, box) are deleted; the name
+// leaves the list and the boxes are emptied, whatever the table held.
+void RemoveShownAccount(CardAccountTable table, QComboBox* list, const QList<QPair<QString, QLineEdit*>>& boxes);
 
 }  // namespace qv

@@ -1,11 +1,16 @@
 #include "cards/card_steps.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 
+#include "cards/processor_choice.h"
 #include "completion/multiple_funding.h"
 #include "completion/sale_completion.h"
+#include "core/controls.h"
+#include "core/events.h"
 #include "core/globals.h"
 #include "core/regional.h"
 #include "core/screen.h"
@@ -29,6 +34,22 @@ struct ApprovedPart {
 QList<ApprovedPart>& ApprovedParts() {
     static QList<ApprovedPart> parts;
     return parts;
+}
+
+// When card parts of this split payment were approved already, the cashier
+// is told which and asked. False when the payment goes on instead.
+bool ConfirmCardCancel() {
+    if (!PaymentIsSplit()) return true;
+    const QStringList parts = ApprovedSplitCardParts();
+    if (parts.isEmpty()) return true;
+    const QString question =
+        QStringLiteral("Card parts of this sale are charged already:\r\n") + parts.join(QStringLiteral("\r\n")) +
+        QStringLiteral(
+            "\r\nThey stay charged and must be refunded through the card processor if the sale is not "
+            "finished. Cancel the split payment anyway?");
+    if (YesNoBox(question) != QLatin1String("vbYes")) return false;
+    ApprovedParts().clear();
+    return true;
 }
 
 }  // namespace
@@ -93,24 +114,22 @@ QStringList ApprovedSplitCardParts() {
     return parts;
 }
 
-bool ConfirmCardCancel() {
-    if (!PaymentIsSplit()) return true;
-    const QStringList parts = ApprovedSplitCardParts();
-    if (parts.isEmpty()) return true;
-    const QString question =
-        QStringLiteral("Card parts of this sale are charged already:\r\n") + parts.join(QStringLiteral("\r\n")) +
-        QStringLiteral(
-            "\r\nThey stay charged and must be refunded through the card processor if the sale is not "
-            "finished. Cancel the split payment anyway?");
-    if (YesNoBox(question) != QLatin1String("vbYes")) return false;
-    ApprovedParts().clear();
-    return true;
-}
-
 void CancelCardPayment() {
+    if (!ConfirmCardCancel()) return;
     UnloadAllButMain();
     PaymentSplit.clear();
     screen<Form1>().Show();
+}
+
+void ChangeProcessor(Screen& cardScreen) {
+    cardScreen.Unload();
+    screen<Form67>().Show();
+}
+
+void FillCardSaleBoxes(QLineEdit* amount, QLineEdit* invoice) {
+    if (CurrentEmployeeNumber.isEmpty()) CurrentEmployeeNumber = QStringLiteral("none");
+    amount->setText(CardScreenStartAmount());
+    invoice->setText(SaleInvoiceNumber);
 }
 
 void DrawCardPicture(QLabel* picture, const QString& caption) {
@@ -142,6 +161,39 @@ void DrawCardPicture(QLabel* picture, const QString& caption) {
                Qt::AlignRight | Qt::AlignBottom, caption);
     p.end();
     picture->setPixmap(pm);
+}
+
+QFont CardScreenFont() { return ScreenFont(QStringLiteral("Tahoma"), 8.25, true); }
+
+void MakeCaptionBeside(QWidget* parent, const QString& text, int left, int top, int width) {
+    ClickLabel* l = MakeLabel(parent, text, left, top, width, 315, CardScreenFont());
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+QLineEdit* MakeCardBox(QWidget* parent, int left, int top, int width, bool masked, bool readOnly) {
+    auto* box = new QLineEdit(parent);
+    Place(box, left, top, width, 315);
+    box->setFont(CardScreenFont());
+    if (masked) box->setEchoMode(QLineEdit::Password);
+    box->setReadOnly(readOnly);
+    return box;
+}
+
+QPushButton* MakeCardCommand(QWidget* parent, const QString& text, int left, int top, int width) {
+    auto* b = new QPushButton(text, parent);
+    Place(b, left, top, width, 375);
+    b->setFont(CardScreenFont());
+    return b;
+}
+
+QComboBox* MakeAccountList(QWidget* parent, int left, int top, int width, std::function<void()> onPick) {
+    auto* list = new QComboBox(parent);
+    Place(list, left, top, width, 315);
+    list->setFont(CardScreenFont());
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    QObject::connect(list, &QComboBox::activated, list, [onPick = std::move(onPick)] { RunHandler(onPick); });
+    return list;
 }
 
 }  // namespace qv

@@ -1,14 +1,20 @@
 #pragma once
 // What the card screens (the processor choice, X-Charge and MerchantWARE)
 // share: the amount a processor is sent, the amount a card screen starts
-// with, the hand-on of an approved card to the end of the sale, and Cancel,
-// which never lets a card part of a split payment that was approved already
-// go unnoticed.
+// with, the hand-on of an approved card to the end of the sale, Change
+// Processor, Cancel, which never lets a card part of a split payment that was
+// approved already go unnoticed, and the controls they are made of.
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
+class QComboBox;
 class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
 
 namespace qv {
 
@@ -46,16 +52,32 @@ void HandOnApprovedCard(Screen& cardScreen, const QString& singlePayment, const 
 // The approved card parts of the split payment in progress, as noted.
 QStringList ApprovedSplitCardParts();
 
-// Cancel of a card payment: when card parts of this split payment were
-// approved already, the cashier is told which and asked first. False when
-// the payment goes on instead.
-bool ConfirmCardCancel();
-// Every screen but the main screen unloaded, the split payment forgotten,
-// the ticket left open.
+// Cancel of a card payment: every screen but the main screen unloaded, the
+// split payment forgotten, the ticket left open. When card parts of this
+// split payment were approved already, the cashier is told which and asked
+// first; on No nothing happens and the payment goes on.
 void CancelCardPayment();
+
+// Change Processor: the card screen gives way to the processor choice.
+void ChangeProcessor(Screen& cardScreen);
+
+// The start of a card sale on the X-Charge and MerchantWARE screens: the
+// amount to charge and the invoice number, the clerk "none" when nobody is
+// logged in.
+void FillCardSaleBoxes(QLineEdit* amount, QLineEdit* invoice);
 
 // The card screens' pictures, drawn by code: a payment card with `caption`
 // on it, filling the label.
 void DrawCardPicture(QLabel* picture, const QString& caption);
+
+// The card screens' controls, placed in twips, in their text (Tahoma 8.25 pt
+// bold): a caption right-aligned beside a box, a text box, a command button
+// and the list of saved accounts (typing a name adds no entry; `onPick` runs
+// when an entry is chosen).
+QFont CardScreenFont();
+void MakeCaptionBeside(QWidget* parent, const QString& text, int left, int top, int width);
+QLineEdit* MakeCardBox(QWidget* parent, int left, int top, int width, bool masked = false, bool readOnly = false);
+QPushButton* MakeCardCommand(QWidget* parent, const QString& text, int left, int top, int width);
+QComboBox* MakeAccountList(QWidget* parent, int left, int top, int width, std::function<void()> onPick);
 
 }  // namespace qv

@@ -17,42 +17,18 @@
 #include "cards/card_secrets.h"
 #include "cards/card_steps.h"
 #include "cards/merchantware_post.h"
-#include "cards/processor_choice.h"
 #include "core/events.h"
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "core/msgbox.h"
 #include "core/table_openers.h"
-#include "core/yes_no_box.h"
 #include "mainscreen/form1.h"
 
 namespace qv {
 namespace {
 
-const QString kTahoma = QStringLiteral("Tahoma");
-
-QFont ScreenText() { return ScreenFont(kTahoma, 8.25, true); }
-
-QLineEdit* MakeBox(QWidget* parent, int left, int top, bool masked = false, bool readOnly = false) {
-    auto* box = new QLineEdit(parent);
-    Place(box, left, top, 2175, 315);
-    box->setFont(ScreenText());
-    if (masked) box->setEchoMode(QLineEdit::Password);
-    box->setReadOnly(readOnly);
-    return box;
-}
-
-void MakeCaptionBeside(QWidget* parent, const QString& text, int left, int top, int width) {
-    ClickLabel* l = MakeLabel(parent, text, left, top, width, 315, ScreenText());
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-}
-
-QPushButton* MakeCommand(QWidget* parent, const QString& text, int left, int top) {
-    auto* b = new QPushButton(text, parent);
-    Place(b, left, top, 1455, 375);
-    b->setFont(ScreenText());
-    return b;
-}
+constexpr int kBoxWidth = 2175;
+constexpr int kCommandWidth = 1455;
 
 // The processor's pages keep nothing on this machine: no cookies, no cache
 // on disk. One such profile serves every post of the run.
@@ -66,16 +42,6 @@ bool ForcedDuplicates(Recordset& rs) {
     return rs.IsNull(QStringLiteral("ForcedDuplicates")) || rs.YesNo(QStringLiteral("ForcedDuplicates"));
 }
 
-// The account fields the screen reads at its load (AccountName of every
-// row, SiteID and Key of the first) must all hold a value.
-bool AccountsReadable(Recordset& rs) {
-    for (bool first = true; !rs.Eof(); rs.MoveNext(), first = false) {
-        if (rs.IsNull(QStringLiteral("AccountName"))) return false;
-        if (first && (rs.IsNull(QStringLiteral("SiteID")) || rs.IsNull(QStringLiteral("Key")))) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 void MerchantWare::BuildControls() {
@@ -86,33 +52,29 @@ void MerchantWare::BuildControls() {
 
     Frame1 = new QGroupBox(QStringLiteral("Transaction Details"), w);
     Place(Frame1, 120, 120, 7440, 2805);
-    Frame1->setFont(ScreenText());
+    Frame1->setFont(CardScreenFont());
     QWidget* f = Frame1;
     MakeCaptionBeside(f, QStringLiteral("Account Name"), 120, 300, 1335);
-    Combo1 = new QComboBox(f);
-    Place(Combo1, 1560, 300, 2175, 315);
-    Combo1->setFont(ScreenText());
-    Combo1->setEditable(true);
-    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    Combo1 = MakeAccountList(f, 1560, 300, kBoxWidth, [this] { Combo1_Click(); });
     MakeCaptionBeside(f, QStringLiteral("Site ID"), 120, 720, 1335);
-    Text1 = MakeBox(f, 1560, 720, true);
+    Text1 = MakeCardBox(f, 1560, 720, kBoxWidth, true);
     MakeCaptionBeside(f, QStringLiteral("Key"), 120, 1140, 1335);
-    Text2 = MakeBox(f, 1560, 1140, true);
-    Command1 = MakeCommand(f, QStringLiteral("Save Account"), 120, 1680);
-    Command2 = MakeCommand(f, QStringLiteral("Clear Fields"), 1680, 1680);
-    Command18 = MakeCommand(f, QStringLiteral("Remove Account"), 3240, 1680);
+    Text2 = MakeCardBox(f, 1560, 1140, kBoxWidth, true);
+    Command1 = MakeCardCommand(f, QStringLiteral("Save Account"), 120, 1680, kCommandWidth);
+    Command2 = MakeCardCommand(f, QStringLiteral("Clear Fields"), 1680, 1680, kCommandWidth);
+    Command18 = MakeCardCommand(f, QStringLiteral("Remove Account"), 3240, 1680, kCommandWidth);
     MakeCaptionBeside(f, QStringLiteral("Amount"), 3840, 300, 1215);
-    TextAmount = MakeBox(f, 5160, 300, false, true);
+    TextAmount = MakeCardBox(f, 5160, 300, kBoxWidth, false, true);
     MakeCaptionBeside(f, QStringLiteral("Invoice #"), 3840, 720, 1215);
-    Text3 = MakeBox(f, 5160, 720, false, true);
+    Text3 = MakeCardBox(f, 5160, 720, kBoxWidth, false, true);
     Check1 = new QCheckBox(QStringLiteral("Force duplicate"), f);
-    Place(Check1, 5160, 1140, 2175, 315);
-    Check1->setFont(ScreenText());
-    Image2 = MakeLabel(f, QString(), 5040, 1620, 2175, 1035, ScreenText());
+    Place(Check1, 5160, 1140, kBoxWidth, 315);
+    Check1->setFont(CardScreenFont());
+    Image2 = MakeLabel(f, QString(), 5040, 1620, 2175, 1035, CardScreenFont());
     DrawCardPicture(Image2, QStringLiteral("MerchantWARE"));
 
     for (Ctl<QLabel>* result : {&lblResult, &lblRefID, &lblAuthCode, &lblLast4Digits}) {
-        *result = MakeLabel(w, QString(), 7680, 2280, 1095, 255, ScreenText());
+        *result = MakeLabel(w, QString(), 7680, 2280, 1095, 255, CardScreenFont());
         result->get()->hide();
     }
 
@@ -137,53 +99,28 @@ void MerchantWare::BuildControls() {
     OnClick(Command1, [this] { Command1_Click(); });
     OnClick(Command2, [this] { Command2_Click(); });
     OnClick(Command18, [this] { Command18_Click(); });
-    QObject::connect(Combo1.get(), &QComboBox::activated, Combo1.get(),
-                     [this] { RunHandler([this] { Combo1_Click(); }); });
 }
 
 void MerchantWare::Form_Load() {
     LoadAccounts();
     if (ProgramEnding()) return;
-    if (CurrentEmployeeNumber.isEmpty()) CurrentEmployeeNumber = QStringLiteral("none");
-    TextAmount->setText(CardScreenStartAmount());
-    Text3->setText(SaleInvoiceNumber);
+    FillCardSaleBoxes(TextAmount, Text3);
 }
 
 void MerchantWare::LoadAccounts() {
-    for (;;) {
-        try {
-            ShowDetails(true);
-            auto t = OpenMerchantWARE();
-            if (!AccountsReadable(t.rs())) throw CardSecretError("unreadable");
-            t->MoveFirst();
-            Combo1->clear();
-            if (t->Eof()) return;
-            // Opened before anything is shown: a key that cannot be read
-            // resets the accounts.
-            const QString key = OpenCardSecret(t->Text(QStringLiteral("Key"))).trimmed();
-            const QString name = t->Text(QStringLiteral("AccountName")).trimmed();
-            Text1->setText(t->Text(QStringLiteral("SiteID")).trimmed());
-            Text2->setText(key);
-            Check1->setChecked(ForcedDuplicates(t.rs()));
-            for (; !t->Eof(); t->MoveNext()) Combo1->addItem(t->Text(QStringLiteral("AccountName")).trimmed());
-            Combo1->setEditText(name);
-            return;
-        } catch (const CardSecretError&) {
-            ResetUnreadableAccounts(CardAccountTable::MerchantWARE);
-            if (YesNoBox(QStringLiteral("There was an error in the MerchantWare database.\r\n"
-                                        "This error is fixed now and will not reoccur.\r\n"
-                                        "Would you like to retry loading the MerchantWare interface?")) !=
-                QLatin1String("vbYes")) {
-                EndProgram();
-                return;
-            }
-        } catch (const DbError& e) {
-            MsgBox(QStringLiteral("Run-time error ") + QString::number(e.number()) + QStringLiteral("\r\n") + e.text(),
-                   vbCritical, QStringLiteral("Error"));
-            EndProgram();
-            return;
-        }
-    }
+    ShowDetails(true);
+    LoadSavedAccounts(CardAccountTable::MerchantWARE, Combo1, [this](Recordset& rs) {
+        if (rs.Eof()) return;
+        // Opened before anything is shown: a key that cannot be read
+        // resets the accounts.
+        const QString key = OpenCardSecret(rs.Text(QStringLiteral("Key"))).trimmed();
+        const QString name = rs.Text(QStringLiteral("AccountName")).trimmed();
+        Text1->setText(rs.Text(QStringLiteral("SiteID")).trimmed());
+        Text2->setText(key);
+        Check1->setChecked(ForcedDuplicates(rs));
+        for (; !rs.Eof(); rs.MoveNext()) Combo1->addItem(rs.Text(QStringLiteral("AccountName")).trimmed());
+        Combo1->setEditText(name);
+    });
 }
 
 void MerchantWare::ShowDetails(bool details) {
@@ -251,20 +188,14 @@ void MerchantWare::Command1_Click() {
                QStringLiteral("Error"));
         return;
     }
-    if (AccountSaved(CardAccountTable::MerchantWARE, name)) {
-        MsgBox(QStringLiteral("This Account Name is already saved!\r\n"
-                              "If you need to change its SiteID or Key,\r\n"
-                              "simply remove it and add it again with a correct SiteID or Key."),
-               vbInformation, QStringLiteral("Already Exists"));
-        return;
-    }
-    SaveAccount(CardAccountTable::MerchantWARE, {{QStringLiteral("AccountName"), name},
-                                                 {QStringLiteral("SiteID"), Text1->text()},
-                                                 {QStringLiteral("Key"), key},
-                                                 {QStringLiteral("ForcedDuplicates"), Check1->isChecked()}});
-    MsgBox(QStringLiteral("Operation Completed!"), vbInformation, QStringLiteral("Done"));
-    Combo1->addItem(name);
-    Combo1->setEditText(name);
+    SaveNewAccount(CardAccountTable::MerchantWARE, Combo1, name,
+                   {{QStringLiteral("AccountName"), name},
+                    {QStringLiteral("SiteID"), Text1->text()},
+                    {QStringLiteral("Key"), key},
+                    {QStringLiteral("ForcedDuplicates"), Check1->isChecked()}},
+                   QStringLiteral("This Account Name is already saved!\r\n"
+                                  "If you need to change its SiteID or Key,\r\n"
+                                  "simply remove it and add it again with a correct SiteID or Key."));
 }
 
 void MerchantWare::Command2_Click() {
@@ -275,12 +206,8 @@ void MerchantWare::Command2_Click() {
 }
 
 void MerchantWare::Command18_Click() {
-    RemoveAccounts(CardAccountTable::MerchantWARE, {{QStringLiteral("AccountName"), Combo1->currentText()},
-                                                    {QStringLiteral("SiteID"), Text1->text()},
-                                                    {QStringLiteral("Key"), Text2->text()}});
-    RemoveListEntry(Combo1);
-    Text1->clear();
-    Text2->clear();
+    RemoveShownAccount(CardAccountTable::MerchantWARE, Combo1,
+                       {{QStringLiteral("SiteID"), Text1}, {QStringLiteral("Key"), Text2}});
 }
 
 // ---- the payment ----------------------------------------------------------------
@@ -346,13 +273,11 @@ void MerchantWare::Wb_DocumentComplete(const QString& address) {
 
 void MerchantWare::ImgCom11_Click() {
     PressButtonPause(ImgCom11, ClkImgCom11);
-    Unload();
-    screen<Form67>().Show();
+    ChangeProcessor(*this);
 }
 
 void MerchantWare::ImgCom1_Click() {
     PressButtonPause(ImgCom1, ClkImgCom1);
-    if (!ConfirmCardCancel()) return;
     CancelCardPayment();
 }
 

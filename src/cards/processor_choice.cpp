@@ -57,9 +57,9 @@ void Form67::BuildControls() {
     for (const auto& p : panels) {
         auto* frame = new QGroupBox(QString::fromLatin1(p.caption), w);
         Place(frame, 960, p.top, 9375, 1815);
-        frame->setFont(ScreenFont(kTahoma, 8.25, true));
+        frame->setFont(CardScreenFont());
         *p.frame = frame;
-        *p.picture = MakeLabel(frame, QString(), 240, 360, 1935, 1215, ScreenFont(kTahoma, 8.25, true));
+        *p.picture = MakeLabel(frame, QString(), 240, 360, 1935, 1215, CardScreenFont());
         DrawCardPicture(*p.picture, QString::fromLatin1(p.pictureCaption));
         *p.note = MakeNote(frame, QString::fromLatin1(p.noteText));
         const PictureToggle check = MakePictureCheckBox(w, 240, p.top + 720, 420, 345);
@@ -147,7 +147,6 @@ void Form67::ImgCom4_Click() {
 
 void Form67::ImgCom1_Click() {
     PressButtonPause(ImgCom1, ClkImgCom1);
-    if (!ConfirmCardCancel()) return;
     CancelCardPayment();
 }
 

@@ -9,7 +9,6 @@
 #include "cards/card_accounts.h"
 #include "cards/card_secrets.h"
 #include "cards/card_steps.h"
-#include "cards/processor_choice.h"
 #include "core/events.h"
 #include "core/globals.h"
 #include "core/helpers.h"
@@ -21,44 +20,11 @@
 namespace qv {
 namespace {
 
-const QString kTahoma = QStringLiteral("Tahoma");
 const QString kNone = QStringLiteral("none");
 constexpr int kPollsBeforeQuestion = 26;
-
-QFont ScreenText() { return ScreenFont(kTahoma, 8.25, true); }
+constexpr int kCommandWidth = 1695;
 
 bool IsNone(const QString& value) { return value.trimmed().toLower() == QLatin1String("none"); }
-
-QLineEdit* MakeBox(QWidget* parent, int left, int top, int width, bool masked = false, bool readOnly = false) {
-    auto* box = new QLineEdit(parent);
-    Place(box, left, top, width, 315);
-    box->setFont(ScreenText());
-    if (masked) box->setEchoMode(QLineEdit::Password);
-    box->setReadOnly(readOnly);
-    return box;
-}
-
-void MakeCaptionBeside(QWidget* parent, const QString& text, int left, int top, int width) {
-    ClickLabel* l = MakeLabel(parent, text, left, top, width, 315, ScreenText());
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-}
-
-QPushButton* MakeCommand(QWidget* parent, const QString& text, int left, int top) {
-    auto* b = new QPushButton(text, parent);
-    Place(b, left, top, 1695, 375);
-    b->setFont(ScreenText());
-    return b;
-}
-
-// The account fields the screen reads at its load (UserID of every row,
-// MerchantID and xcpath of the first) must all hold a value.
-bool AccountsReadable(Recordset& rs) {
-    for (bool first = true; !rs.Eof(); rs.MoveNext(), first = false) {
-        if (rs.IsNull(QStringLiteral("UserID"))) return false;
-        if (first && (rs.IsNull(QStringLiteral("MerchantID")) || rs.IsNull(QStringLiteral("xcpath")))) return false;
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -68,36 +34,32 @@ void XCHARGE::BuildControls() {
     SetBackColor(w, VbColor(0x00F4ECE5));
     w->setWindowTitle(QStringLiteral("X-Charge"));
 
-    Image1 = MakeLabel(w, QString(), 120, 120, 1095, 1095, ScreenText());
+    Image1 = MakeLabel(w, QString(), 120, 120, 1095, 1095, CardScreenFont());
     DrawCardPicture(Image1, QStringLiteral("X-Charge"));
 
     MakeCaptionBeside(w, QStringLiteral("UserID"), 1320, 120, 1215);
-    Combo1 = new QComboBox(w);
-    Place(Combo1, 2640, 120, 2055, 315);
-    Combo1->setFont(ScreenText());
-    Combo1->setEditable(true);
-    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    Combo1 = MakeAccountList(w, 2640, 120, 2055, [this] { Combo1_Click(); });
     MakeCaptionBeside(w, QStringLiteral("Password"), 1320, 540, 1215);
-    Text4 = MakeBox(w, 2640, 540, 2055, true);
+    Text4 = MakeCardBox(w, 2640, 540, 2055, true);
     MakeCaptionBeside(w, QStringLiteral("Merchant ID"), 1320, 960, 1215);
-    Text5 = MakeBox(w, 2640, 960, 2055, true);
+    Text5 = MakeCardBox(w, 2640, 960, 2055, true);
 
     MakeCaptionBeside(w, QStringLiteral("Amount"), 4800, 120, 1095);
-    TextAmount = MakeBox(w, 6000, 120, 2655, false, true);
+    TextAmount = MakeCardBox(w, 6000, 120, 2655, false, true);
     TextAmount->setText(QStringLiteral("0.00"));
     MakeCaptionBeside(w, QStringLiteral("Invoice #"), 4800, 540, 1095);
-    Text3 = MakeBox(w, 6000, 540, 2655, false, true);
+    Text3 = MakeCardBox(w, 6000, 540, 2655, false, true);
     MakeCaptionBeside(w, QStringLiteral("Employee"), 4800, 960, 1095);
-    Text2 = MakeBox(w, 6000, 960, 2655, false, true);
+    Text2 = MakeCardBox(w, 6000, 960, 2655, false, true);
 
-    Command2 = MakeCommand(w, QStringLiteral("Save Account"), 120, 1380);
-    Command3 = MakeCommand(w, QStringLiteral("Clear Fields"), 1920, 1380);
-    Command1 = MakeCommand(w, QStringLiteral("Remove Account"), 3720, 1380);
+    Command2 = MakeCardCommand(w, QStringLiteral("Save Account"), 120, 1380, kCommandWidth);
+    Command3 = MakeCardCommand(w, QStringLiteral("Clear Fields"), 1920, 1380, kCommandWidth);
+    Command1 = MakeCardCommand(w, QStringLiteral("Remove Account"), 3720, 1380, kCommandWidth);
 
     ClickLabel* pathCaption = MakeLabel(w, QStringLiteral("Full Path to the X-Charge program on your PC:"), 120, 1860,
-                                        8655, 255, ScreenText());
+                                        8655, 255, CardScreenFont());
     pathCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Text1 = MakeBox(w, 120, 2130, 8655);
+    Text1 = MakeCardBox(w, 120, 2130, 8655);
     Text1->setText(QStringLiteral("C:\\Program Files\\X-Charge\\XCharge.exe"));
 
     const struct {
@@ -125,8 +87,6 @@ void XCHARGE::BuildControls() {
     OnClick(Command2, [this] { Command2_Click(); });
     OnClick(Command3, [this] { Command3_Click(); });
     OnClick(Command1, [this] { Command1_Click(); });
-    QObject::connect(Combo1.get(), &QComboBox::activated, Combo1.get(),
-                     [this] { RunHandler([this] { Combo1_Click(); }); });
 }
 
 void XCHARGE::Form_Load() {
@@ -136,51 +96,28 @@ void XCHARGE::Form_Load() {
     CenterForm(*this);
     LoadAccounts();
     if (ProgramEnding()) return;
-    if (CurrentEmployeeNumber.isEmpty()) CurrentEmployeeNumber = kNone;
+    FillCardSaleBoxes(TextAmount, Text3);
     Text2->setText(CurrentEmployeeNumber);
-    TextAmount->setText(CardScreenStartAmount());
-    Text3->setText(SaleInvoiceNumber);
 }
 
 void XCHARGE::LoadAccounts() {
-    for (;;) {
-        try {
-            auto t = OpenXCharge();
-            if (!AccountsReadable(t.rs())) throw CardSecretError("unreadable");
-            t->MoveFirst();
-            Combo1->clear();
-            if (t->Eof()) {
-                Combo1->setEditText(kNone);
-                return;
-            }
-            const QString user = t->Text(QStringLiteral("UserID"));
-            const QString stored = t->Text(QStringLiteral("Password"));
-            const bool withLogin = !IsNone(user) && !IsNone(stored);
-            // Opened before anything is shown: a password that cannot be read
-            // resets the accounts.
-            const QString password = withLogin ? OpenCardSecret(stored) : QString();
-            Text1->setText(t->Text(QStringLiteral("xcpath")));
-            Text5->setText(t->Text(QStringLiteral("MerchantID")));
-            for (; !t->Eof(); t->MoveNext()) Combo1->addItem(t->Text(QStringLiteral("UserID")));
-            Combo1->setEditText(withLogin ? user : QString());
-            Text4->setText(password);
-            return;
-        } catch (const CardSecretError&) {
-            ResetUnreadableAccounts(CardAccountTable::XCharge);
-            if (YesNoBox(QStringLiteral("There was an error in the X-Charge database.\r\n"
-                                        "This error is fixed now and will not reoccur.\r\n"
-                                        "Would you like to retry loading the X-Charge interface?")) !=
-                QLatin1String("vbYes")) {
-                EndProgram();
-                return;
-            }
-        } catch (const DbError& e) {
-            MsgBox(QStringLiteral("Run-time error ") + QString::number(e.number()) + QStringLiteral("\r\n") + e.text(),
-                   vbCritical, QStringLiteral("Error"));
-            EndProgram();
+    LoadSavedAccounts(CardAccountTable::XCharge, Combo1, [this](Recordset& rs) {
+        if (rs.Eof()) {
+            Combo1->setEditText(kNone);
             return;
         }
-    }
+        const QString user = rs.Text(QStringLiteral("UserID"));
+        const QString stored = rs.Text(QStringLiteral("Password"));
+        const bool withLogin = !IsNone(user) && !IsNone(stored);
+        // Opened before anything is shown: a password that cannot be read
+        // resets the accounts.
+        const QString password = withLogin ? OpenCardSecret(stored) : QString();
+        Text1->setText(rs.Text(QStringLiteral("xcpath")));
+        Text5->setText(rs.Text(QStringLiteral("MerchantID")));
+        for (; !rs.Eof(); rs.MoveNext()) Combo1->addItem(rs.Text(QStringLiteral("UserID")));
+        Combo1->setEditText(withLogin ? user : QString());
+        Text4->setText(password);
+    });
 }
 
 void XCHARGE::HideRefundButtons() {
@@ -228,20 +165,14 @@ void XCHARGE::Command2_Click() {
             vbCritical, QStringLiteral("Error"));
         return;
     }
-    if (AccountSaved(CardAccountTable::XCharge, user)) {
-        MsgBox(QStringLiteral("This UserID is already saved!\r\n"
-                              "If you need to change its Password or MerchantID,\r\n"
-                              "simply remove it and add it again with a correct Password or MerchantID."),
-               vbInformation, QStringLiteral("Already Exists"));
-        return;
-    }
-    SaveAccount(CardAccountTable::XCharge, {{QStringLiteral("UserID"), user},
-                                            {QStringLiteral("Password"), password},
-                                            {QStringLiteral("MerchantID"), merchant},
-                                            {QStringLiteral("xcpath"), path}});
-    MsgBox(QStringLiteral("Operation Completed!"), vbInformation, QStringLiteral("Done"));
-    Combo1->addItem(user);
-    Combo1->setEditText(user);
+    SaveNewAccount(CardAccountTable::XCharge, Combo1, user,
+                   {{QStringLiteral("UserID"), user},
+                    {QStringLiteral("Password"), password},
+                    {QStringLiteral("MerchantID"), merchant},
+                    {QStringLiteral("xcpath"), path}},
+                   QStringLiteral("This UserID is already saved!\r\n"
+                                  "If you need to change its Password or MerchantID,\r\n"
+                                  "simply remove it and add it again with a correct Password or MerchantID."));
 }
 
 void XCHARGE::Command3_Click() {
@@ -253,12 +184,8 @@ void XCHARGE::Command3_Click() {
 
 void XCHARGE::Command1_Click() {
     if (waiting_) return;
-    RemoveAccounts(CardAccountTable::XCharge, {{QStringLiteral("UserID"), Combo1->currentText()},
-                                               {QStringLiteral("Password"), Text4->text()},
-                                               {QStringLiteral("MerchantID"), Text5->text()}});
-    RemoveListEntry(Combo1);
-    Text4->clear();
-    Text5->clear();
+    RemoveShownAccount(CardAccountTable::XCharge, Combo1,
+                       {{QStringLiteral("Password"), Text4}, {QStringLiteral("MerchantID"), Text5}});
 }
 
 // ---- transactions ------------------------------------------------------------
@@ -391,8 +318,7 @@ void XCHARGE::ImgCom11_Click() {
     if (waiting_) return;
     PressButtonPause(ImgCom11, ClkImgCom11);
     if (unanswered_ && QFileInfo::exists(XChargeResultPath()) && TakeLateResult(false)) return;
-    Unload();
-    screen<Form67>().Show();
+    ChangeProcessor(*this);
 }
 
 void XCHARGE::ImgCom1_Click() {
@@ -406,7 +332,6 @@ void XCHARGE::ImgCom1_Click() {
         Unload();
         return;
     }
-    if (!ConfirmCardCancel()) return;
     CancelCardPayment();
 }
 

@@ -179,6 +179,19 @@ TEST_F(CardSecretsTest, AnAccountWithAMissingValueIsResetAndTheLoadGoesThrough) 
     EXPECT_TRUE(x.IsLoaded());
     EXPECT_EQ(Column(OpenXCharge, "UserID"), QStringList{"none"});
     EXPECT_EQ(Column(OpenXCharge, "MerchantID"), QStringList{""});
+
+    // MerchantWARE: a first account without a site id.
+    AddMerchantWareAccount("shop", "S1", "k1");
+    OpenMerchantWARE().db().Execute("UPDATE MerchantWARE SET SiteID = NULL");
+    questions.clear();
+    AnswerQuestion("vbYes");
+    MerchantWare& m = screen<MerchantWare>();
+    m.Load();
+    EXPECT_EQ(questions.size(), 1);
+    EXPECT_TRUE(m.IsLoaded());
+    EXPECT_EQ(Column(OpenMerchantWARE, "AccountName"), QStringList{"none"});
+    EXPECT_EQ(Column(OpenMerchantWARE, "SiteID"), QStringList{""});
+    EXPECT_EQ(m.Text2->text(), "k1");
 }
 
 }  // namespace

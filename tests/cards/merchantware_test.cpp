@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QSettings>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -167,6 +168,63 @@ TEST_F(MerchantWareTest, AnApprovedPaymentPostsTheSaleAndFinishesIt) {
     EXPECT_EQ(Invoices().first().payment, PaymentText);
     EXPECT_TRUE(Lines().isEmpty());
     EXPECT_FALSE(screen<MerchantWare>().IsLoaded());
+}
+
+TEST_F(MerchantWareTest, AccountsAreSavedPickedAndRemoved) {
+    MerchantWare& m = screen<MerchantWare>();
+    m.Load();
+    EXPECT_EQ(m.Text1->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(m.Text2->echoMode(), QLineEdit::Password);
+
+    // Saving: name, site id and key needed; a name saved already in another
+    // case is refused; the name and key trimmed, "Force duplicate" as ticked.
+    m.Command2_Click();  // Clear Fields
+    EXPECT_FALSE(m.Check1->isChecked());
+    m.Combo1->setEditText(" Patio ");
+    m.Command1_Click();
+    m.Text1->setText("S2");
+    m.Text2->setText(" k2 ");
+    m.Command1_Click();
+    m.Combo1->setEditText("main & bar ");
+    m.Command1_Click();
+    EXPECT_EQ(Messages(),
+              (QStringList{"Error: Please enter an AccountName, SiteID and a Key first!", "Done: Operation Completed!",
+                           "Already Exists: This Account Name is already saved!\r\nIf you need to "
+                           "change its SiteID or Key,\r\nsimply remove it and add it again with a "
+                           "correct SiteID or Key."}));
+    EXPECT_EQ(Column(OpenMerchantWARE, "AccountName"), (QStringList{"Main & Bar", "Patio"}));
+    EXPECT_EQ(Column(OpenMerchantWARE, "ForcedDuplicates"), (QStringList{"1", "0"}));
+    EXPECT_EQ(OpenCardSecret(Column(OpenMerchantWARE, "Key").last()), "k2");
+    EXPECT_EQ(m.Combo1->count(), 2);
+
+    // Picking fills the boxes from the row.
+    m.Combo1->setEditText("MAIN & BAR");
+    m.Combo1_Click();
+    EXPECT_EQ(m.Text1->text(), "S 1");
+    EXPECT_EQ(m.Text2->text(), "K=1&2");
+    EXPECT_TRUE(m.Check1->isChecked());
+    m.Combo1->setCurrentIndex(1);  // chosen from the list
+    emit m.Combo1->activated(1);
+    EXPECT_EQ(m.Text1->text(), "S2");
+    EXPECT_EQ(m.Text2->text(), "k2");
+    EXPECT_FALSE(m.Check1->isChecked());
+
+    // Removing needs the name, site id and key of the row; the list entry
+    // goes whatever happened in the table.
+    m.Combo1->setEditText("Patio");
+    m.Text2->setText("wrong");
+    m.Command18_Click();
+    EXPECT_EQ(Column(OpenMerchantWARE, "AccountName"), (QStringList{"Main & Bar", "Patio"}));
+    EXPECT_EQ(m.Combo1->count(), 1);
+    EXPECT_EQ(m.Text1->text(), "");
+    m.Combo1->setEditText("patio ");
+    m.Text1->setText("s2");
+    m.Text2->setText("K2");
+    m.Command18_Click();
+    EXPECT_EQ(Column(OpenMerchantWARE, "AccountName"), QStringList{"Main & Bar"});
+    EXPECT_EQ(m.Combo1->count(), 1);
+    EXPECT_EQ(m.Combo1->currentText(), "");
+    EXPECT_EQ(m.Text2->text(), "");
 }
 
 TEST_F(MerchantWareTest, ADeclinedPaymentLeavesTheScreenForAnotherTry) {
