@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "completion/cash_drawer.h"
+#include "completion/receipt_settings.h"
 #include "completion/sale_state_guard.h"
 #include "core/clock.h"
 #include "core/globals.h"
@@ -392,14 +393,7 @@ bool PrintRollReceipt(int invoiceNumber) {
                                     ? t->Text(QStringLiteral("itemdescription"))
                                     : line.itemId);
     }
-    {
-        auto setup = OpenLocalSetup();
-        Tax1Name = setup->Text(QStringLiteral("tax1"));
-        Tax2Name = setup->Text(QStringLiteral("tax2"));
-        EndMessage1 = setup->Text(QStringLiteral("endmsg"));
-        EndMessage2 = setup->Text(QStringLiteral("endmsg2"));
-        EndMessage3 = setup->Text(QStringLiteral("endmsg3"));
-    }
+    ReadReceiptSettings();  // the caller has decided to print
 
     const SaleStateGuard sale;
     SaleInvoiceNumber = QString::number(invoiceNumber);
