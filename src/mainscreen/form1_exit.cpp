@@ -1,8 +1,11 @@
 // Exit: every screen closes, the open sale gives its stock back, and a copy
 // of the database file is left in the backup folder.
 
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
+#include "cards/card_secrets.h"
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "core/msgbox.h"
@@ -21,6 +24,17 @@ void BackupError(const QString& englishFirst, const QString& phraseFirst) {
                                  : Phrase(phraseFirst) + QStringLiteral("!\r\n") + Phrase(QStringLiteral("TtoTh.TBW")) +
                                        QLatin1Char('!');
     MsgBox(text, vbCritical, english ? QStringLiteral("Backup Error") : Phrase(QStringLiteral("DtoE.Error")));
+}
+
+// Copies a file readable by its owner only, replacing an older copy whole.
+bool CopyPrivateFile(const QString& from, const QString& to) {
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = source.readAll();
+    QSaveFile copy(to);
+    if (!copy.open(QIODevice::WriteOnly)) return false;
+    copy.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return copy.write(bytes) == bytes.size() && copy.commit();
 }
 
 }  // namespace
@@ -58,11 +72,18 @@ void Form1::ext_Click() {
         BackupError(QStringLiteral("Your assigned backup destination path is invalid!"), QStringLiteral("UtoZ.YAB"));
         return;
     }
+    const QString target = folder + QLatin1Char('/') + QFileInfo(source).fileName();
     try {
-        BackupDatabaseFile(DatabasePath, folder + QLatin1Char('/') + QFileInfo(source).fileName());
+        BackupDatabaseFile(DatabasePath, target);
     } catch (const DbError&) {
         BackupError(QStringLiteral("The backup copy could not be written!"), QStringLiteral("TtoTh.TBW"));
+        return;
     }
+    // The card secrets in the copy are sealed with the key kept beside the
+    // database: the key goes with the copy, or a restored copy could not
+    // open them.
+    if (QFileInfo::exists(CardKeyFile()) && !CopyPrivateFile(CardKeyFile(), target + QStringLiteral(".cardkey")))
+        BackupError(QStringLiteral("The backup copy could not be written!"), QStringLiteral("TtoTh.TBW"));
 }
 
 }  // namespace qv

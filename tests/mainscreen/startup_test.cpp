@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QTableView>
 
+#include "cards/card_secrets.h"
 #include "core/about_form.h"
 #include "core/controls.h"
 #include "core/globals.h"
@@ -329,6 +330,25 @@ TEST_F(ExitTest, ExitGivesStockBackAndLeavesAConsistentCopy) {
     auto copy = OpenTable(backup + "/qv229.mdb", "Inventory");
     EXPECT_EQ(copy->RecordCount(), 1);
     EXPECT_EQ(copy->Number("stock"), 12);
+}
+
+TEST_F(ExitTest, TheCardKeyGoesWithTheBackupCopy) {
+    const QString backup = FilePath("backup");
+    QDir().mkpath(backup);
+    SetLocal("backup", backup);
+    // A key file as the card accounts leave it beside the database.
+    {
+        QFile key(CardKeyFile());
+        ASSERT_TRUE(key.open(QIODevice::WriteOnly));
+        key.write(QByteArray(32, '\x5a'));
+    }
+    Form1& f = StartUp();
+    f.ext_Click();
+    QFile copy(backup + "/qv229.mdb.cardkey");
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), QByteArray(32, '\x5a'));
+    EXPECT_EQ(copy.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+    EXPECT_TRUE(MessagesBesidesDisplay().isEmpty()) << Messages().join("\n").toStdString();
 }
 
 TEST_F(ExitTest, ABackupThatCannotBeMadeIsReported) {
