@@ -238,14 +238,14 @@ void Form2::BuildFields() {
 
 void Form2::BuildButtons() {
     QWidget* w = Window();
-    struct Spec {
+    struct ButtonDesign {
         Ctl<ClickLabel>* normal;
         Ctl<ClickLabel>* pressed;
         Ctl<ClickLabel>* caption;
         const char* text;
         int column, row;
     };
-    const Spec specs[] = {
+    const ButtonDesign buttons[] = {
         {&ImgCom2, &ClkImgCom2, &Label37, "Add", 0, 0},
         {&ImgCom4, &ClkImgCom4, &Label36, "Update", 1, 0},
         {&ImgCom5, &ClkImgCom5, &Label38, "Delete", 2, 0},
@@ -259,7 +259,7 @@ void Form2::BuildButtons() {
         {&ImgCom1, &ClkImgCom1, &Label39, " Main Menu", 5, 1},
     };
     constexpr int kButtonTop = 6600, kButtonWidth = 1455, kButtonHeight = 1095, kPitchX = 1575, kPitchY = 1215;
-    for (const Spec& s : specs) {
+    for (const ButtonDesign& s : buttons) {
         const int left = 120 + s.column * kPitchX, top = kButtonTop + s.row * kPitchY;
         const PictureButton b = MakePictureButton(w, left, top, kButtonWidth, kButtonHeight);
         *s.normal = b.normal;
