@@ -81,7 +81,7 @@ QString CardScreenStartAmount() {
     if (PaymentIsSplit()) return FormatMoney(ParseNumber(g_splitPartAmount.trimmed()).value_or(0));
     // The grand total of the main screen (always loaded while the program runs).
     Form1& main = screen<Form1>();
-    TenderedAmount = main.IsLoaded() ? RoundMoney(ParseNumber(main.Text5->text()).value_or(0)) : 0;
+    TenderedAmount = main.IsLoaded() ? MoneyAmount(main.Text5->text()) : 0;
     return FormatMoney(TenderedAmount);
 }
 

@@ -1,7 +1,11 @@
 #include "completion/receipt_settings.h"
 
+#include <QLineEdit>
+
 #include "completion/roll_receipt.h"
+#include "core/regional.h"
 #include "core/table_openers.h"
+#include "mainscreen/form1.h"
 
 namespace qv {
 
@@ -13,6 +17,13 @@ bool ReadReceiptSettings() {
     EndMessage2 = setup->Text(QStringLiteral("endmsg2"));
     EndMessage3 = setup->Text(QStringLiteral("endmsg3"));
     return setup->YesNo(QStringLiteral("printeroff"));
+}
+
+void TakeTicketTotals() {
+    Form1& main = screen<Form1>();
+    Tax1Amount = MoneyAmount(main.Text2->text());
+    Tax2Amount = MoneyAmount(main.Text8->text());
+    SaleTotal = MoneyAmount(main.Text5->text());
 }
 
 }  // namespace qv

@@ -8,4 +8,8 @@ namespace qv {
 // whether printing is switched off.
 bool ReadReceiptSettings();
 
+// Takes the ticket's totals as the main screen shows them (tax 1, tax 2 and
+// the grand total) into Tax1Amount, Tax2Amount and SaleTotal for printing.
+void TakeTicketTotals();
+
 }  // namespace qv

@@ -37,8 +37,6 @@ long IncreaseSetupCounter(Database& db, const QString& column) {
     return next;
 }
 
-double BoxAmount(const QLineEdit* box) { return RoundMoney(ParseNumber(box->text()).value_or(0)); }
-
 void Step(const char* name) {
     if (CompletionStepHook) CompletionStepHook(name);
 }
@@ -259,9 +257,7 @@ void ResolveSaleCustomer() {
 
 void FinishSale() {
     Form1& main = screen<Form1>();
-    Tax1Amount = BoxAmount(main.Text2);
-    Tax2Amount = BoxAmount(main.Text8);
-    SaleTotal = BoxAmount(main.Text5);
+    TakeTicketTotals();
 
     const long invoiceNumber = long(SaleInvoiceNumber.trimmed().toLongLong());
     const QList<SoldLine> lines = StoreSale(invoiceNumber);

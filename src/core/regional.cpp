@@ -18,6 +18,8 @@ const QLocale& Regional() {
     return locale;
 }
 
+double MoneyAmount(const QString& text) { return RoundMoney(ParseNumber(text).value_or(0)); }
+
 double RoundMoney(double value, int decimals) {
     if (decimals < 0) decimals = DecimalPlaces;
     const double scale = std::pow(10.0, decimals);

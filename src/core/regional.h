@@ -17,6 +17,9 @@ const QLocale& Regional();
 // form to DecimalPlaces decimals (2.675 is 2.68, not 2.67 as binary
 // rounding would give).
 double RoundMoney(double value, int decimals = -1);
+// Money as a box shows it, read the regional way and rounded; 0 when the
+// text is not a number.
+double MoneyAmount(const QString& text);
 // Money as the screens and tables show it: DecimalPlaces decimals, the
 // regional decimal point, no group separators ("1234.50").
 QString FormatMoney(double value, int decimals = -1);

@@ -82,7 +82,7 @@ void Form1::TenderSale() {
     if (CurrentEmployeeNumber.isEmpty()) CurrentEmployeeNumber = QStringLiteral("none");
 
     // The grand total as the box shows it, read each time it is needed.
-    const auto grandTotal = [this] { return RoundMoney(ParseNumber(Text5->text()).value_or(0)); };
+    const auto grandTotal = [this] { return MoneyAmount(Text5->text()); };
 
     if (ticketEmpty) {
         MsgBox(Tr(QStringLiteral("The sales ticket is empty, there are no products/services entered!"),

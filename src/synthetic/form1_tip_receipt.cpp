@@ -49,14 +49,10 @@ QString Description(Recordset& inventory, const QString& itemId) {
                                                                    : QString();
 }
 
-double BoxAmount(const QLineEdit* box) { return RoundMoney(ParseNumber(box->text()).value_or(0)); }
-
 // The check itself, in the roll form whatever the printer's page.
-void PrintCheck(Form1& main, const QList<CheckLine>& lines) {
+void PrintCheck(const QList<CheckLine>& lines) {
     PrintReceiptHeader();
-    SaleTotal = BoxAmount(main.Text5);
-    Tax1Amount = BoxAmount(main.Text2);
-    Tax2Amount = BoxAmount(main.Text8);
+    TakeTicketTotals();
     {
         auto inventory = OpenInventory();
         for (const CheckLine& line : lines)
@@ -113,7 +109,7 @@ void Form1::ImgCom30_Click() {
     TipReceiptPrinting = true;
     TipReceiptPrinted = true;
     try {
-        PrintCheck(*this, lines);
+        PrintCheck(lines);
     } catch (...) {
         TipReceiptPrinting = false;
         TipReceiptPrinted = printedBefore;

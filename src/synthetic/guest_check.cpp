@@ -1,3 +1,4 @@
+#include "completion/receipt_settings.h"
 #include "synthetic/guest_check.h"
 
 #include <QLineEdit>
@@ -42,8 +43,6 @@ QList<CheckLine> TicketLines() {
     return lines;
 }
 
-double BoxAmount(const QLineEdit* box) { return RoundMoney(ParseNumber(box->text()).value_or(0)); }
-
 void PrintRoll(const QList<CheckLine>& lines) {
     PrintReceiptHeader();  // the table form: TableReceiptMode is set by the caller
     for (const CheckLine& line : lines)
@@ -86,27 +85,18 @@ bool FreeTicketForGuestCheck() {
                                 "Clear it to print the guest check? Its items go back to stock.")) !=
         QLatin1String("vbYes"))
         return false;
-    screen<Form1>().ImgCom3_Click();
-    TipReceiptPrinted = false;  // a tip check printed for the cleared sale is void
+    screen<Form1>().ImgCom3_Click();  // also voids a tip check of the cleared sale
     return true;
 }
 
 void PrintGuestCheck() {
     Form1& main = screen<Form1>();
     Tax1Amount = Tax2Amount = SaleTotal = 0;
-    bool printingOff = false;
-    {
-        auto setup = OpenLocalSetup();
-        printingOff = setup->YesNo(QStringLiteral("printeroff"));
-        Tax1Name = setup->Text(QStringLiteral("tax1"));
-        Tax2Name = setup->Text(QStringLiteral("tax2"));
-    }
+    const bool printingOff = ReadReceiptSettings();
     SelectReceiptPrinter();
 
     const QList<CheckLine> lines = TicketLines();
-    SaleTotal = BoxAmount(main.Text5);
-    Tax1Amount = BoxAmount(main.Text2);
-    Tax2Amount = BoxAmount(main.Text8);
+    TakeTicketTotals();
     // The table's lines took no stock at the register: they leave the ticket
     // as they came. Taken off before printing, so that a printer failure
     // never leaves a half table on the register's ticket.
