@@ -75,24 +75,20 @@ void Form50::BuildControls() {
     Label5 = MakeLabel(w, QStringLiteral("Please collect the following amount:"), 60, 180, 4080, 315, bold);
     Label6 = MakeLabel(w, QString(), 4140, 180, 1275, 315, ScreenFont(QStringLiteral("MS Sans Serif"), 9.75, true));
 
-    Ctl<ClickLabel>* captions[3] = {&Label1, &Label2, &Label3};
-    Ctl<ClickLabel>* ticked[3] = {&ImgChk1, &ImgChk2, &ImgChk3};
-    Ctl<ClickLabel>* unticked[3] = {&ImgUnChk1, &ImgUnChk2, &ImgUnChk3};
-    Ctl<QLineEdit>* boxes[3] = {&Text1, &Text2, &Text3};
     const QString texts[3] = {QStringLiteral("Cash Amount"), QStringLiteral("Charge Amount"),
                               QStringLiteral("Check Amount")};
-    for (int i = 0; i < 3; ++i) {
-        const int row = i + 1;
-        *captions[i] = MakeRowCaption(w, texts[i], kRowTops[i]);
-        PictureToggle check = MakePictureCheckBox(w, 2400, kRowTops[i] - 15, 420, 345);
-        *ticked[i] = check.on;
-        *unticked[i] = check.off;
+    for (int row = 1; row <= 3; ++row) {
+        const Row r = RowControls(row);
+        const int top = kRowTops[row - 1];
+        r.caption = MakeRowCaption(w, texts[row - 1], top);
+        PictureToggle check = MakePictureCheckBox(w, 2400, top - 15, 420, 345);
+        r.ticked = check.on;
+        r.unticked = check.off;
         check.SetValue(false);
         OnClick(check.off, [this, row] { TickRow(row); });
         OnClick(check.on, [this, row] { UntickRow(row); });
-        QLineEdit* box = MakeAmountBox(w, kRowTops[i]);
-        *boxes[i] = box;
-        OnChange(box, [this] { UpdateTenderBalance(); });
+        r.amount = MakeAmountBox(w, top);
+        OnChange(r.amount, [this] { UpdateTenderBalance(); });
     }
 
     Label4 = MakeLabel(w, QStringLiteral("TOTAL"), 0, 2700, 2295, 315, bold);
@@ -153,37 +149,37 @@ void Form50::TranslateCaptions() {
         FitCaption(l);
 }
 
-QLineEdit* Form50::AmountBox(int row) {
-    Ctl<QLineEdit>* boxes[3] = {&Text1, &Text2, &Text3};
-    return boxes[row - 1]->get();
+Form50::Row Form50::RowControls(int row) {
+    switch (row) {
+        case 1:
+            return {Label1, ImgChk1, ImgUnChk1, Text1};
+        case 2:
+            return {Label2, ImgChk2, ImgUnChk2, Text2};
+        default:
+            return {Label3, ImgChk3, ImgUnChk3, Text3};
+    }
 }
 
-bool Form50::RowTicked(int row) {
-    Ctl<ClickLabel>* ticked[3] = {&ImgChk1, &ImgChk2, &ImgChk3};
-    return !ticked[row - 1]->get()->isHidden();
-}
+QLineEdit* Form50::AmountBox(int row) { return RowControls(row).amount; }
 
-bool Form50::IsCardRow(int row) {
-    Ctl<ClickLabel>* captions[3] = {&Label1, &Label2, &Label3};
-    return captions[row - 1]->get()->text().trimmed() == Label2->text().trimmed();
-}
+bool Form50::RowTicked(int row) { return !RowControls(row).ticked->isHidden(); }
+
+bool Form50::IsCardRow(int row) { return RowControls(row).caption->text().trimmed() == Label2->text().trimmed(); }
 
 void Form50::TickRow(int row) {
-    Ctl<ClickLabel>* ticked[3] = {&ImgChk1, &ImgChk2, &ImgChk3};
-    Ctl<ClickLabel>* unticked[3] = {&ImgUnChk1, &ImgUnChk2, &ImgUnChk3};
-    ticked[row - 1]->get()->show();
-    unticked[row - 1]->get()->hide();
-    AmountBox(row)->setEnabled(true);
-    AmountBox(row)->setText(QStringLiteral("0.00"));
+    const Row r = RowControls(row);
+    r.ticked->show();
+    r.unticked->hide();
+    r.amount->setEnabled(true);
+    r.amount->setText(QStringLiteral("0.00"));
 }
 
 void Form50::UntickRow(int row) {
-    Ctl<ClickLabel>* ticked[3] = {&ImgChk1, &ImgChk2, &ImgChk3};
-    Ctl<ClickLabel>* unticked[3] = {&ImgUnChk1, &ImgUnChk2, &ImgUnChk3};
-    unticked[row - 1]->get()->show();
-    ticked[row - 1]->get()->hide();
-    AmountBox(row)->setText(QStringLiteral("0.00"));
-    AmountBox(row)->setEnabled(false);
+    const Row r = RowControls(row);
+    r.unticked->show();
+    r.ticked->hide();
+    r.amount->setText(QStringLiteral("0.00"));
+    r.amount->setEnabled(false);
 }
 
 void Form50::UpdateTenderBalance() {
@@ -201,19 +197,22 @@ void Form50::UpdateTenderBalance() {
         Label8->clear();
         ImgCom7->show();
         Label37->show();
-        for (QWidget* c : {static_cast<QWidget*>(ImgCom4.get()), static_cast<QWidget*>(ClkImgCom4.get()),
-                           static_cast<QWidget*>(Label39.get())})
-            c->hide();
+        HideMultipleCards();
         for (int row = 1; row <= 3; ++row) LockRow(row);
     }
 }
 
 void Form50::LockRow(int row) {
-    Ctl<ClickLabel>* ticked[3] = {&ImgChk1, &ImgChk2, &ImgChk3};
-    Ctl<ClickLabel>* unticked[3] = {&ImgUnChk1, &ImgUnChk2, &ImgUnChk3};
-    AmountBox(row)->setEnabled(false);
-    ticked[row - 1]->get()->setEnabled(false);
-    unticked[row - 1]->get()->setEnabled(false);
+    const Row r = RowControls(row);
+    r.amount->setEnabled(false);
+    r.ticked->setEnabled(false);
+    r.unticked->setEnabled(false);
+}
+
+void Form50::HideMultipleCards() {
+    ImgCom4->hide();
+    ClkImgCom4->hide();
+    Label39->hide();
 }
 
 void Form50::ImgCom1_Click() {
@@ -237,9 +236,7 @@ void Form50::ImgCom4_Click() {
     PressButtonPause(ImgCom4, ClkImgCom4);
     Label1->setText(Label2->text());
     Label3->setText(Label2->text());
-    for (QWidget* c : {static_cast<QWidget*>(ImgCom4.get()), static_cast<QWidget*>(ClkImgCom4.get()),
-                       static_cast<QWidget*>(Label39.get())})
-        c->hide();
+    HideMultipleCards();
 }
 
 void Form50::ImgCom7_Click() {

@@ -54,6 +54,16 @@ private:
     friend void DispatchCardPayments();
     void TranslateCaptions();
     void LockRow(int row);
+    void HideMultipleCards();
+
+    // The controls of row 1, 2 or 3.
+    struct Row {
+        Ctl<ClickLabel>& caption;
+        Ctl<ClickLabel>& ticked;
+        Ctl<ClickLabel>& unticked;
+        Ctl<QLineEdit>& amount;
+    };
+    Row RowControls(int row);
 
     bool charged_[3] = {false, false, false};
     int chargingRow_ = 0;     // the card row handed to the processor last
