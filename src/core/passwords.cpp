@@ -68,8 +68,7 @@ QByteArray SharedSalt() {
     Database& db = handle.db();
     QByteArray salt = ReadSalt(db);
     if (!salt.isEmpty()) return salt;
-    db.BeginTrans();
-    try {
+    InOneTransaction(db, [&] {
         db.Execute(QStringLiteral(R"(CREATE TABLE IF NOT EXISTS "PasswordSalt" ("salt" TEXT))"));
         salt = ReadSalt(db);
         if (salt.isEmpty()) {
@@ -80,11 +79,7 @@ QByteArray SharedSalt() {
             db.Execute(QStringLiteral(R"(INSERT INTO "PasswordSalt" ("salt") VALUES (?1))"),
                        {QString::fromLatin1(salt.toBase64())});
         }
-        db.CommitTrans();
-    } catch (...) {
-        db.Rollback();
-        throw;
-    }
+    });
     return salt;
 }
 

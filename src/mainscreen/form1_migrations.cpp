@@ -31,14 +31,7 @@ template <typename Steps>
 void Migrate(Steps steps) {
     DbHandle h = OpenDatabase(DatabasePath);
     Database& db = h.db();
-    db.BeginTrans();
-    try {
-        steps(db);
-        db.CommitTrans();
-    } catch (...) {
-        db.Rollback();
-        throw;
-    }
+    InOneTransaction(db, [&] { steps(db); });
 }
 
 }  // namespace

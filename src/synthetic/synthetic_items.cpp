@@ -105,23 +105,20 @@ bool RingUpSyntheticItem(const SyntheticItem& item) {
         Database& db = handle.db();
         // One write: another register never sees the row without its class's
         // rates, and a failure leaves nothing half-written.
-        db.BeginTrans();
-        try {
-            QString takenClass;
-            if (TakenByAnotherClass(handle.rs(), item.number, item.itemClass, &takenClass)) {
-                db.Rollback();
-                ShowNumberTaken(item.number.toUpper(), takenClass);
-                return false;
-            }
+        QString takenClass;
+        bool taken = false;
+        InOneTransaction(db, [&] {
+            taken = TakenByAnotherClass(handle.rs(), item.number, item.itemClass, &takenClass);
+            if (taken) return;
             WriteInventoryRow(handle.rs(), item);
             Recordset markup = db.OpenRecordset(QStringLiteral("Markup"));
             WriteClassRates(markup, item);
             Recordset supplier = db.OpenRecordset(QStringLiteral("Supplier"));
             WritePlaceholderSupplier(supplier);
-            db.CommitTrans();
-        } catch (...) {
-            db.Rollback();
-            throw;
+        });
+        if (taken) {
+            ShowNumberTaken(item.number.toUpper(), takenClass);
+            return false;
         }
     }
 
