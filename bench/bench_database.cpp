@@ -10,10 +10,10 @@
 #include <QTemporaryDir>
 #include <random>
 
-#include "core/database.h"
-#include "core/first_run.h"
-#include "core/sample_inventory.h"
-#include "core/table_openers.h"
+#include "db/database.h"
+#include "db/first_run.h"
+#include "db/sample_inventory.h"
+#include "db/table_openers.h"
 #include "platform/data_folder.h"
 
 namespace {

@@ -6,13 +6,13 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
-#include "core/controls.h"
-#include "core/first_run.h"
-#include "core/globals.h"
-#include "core/helpers.h"
-#include "core/input_boxes.h"
-#include "core/schema.h"
-#include "core/table_openers.h"
+#include "ui/controls.h"
+#include "db/first_run.h"
+#include "ui/globals.h"
+#include "ui/helpers.h"
+#include "dialogs/input_boxes.h"
+#include "db/schema.h"
+#include "db/table_openers.h"
 #include "language/translation.h"
 #include "offscreen_main.h"
 #include "platform/data_folder.h"

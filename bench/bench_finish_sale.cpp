@@ -8,10 +8,10 @@
 #include <QTemporaryDir>
 
 #include "completion/sale_completion.h"
-#include "core/first_run.h"
-#include "core/globals.h"
-#include "core/helpers.h"
-#include "core/table_openers.h"
+#include "db/first_run.h"
+#include "ui/globals.h"
+#include "ui/helpers.h"
+#include "db/table_openers.h"
 #include "offscreen_main.h"
 #include "platform/data_folder.h"
 #include "platform/printer.h"

@@ -7,14 +7,14 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
-#include "core/controls.h"
-#include "core/first_run.h"
-#include "core/globals.h"
-#include "core/helpers.h"
-#include "core/input_boxes.h"
-#include "core/msgbox.h"
-#include "core/passwords.h"
-#include "core/table_openers.h"
+#include "ui/controls.h"
+#include "db/first_run.h"
+#include "ui/globals.h"
+#include "ui/helpers.h"
+#include "dialogs/input_boxes.h"
+#include "ui/msgbox.h"
+#include "mainscreen/passwords.h"
+#include "db/table_openers.h"
 #include "mainscreen/access_rights.h"
 #include "mainscreen/form1.h"
 #include "mainscreen/login_form.h"

@@ -7,13 +7,13 @@
 #include <QLabel>
 #include <QTemporaryDir>
 
-#include "core/controls.h"
-#include "core/database.h"
-#include "core/first_run.h"
-#include "core/helpers.h"
-#include "core/msgbox.h"
-#include "core/screen.h"
-#include "core/table_openers.h"
+#include "ui/controls.h"
+#include "db/database.h"
+#include "db/first_run.h"
+#include "ui/helpers.h"
+#include "ui/msgbox.h"
+#include "ui/screen.h"
+#include "db/table_openers.h"
 #include "mainscreen/form1.h"
 #include "mainscreen/login_form.h"
 #include "offscreen_main.h"

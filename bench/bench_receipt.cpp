@@ -8,11 +8,11 @@
 #include <QTemporaryDir>
 
 #include "completion/roll_receipt.h"
-#include "core/first_run.h"
-#include "core/globals.h"
-#include "core/helpers.h"
-#include "core/msgbox.h"
-#include "core/table_openers.h"
+#include "db/first_run.h"
+#include "ui/globals.h"
+#include "ui/helpers.h"
+#include "ui/msgbox.h"
+#include "db/table_openers.h"
 #include "offscreen_main.h"
 #include "platform/data_folder.h"
 #include "platform/printer.h"

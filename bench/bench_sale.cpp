@@ -12,12 +12,12 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
-#include "core/first_run.h"
-#include "core/globals.h"
-#include "core/helpers.h"
-#include "core/msgbox.h"
-#include "core/sample_inventory.h"
-#include "core/table_openers.h"
+#include "db/first_run.h"
+#include "ui/globals.h"
+#include "ui/helpers.h"
+#include "ui/msgbox.h"
+#include "db/sample_inventory.h"
+#include "db/table_openers.h"
 #include "mainscreen/form1.h"
 #include "mainscreen/login_form.h"
 #include "offscreen_main.h"

@@ -6,12 +6,12 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
-#include "core/controls.h"
-#include "core/database.h"
-#include "core/first_run.h"
-#include "core/helpers.h"
-#include "core/msgbox.h"
-#include "core/screen.h"
+#include "ui/controls.h"
+#include "db/database.h"
+#include "db/first_run.h"
+#include "ui/helpers.h"
+#include "ui/msgbox.h"
+#include "ui/screen.h"
 #include "mainscreen/form1.h"
 #include "offscreen_main.h"
 #include "platform/data_folder.h"

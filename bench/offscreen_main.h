@@ -6,11 +6,11 @@
 
 #include <QApplication>
 
-#include "core/controls.h"
-#include "core/database.h"
-#include "core/msgbox.h"
-#include "core/screen.h"
-#include "core/table_openers.h"
+#include "ui/controls.h"
+#include "db/database.h"
+#include "ui/msgbox.h"
+#include "ui/screen.h"
+#include "db/table_openers.h"
 #include "mainscreen/form1.h"
 #include "mainscreen/login_form.h"
 

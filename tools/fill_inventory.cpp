@@ -5,9 +5,9 @@
 #include <QCoreApplication>
 #include <cstdio>
 
-#include "core/database.h"
-#include "core/first_run.h"
-#include "core/sample_inventory.h"
+#include "db/database.h"
+#include "db/first_run.h"
+#include "db/sample_inventory.h"
 #include "platform/data_folder.h"
 
 int main(int argc, char* argv[]) {

@@ -4,10 +4,10 @@
 #include <QCommandLineParser>
 #include <QMessageBox>
 
-#include "core/controls.h"
-#include "core/database.h"
-#include "core/first_run.h"
-#include "core/screen.h"
+#include "ui/controls.h"
+#include "db/database.h"
+#include "db/first_run.h"
+#include "ui/screen.h"
 #include "mainscreen/form1.h"
 #include "platform/data_folder.h"
 

@@ -4,10 +4,10 @@
 #include <QLineEdit>
 
 #include "cards/card_secrets.h"
-#include "core/msgbox.h"
-#include "core/screen.h"
-#include "core/table_openers.h"
-#include "core/yes_no_box.h"
+#include "ui/msgbox.h"
+#include "ui/screen.h"
+#include "db/table_openers.h"
+#include "dialogs/yes_no_box.h"
 
 namespace qv {
 namespace {

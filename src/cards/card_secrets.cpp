@@ -8,7 +8,7 @@
 #include <QTemporaryFile>
 #include <cerrno>
 
-#include "core/globals.h"
+#include "ui/globals.h"
 #include "platform/data_folder.h"
 
 namespace qv {

@@ -9,12 +9,12 @@
 #include "cards/processor_choice.h"
 #include "completion/multiple_funding.h"
 #include "completion/sale_completion.h"
-#include "core/controls.h"
-#include "core/events.h"
-#include "core/globals.h"
-#include "core/regional.h"
-#include "core/screen.h"
-#include "core/yes_no_box.h"
+#include "ui/controls.h"
+#include "ui/events.h"
+#include "ui/globals.h"
+#include "ui/regional.h"
+#include "ui/screen.h"
+#include "dialogs/yes_no_box.h"
 #include "mainscreen/form1.h"
 
 namespace qv {

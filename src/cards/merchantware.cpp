@@ -17,11 +17,11 @@
 #include "cards/card_secrets.h"
 #include "cards/card_steps.h"
 #include "cards/merchantware_post.h"
-#include "core/events.h"
-#include "core/globals.h"
-#include "core/helpers.h"
-#include "core/msgbox.h"
-#include "core/table_openers.h"
+#include "ui/events.h"
+#include "ui/globals.h"
+#include "ui/helpers.h"
+#include "ui/msgbox.h"
+#include "db/table_openers.h"
 #include "mainscreen/form1.h"
 
 namespace qv {

@@ -5,8 +5,8 @@
 // entered on the processor's pages only; the outcome comes back in the
 // address of the result page they lead to. Always modal, sale mode only.
 
-#include "core/controls.h"
-#include "core/screen.h"
+#include "ui/controls.h"
+#include "ui/screen.h"
 
 class QCheckBox;
 class QComboBox;

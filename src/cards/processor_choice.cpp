@@ -5,13 +5,13 @@
 #include "cards/card_steps.h"
 #include "cards/merchantware.h"
 #include "cards/xcharge.h"
-#include "core/events.h"
-#include "core/globals.h"
-#include "core/helpers.h"
-#include "core/input_boxes.h"
-#include "core/msgbox.h"
-#include "core/table_openers.h"
-#include "language/translation.h"
+#include "ui/events.h"
+#include "ui/globals.h"
+#include "ui/helpers.h"
+#include "dialogs/input_boxes.h"
+#include "ui/msgbox.h"
+#include "db/table_openers.h"
+#include "ui/phrases.h"
 
 namespace qv {
 namespace {

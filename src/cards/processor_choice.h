@@ -5,8 +5,8 @@
 // payment in the chosen way; for the own processor it is the manual card
 // entry, which asks only for the card's last four digits.
 
-#include "core/controls.h"
-#include "core/screen.h"
+#include "ui/controls.h"
+#include "ui/screen.h"
 
 class QGroupBox;
 

@@ -9,12 +9,12 @@
 #include "cards/card_accounts.h"
 #include "cards/card_secrets.h"
 #include "cards/card_steps.h"
-#include "core/events.h"
-#include "core/globals.h"
-#include "core/helpers.h"
-#include "core/msgbox.h"
-#include "core/table_openers.h"
-#include "core/yes_no_box.h"
+#include "ui/events.h"
+#include "ui/globals.h"
+#include "ui/helpers.h"
+#include "ui/msgbox.h"
+#include "db/table_openers.h"
+#include "dialogs/yes_no_box.h"
 #include "platform/data_folder.h"
 
 namespace qv {

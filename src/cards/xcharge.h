@@ -9,8 +9,8 @@
 
 #include "cards/card_payments.h"
 #include "cards/xcharge_program.h"
-#include "core/controls.h"
-#include "core/screen.h"
+#include "ui/controls.h"
+#include "ui/screen.h"
 
 class QComboBox;
 class QLineEdit;

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "core/helpers.h"
+#include "ui/helpers.h"
 #include "platform/data_folder.h"
 
 namespace qv {

@@ -11,10 +11,10 @@
 #include <optional>
 
 #include "completion/serial_ports.h"
-#include "core/db_error.h"
-#include "core/globals.h"
-#include "core/msgbox.h"
-#include "core/table_openers.h"
+#include "db/db_error.h"
+#include "ui/globals.h"
+#include "ui/msgbox.h"
+#include "db/table_openers.h"
 #include "platform/printer.h"
 
 namespace qv {

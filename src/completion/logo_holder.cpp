@@ -4,9 +4,9 @@
 #include <QPixmap>
 
 #include "completion/roll_receipt.h"
-#include "core/controls.h"
-#include "core/globals.h"
-#include "core/helpers.h"
+#include "ui/controls.h"
+#include "ui/globals.h"
+#include "ui/helpers.h"
 
 namespace qv {
 

@@ -5,7 +5,7 @@
 
 #include <QLabel>
 
-#include "core/screen.h"
+#include "ui/screen.h"
 
 namespace qv {
 

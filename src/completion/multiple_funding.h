@@ -6,8 +6,8 @@
 
 #include <functional>
 
-#include "core/controls.h"
-#include "core/screen.h"
+#include "ui/controls.h"
+#include "ui/screen.h"
 
 class QLineEdit;
 

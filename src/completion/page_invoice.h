@@ -12,7 +12,7 @@
 #include <QListWidget>
 #include <QString>
 
-#include "core/screen.h"
+#include "ui/screen.h"
 
 namespace qv {
 

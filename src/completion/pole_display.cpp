@@ -3,8 +3,8 @@
 #include <QSerialPort>
 
 #include "completion/serial_ports.h"
-#include "core/globals.h"
-#include "core/text.h"
+#include "ui/globals.h"
+#include "platform/text.h"
 
 namespace qv {
 namespace {

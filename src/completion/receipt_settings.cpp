@@ -3,8 +3,8 @@
 #include <QLineEdit>
 
 #include "completion/roll_receipt.h"
-#include "core/regional.h"
-#include "core/table_openers.h"
+#include "ui/regional.h"
+#include "db/table_openers.h"
 #include "mainscreen/form1.h"
 
 namespace qv {

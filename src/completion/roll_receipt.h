@@ -18,7 +18,7 @@
 
 #include <QString>
 
-#include "core/globals.h"
+#include "ui/globals.h"
 
 namespace qv {
 

@@ -9,7 +9,7 @@
 #include <QString>
 
 #include "completion/roll_receipt.h"
-#include "core/globals.h"
+#include "ui/globals.h"
 
 namespace qv {
 

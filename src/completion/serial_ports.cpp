@@ -3,11 +3,11 @@
 #include <QRegularExpression>
 #include <QSerialPort>
 
-#include "core/globals.h"
-#include "core/msgbox.h"
-#include "core/table_openers.h"
-#include "core/text.h"
-#include "language/translation.h"
+#include "ui/globals.h"
+#include "ui/msgbox.h"
+#include "db/table_openers.h"
+#include "platform/text.h"
+#include "ui/phrases.h"
 
 namespace qv {
 namespace {

@@ -6,7 +6,7 @@
 #include <QSerialPort>
 
 #include "completion/serial_ports.h"
-#include "core/globals.h"
+#include "ui/globals.h"
 
 namespace qv {
 namespace {

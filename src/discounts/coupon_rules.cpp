@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "core/regional.h"
+#include "ui/regional.h"
 
 namespace qv {
 namespace {

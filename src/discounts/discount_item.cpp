@@ -1,7 +1,7 @@
 #include "discounts/discount_item.h"
 
-#include "core/regional.h"
-#include "core/table_openers.h"
+#include "ui/regional.h"
+#include "db/table_openers.h"
 #include "synthetic/synthetic_items.h"
 
 namespace qv {

@@ -2,10 +2,10 @@
 
 #include <QGroupBox>
 
-#include "core/events.h"
-#include "core/helpers.h"
-#include "language/caption_fitting.h"
-#include "language/translation.h"
+#include "ui/events.h"
+#include "ui/helpers.h"
+#include "ui/caption_fitting.h"
+#include "ui/phrases.h"
 #include "mainscreen/form1.h"
 
 namespace qv {

@@ -3,8 +3,8 @@
 // up (or off the chosen line), a percentage of everything rung up so far,
 // or a fixed amount. Next> hands over to the main screen's discount.
 
-#include "core/controls.h"
-#include "core/screen.h"
+#include "ui/controls.h"
+#include "ui/screen.h"
 
 class QGroupBox;
 class QLabel;

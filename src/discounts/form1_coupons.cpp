@@ -6,15 +6,15 @@
 
 #include <QLineEdit>
 
-#include "core/clock.h"
-#include "core/globals.h"
-#include "core/msgbox.h"
-#include "core/regional.h"
-#include "core/table_openers.h"
-#include "core/text.h"
+#include "platform/clock.h"
+#include "ui/globals.h"
+#include "ui/msgbox.h"
+#include "ui/regional.h"
+#include "db/table_openers.h"
+#include "platform/text.h"
 #include "discounts/coupon_rules.h"
 #include "discounts/discount_item.h"
-#include "language/translation.h"
+#include "ui/phrases.h"
 #include "mainscreen/form1.h"
 
 namespace qv {

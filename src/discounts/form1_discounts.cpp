@@ -7,18 +7,18 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "core/controls.h"
-#include "core/events.h"
-#include "core/globals.h"
-#include "core/helpers.h"
-#include "core/input_boxes.h"
-#include "core/msgbox.h"
-#include "core/regional.h"
-#include "core/table_openers.h"
-#include "core/text.h"
+#include "ui/controls.h"
+#include "ui/events.h"
+#include "ui/globals.h"
+#include "ui/helpers.h"
+#include "dialogs/input_boxes.h"
+#include "ui/msgbox.h"
+#include "ui/regional.h"
+#include "db/table_openers.h"
+#include "platform/text.h"
 #include "discounts/discount_item.h"
 #include "discounts/discount_options.h"
-#include "language/translation.h"
+#include "ui/phrases.h"
 #include "mainscreen/access_rights.h"
 #include "mainscreen/form1.h"
 

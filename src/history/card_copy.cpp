@@ -2,8 +2,8 @@
 
 #include <QLineEdit>
 
-#include "core/events.h"
-#include "core/globals.h"
+#include "ui/events.h"
+#include "ui/globals.h"
 #include "history/invoice_history.h"
 #include "mainscreen/form1.h"
 

@@ -1,9 +1,9 @@
 #include "history/card_refund.h"
 
 #include "cards/card_payments.h"
-#include "core/msgbox.h"
-#include "core/regional.h"
-#include "language/translation.h"
+#include "ui/msgbox.h"
+#include "ui/regional.h"
+#include "ui/phrases.h"
 #include "history/history_messages.h"
 
 namespace qv {

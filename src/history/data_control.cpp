@@ -5,8 +5,8 @@
 #include <QTableView>
 #include <QToolButton>
 
-#include "core/controls.h"
-#include "core/events.h"
+#include "ui/controls.h"
+#include "ui/events.h"
 
 namespace qv {
 

@@ -4,8 +4,8 @@
 
 #include <QLineEdit>
 
-#include "core/globals.h"
-#include "core/table_openers.h"
+#include "ui/globals.h"
+#include "db/table_openers.h"
 #include "history/invoice_history.h"
 #include "mainscreen/form1.h"
 

@@ -2,10 +2,10 @@
 
 #include <QStringList>
 
-#include "core/msgbox.h"
-#include "core/regional.h"
-#include "core/yes_no_box.h"
-#include "language/translation.h"
+#include "ui/msgbox.h"
+#include "ui/regional.h"
+#include "dialogs/yes_no_box.h"
+#include "ui/phrases.h"
 
 namespace qv {
 namespace {

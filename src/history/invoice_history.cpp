@@ -11,18 +11,18 @@
 #include <QTableView>
 #include <cmath>
 
-#include "core/events.h"
-#include "core/globals.h"
-#include "core/helpers.h"
-#include "core/msgbox.h"
-#include "core/regional.h"
-#include "core/table_openers.h"
-#include "core/text.h"
+#include "ui/events.h"
+#include "ui/globals.h"
+#include "ui/helpers.h"
+#include "ui/msgbox.h"
+#include "ui/regional.h"
+#include "db/table_openers.h"
+#include "platform/text.h"
 #include "history/data_control.h"
 #include "history/history_messages.h"
 #include "history/invoice_lines.h"
-#include "language/caption_fitting.h"
-#include "language/translation.h"
+#include "ui/caption_fitting.h"
+#include "ui/phrases.h"
 #include "mainscreen/form1.h"
 
 namespace qv {

@@ -14,8 +14,8 @@
 
 #include <QString>
 
-#include "core/controls.h"
-#include "core/screen.h"
+#include "ui/controls.h"
+#include "ui/screen.h"
 #include "history/data_control.h"
 
 class QGroupBox;

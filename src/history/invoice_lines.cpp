@@ -9,11 +9,11 @@
 #include <QTableView>
 #include <QTime>
 
-#include "core/database.h"
-#include "core/globals.h"
-#include "core/regional.h"
-#include "core/table_openers.h"
-#include "core/text.h"
+#include "db/database.h"
+#include "ui/globals.h"
+#include "ui/regional.h"
+#include "db/table_openers.h"
+#include "platform/text.h"
 
 namespace qv {
 namespace {

@@ -13,8 +13,8 @@
 #include <QStringList>
 #include <optional>
 
-#include "core/controls.h"
-#include "core/screen.h"
+#include "ui/controls.h"
+#include "ui/screen.h"
 
 class QCalendarWidget;
 class QComboBox;

@@ -7,16 +7,16 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "core/clock.h"
-#include "core/globals.h"
-#include "core/helpers.h"
-#include "core/input_boxes.h"
-#include "core/msgbox.h"
-#include "core/regional.h"
-#include "core/table_openers.h"
+#include "platform/clock.h"
+#include "ui/globals.h"
+#include "ui/helpers.h"
+#include "dialogs/input_boxes.h"
+#include "ui/msgbox.h"
+#include "ui/regional.h"
+#include "db/table_openers.h"
 #include "inventory/item_editor.h"
 #include "inventory/markup_calculator.h"
-#include "language/translation.h"
+#include "ui/phrases.h"
 
 namespace qv {
 

@@ -5,17 +5,17 @@
 #include <QListWidget>
 #include <functional>
 
-#include "core/events.h"
-#include "core/globals.h"
-#include "core/helpers.h"
-#include "core/input_boxes.h"
-#include "core/msgbox.h"
-#include "core/table_openers.h"
-#include "core/text.h"
-#include "core/yes_no_box.h"
+#include "ui/events.h"
+#include "ui/globals.h"
+#include "ui/helpers.h"
+#include "dialogs/input_boxes.h"
+#include "ui/msgbox.h"
+#include "db/table_openers.h"
+#include "platform/text.h"
+#include "dialogs/yes_no_box.h"
 #include "inventory/item_editor.h"
 #include "inventory/price_rules.h"
-#include "language/translation.h"
+#include "ui/phrases.h"
 
 namespace qv {
 namespace {

@@ -2,14 +2,14 @@
 
 #include <QLineEdit>
 
-#include "core/events.h"
-#include "core/globals.h"
-#include "core/helpers.h"
-#include "core/msgbox.h"
+#include "ui/events.h"
+#include "ui/globals.h"
+#include "ui/helpers.h"
+#include "ui/msgbox.h"
 #include "inventory/item_editor.h"
 #include "inventory/price_rules.h"
-#include "language/caption_fitting.h"
-#include "language/translation.h"
+#include "ui/caption_fitting.h"
+#include "ui/phrases.h"
 
 namespace qv {
 namespace {

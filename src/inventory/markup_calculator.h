@@ -3,8 +3,8 @@
 // a wanted selling price. " Main Menu" hands the result to the item
 // editor's markup box.
 
-#include "core/controls.h"
-#include "core/screen.h"
+#include "ui/controls.h"
+#include "ui/screen.h"
 
 class QLineEdit;
 

@@ -4,8 +4,8 @@
 #include <QVariant>
 #include <cmath>
 
-#include "core/globals.h"
-#include "core/regional.h"
+#include "ui/globals.h"
+#include "ui/regional.h"
 
 namespace qv {
 

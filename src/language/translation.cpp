@@ -1,19 +1,11 @@
 #include "language/translation.h"
 
-#include "core/globals.h"
-#include "core/schema.h"
-#include "core/table_openers.h"
+#include "ui/globals.h"
+#include "db/schema.h"
+#include "db/table_openers.h"
 #include "platform/data_folder.h"
 
 namespace qv {
-
-bool LanguageIsEnglish() { return LanguageName.trimmed().toUpper() == QLatin1String("ENGLISH"); }
-
-QString Phrase(const QString& key) { return PhraseTable.value(key).toString(); }
-
-QString Tr(const QString& english, const QString& key, const QString& ending) {
-    return LanguageIsEnglish() ? english : Phrase(key) + ending;
-}
 
 void LoadLanguagePhrases() {
     // The order the tables are read in decides which phrases are new when a

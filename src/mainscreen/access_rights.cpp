@@ -1,9 +1,9 @@
 #include "mainscreen/access_rights.h"
 
-#include "core/msgbox.h"
-#include "core/passwords.h"
-#include "core/table_openers.h"
-#include "language/translation.h"
+#include "ui/msgbox.h"
+#include "mainscreen/passwords.h"
+#include "db/table_openers.h"
+#include "ui/phrases.h"
 
 namespace qv {
 

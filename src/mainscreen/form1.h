@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QStringList>
 
-#include "core/screen.h"
+#include "ui/screen.h"
 
 class QLabel;
 class QLineEdit;

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QTableView>
 
-#include "language/caption_fitting.h"
+#include "ui/caption_fitting.h"
 #include "language/translation.h"
 #include "mainscreen/form1.h"
 

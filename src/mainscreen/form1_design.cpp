@@ -8,8 +8,8 @@
 #include <QPainter>
 #include <QTableView>
 
-#include "core/controls.h"
-#include "core/events.h"
+#include "ui/controls.h"
+#include "ui/events.h"
 #include "mainscreen/form1.h"
 
 namespace qv {

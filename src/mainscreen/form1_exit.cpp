@@ -6,11 +6,11 @@
 #include <QSaveFile>
 
 #include "cards/card_secrets.h"
-#include "core/globals.h"
-#include "core/helpers.h"
-#include "core/msgbox.h"
-#include "core/table_openers.h"
-#include "language/translation.h"
+#include "ui/globals.h"
+#include "ui/helpers.h"
+#include "ui/msgbox.h"
+#include "db/table_openers.h"
+#include "ui/phrases.h"
 #include "mainscreen/form1.h"
 #include "platform/data_folder.h"
 #include "sale/ticket_lines.h"

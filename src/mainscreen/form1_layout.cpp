@@ -8,8 +8,8 @@
 #include <QTableView>
 #include <cmath>
 
-#include "core/controls.h"
-#include "core/helpers.h"
+#include "ui/controls.h"
+#include "ui/helpers.h"
 #include "mainscreen/form1.h"
 
 namespace qv {

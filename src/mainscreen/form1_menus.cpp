@@ -6,12 +6,12 @@
 #include <QMenuBar>
 
 #include "completion/cash_drawer.h"
-#include "core/about_form.h"
-#include "core/controls.h"
-#include "core/events.h"
-#include "core/floating_keyboard.h"
-#include "core/globals.h"
-#include "core/helpers.h"
+#include "dialogs/about_form.h"
+#include "ui/controls.h"
+#include "ui/events.h"
+#include "dialogs/floating_keyboard.h"
+#include "ui/globals.h"
+#include "ui/helpers.h"
 #include "inventory/item_editor.h"
 #include "mainscreen/access_rights.h"
 #include "mainscreen/form1.h"

@@ -8,15 +8,15 @@
 #include <QScreen>
 #include <cmath>
 
-#include "core/controls.h"
-#include "core/events.h"
-#include "core/globals.h"
-#include "core/helpers.h"
-#include "core/input_boxes.h"
-#include "core/passwords.h"
-#include "core/table_openers.h"
-#include "language/caption_fitting.h"
-#include "language/translation.h"
+#include "ui/controls.h"
+#include "ui/events.h"
+#include "ui/globals.h"
+#include "ui/helpers.h"
+#include "dialogs/input_boxes.h"
+#include "mainscreen/passwords.h"
+#include "db/table_openers.h"
+#include "ui/caption_fitting.h"
+#include "ui/phrases.h"
 #include "mainscreen/access_rights.h"
 #include "mainscreen/form1.h"
 

@@ -5,7 +5,7 @@
 //
 //   screen<Form61>().ShowModal();   // returns once someone is logged in
 
-#include "core/screen.h"
+#include "ui/screen.h"
 
 class QLabel;
 

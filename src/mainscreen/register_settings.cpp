@@ -3,12 +3,12 @@
 #include <QRegularExpression>
 #include <functional>
 
-#include "core/globals.h"
-#include "core/helpers.h"
-#include "core/msgbox.h"
-#include "core/table_openers.h"
-#include "core/text.h"
-#include "language/translation.h"
+#include "ui/globals.h"
+#include "ui/helpers.h"
+#include "ui/msgbox.h"
+#include "db/table_openers.h"
+#include "platform/text.h"
+#include "ui/phrases.h"
 #include "platform/data_folder.h"
 
 namespace qv {

@@ -15,7 +15,7 @@
 #include <QWidget>
 #include <climits>
 
-#include "core/clock.h"
+#include "platform/clock.h"
 #include "platform/data_folder.h"
 
 namespace qv {

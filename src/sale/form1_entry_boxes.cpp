@@ -6,9 +6,11 @@
 #include <QLineEdit>
 
 #include "completion/weight_scale.h"
-#include "core/events.h"
-#include "core/globals.h"
-#include "core/regional.h"
+#include "dialogs/floating_keyboard.h"
+#include "platform/text.h"
+#include "ui/events.h"
+#include "ui/globals.h"
+#include "ui/regional.h"
 #include "mainscreen/form1.h"
 #include "sale/ticket_grid.h"
 
@@ -38,6 +40,12 @@ void Form1::ConnectSaleEntry() {
     OnGotFocus(Text1, [this] { Text1_GotFocus(); });
     OnGotFocus(Text6, [this] { Text6_GotFocus(); });
     OnGotFocus(Text7, [this] { Text7_GotFocus(); });
+    // Enter on the floating keyboard rings up the item typed into "Item #".
+    Form42::SetEnterAction(Text1, [this] {
+        if (TrimSpaces(Text1->text()).isEmpty()) return;
+        int enter = 13;
+        Text1_KeyPress(enter);
+    });
 
     OnClick(Control(QStringLiteral("ImgCom25")), [this] { ImgCom25_Click(); });
     OnClick(Control(QStringLiteral("ImgCom2")), [this] { ImgCom2_Click(); });

@@ -6,13 +6,13 @@
 #include <QLineEdit>
 
 #include "completion/pole_display.h"
-#include "core/events.h"
-#include "core/globals.h"
-#include "core/msgbox.h"
-#include "core/regional.h"
-#include "core/table_openers.h"
-#include "core/text.h"
-#include "language/translation.h"
+#include "ui/events.h"
+#include "ui/globals.h"
+#include "ui/msgbox.h"
+#include "ui/regional.h"
+#include "db/table_openers.h"
+#include "platform/text.h"
+#include "ui/phrases.h"
 #include "mainscreen/form1.h"
 #include "sale/item_fields.h"
 

@@ -6,11 +6,11 @@
 #include <QLineEdit>
 #include <QPixmap>
 
-#include "core/controls.h"
-#include "core/events.h"
-#include "core/globals.h"
-#include "core/helpers.h"
-#include "core/table_openers.h"
+#include "ui/controls.h"
+#include "ui/events.h"
+#include "ui/globals.h"
+#include "ui/helpers.h"
+#include "db/table_openers.h"
 #include "mainscreen/form1.h"
 #include "platform/data_folder.h"
 

@@ -5,9 +5,9 @@
 
 #include <QLineEdit>
 
-#include "core/events.h"
-#include "core/regional.h"
-#include "core/table_openers.h"
+#include "ui/events.h"
+#include "ui/regional.h"
+#include "db/table_openers.h"
 #include "mainscreen/form1.h"
 #include "sale/item_fields.h"
 

@@ -5,10 +5,10 @@
 
 #include <QLabel>
 
-#include "core/controls.h"
-#include "core/events.h"
-#include "core/helpers.h"
-#include "core/table_openers.h"
+#include "ui/controls.h"
+#include "ui/events.h"
+#include "ui/helpers.h"
+#include "db/table_openers.h"
 #include "mainscreen/form1.h"
 
 namespace qv {

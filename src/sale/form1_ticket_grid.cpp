@@ -8,12 +8,12 @@
 #include <QSqlQueryModel>
 #include <QTableView>
 
-#include "core/controls.h"
-#include "core/events.h"
-#include "core/globals.h"
-#include "core/regional.h"
-#include "core/table_openers.h"
-#include "core/text.h"
+#include "ui/controls.h"
+#include "ui/events.h"
+#include "ui/globals.h"
+#include "ui/regional.h"
+#include "db/table_openers.h"
+#include "platform/text.h"
 #include "mainscreen/form1.h"
 #include "platform/data_folder.h"
 #include "sale/ticket_grid.h"

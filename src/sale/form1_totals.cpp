@@ -8,9 +8,9 @@
 #include <QLineEdit>
 
 #include "completion/pole_display.h"
-#include "core/globals.h"
-#include "core/regional.h"
-#include "core/text.h"
+#include "ui/globals.h"
+#include "ui/regional.h"
+#include "platform/text.h"
 #include "mainscreen/form1.h"
 #include "sale/ticket_lines.h"
 

@@ -11,8 +11,8 @@
 
 #include <QLineEdit>
 
-#include "core/events.h"
-#include "core/globals.h"
+#include "ui/events.h"
+#include "ui/globals.h"
 #include "mainscreen/form1.h"
 #include "sale/item_number_completion.h"
 

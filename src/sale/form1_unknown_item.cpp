@@ -1,9 +1,9 @@
 // An item number that is no item: the cashier is offered to add it to the
 // inventory, which needs the right "Full control of Inventory".
 
-#include "core/yes_no_box.h"
+#include "dialogs/yes_no_box.h"
 #include "inventory/item_editor.h"
-#include "language/translation.h"
+#include "ui/phrases.h"
 #include "mainscreen/form1.h"
 
 namespace qv {

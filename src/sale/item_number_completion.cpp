@@ -1,8 +1,8 @@
 #include "sale/item_number_completion.h"
 
-#include "core/database.h"
-#include "core/globals.h"
-#include "core/text.h"
+#include "db/database.h"
+#include "ui/globals.h"
+#include "platform/text.h"
 
 namespace qv {
 namespace {

@@ -1,7 +1,7 @@
 #include "sale/ticket_lines.h"
 
-#include "core/regional.h"
-#include "core/table_openers.h"
+#include "ui/regional.h"
+#include "db/table_openers.h"
 
 namespace qv {
 

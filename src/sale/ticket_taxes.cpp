@@ -1,7 +1,7 @@
 #include "sale/ticket_taxes.h"
 
-#include "core/regional.h"
-#include "core/text.h"
+#include "ui/regional.h"
+#include "platform/text.h"
 
 namespace qv {
 

@@ -7,15 +7,15 @@
 #include <cmath>
 #include <optional>
 
-#include "core/events.h"
-#include "core/globals.h"
-#include "core/helpers.h"
-#include "core/input_boxes.h"
-#include "core/msgbox.h"
-#include "core/regional.h"
-#include "core/table_openers.h"
-#include "core/yes_no_box.h"
-#include "language/translation.h"
+#include "ui/events.h"
+#include "ui/globals.h"
+#include "ui/helpers.h"
+#include "dialogs/input_boxes.h"
+#include "ui/msgbox.h"
+#include "ui/regional.h"
+#include "db/table_openers.h"
+#include "dialogs/yes_no_box.h"
+#include "ui/phrases.h"
 #include "mainscreen/form1.h"
 #include "synthetic/synthetic_items.h"
 

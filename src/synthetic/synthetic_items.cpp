@@ -2,11 +2,11 @@
 
 #include <QLineEdit>
 
-#include "core/clock.h"
-#include "core/database.h"
-#include "core/globals.h"
-#include "core/msgbox.h"
-#include "core/table_openers.h"
+#include "platform/clock.h"
+#include "db/database.h"
+#include "ui/globals.h"
+#include "ui/msgbox.h"
+#include "db/table_openers.h"
 #include "mainscreen/form1.h"
 
 namespace qv {

@@ -12,8 +12,8 @@
 #include "cards/card_secrets.h"
 #include "cards/xcharge.h"
 #include "cards/xcharge_program.h"
-#include "core/helpers.h"
-#include "core/yes_no_box.h"
+#include "ui/helpers.h"
+#include "dialogs/yes_no_box.h"
 #include "sale/sale_fixture.h"
 
 namespace qv::test {

@@ -5,7 +5,7 @@
 
 #include "card_fixture.h"
 #include "cards/merchantware.h"
-#include "core/input_boxes.h"
+#include "dialogs/input_boxes.h"
 #include "support/modal_answers.h"
 
 namespace qv {

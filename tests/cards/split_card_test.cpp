@@ -5,7 +5,7 @@
 #include "card_fixture.h"
 #include "cards/card_steps.h"
 #include "completion/multiple_funding.h"
-#include "core/input_boxes.h"
+#include "dialogs/input_boxes.h"
 
 namespace qv {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "card_fixture.h"
 #include "cards/card_payments.h"
-#include "core/regional.h"
+#include "ui/regional.h"
 
 namespace qv {
 namespace {

@@ -9,10 +9,10 @@
 #include <QDir>
 #include <QFile>
 
-#include "core/globals.h"
-#include "core/msgbox.h"
-#include "core/screen.h"
-#include "core/table_openers.h"
+#include "ui/globals.h"
+#include "ui/msgbox.h"
+#include "ui/screen.h"
+#include "db/table_openers.h"
 #include "mainscreen/form1.h"
 #include "platform/printer.h"
 #include "support/pseudo_terminal.h"

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "completion/roll_receipt.h"
-#include "core/globals.h"
-#include "core/table_openers.h"
+#include "ui/globals.h"
+#include "db/table_openers.h"
 #include "platform/printer.h"
 #include "support/screen_fixture.h"
 

@@ -13,9 +13,9 @@
 #include <functional>
 #include <span>
 
-#include "core/globals.h"
-#include "core/msgbox.h"
-#include "core/table_openers.h"
+#include "ui/globals.h"
+#include "ui/msgbox.h"
+#include "db/table_openers.h"
 #include "support/pseudo_terminal.h"
 #include "support/screen_fixture.h"
 

@@ -9,9 +9,9 @@
 #include <QImage>
 
 #include "completion/cash_drawer.h"
-#include "core/clock.h"
-#include "core/globals.h"
-#include "core/table_openers.h"
+#include "platform/clock.h"
+#include "ui/globals.h"
+#include "db/table_openers.h"
 #include "platform/printer.h"
 #include "support/screen_fixture.h"
 

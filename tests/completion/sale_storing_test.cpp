@@ -11,11 +11,11 @@
 #include <QThread>
 
 #include "completion/sale_completion.h"
-#include "core/database.h"
-#include "core/first_run.h"
-#include "core/globals.h"
-#include "core/schema.h"
-#include "core/table_openers.h"
+#include "db/database.h"
+#include "db/first_run.h"
+#include "ui/globals.h"
+#include "db/schema.h"
+#include "db/table_openers.h"
 #include "platform/data_folder.h"
 #include "support/data_folder_fixture.h"
 

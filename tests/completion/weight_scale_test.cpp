@@ -15,10 +15,10 @@
 #include <thread>
 #include <vector>
 
-#include "core/globals.h"
-#include "core/msgbox.h"
-#include "core/screen.h"
-#include "core/table_openers.h"
+#include "ui/globals.h"
+#include "ui/msgbox.h"
+#include "ui/screen.h"
+#include "db/table_openers.h"
 #include "mainscreen/form1.h"
 #include "mainscreen/login_form.h"
 #include "support/pseudo_terminal.h"

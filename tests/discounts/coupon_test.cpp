@@ -6,8 +6,8 @@
 
 #include <QLineEdit>
 
-#include "core/regional.h"
-#include "core/yes_no_box.h"
+#include "ui/regional.h"
+#include "dialogs/yes_no_box.h"
 #include "discount_fixture.h"
 
 namespace qv {

@@ -5,10 +5,10 @@
 
 #include <QDateTime>
 
-#include "core/clock.h"
-#include "core/database.h"
-#include "core/input_boxes.h"
-#include "core/screen.h"
+#include "platform/clock.h"
+#include "db/database.h"
+#include "dialogs/input_boxes.h"
+#include "ui/screen.h"
 #include "sale/sale_fixture.h"
 #include "support/modal_answers.h"
 

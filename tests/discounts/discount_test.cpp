@@ -8,8 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "core/passwords.h"
-#include "core/regional.h"
+#include "mainscreen/passwords.h"
+#include "ui/regional.h"
 #include "discount_fixture.h"
 #include "discounts/discount_options.h"
 

@@ -10,11 +10,11 @@
 #include <optional>
 
 #include "completion/roll_receipt.h"
-#include "core/clock.h"
-#include "core/globals.h"
-#include "core/msgbox.h"
-#include "core/table_openers.h"
-#include "core/yes_no_box.h"
+#include "platform/clock.h"
+#include "ui/globals.h"
+#include "ui/msgbox.h"
+#include "db/table_openers.h"
+#include "dialogs/yes_no_box.h"
 #include "history/invoice_history.h"
 #include "mainscreen/form1.h"
 #include "platform/printer.h"

@@ -10,7 +10,7 @@
 #include <QFile>
 #include <QGroupBox>
 
-#include "core/passwords.h"
+#include "mainscreen/passwords.h"
 #include "history_fixture.h"
 #include "platform/data_folder.h"
 

@@ -11,14 +11,14 @@
 #include <QListWidget>
 #include <QTest>
 
-#include "core/clock.h"
-#include "core/globals.h"
-#include "core/input_boxes.h"
-#include "core/msgbox.h"
-#include "core/passwords.h"
-#include "core/regional.h"
-#include "core/table_openers.h"
-#include "core/yes_no_box.h"
+#include "platform/clock.h"
+#include "ui/globals.h"
+#include "dialogs/input_boxes.h"
+#include "ui/msgbox.h"
+#include "mainscreen/passwords.h"
+#include "ui/regional.h"
+#include "db/table_openers.h"
+#include "dialogs/yes_no_box.h"
 #include "inventory/markup_calculator.h"
 #include "inventory/price_rules.h"
 #include "mainscreen/form1.h"

@@ -7,8 +7,8 @@
 
 #include <QLineEdit>
 
-#include "core/globals.h"
-#include "core/msgbox.h"
+#include "ui/globals.h"
+#include "ui/msgbox.h"
 #include "support/screen_fixture.h"
 
 namespace qv {

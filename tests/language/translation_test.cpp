@@ -8,13 +8,13 @@
 #include <QGroupBox>
 #include <QLabel>
 
-#include "core/controls.h"
-#include "core/globals.h"
-#include "core/input_boxes.h"
-#include "core/schema.h"
-#include "core/table_openers.h"
-#include "language/caption_fitting.h"
-#include "language/english_phrases.h"
+#include "ui/controls.h"
+#include "ui/globals.h"
+#include "dialogs/input_boxes.h"
+#include "db/schema.h"
+#include "db/table_openers.h"
+#include "ui/caption_fitting.h"
+#include "db/english_phrases.h"
 #include "platform/data_folder.h"
 #include "support/screen_fixture.h"
 

@@ -10,14 +10,14 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "core/controls.h"
-#include "core/database.h"
-#include "core/globals.h"
-#include "core/input_boxes.h"
-#include "core/msgbox.h"
-#include "core/passwords.h"
-#include "core/schema.h"
-#include "core/table_openers.h"
+#include "ui/controls.h"
+#include "db/database.h"
+#include "ui/globals.h"
+#include "dialogs/input_boxes.h"
+#include "ui/msgbox.h"
+#include "mainscreen/passwords.h"
+#include "db/schema.h"
+#include "db/table_openers.h"
 #include "mainscreen/access_rights.h"
 #include "mainscreen/form1.h"
 #include "mainscreen/login_form.h"

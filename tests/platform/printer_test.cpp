@@ -11,8 +11,8 @@
 #include <QMap>
 
 #include "completion/cash_drawer.h"
-#include "core/globals.h"
-#include "core/table_openers.h"
+#include "ui/globals.h"
+#include "db/table_openers.h"
 #include "support/screen_fixture.h"
 
 namespace qv {

@@ -14,9 +14,9 @@
 #include <atomic>
 #include <thread>
 
-#include "core/floating_keyboard.h"
-#include "core/passwords.h"
-#include "core/yes_no_box.h"
+#include "dialogs/floating_keyboard.h"
+#include "mainscreen/passwords.h"
+#include "dialogs/yes_no_box.h"
 #include "inventory/item_editor.h"
 #include "sale_fixture.h"
 #include "support/pseudo_terminal.h"

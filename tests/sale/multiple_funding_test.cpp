@@ -5,7 +5,7 @@
 
 #include "cards/card_payments.h"
 #include "completion/multiple_funding.h"
-#include "core/yes_no_box.h"
+#include "dialogs/yes_no_box.h"
 #include "tender_fixture.h"
 
 namespace qv {

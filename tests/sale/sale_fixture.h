@@ -8,9 +8,9 @@
 #include <QLineEdit>
 #include <QTableView>
 
-#include "core/globals.h"
-#include "core/msgbox.h"
-#include "core/table_openers.h"
+#include "ui/globals.h"
+#include "ui/msgbox.h"
+#include "db/table_openers.h"
 #include "mainscreen/form1.h"
 #include "mainscreen/login_form.h"
 #include "support/screen_fixture.h"

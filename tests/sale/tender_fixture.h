@@ -4,8 +4,8 @@
 
 #include <QLineEdit>
 
-#include "core/input_boxes.h"
-#include "core/regional.h"
+#include "dialogs/input_boxes.h"
+#include "ui/regional.h"
 #include "platform/printer.h"
 #include "sale_fixture.h"
 #include "support/modal_answers.h"

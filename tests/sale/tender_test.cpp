@@ -6,10 +6,10 @@
 #include <QLineEdit>
 
 #include "completion/sale_completion.h"
-#include "core/database.h"
-#include "core/input_boxes.h"
-#include "core/regional.h"
-#include "core/schema.h"
+#include "db/database.h"
+#include "dialogs/input_boxes.h"
+#include "ui/regional.h"
+#include "db/schema.h"
 #include "platform/printer.h"
 #include "tender_fixture.h"
 #include "support/pseudo_terminal.h"

@@ -6,8 +6,8 @@
 #include <QFocusEvent>
 #include <QTest>
 
-#include "core/input_boxes.h"
-#include "core/passwords.h"
+#include "dialogs/input_boxes.h"
+#include "mainscreen/passwords.h"
 #include "sale_fixture.h"
 #include "support/modal_answers.h"
 

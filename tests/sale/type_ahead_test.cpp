@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "core/floating_keyboard.h"
-#include "core/globals.h"
-#include "core/msgbox.h"
-#include "core/table_openers.h"
+#include "dialogs/floating_keyboard.h"
+#include "ui/globals.h"
+#include "ui/msgbox.h"
+#include "db/table_openers.h"
 #include "mainscreen/form1.h"
 #include "mainscreen/login_form.h"
 #include "support/screen_fixture.h"

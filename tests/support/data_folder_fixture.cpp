@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QFile>
 
-#include "core/database.h"
-#include "core/first_run.h"
-#include "core/globals.h"
+#include "db/database.h"
+#include "db/first_run.h"
+#include "ui/globals.h"
 #include "platform/data_folder.h"
 
 namespace qv::test {

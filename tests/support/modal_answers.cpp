@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "core/input_boxes.h"
-#include "core/screen.h"
+#include "dialogs/input_boxes.h"
+#include "ui/screen.h"
 #include "platform/printer.h"
 
 namespace qv::test {

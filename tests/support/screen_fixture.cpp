@@ -2,11 +2,11 @@
 
 #include <QCoreApplication>
 
-#include "core/clock.h"
-#include "core/helpers.h"
-#include "core/msgbox.h"
-#include "core/screen.h"
-#include "core/table_openers.h"
+#include "platform/clock.h"
+#include "ui/helpers.h"
+#include "ui/msgbox.h"
+#include "ui/screen.h"
+#include "db/table_openers.h"
 #include "mainscreen/form1.h"
 #include "mainscreen/login_form.h"
 

@@ -9,8 +9,8 @@
 
 #include <QLineEdit>
 
-#include "core/clock.h"
-#include "core/regional.h"
+#include "platform/clock.h"
+#include "ui/regional.h"
 #include "synthetic_fixture.h"
 
 namespace qv {

@@ -5,9 +5,9 @@
 #include <QDate>
 
 #include "completion/roll_receipt.h"
-#include "core/input_boxes.h"
-#include "core/regional.h"
-#include "core/yes_no_box.h"
+#include "dialogs/input_boxes.h"
+#include "ui/regional.h"
+#include "dialogs/yes_no_box.h"
 #include "platform/printer.h"
 #include "sale/sale_fixture.h"
 #include "support/modal_answers.h"

@@ -6,7 +6,7 @@
 
 #include <QLineEdit>
 
-#include "core/clock.h"
+#include "platform/clock.h"
 #include "synthetic/synthetic_items.h"
 #include "synthetic_fixture.h"
 

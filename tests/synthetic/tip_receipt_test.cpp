@@ -7,8 +7,8 @@
 #include <QLineEdit>
 
 #include "completion/roll_receipt.h"
-#include "core/clock.h"
-#include "core/regional.h"
+#include "platform/clock.h"
+#include "ui/regional.h"
 #include "synthetic/tip_receipt.h"
 #include "synthetic_fixture.h"
 

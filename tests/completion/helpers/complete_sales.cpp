@@ -14,9 +14,9 @@
 #include <cstdio>
 
 #include "completion/sale_completion.h"
-#include "core/database.h"
-#include "core/globals.h"
-#include "core/table_openers.h"
+#include "db/database.h"
+#include "ui/globals.h"
+#include "db/table_openers.h"
 #include "platform/data_folder.h"
 
 namespace {

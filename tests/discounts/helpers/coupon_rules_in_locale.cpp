@@ -6,7 +6,7 @@
 #include <QLocale>
 #include <cstdio>
 
-#include "core/regional.h"
+#include "ui/regional.h"
 #include "discounts/coupon_rules.h"
 
 int main(int argc, char** argv) {

@@ -1,0 +1,189 @@
+#pragma once
+// The database layer: the one place that knows the engine.
+//
+// A database file is reached through a Database; a table through a Recordset,
+// a cursor over the table's rows in stored (insertion) order, read a page at a
+// time so that memory does not grow with the table. Both are light views of
+// shared state; a DbHandle owns one open database (and the recordset an opener
+// opened on it) and closes it when it goes out of scope.
+//
+// Connections are kept per file: closing a database is logical, the file stays
+// open for the next opener. Every outside value reaches SQL as a bound
+// parameter.
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <memory>
+
+#include "db/db_error.h"
+
+namespace qv {
+
+namespace schema {
+struct Table;
+}
+struct DatabaseImpl;
+struct RecordsetImpl;
+class Recordset;
+class DbHandle;
+DbHandle OpenDatabase(const QString& path);
+
+// The explicit Null written to a field or bound to a parameter. An empty
+// QString is always written as empty text, never as Null.
+inline QVariant Null() { return QVariant(); }
+
+class Database {
+public:
+    Database() = default;
+
+    bool IsOpen() const;
+    QString Path() const;  // the file on this machine
+    void Close();          // closes every recordset opened on it too
+
+    // Runs one or more statements; outside values only through `params`
+    // (bound as ?1, ?2, ...). Returns the rows changed by the last statement.
+    int Execute(const QString& sql, const QVariantList& params = {});
+
+    // The first column of the first row of a query, or Null when it gives none.
+    QVariant SelectValue(const QString& sql, const QVariantList& params = {});
+
+    // Every row of a query, each as its column values.
+    QList<QVariantList> SelectRows(const QString& sql, const QVariantList& params = {});
+
+    // A further table of the same file.
+    Recordset OpenRecordset(const QString& table);
+
+    // The file's Qt connection, for grids and lists bound to a query.
+    QSqlDatabase SqlConnection() const;
+
+    // Transactions take the write lock at once (a read-then-write such as a
+    // counter waits for another register instead of failing half-way).
+    // They nest; an inner Rollback undoes only the inner part.
+    void BeginTrans();
+    void CommitTrans();
+    void Rollback();
+
+    bool operator==(const Database& other) const { return d == other.d; }
+
+private:
+    friend DbHandle OpenDatabase(const QString& path);
+    friend DatabaseImpl& Impl(const Database&);
+    std::shared_ptr<DatabaseImpl> d;
+};
+
+// Runs `work` inside one transaction of `db`: all of it is stored, or
+// none of it (the error goes on to the caller).
+template <typename Work>
+void InOneTransaction(Database& db, Work&& work) {
+    db.BeginTrans();
+    try {
+        work();
+        db.CommitTrans();
+    } catch (...) {
+        db.Rollback();
+        throw;
+    }
+}
+
+class Recordset {
+public:
+    Recordset() = default;
+
+    bool IsOpen() const;
+    QString TableName() const;
+
+    // Named as the engine's properties; EOF itself is taken by <cstdio>.
+    bool Eof() const;
+    bool Bof() const;
+    long RecordCount() const;
+
+    void MoveFirst();
+    void MoveNext();
+    void MovePrevious();
+    void MoveLast();
+
+    // Positions on the first row, in stored order, for which `condition`
+    // (an SQL expression over the table's columns, with ?1.. parameters)
+    // holds, as a walk from the first row stopping at a match would; at EOF
+    // when no row matches. A later MoveNext goes on from there.
+    bool FindFirst(const QString& condition, const QVariantList& params = {});
+    // The same for the program's key comparison: trimmed, upper-cased text.
+    bool FindFirstKey(const QString& field, const QString& key);
+
+    // Fields by name, letter case ignored.
+    int FieldCount() const;
+    QString FieldName(int index) const;
+    bool HasField(const QString& name) const;
+    QVariant Value(const QString& field) const;  // Null as an invalid QVariant
+    bool IsNull(const QString& field) const;
+    QString Text(const QString& field) const;   // Null gives ""
+    double Number(const QString& field) const;  // Null or non-numeric text gives 0
+    bool YesNo(const QString& field) const;     // any non-zero is true; Null is false
+
+    // Setting a field needs Edit or AddNew first. Qt values are stored as the
+    // column expects them: bool as 0/1, QDate and QTime as ISO text, float
+    // rounded to 7 significant digits, Null() as Null.
+    void SetValue(const QString& field, const QVariant& value);
+    void Edit();
+    void AddNew();  // fields not set take the column's default
+    void Update();
+    void CancelUpdate();
+    void Delete();  // the current row; move on before reading again
+
+private:
+    friend class Database;
+    std::shared_ptr<RecordsetImpl> d;
+};
+
+// Owns one open database (and the recordset an opener opened on it); closes
+// the database when it goes out of scope. Move-only.
+class DbHandle {
+public:
+    DbHandle() = default;
+    DbHandle(Database db, Recordset rs) : db_(std::move(db)), rs_(std::move(rs)) {}
+    DbHandle(DbHandle&& other) noexcept;
+    DbHandle& operator=(DbHandle&& other) noexcept;
+    DbHandle(const DbHandle&) = delete;
+    DbHandle& operator=(const DbHandle&) = delete;
+    ~DbHandle();
+
+    Database& db() { return db_; }
+    Recordset& rs() { return rs_; }
+    Recordset* operator->() { return &rs_; }
+    void Close();
+
+private:
+    Database db_;
+    Recordset rs_;
+};
+
+// Opens a database file, in the Windows form the settings keep
+// ("C:\pos\qv229.mdb") or as a path on this machine. A missing file, or one
+// that is not a database, is an error: opening never creates a file.
+DbHandle OpenDatabase(const QString& path);
+
+// Creates a new database file with the given tables, their seed rows and
+// indexes. Used by the first-run set-up only; the file appears whole or not
+// at all, readable by its owner only.
+void CreateDatabaseFile(const QString& path, const QList<schema::Table>& tables, const QStringList& indexes);
+
+// Writes a consistent copy of a database file to `target` (replacing a file
+// of that name), even while other registers write to it.
+void BackupDatabaseFile(const QString& path, const QString& target);
+
+// How long a write waits for another writer before it fails.
+void SetBusyTimeoutMs(int ms);
+int BusyTimeoutMs();
+
+// Closes every cached connection (before copying or replacing a file, at
+// exit, between tests). Open handles become closed.
+void CloseAllConnections();
+
+// The program's key comparison of item numbers and the like: leading and
+// trailing blanks dropped, letters upper-cased.
+QString KeyOf(const QString& text);
+
+}  // namespace qv

@@ -1,0 +1,379 @@
+// The tables of the main database files (local and shared alike), their
+// column defaults and the rows a fresh file starts with.
+
+#include <functional>
+
+#include "db/schema.h"
+
+namespace qv::schema {
+namespace {
+
+using enum ColType;
+
+// A column as written below: name, kind, default, and the value the table's
+// seed row holds in it (invalid: the seed row leaves it to its default).
+struct Field {
+    Field(const QString& name, ColType type = Text, const QVariant& deflt = {}, const QVariant& seed = {})
+        : name(name), type(type), deflt(deflt), seed(seed) {}
+    QString name;
+    ColType type;
+    QVariant deflt;
+    QVariant seed;
+};
+using Fields = QList<Field>;
+
+// The value of numbered column n (a default or a seed value).
+using PerNumber = std::function<QVariant(int)>;
+
+PerNumber Always(const QString& value) {
+    return [value](int) { return QVariant(value); };
+}
+
+PerNumber Numbered(const QString& pattern)  // "Button%1" -> "Button7" for slot 7
+{
+    return [pattern](int n) { return QVariant(pattern.arg(n)); };
+}
+
+PerNumber Listed(const QStringList& values)  // slot 1 takes the first value
+{
+    return [values](int n) { return QVariant(values.at(n - 1)); };
+}
+
+// The run of columns prefix<first> .. prefix<last> that screens address by slot.
+Fields Run(const QString& prefix, int first, int last, ColType type, const PerNumber& deflt = {},
+           const PerNumber& seed = {}) {
+    Fields fields;
+    for (int n = first; n <= last; ++n)
+        fields.append({prefix + QString::number(n), type, deflt ? deflt(n) : QVariant(), seed ? seed(n) : QVariant()});
+    return fields;
+}
+
+// A table from its fields. The fields' seed values, if any field has one, make
+// its first seed row; `rows` follow, each giving its leading columns in order.
+Table Make(const QString& name, const Fields& fields, const QList<QVariantList>& rows = {}) {
+    Table table{name, {}, {}};
+    QVariantMap seedRow;
+    for (const Field& f : fields) {
+        table.columns.append({f.name, f.type, f.deflt});
+        if (f.seed.isValid()) seedRow.insert(f.name, f.seed);
+    }
+    if (!seedRow.isEmpty()) table.seedRows.append(seedRow);
+    for (const QVariantList& values : rows) {
+        QVariantMap row;
+        for (qsizetype i = 0; i < values.size(); ++i) row.insert(fields.at(i).name, values.at(i));
+        table.seedRows.append(row);
+    }
+    return table;
+}
+
+QList<Table> BuildMainTables() {
+    // The menu starts "not yet set up": one tab row of placeholders and page 1
+    // of "Sub Menu 1" in every page table. New tab rows are written with
+    // button1 only and new pages with Menu and Page only, so the rest of a row
+    // comes from these defaults; a page row written without a menu then belongs
+    // to the first menu instead of being an orphan the clean-up deletes.
+    const PerNumber tab = Numbered("Sub Menu %1");
+    const Fields tabRow = Run("button", 1, 8, Text, tab, tab);
+    const Fields page = {{"Menu", Text, "Sub Menu 1", "Sub Menu 1"}, {"Page", Integer, 1, 1}};
+    const PerNumber none = Always("none");
+    const PerNumber caption = Numbered("Button%1");
+
+    const auto couponRule = [](const QString& table, const QString& column) {
+        return Make(table, {{"cpncode"}, {column}});  // cpncode holds the coupon's name
+    };
+
+    return {
+        Make("Setup",
+             {
+                 {"CompanyName", Text, {}, "Company Name"},
+                 {"companyphone", Text, {}, "000-000-0000"},
+                 {"companyaddress", Text, {}, "Address"},
+                 // A fresh register has no employees: the manager password lets the
+                 // first log-in through.
+                 {"Managerpass", Text, {}, "468"},
+                 {"register", Text, {}, "1"},
+                 {"location", Text, {}, "1"},
+                 {"Printer", Bool, {}, 0},
+                 {"custinfo", Bool, {}, 0},
+                 {"barcode", Text, {}, "13"},
+                 {"endmsg", Text, {}, "THANK YOU"},
+                 {"endmsg2", Text, {}, ""},
+                 {"endmsg3", Text, {}, ""},
+                 {"Curency", Text, {}, "United States of America - Dollars - $"},
+                 {"printeroff", Bool, {}, 0},
+                 {"logo", Text, {}, "none"},
+                 {"drawer", Text, {}, "none"},
+                 {"cashdrawerstring", Text, {}, "none"},
+                 {"CustNum", Integer, {}, 0},
+                 {"invnum", Integer, {}, 0},  // the first invoice is number 1
+                 // No label layout yet: the label screen falls back to its own sizes.
+                 {"barcodefont", Text, {}, ""},
+                 {"tax1", Text, {}, "Tax"},
+                 {"tax2", Text, {}, "none"},
+                 {"Language", Text, {}, "English"},
+                 {"Ver", Text, {}, "2.29991"},
+                 {"ReceiptPrinter", Text, {}, "none"},
+                 {"ReportsPrinter", Text, {}, "none"},
+                 {"BarcodePrinter", Text, {}, "none"},
+                 {"backup", Text, {}, "none"},
+                 {"bDayNote", Integer, {}, 0},
+                 {"bDayNoteDays", Integer, {}, 0},
+                 {"CCProcessing", Text, {}, "none"},
+                 {"horizontalreceiptmargin", Integer, {}, 0},
+                 {"decimals", Text, {}, "2"},
+                 {"PolePORT", Text, {}, "none"},
+                 {"PoleChars", Text, {}, "20"},
+                 {"KitchenPrinter", Text, {}, "none"},
+                 {"BarPrinter", Text, {}, "none"},
+                 // The row an upgrade writes names only the columns above, so these
+                 // five need defaults. A dbver of 2.2997 owes no start-up migration;
+                 // databasepath keeps the Windows form and is mapped when opened.
+                 {"dbver", Real, 2.2997, 2.2997},
+                 {"databasepath", Text, "C:\\pos\\qv229.mdb", "C:\\pos\\qv229.mdb"},
+                 {"ScalePORT", Text, "none", "none"},
+                 {"TaxCodependent", Bool, 0, 0},
+                 {"AutoComplete", Bool, 1, 1},
+             }),
+        Make("Setup6",
+             {
+                 {"PostTaxInsertion", Bool, {}, 1},
+                 {"ReceiptFontName", Text, {}, "Arial"},
+                 {"ReceiptFontSize", Text, {}, "8"},
+                 {"ReceiptLogo", Bool, {}, 0},
+                 {"ReceiptBarcode", Bool, {}, 0},
+                 {"ReceiptCustomerName", Bool, {}, 0},
+                 {"ReceiptCustomerAddress", Bool, {}, 0},
+                 {"ReceiptCustomerPhone", Bool, {}, 0},
+             }),
+        Make("SalesGrid",
+             {
+                 {"itemno", Integer},
+                 {"ItemID"},
+                 {"Description"},
+                 {"qty", Real},
+                 {"price", Real},
+                 {"tax", Real},
+                 {"tax2", Real},
+             }),
+        Make("MainSubMenuButtons", tabRow),
+        Make("SubMenuButtons", tabRow),
+        Make("Setup2", page + Run("button", 1, 17, Text, caption) + Run("bp", 1, 17, Text, none)),
+        Make("Setup3", page + Run("bp", 1, 16, Text, none)),
+        Make("Setup4", page + Run("button", 1, 24, Text, caption)),
+        Make("Setup5", page + Run("bp", 17, 24, Text, none)),
+        Make("Inventory",
+             {
+                 {"ItemID"},
+                 {"itemdescription"},
+                 {"supplyprice", Real},
+                 {"markup", Real, 0.0},
+                 {"datesupplied", Date},
+                 {"Class"},
+                 {"dtq", Bool, 0},
+                 {"stock", Real},
+                 {"lsa", Bool, 0},
+                 {"lsan", Real, 0.0},
+                 {"weighed", Bool, 0},
+                 {"invoicepath"},
+                 {"supplierid"},
+                 {"comm", Real},
+                 {"ItemPicture"},
+                 {"GenLocShippingInf"},
+                 {"ExactLoc"},
+                 // Read only for the list-label price; a Null adds nothing.
+                 {"tax", Real},
+                 {"tax2", Real},
+             }),
+        Make("Markup", {{"Class"}, {"tax", Real}, {"tax2", Real}}),
+        Make("Supplier", {{"supplierid"}, {"supplierweb"}, {"supplierservice"}, {"Comments"}}),
+        Make("Modifiers", {{"modifier"}, {"Menu"}}),
+        Make("Invoice",
+             {
+                 {"invoiceid", Integer},
+                 {"Date", Date},
+                 {"Time", Time},
+                 {"salesperson"},
+                 {"register"},
+                 {"locationorsource"},
+                 {"payment"},
+                 {"MultiPayAmnts"},  // stays Null unless the sale was split
+                 {"refunded", Bool, 0},
+             }),
+        Make("Cross",
+             {
+                 {"invoiceid", Integer},
+                 {"lineid", Integer},
+                 {"ItemID"},
+                 {"qty", Real},
+                 {"price", Real},
+                 // Rates are kept as text: an upgraded file appends line digits to them.
+                 {"tax"},
+                 {"tax2"},
+                 {"customerid", Integer},
+             }),
+        Make("Refunds", {{"Date", Date}, {"Amount", Real}, {"invoiceid", Integer}}),
+        // The customer grid names its columns by position: keep this order.
+        // The walk-in row leaves the "none" columns to their defaults.
+        Make("Customer",
+             {
+                 {"FName"},
+                 {"Lname"},
+                 {"home", Text, "none"},
+                 {"specialssent", Bool, 0},
+                 {"customerid", Integer},
+                 {"Address", Text, "none"},
+                 {"mi", Text, "none"},
+                 {"city", Text, "none"},
+                 {"State", Text, "none"},
+                 {"Zip", Text, "none"},
+                 {"Country", Text, "none"},
+                 {"Cell", Text, "none"},
+                 {"work", Text, "none"},
+                 {"birthdate", Text, "none"},
+                 {"Picture", Text, "none"},
+                 {"Email"},
+                 {"Comments"},
+                 {"Comment2", Text, "none"},
+                 {"comment3", Text, "none"},
+             }),
+        // The employee grid names its columns by position: keep this order.
+        Make("Employee",
+             Fields{
+                 {"empnumber"},
+                 {"empfn"},
+                 {"empln"},
+                 {"hourly", Bool},
+                 {"commision", Bool},
+                 {"dednotes"},
+                 {"deduction1", Real},
+                 {"deduction2", Real},
+                 {"deduction3", Real},
+                 {"payrate", Real},
+                 {"EmpPass"},
+             } + Run("pass", 1, 12, Bool) +
+                 Fields{
+                     {"Street"},
+                     {"city"},
+                     {"State"},
+                     {"Zip"},
+                     {"home"},
+                     {"Cell"},
+                     {"hire"},
+                     {"birth"},
+                     {"Email"},
+                     {"Comments"},
+                 }),
+        // An unpunched slot is "", not "none": the paycheck report counts on it.
+        Make("TimeClock",
+             {
+                 {"empnumber"},
+                 {"Date", Date},
+                 {"in1", Text, ""},
+                 {"out1", Text, ""},
+                 {"in2", Text, ""},
+                 {"out2", Text, ""},
+                 {"in3", Text, ""},
+                 {"out3", Text, ""},
+             }),
+        Make("TableGrid", {{"itemno"}, {"table"}, {"qty"}, {"ItemID"}, {"waiter"}}),
+        // An empty floor: no seat and no bar placed. '' is a valid designation,
+        // so "none" marks a free slot.
+        Make("Floor", Run("t", 1, 54, Text, {}, none) + Run("b", 1, 13, Text, {}, none)),
+        // The till's coins and bills; a value of 0 or less leaves the slot unused.
+        Make(
+            "CashBalance",
+            Run("coin", 1, 10, Text, {},
+                Listed({"0.01", "0.05", "0.10", "0.25", "0.50", "1.00", "0.00", "0.00", "0.00", "0.00"})) +
+                Run("bill", 1, 10, Text, {}, Listed({"1", "2", "5", "10", "20", "50", "100", "0.00", "0.00", "0.00"}))),
+        // A sample coupon for the designer to open and copy.
+        Make("Coupons",
+             {
+                 {"cpnname", Text, {}, "Example Coupon"},
+                 {"cpncode", Text, {}, "000000000001"},
+                 {"brcdfntsize", Real, {}, 10.0},
+                 {"pricedscnt", Real, {}, 1.0},
+                 {"percentagedscnt", Real, {}, 0.0},
+                 {"barcodeAlignment", Text, {}, "Center"},
+             }),
+        Make("CouponLines",
+             {{"cpnname"},
+              {"lineNo"},
+              {"lntext"},
+              {"fntsize"},
+              {"fntcolor"},
+              {"fntstyle"},
+              {"fnteffect"},
+              {"fntname"},
+              {"txtalignment"},
+              {"LineSpacing"}},
+             {{"Example Coupon", "1", "EXAMPLE COUPON", "14", "0", "Bold", "none", "Tahoma", "Center", "1"},
+              {"Example Coupon", "2", "1.00 off your next order", "10", "0", "Regular", "none", "Tahoma", "Center",
+               "1"}}),
+        couponRule("CouponClass", "Class"),
+        couponRule("CouponDate", "CpnDate"),
+        couponRule("CouponDay", "CpnDay"),
+        couponRule("CouponItem", "Item"),
+        couponRule("CouponTime", "cpntime"),
+        // Accounts saved by an older version get the new columns' defaults.
+        Make("XCharge", {{"UserID", Text, "none"}, {"Password", Text, "none"}, {"MerchantID"}, {"xcpath"}}),
+        Make("MerchantWARE", {{"AccountName", Text, "none"}, {"SiteID"}, {"Key"}, {"ForcedDuplicates", Bool, 0}}),
+        Make("Appointments",
+             {
+                 {"Date", Date},
+                 {"FromTime"},
+                 {"FromTime1", Time},
+                 {"ToTime"},
+                 {"Name"},
+                 {"phone"},
+                 {"Comments"},
+                 {"employee"},
+             }),
+        // The waiting-list grid names its columns by position: keep this order.
+        Make("WaitList", {{"date1", Date}, {"time1", Time}, {"Name"}, {"Comments"}}),
+        Make("Accounting",
+             {
+                 {"AccountID"},
+                 {"Date", Date},
+                 {"CheckID"},
+                 {"Payee"},
+                 {"Description"},
+                 {"Deposit", Real},
+                 {"Withdrawal", Real},
+                 {"Category"},
+                 {"Cleared"},
+             }),
+        // The check register's scratch copy. It must exist, empty, in a fresh
+        // file: the register drops and re-makes it with this layout on every load.
+        Make("AccountingTemp",
+             {
+                 {"AccountID"},
+                 {"Date", Date},
+                 {"Checkid"},
+                 {"Payee"},
+                 {"Description"},
+                 {"Deposit", Real},
+                 {"withdrawal", Real},
+                 {"balance", Real},
+                 {"Category"},
+                 {"cleared"},
+             }),
+    };
+}
+
+}  // namespace
+
+const QList<Table>& MainTables() {
+    static const QList<Table> tables = BuildMainTables();
+    return tables;
+}
+
+const QList<QString>& MainIndexes() {
+    // Item look-ups compare ItemID trimmed and upper-cased.
+    static const QList<QString> indexes = {
+        QStringLiteral(R"(CREATE INDEX IF NOT EXISTS "Inventory_ItemID_key" )"
+                       R"(ON "Inventory"(qv_key("ItemID")))"),
+    };
+    return indexes;
+}
+
+}  // namespace qv::schema

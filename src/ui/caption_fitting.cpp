@@ -1,0 +1,174 @@
+#include "ui/caption_fitting.h"
+
+#include <QAbstractButton>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <cmath>
+
+#include "ui/controls.h"
+
+namespace qv {
+
+double LabelFontSize(const QLabel* label) {
+    const QFont f = label->font();
+    return f.pixelSize() > 0 ? f.pixelSize() * 0.75 : f.pointSizeF();
+}
+
+void SetLabelFontSize(QLabel* label, double points) {
+    QFont f = label->font();
+    f.setPixelSize(std::max(1, int(std::lround(points * 4.0 / 3.0))));
+    label->setFont(f);
+}
+
+namespace {
+
+constexpr int kMaxFailedSteps = 4;
+
+// A label seen the way the fitting works on it: a box in twips, and a
+// measuring mode in which the label takes the size of its caption drawn on
+// one line.
+class FitLabel {
+public:
+    explicit FitLabel(QLabel* label) : l_(label) {}
+
+    QString Caption() const { return l_->text(); }
+    void SetCaption(const QString& text) {
+        l_->setText(text);
+        Follow();
+    }
+    float Left() const { return float(PixelsToTwips(l_->x())); }
+    float Top() const { return float(PixelsToTwips(l_->y())); }
+    float Width() const { return float(PixelsToTwips(l_->width())); }
+    float Height() const { return float(PixelsToTwips(l_->height())); }
+    void SetBox(float left, float top, float width, float height) {
+        Place(l_, int(std::lround(left)), int(std::lround(top)), int(std::lround(width)), int(std::lround(height)));
+    }
+    void Measuring(bool on) {
+        measuring_ = on;
+        l_->setWordWrap(!on);
+        Follow();
+    }
+    double FontSize() const { return LabelFontSize(l_); }
+    void SetFontSize(double points) {
+        SetLabelFontSize(l_, points);
+        Follow();
+    }
+
+    // One step down: true when it failed by the given test.
+    bool Step(double& r, bool twoLines) {
+        const double s = FontSize();
+        r = s - 1;
+        SetFontSize(r);
+        const double after = FontSize();
+        return twoLines ? after == s : after > r;
+    }
+
+private:
+    void Follow() {
+        if (!measuring_) return;
+        const QFontMetrics fm(l_->font());
+        l_->resize(fm.horizontalAdvance(l_->text()), fm.height());
+    }
+    QLabel* l_;
+    bool measuring_ = false;
+};
+
+float Threshold(float height, int lines) {
+    const float line = height / float(lines);
+    return line + line * 4.0f / 100.0f;
+}
+
+// Shrinks while the test holds; returns the number of failed steps.
+template <typename StillTooWide>
+int Shrink(FitLabel& l, double& r, bool twoLines, StillTooWide tooWide) {
+    int failed = 0;
+    while (failed < kMaxFailedSteps && r > 1 && tooWide())
+        if (l.Step(r, twoLines)) ++failed;
+    return failed;
+}
+
+void Enlarge(FitLabel& l, float x, float y, float w, float h) {
+    l.SetBox(x - x * 5.0f / 100.0f, y - y * 5.0f / 100.0f, w + w * 10.0f / 100.0f, h + h * 10.0f / 100.0f);
+}
+
+}  // namespace
+
+void FitCaption(QLabel* label) {
+    FitLabel l(label);
+    l.SetCaption(l.Caption().trimmed());
+    const float x = l.Left(), y = l.Top(), w = l.Width(), h = l.Height();
+    l.Measuring(true);
+    const float lineHeight = l.Height();
+    double r = l.FontSize() - 1;
+    const QString caption = l.Caption();
+
+    if (!caption.contains(QLatin1Char(' ')) || lineHeight > Threshold(h, 2)) {
+        // One line: shrink until it fits the width; the label stays sized to its caption.
+        Shrink(l, r, false, [&] { return l.Width() > w; });
+        return;
+    }
+    int lines = 2;
+    for (int n = 3; n <= 6; ++n)
+        if (lineHeight <= Threshold(h, n)) lines = n;
+
+    int failed = Shrink(l, r, lines == 2, [&] { return l.Width() / float(lines) > w; });
+    l.Measuring(false);
+    if (failed >= kMaxFailedSteps) {
+        Enlarge(l, x, y, w, h);
+        return;
+    }
+
+    // The longest word must fit the width on its own.
+    l.SetBox(x, y, w, h);
+    const QStringList words = caption.split(QLatin1Char(' '));
+    QString longest;
+    for (const QString& word : words)
+        if (word.size() > longest.size()) longest = word;
+    l.SetCaption(longest);
+    l.Measuring(true);
+    r = l.FontSize() - 1;
+    failed = Shrink(l, r, false, [&] { return l.Width() > w; });
+    l.SetCaption(words.join(QLatin1Char(' ')).trimmed());
+    l.Measuring(false);
+    if (failed >= kMaxFailedSteps) {
+        Enlarge(l, x, y, w, h);
+    } else {
+        l.SetBox(x, y, w, h);
+    }
+}
+
+namespace {
+void FitThroughScratch(QWidget* control, const QString& caption, QLabel* asf, float heightTwips, float widthTwips) {
+    asf->setText(caption);
+    QFont f = asf->font();
+    f.setFamily(control->font().family());
+    asf->setFont(f);
+    SetLabelFontSize(
+        asf, control->font().pixelSize() > 0 ? control->font().pixelSize() * 0.75 : control->font().pointSizeF());
+    f = asf->font();
+    f.setBold(control->font().bold());
+    asf->setFont(f);
+    Place(asf, PixelsToTwips(asf->x()), PixelsToTwips(asf->y()), int(std::lround(widthTwips)),
+          int(std::lround(heightTwips)));
+    FitCaption(asf);
+    QFont back = control->font();
+    back.setFamily(asf->font().family());
+    back.setPixelSize(asf->font().pixelSize());
+    back.setBold(asf->font().bold());
+    control->setFont(back);
+}
+}  // namespace
+
+void FitFrameCaption(QGroupBox* frame, QLabel* asf) {
+    const float width = float(PixelsToTwips(frame->width()));
+    FitThroughScratch(frame, frame->title(), asf, 195.0f, width - width * 2.0f / 100.0f);
+}
+
+void FitButtonCaption(QAbstractButton* button, QLabel* asf) {
+    const float width = float(PixelsToTwips(button->width()));
+    const float height = float(PixelsToTwips(button->height()));
+    FitThroughScratch(button, button->text(), asf, height - height * 3.0f / 100.0f, width - width * 11.0f / 100.0f);
+}
+
+}  // namespace qv

@@ -1,0 +1,174 @@
+#include "ui/events.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+#include "ui/controls.h"
+#include "db/db_error.h"
+#include "ui/msgbox.h"
+
+namespace qv {
+
+void RunHandler(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const DbError& e) {
+        MsgBox(e.text(), vbCritical, QStringLiteral("Error"));
+    } catch (const std::exception& e) {
+        MsgBox(QString::fromUtf8(e.what()), vbCritical, QStringLiteral("Error"));
+    }
+}
+
+namespace {
+
+// Watches one control's events for its handlers; lives as the control's child.
+class EventWatcher : public QObject {
+public:
+    explicit EventWatcher(QObject* control) : QObject(control) {
+        setObjectName(kName);
+        control->installEventFilter(this);
+    }
+
+    // Found by name: the class has no meta-object of its own to cast by.
+    static EventWatcher* For(QObject* control) {
+        if (auto* w = control->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly))
+            return static_cast<EventWatcher*>(w);
+        return new EventWatcher(control);
+    }
+    static inline const QString kName = QStringLiteral("qv_event_watcher");
+
+    std::function<void(int&)> keyPress;
+    std::function<void()> gotFocus, lostFocus, dblClick;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::KeyPress:
+                return keyPress && !resending_ && OnKey(watched, static_cast<QKeyEvent*>(event));
+            case QEvent::FocusIn:
+                if (gotFocus) RunHandler(gotFocus);
+                break;
+            case QEvent::FocusOut:
+                if (lostFocus) RunHandler(lostFocus);
+                break;
+            case QEvent::MouseButtonDblClick:
+                if (dblClick) RunHandler(dblClick);
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+
+private:
+    static int KeyAscii(const QKeyEvent* e) {
+        switch (e->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                return 13;
+            case Qt::Key_Backspace:
+                return 8;
+            case Qt::Key_Escape:
+                return 27;
+            case Qt::Key_Tab:
+                return 9;
+            default:
+                return e->text().isEmpty() ? 0 : e->text().at(0).unicode();
+        }
+    }
+
+    // True when the key is used up here.
+    bool OnKey(QObject* watched, QKeyEvent* e) {
+        const int original = KeyAscii(e);
+        if (original == 0) return false;  // arrows and the like are not key presses of a character
+        int code = original;
+        RunHandler([&] { keyPress(code); });
+        if (code == original) return false;
+        if (code == 0) return true;  // swallowed
+        // Another key than the one pressed: hand that one to the control instead.
+        int key = 0;
+        QString text;
+        switch (code) {
+            case 13:
+                key = Qt::Key_Return;
+                text = QStringLiteral("\r");
+                break;
+            case 8:
+                key = Qt::Key_Backspace;
+                break;
+            case 27:
+                key = Qt::Key_Escape;
+                break;
+            default:
+                text = QString(QChar(code));
+                key = QChar(code).toUpper().unicode();
+                break;
+        }
+        QKeyEvent replacement(QEvent::KeyPress, key, Qt::NoModifier, text);
+        resending_ = true;
+        QCoreApplication::sendEvent(watched, &replacement);
+        resending_ = false;
+        return true;
+    }
+
+    bool resending_ = false;
+};
+
+template <typename T, typename Signal>
+void Guarded(T* control, std::function<void()> handler, Signal signal) {
+    QObject::connect(control, signal, control, [h = std::move(handler)] { RunHandler(h); });
+}
+
+}  // namespace
+
+void OnClick(QObject* control, std::function<void()> handler) {
+    if (auto* l = qobject_cast<ClickLabel*>(control)) return Guarded(l, std::move(handler), &ClickLabel::clicked);
+    if (auto* b = qobject_cast<QAbstractButton*>(control))
+        return Guarded(b, std::move(handler), &QAbstractButton::clicked);
+    if (auto* a = qobject_cast<QAction*>(control)) return Guarded(a, std::move(handler), &QAction::triggered);
+    if (auto* list = qobject_cast<QListWidget*>(control))
+        return Guarded(list, std::move(handler), &QListWidget::itemClicked);
+    qWarning("OnClick: %s has no click", control->metaObject()->className());
+}
+
+void OnDblClick(QObject* control, std::function<void()> handler) {
+    if (auto* l = qobject_cast<ClickLabel*>(control)) return Guarded(l, std::move(handler), &ClickLabel::doubleClicked);
+    if (auto* list = qobject_cast<QListWidget*>(control))
+        return Guarded(list, std::move(handler), &QListWidget::itemDoubleClicked);
+    // Any other control (a text box): its double click as the window system gives it.
+    if (auto* w = qobject_cast<QWidget*>(control)) {
+        EventWatcher::For(w)->dblClick = std::move(handler);
+        return;
+    }
+    qWarning("OnDblClick: %s has no double click", control->metaObject()->className());
+}
+
+void OnChange(QObject* control, std::function<void()> handler) {
+    if (auto* e = qobject_cast<QLineEdit*>(control)) return Guarded(e, std::move(handler), &QLineEdit::textChanged);
+    if (auto* c = qobject_cast<QComboBox*>(control)) return Guarded(c, std::move(handler), &QComboBox::editTextChanged);
+    if (auto* t = qobject_cast<QTextEdit*>(control)) return Guarded(t, std::move(handler), &QTextEdit::textChanged);
+    if (auto* p = qobject_cast<QPlainTextEdit*>(control))
+        return Guarded(p, std::move(handler), &QPlainTextEdit::textChanged);
+    qWarning("OnChange: %s has no change", control->metaObject()->className());
+}
+
+void OnKeyPress(QWidget* control, std::function<void(int&)> handler) {
+    EventWatcher::For(control)->keyPress = std::move(handler);
+}
+
+void OnGotFocus(QWidget* control, std::function<void()> handler) {
+    EventWatcher::For(control)->gotFocus = std::move(handler);
+}
+
+void OnLostFocus(QWidget* control, std::function<void()> handler) {
+    EventWatcher::For(control)->lostFocus = std::move(handler);
+}
+
+}  // namespace qv

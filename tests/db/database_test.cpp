@@ -1,0 +1,404 @@
+// The recordset: walking in stored order across pages, changing rows,
+// defaults, Null against empty text, the key comparison, transactions, and the
+// errors that name what went wrong.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "ui/globals.h"
+#include "db/table_openers.h"
+#include "platform/data_folder.h"
+#include "support/data_folder_fixture.h"
+
+namespace qv {
+namespace {
+
+using test::DataFolderTest;
+
+class DatabaseTest : public DataFolderTest {
+protected:
+    // Appends SalesGrid lines numbered from..to.
+    void AddLines(int from, int to) {
+        auto t = OpenLocalSalesGrid();
+        t.db().BeginTrans();
+        for (int n = from; n <= to; ++n) {
+            t->AddNew();
+            t->SetValue("itemno", n);
+            t->SetValue("ItemID", QStringLiteral("I%1").arg(n));
+            t->Update();
+        }
+        t.db().CommitTrans();
+    }
+    template <typename Fn>
+    int ErrorNumberOf(Fn&& fn) {
+        try {
+            fn();
+        } catch (const DbError& e) {
+            return e.number();
+        }
+        return 0;
+    }
+};
+
+TEST_F(DatabaseTest, EmptyTableIsAtEofWithNoRows) {
+    auto t = OpenLocalSalesGrid();
+    EXPECT_TRUE(t->Eof());
+    EXPECT_TRUE(t->Bof());
+    EXPECT_EQ(t->RecordCount(), 0);
+    EXPECT_EQ(ErrorNumberOf([&] { t->Value("ItemID"); }), ErrNoCurrentRecord);
+    EXPECT_EQ(ErrorNumberOf([&] { t->MoveNext(); }), ErrNoCurrentRecord);
+}
+
+TEST_F(DatabaseTest, WalksForwardAndBackwardAcrossPagesInStoredOrder) {
+    AddLines(1, 700);
+    auto t = OpenLocalSalesGrid();
+    EXPECT_EQ(t->RecordCount(), 700);
+    int expected = 1;
+    for (; !t->Eof(); t->MoveNext()) ASSERT_EQ(t->Number("itemno"), expected++);
+    EXPECT_EQ(expected, 701);
+
+    // From EOF, MovePrevious stands on the last row; back to the first.
+    t->MovePrevious();
+    for (expected = 700; !t->Bof(); t->MovePrevious()) ASSERT_EQ(t->Number("itemno"), expected--);
+    EXPECT_EQ(expected, 0);
+
+    t->MoveLast();
+    EXPECT_EQ(t->Number("itemno"), 700);
+    t->MoveFirst();
+    EXPECT_EQ(t->Number("itemno"), 1);
+}
+
+TEST_F(DatabaseTest, WalkThatStopsAtAMatchVisitsNothingAfterIt) {
+    AddLines(1, 5);
+    auto t = OpenLocalSalesGrid();
+    QStringList visited;
+    while (!t->Eof()) {
+        visited << t->Text("ItemID");
+        if (t->Text("ItemID") == "I3") {
+            t->MoveLast();
+        }
+        t->MoveNext();
+    }
+    EXPECT_EQ(visited, QStringList({"I1", "I2", "I3"}));
+}
+
+TEST_F(DatabaseTest, RowsAddedDuringAWalkAreReachedAtItsEnd) {
+    AddLines(1, 20);
+    auto t = OpenLocalSalesGrid();
+    int seen = 0;
+    for (; !t->Eof(); t->MoveNext()) {
+        if (++seen == 20) {
+            t->AddNew();
+            t->SetValue("itemno", 21);
+            t->Update();
+            EXPECT_EQ(t->Number("itemno"), 20) << "the current row stays where it was";
+        }
+    }
+    EXPECT_EQ(seen, 21);
+    EXPECT_EQ(t->RecordCount(), 21);
+}
+
+TEST_F(DatabaseTest, EditUpdateAndDeleteChangeTheStoredRows) {
+    AddLines(1, 3);
+    {
+        auto t = OpenLocalSalesGrid();
+        t->MoveNext();
+        t->Edit();
+        t->SetValue("Description", "Soup");
+        t->SetValue("price", 4.5);
+        EXPECT_EQ(t->Text("Description"), "Soup") << "the edit buffer is what a read sees";
+        t->Update();
+        t->MoveNext();
+        t->Delete();
+        EXPECT_EQ(ErrorNumberOf([&] { t->Value("ItemID"); }), ErrRecordDeleted);
+        t->MoveNext();
+        EXPECT_TRUE(t->Eof());
+        EXPECT_EQ(t->RecordCount(), 2);
+    }
+    auto t = OpenLocalSalesGrid();
+    QStringList rows;
+    for (; !t->Eof(); t->MoveNext()) rows << t->Text("ItemID") + "/" + t->Text("Description") + "/" + t->Text("price");
+    EXPECT_EQ(rows, QStringList({"I1//", "I2/Soup/4.5"}));
+}
+
+TEST_F(DatabaseTest, CancelUpdateAndMovingAwayDropTheEdit) {
+    AddLines(1, 2);
+    auto t = OpenLocalSalesGrid();
+    t->Edit();
+    t->SetValue("ItemID", "CHANGED");
+    t->CancelUpdate();
+    t->Edit();
+    t->SetValue("ItemID", "CHANGED");
+    t->MoveNext();
+    t->MoveFirst();
+    EXPECT_EQ(t->Text("ItemID"), "I1");
+    EXPECT_EQ(ErrorNumberOf([&] { t->SetValue("ItemID", "X"); }), ErrUpdateWithoutEdit);
+    EXPECT_EQ(ErrorNumberOf([&] { t->Update(); }), ErrUpdateWithoutEdit);
+}
+
+TEST_F(DatabaseTest, AddNewFillsUnsetFieldsFromTheColumnDefaults) {
+    auto t = OpenSetup2();
+    t->AddNew();
+    EXPECT_EQ(t->Text("button17"), "Button17") << "the new row shows its defaults before Update";
+    t->SetValue("Menu", "Drinks");
+    t->Update();
+    ASSERT_TRUE(t->FindFirst("Menu = ?1", {"Drinks"}));
+    EXPECT_EQ(t->Number("Page"), 1);
+    EXPECT_EQ(t->Text("button1"), "Button1");
+    EXPECT_EQ(t->Text("button17"), "Button17");
+    EXPECT_EQ(t->Text("bp17"), "none");
+}
+
+TEST_F(DatabaseTest, NullEmptyTextAndNoneStayThreeValues) {
+    struct Case {
+        const char* name;
+        QVariant written;
+        bool isNull;
+        QString text;
+        const char* storedType;
+    };
+    const Case cases[] = {
+        {"explicit null", Null(), true, "", "null"},
+        {"empty text", QString(""), false, "", "text"},
+        {"null QString is empty text", QVariant(QString()), false, "", "text"},
+        {"none marker", QString("none"), false, "none", "text"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto t = OpenInvoice();
+        t->AddNew();
+        t->SetValue("invoiceid", 1);
+        t->SetValue("MultiPayAmnts", c.written);
+        t->Update();
+        t->MoveFirst();
+        EXPECT_EQ(t->IsNull("MultiPayAmnts"), c.isNull);
+        EXPECT_EQ(t->Text("MultiPayAmnts"), c.text);
+        EXPECT_EQ(t.db().SelectValue("SELECT typeof(MultiPayAmnts) FROM Invoice").toString(), c.storedType);
+        t.db().Execute("DELETE FROM Invoice");
+    }
+}
+
+TEST_F(DatabaseTest, ValuesAreStoredInTheirColumnsForms) {
+    auto t = OpenInvoice();
+    t->AddNew();
+    t->SetValue("invoiceid", 7);
+    t->SetValue("Date", QDate(2026, 3, 1));
+    t->SetValue("Time", QTime(14, 5, 9));
+    t->SetValue("refunded", true);
+    t->Update();
+    t.Close();
+
+    auto c = OpenCross();
+    c->AddNew();
+    c->SetValue("qty", 0.1f);  // quantities are kept to 7 significant digits
+    c->Update();
+    c->MoveFirst();
+    EXPECT_EQ(c->Value("qty").toDouble(), 0.1);
+    c.Close();
+
+    auto i = OpenInvoice();
+    EXPECT_EQ(i->Text("Date"), "2026-03-01");
+    EXPECT_EQ(i->Text("Time"), "14:05:09");
+    EXPECT_TRUE(i->YesNo("refunded"));
+    // Imported data holds Yes as -1.
+    i.db().Execute("UPDATE Invoice SET refunded = -1");
+    i->MoveFirst();
+    EXPECT_TRUE(i->YesNo("refunded"));
+    i.db().Execute("UPDATE Invoice SET refunded = NULL");
+    i->MoveFirst();
+    EXPECT_FALSE(i->YesNo("refunded"));
+}
+
+TEST_F(DatabaseTest, FieldsAreFoundWhateverTheirLetterCase) {
+    AddLines(1, 1);
+    auto t = OpenLocalSalesGrid();
+    EXPECT_EQ(t->Text("itemid"), "I1");
+    EXPECT_EQ(t->Text("ITEMID"), "I1");
+    EXPECT_TRUE(t->HasField("ItemNo"));
+    try {
+        t->Value("NoSuchField");
+        FAIL() << "an unknown field must fail";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.number(), ErrFieldNotFound);
+        EXPECT_TRUE(e.text().contains("NoSuchField"));
+        EXPECT_TRUE(e.text().contains("SalesGrid"));
+    }
+}
+
+TEST_F(DatabaseTest, KeyLookupIsTrimmedUpperCasedAndTakesTheFirstMatch) {
+    {
+        auto t = OpenInventory();
+        for (const char* id : {"BURGER", "  crème ", "CRÈME", "Fries"}) {
+            t->AddNew();
+            t->SetValue("ItemID", id);
+            t->SetValue("itemdescription", QString::fromUtf8(id).trimmed() + " row");
+            t->Update();
+        }
+    }
+    struct Case {
+        const char* typed;
+        const char* found;  // description of the row found, "" for none
+    };
+    const Case cases[] = {
+        {"burger", "BURGER row"},
+        {" BURGER  ", "BURGER row"},
+        {"Crème", "crème row"},
+        {"FRIES", "Fries row"},
+        {"FRIE", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto t = OpenInventory();
+        const bool found = t->FindFirstKey("ItemID", QString::fromUtf8(c.typed));
+        EXPECT_EQ(found, *c.found != 0);
+        EXPECT_EQ(t->Eof(), !found);
+        if (found) {
+            EXPECT_EQ(t->Text("itemdescription"), QString::fromUtf8(c.found));
+        }
+    }
+    EXPECT_EQ(KeyOf("  ab c  "), "AB C");
+}
+
+TEST_F(DatabaseTest, ItemLookupUsesTheKeyIndex) {
+    auto t = OpenInventory();
+    const auto plan = t.db().SelectRows(
+        "EXPLAIN QUERY PLAN SELECT rowid FROM Inventory WHERE "
+        "qv_key(\"ItemID\") = qv_key(?1) ORDER BY rowid LIMIT 1",
+        {"X"});
+    QString text;
+    for (const auto& row : plan) text += row.last().toString() + "\n";
+    EXPECT_TRUE(text.contains("Inventory_ItemID_key")) << qPrintable(text);
+}
+
+TEST_F(DatabaseTest, TransactionsCommitRollBackAndNest) {
+    auto t = OpenLocalSalesGrid();
+    auto add = [&](int n) {
+        t->AddNew();
+        t->SetValue("itemno", n);
+        t->Update();
+    };
+    t.db().BeginTrans();
+    add(1);
+    t.db().BeginTrans();
+    add(2);
+    t.db().Rollback();  // only the inner part goes
+    add(3);
+    t.db().CommitTrans();
+    t.db().BeginTrans();
+    add(4);
+    t.db().Rollback();
+    EXPECT_EQ(t.db().SelectValue("SELECT group_concat(itemno) FROM SalesGrid").toString(), "1,3");
+    EXPECT_EQ(ErrorNumberOf([&] { t.db().CommitTrans(); }), ErrGeneral);
+}
+
+TEST_F(DatabaseTest, AHandleClosedInATransactionGivesItsChangesUp) {
+    {
+        auto t = OpenLocalSalesGrid();
+        t.db().BeginTrans();
+        t->AddNew();
+        t->SetValue("itemno", 1);
+        t->Update();
+    }  // no commit
+    auto t = OpenLocalSalesGrid();
+    EXPECT_EQ(t->RecordCount(), 0);
+    t.db().BeginTrans();  // the file is not left locked
+    t.db().CommitTrans();
+}
+
+TEST_F(DatabaseTest, ExecuteAndQueriesTakeValuesOnlyAsParameters) {
+    auto t = OpenCustomer();
+    const QString hostile = "x'); DROP TABLE Customer; --";
+    t.db().Execute("INSERT INTO Customer (customerid, Lname) VALUES (?1, ?2)", {1, hostile});
+    EXPECT_EQ(t.db().SelectValue("SELECT Lname FROM Customer WHERE customerid = ?1", {1}).toString(), hostile);
+    EXPECT_EQ(t.db().SelectValue("SELECT count(*) FROM Customer").toInt(), 1);
+    EXPECT_FALSE(t.db().SelectValue("SELECT Lname FROM Customer WHERE customerid = 99").isValid());
+}
+
+TEST_F(DatabaseTest, BadFilesTablesAndFieldsAreNamedAndNothingIsCreated) {
+    const QString missing = FilePath("missing.mdb");
+    const QString text = FilePath("notes.mdb");
+    const QString empty = FilePath("empty.mdb");
+    {
+        QFile f(text);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("this is not a database, it is a shopping list\n");
+    }
+    {
+        QFile f(empty);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QByteArray textBefore = [&] {
+        QFile f(text);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+
+    struct Case {
+        const char* name;
+        QString path;
+        QString table;
+        int number;
+        QString named;
+    };
+    const Case cases[] = {
+        {"missing file", missing, "Inventory", ErrFileNotFound, missing},
+        {"a folder", Folder(), "Inventory", ErrFileNotFound, Folder()},
+        {"text file", text, "Inventory", ErrNotADatabase, text},
+        {"empty file", empty, "Inventory", ErrNotADatabase, empty},
+        {"missing table", "C:\\pos\\qv229.mdb", "NoSuchTable", ErrTableNotFound, "NoSuchTable"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            OpenTable(c.path, c.table);
+            ADD_FAILURE() << "opening must fail";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.number(), c.number);
+            EXPECT_TRUE(e.text().contains(c.named)) << qPrintable(e.text());
+        }
+    }
+    EXPECT_FALSE(QFile::exists(missing));
+    EXPECT_EQ(QFile(empty).size(), 0);
+    QFile f(text);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), textBefore);
+    EXPECT_FALSE(QFile::exists(text + "-wal"));
+}
+
+TEST_F(DatabaseTest, AClosedHandleRefusesFurtherUse) {
+    auto t = OpenInventory();
+    Recordset kept = t.rs();
+    t.Close();
+    EXPECT_FALSE(kept.IsOpen());
+    EXPECT_EQ(ErrorNumberOf([&] { kept.Eof(); }), ErrObjectClosed);
+    EXPECT_EQ(ErrorNumberOf([&] { CurrentDatabase.Execute("SELECT 1"); }), ErrObjectClosed);
+}
+
+TEST_F(DatabaseTest, AFileReplacedUnderItsNameIsOpenedAfresh) {
+    {
+        auto t = OpenLocalSalesGrid();
+        t->AddNew();
+        t->SetValue("itemno", 1);
+        t->Update();
+    }
+    // Another copy of the file (a restored backup, say) takes its place.
+    const QString file = MapFixedPath(LocalDatabaseFile);
+    CloseAllConnections();
+    ASSERT_TRUE(QFile::copy(file, file + ".copy"));
+    {
+        auto t = OpenLocalSalesGrid();
+        t->MoveFirst();
+        t->Delete();
+    }
+    ASSERT_TRUE(QFile::remove(file));
+    QFile::remove(file + "-wal");
+    QFile::remove(file + "-shm");
+    ASSERT_TRUE(QFile::rename(file + ".copy", file));
+    auto t = OpenLocalSalesGrid();
+    EXPECT_EQ(t->RecordCount(), 1);
+}
+
+}  // namespace
+}  // namespace qv

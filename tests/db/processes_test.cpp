@@ -1,0 +1,109 @@
+// Other processes on the same file: a writer killed half-way, two registers
+// adding lines at once, and a file held by another writer.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+
+#include "db/table_openers.h"
+#include "platform/data_folder.h"
+#include "support/data_folder_fixture.h"
+
+namespace qv {
+namespace {
+
+using test::DataFolderTest;
+
+class ProcessesTest : public DataFolderTest {
+protected:
+    void Start(QProcess& p, const QStringList& args) {
+        p.setProcessChannelMode(QProcess::SeparateChannels);
+        p.start(HELPER_db_writer, QStringList{Folder()} + args);
+        ASSERT_TRUE(p.waitForStarted(5000));
+    }
+    void WaitForLine(QProcess& p, const QByteArray& line) {
+        QElapsedTimer timer;
+        timer.start();
+        while (!p.canReadLine() && timer.elapsed() < 10000) p.waitForReadyRead(200);
+        ASSERT_EQ(p.readLine().trimmed(), line) << p.readAllStandardError().constData();
+    }
+};
+
+TEST_F(ProcessesTest, AWriterKilledMidWriteLeavesWholeTransactionsOnly) {
+    for (int delayMs : {0, 37, 150}) {
+        SCOPED_TRACE(delayMs);
+        QProcess writer;
+        Start(writer, {"groups"});
+        WaitForLine(writer, "ready");
+        QThread::msleep(delayMs);
+        ::kill(pid_t(writer.processId()), SIGKILL);
+        ASSERT_TRUE(writer.waitForFinished(5000));
+
+        auto t = OpenLocalSalesGrid();
+        EXPECT_EQ(t.db().SelectValue("PRAGMA integrity_check").toString(), "ok");
+        EXPECT_EQ(t.db()
+                      .SelectValue("SELECT count(*) FROM (SELECT itemno FROM SalesGrid GROUP BY itemno "
+                                   "HAVING count(*) <> 20)")
+                      .toInt(),
+                  0)
+            << "every transaction is there whole or not at all";
+        EXPECT_EQ(t.db()
+                      .SelectValue("SELECT count(*) FROM SalesGrid WHERE price <> qty * 2 OR "
+                                   "length(Description) <> 200")
+                      .toInt(),
+                  0)
+            << "every row is there whole";
+        EXPECT_GE(t->RecordCount(), 20);
+        t.db().Execute("DELETE FROM SalesGrid");
+        t.Close();
+        CloseAllConnections();
+    }
+}
+
+TEST_F(ProcessesTest, TwoRegistersAddingAtOnceLoseNoLine) {
+    QProcess a, b;
+    Start(a, {"add", "300", "A"});
+    Start(b, {"add", "300", "B"});
+    ASSERT_TRUE(a.waitForFinished(60000));
+    ASSERT_TRUE(b.waitForFinished(60000));
+    EXPECT_EQ(a.exitCode(), 0) << a.readAllStandardError().constData();
+    EXPECT_EQ(b.exitCode(), 0) << b.readAllStandardError().constData();
+    auto t = OpenLocalSalesGrid();
+    EXPECT_EQ(t.db().SelectValue("SELECT count(*) FROM SalesGrid WHERE ItemID = 'A'").toInt(), 300);
+    EXPECT_EQ(t.db().SelectValue("SELECT count(*) FROM SalesGrid WHERE ItemID = 'B'").toInt(), 300);
+}
+
+TEST_F(ProcessesTest, AWriteWaitsForAnotherWriterThenFailsClearly) {
+    SetBusyTimeoutMs(400);
+    QProcess holder;
+    Start(holder, {"hold"});
+    WaitForLine(holder, "locked");
+
+    auto t = OpenLocalSalesGrid();
+    t->AddNew();
+    t->SetValue("itemno", 2);
+    QElapsedTimer timer;
+    timer.start();
+    try {
+        t->Update();
+        ADD_FAILURE() << "the write must not pass a held lock";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.number(), ErrLocked);
+        EXPECT_TRUE(e.text().contains("qv229.mdb")) << qPrintable(e.text());
+    }
+    EXPECT_GE(timer.elapsed(), 350) << "it waited for the other writer first";
+
+    holder.write("go\n");
+    ASSERT_TRUE(holder.waitForFinished(5000));
+    t->AddNew();
+    t->SetValue("itemno", 2);
+    t->Update();
+    EXPECT_EQ(t->RecordCount(), 2);
+    SetBusyTimeoutMs(5000);
+}
+
+}  // namespace
+}  // namespace qv
