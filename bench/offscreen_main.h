@@ -6,7 +6,7 @@
 
 #include <QApplication>
 
-#include "ui/controls.h"
+#include "platform/fonts.h"
 #include "db/database.h"
 #include "ui/msgbox.h"
 #include "ui/screen.h"

@@ -4,7 +4,7 @@
 #include <QCommandLineParser>
 #include <QMessageBox>
 
-#include "ui/controls.h"
+#include "platform/fonts.h"
 #include "db/database.h"
 #include "db/first_run.h"
 #include "ui/screen.h"

@@ -1,6 +1,5 @@
 #include "ui/controls.h"
 
-#include <QFontDatabase>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -23,11 +22,6 @@ QFont ScreenFont(const QString& family, double points, bool bold) {
     font.setPixelSize(std::max(1, int(std::lround(points * 4.0 / 3.0))));
     font.setBold(bold);
     return font;
-}
-
-void RegisterFonts() {
-    for (const char* file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
-        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
 }
 
 QColor VbColor(quint32 bgr) { return QColor(int(bgr & 0xff), int((bgr >> 8) & 0xff), int((bgr >> 16) & 0xff)); }

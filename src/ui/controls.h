@@ -21,8 +21,6 @@ void Place(QWidget* control, int left, int top, int width, int height);
 // A screen font: sized in pixels (points x 4/3), so that text and the twips
 // geometry agree whatever the display's resolution.
 QFont ScreenFont(const QString& family, double points, bool bold = false);
-// Registers the fonts the screens are designed with (Tahoma).
-void RegisterFonts();
 
 // Colours as the settings and designs write them: &H00BBGGRR&.
 QColor VbColor(quint32 bgr);
