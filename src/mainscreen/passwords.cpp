@@ -17,22 +17,21 @@ constexpr int kHashBytes = 32;
 constexpr int kSaltBytes = crypto_pwhash_SALTBYTES;
 const QString kSaltTable = QStringLiteral("PasswordSalt");
 
+// The cost of a new hash: 19 MiB and two passes, the cost recommended for an
+// interactive log-in; the old cost made every log-in wait several times as
+// long.
+constexpr quint64 kPasses = 2;
+constexpr quint64 kMemoryKiB = 19 * 1024;
+// Hashes whose form names no cost were made at libsodium's interactive
+// limits: 64 MiB and two passes.
+constexpr quint64 kOldPasses = crypto_pwhash_OPSLIMIT_INTERACTIVE;
+constexpr quint64 kOldMemoryKiB = crypto_pwhash_MEMLIMIT_INTERACTIVE / 1024;
+// The most a stored form may make a log-in spend: the old memory, ten passes.
+constexpr quint64 kMostPasses = 10;
+
 void StartSodium() {
     static const bool started = sodium_init() >= 0;
     if (!started) throw std::runtime_error("The password library could not be started.");
-}
-
-QByteArray Argon2id(const QString& plain, const QByteArray& salt) {
-    StartSodium();
-    QByteArray utf8 = plain.toUtf8();
-    QByteArray out(kHashBytes, '\0');
-    const int rc =
-        crypto_pwhash(reinterpret_cast<unsigned char*>(out.data()), kHashBytes, utf8.constData(), quint64(utf8.size()),
-                      reinterpret_cast<const unsigned char*>(salt.constData()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                      crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13);
-    sodium_memzero(utf8.data(), size_t(utf8.size()));
-    if (rc != 0) throw std::runtime_error("There is not enough memory to check the password.");
-    return out;
 }
 
 std::optional<QByteArray> DecodeExactly(QStringView text, int bytes) {
@@ -41,13 +40,71 @@ std::optional<QByteArray> DecodeExactly(QStringView text, int bytes) {
     return decoded.decoded;
 }
 
-// The salt a stored hash was made with; empty for anything else.
-QByteArray SaltOf(const QString& stored) {
-    if (!stored.startsWith(kHashPrefix)) return {};
-    const QStringView rest = QStringView(stored).mid(kHashPrefix.size());
-    const qsizetype dollar = rest.indexOf(QLatin1Char('$'));
-    if (dollar < 0 || !DecodeExactly(rest.mid(dollar + 1), kHashBytes)) return {};
-    return DecodeExactly(rest.left(dollar), kSaltBytes).value_or(QByteArray());
+// A whole number of decimal digits after `key`, such as "t=2".
+std::optional<quint64> CostNumber(QStringView text, QStringView key) {
+    if (!text.startsWith(key)) return std::nullopt;
+    bool ok = false;
+    const quint64 n = text.mid(key.size()).toULongLong(&ok);
+    if (!ok || !text.at(key.size()).isDigit()) return std::nullopt;
+    return n;
+}
+
+}  // namespace
+
+// How a stored hash was made: everything of its text but the hash itself.
+struct PasswordHashForm {
+    QString head;  // the stored text before the hash: "argon2id$m=19456,t=2$<salt>$"
+    QByteArray salt;
+    quint64 passes = kPasses;
+    quint64 memoryKiB = kMemoryKiB;
+};
+
+namespace {
+
+// The form of a new hash with the given salt.
+PasswordHashForm NewHashForm(const QByteArray& salt) {
+    return {kHashPrefix + QStringLiteral("m=%1,t=%2$").arg(kMemoryKiB).arg(kPasses) +
+                QString::fromLatin1(salt.toBase64()) + QLatin1Char('$'),
+            salt, kPasses, kMemoryKiB};
+}
+
+// The form of a stored hash; none for anything else, and none for a cost
+// beyond what a log-in may spend.
+std::optional<PasswordHashForm> HashFormOf(const QString& stored) {
+    if (!stored.startsWith(kHashPrefix)) return std::nullopt;
+    QList<QStringView> parts = QStringView(stored).mid(kHashPrefix.size()).split(QLatin1Char('$'));
+    PasswordHashForm form;
+    form.passes = kOldPasses;
+    form.memoryKiB = kOldMemoryKiB;
+    if (parts.size() == 3) {
+        const QList<QStringView> cost = parts.takeFirst().split(QLatin1Char(','));
+        if (cost.size() != 2) return std::nullopt;
+        const auto memory = CostNumber(cost.at(0), u"m=");
+        const auto passes = CostNumber(cost.at(1), u"t=");
+        if (!memory || !passes || *memory * 1024 < crypto_pwhash_MEMLIMIT_MIN || *memory > kOldMemoryKiB ||
+            *passes < crypto_pwhash_OPSLIMIT_MIN || *passes > kMostPasses)
+            return std::nullopt;
+        form.memoryKiB = *memory;
+        form.passes = *passes;
+    }
+    if (parts.size() != 2 || !DecodeExactly(parts.at(1), kHashBytes)) return std::nullopt;
+    const auto salt = DecodeExactly(parts.at(0), kSaltBytes);
+    if (!salt) return std::nullopt;
+    form.salt = *salt;
+    form.head = stored.left(stored.size() - parts.at(1).size());
+    return form;
+}
+
+QByteArray Argon2id(const QString& plain, const PasswordHashForm& form) {
+    StartSodium();
+    QByteArray utf8 = plain.toUtf8();
+    QByteArray out(kHashBytes, '\0');
+    const int rc = crypto_pwhash(reinterpret_cast<unsigned char*>(out.data()), kHashBytes, utf8.constData(),
+                                 quint64(utf8.size()), reinterpret_cast<const unsigned char*>(form.salt.constData()),
+                                 form.passes, size_t(form.memoryKiB) * 1024, crypto_pwhash_ALG_ARGON2ID13);
+    sodium_memzero(utf8.data(), size_t(utf8.size()));
+    if (rc != 0) throw std::runtime_error("There is not enough memory to check the password.");
+    return out;
 }
 
 bool IsMarker(const QString& stored) {
@@ -110,16 +167,13 @@ TypedPassword TypedPassword::PasswordsDisabled() {
 QString TypedPassword::StoredForm() const {
     if (disabled_) return QString::fromLatin1(kPasswordsDisabled);
     if (plain_.isEmpty()) return QString();
-    return HashWithSalt(SharedSalt());
+    return HashWith(NewHashForm(SharedSalt()));
 }
 
-const QString& TypedPassword::HashWithSalt(const QByteArray& salt) const {
-    auto it = hashes_.constFind(salt);
-    if (it == hashes_.constEnd()) {
-        const QByteArray hash = Argon2id(plain_, salt);
-        it = hashes_.insert(salt, kHashPrefix + QString::fromLatin1(salt.toBase64()) + QLatin1Char('$') +
-                                      QString::fromLatin1(hash.toBase64()));
-    }
+const QString& TypedPassword::HashWith(const PasswordHashForm& form) const {
+    auto it = hashes_.constFind(form.head);
+    if (it == hashes_.constEnd())
+        it = hashes_.insert(form.head, form.head + QString::fromLatin1(Argon2id(plain_, form).toBase64()));
     return *it;
 }
 
@@ -130,16 +184,16 @@ QString HashPassword(const QString& plain) {
     return TypedPassword(plain).StoredForm();
 }
 
-bool IsPasswordHash(const QString& stored) { return !SaltOf(stored).isEmpty(); }
+bool IsPasswordHash(const QString& stored) { return HashFormOf(stored).has_value(); }
 
 bool PasswordMatches(const QString& stored, const TypedPassword& typed) {
     if (typed.disabled_) return stored == QLatin1String(kPasswordsDisabled);
     if (typed.plain_.isEmpty() || stored.isEmpty() || IsMarker(stored)) return false;
-    const QByteArray salt = SaltOf(stored);
-    if (salt.isEmpty()) return stored == typed.plain_;  // a file from before hashing
-    // A hash made under another shared database carries its own salt: one
-    // more hash, kept for the next comparison.
-    const QString& hash = typed.HashWithSalt(salt);
+    const std::optional<PasswordHashForm> form = HashFormOf(stored);
+    if (!form) return stored == typed.plain_;  // a file from before hashing
+    // A hash made under another shared database or at the old cost is made
+    // once more in its own form, and kept for the next comparison.
+    const QString& hash = typed.HashWith(*form);
     return hash.size() == stored.size() &&
            sodium_memcmp(hash.utf16(), stored.utf16(), size_t(stored.size()) * sizeof(char16_t)) == 0;
 }
@@ -182,8 +236,9 @@ void HashPlainPasswordsAtStart() {
         if (stored == QLatin1String(kFactoryManagerPassword)) {
             hashed << FactoryPassword().StoredForm();
         } else if (IsPasswordHash(stored)) {
-            IsFactoryManagerPassword(stored);  // the log-in asks it: paid now, under the splash
-            hashed << stored;
+            // The log-in asks it: paid now, under the splash. An unchanged
+            // factory password is stored again at the present cost and salt.
+            hashed << (IsFactoryManagerPassword(stored) ? FactoryPassword().StoredForm() : stored);
         } else {
             hashed << HashPassword(stored);
         }

@@ -2,10 +2,15 @@
 // Log-in passwords: how they are stored and the one comparison every screen
 // uses.
 //
-// A password is stored as its Argon2id hash, "argon2id$<salt>$<hash>" in
-// base64, made with the salt of the shared database (one random salt per
-// shared file, kept in it). The markers "none" (an employee without a log-in)
-// and "disabled" (the manager switched passwords off) are stored as they are.
+// A password is stored as its Argon2id hash,
+// "argon2id$m=19456,t=2$<salt>$<hash>" (salt and hash in base64), made with
+// the salt of the shared database (one random salt per shared file, kept in
+// it) at the cost the form names: 19 MiB of memory and two passes, the cost
+// recommended for an interactive log-in. Hashes stored before the form named
+// its cost, "argon2id$<salt>$<hash>", were made with 64 MiB and two passes:
+// they still match, and the log-in that matches one stores it again at the
+// present cost. The markers "none" (an employee without a log-in) and
+// "disabled" (the manager switched passwords off) are stored as they are.
 // Files from before hashing hold plain passwords: those are compared as they
 // stand and replaced by their hash at the next successful log-in.
 //
@@ -23,13 +28,15 @@
 
 namespace qv {
 
+struct PasswordHashForm;
+
 inline constexpr char kNoPassword[] = "none";
 inline constexpr char kPasswordsDisabled[] = "disabled";
 // The manager password a new register ships with.
 inline constexpr char kFactoryManagerPassword[] = "468";
 
 // A password as typed. Its hash is made on first need and kept, one per
-// salt: a log-in against one shared database hashes once.
+// salt and cost: a log-in against one shared database hashes once.
 class TypedPassword {
 public:
     TypedPassword() = default;  // nothing typed: matches nothing
@@ -47,11 +54,11 @@ private:
     friend bool PasswordMatches(const QString& stored, const TypedPassword& typed);
     friend const TypedPassword& SessionTypedPassword();
     friend void SetSessionPassword(TypedPassword typed);
-    const QString& HashWithSalt(const QByteArray& salt) const;
+    const QString& HashWith(const PasswordHashForm& form) const;
 
     QString plain_;
     bool disabled_ = false;
-    mutable QHash<QByteArray, QString> hashes_;  // by salt
+    mutable QHash<QString, QString> hashes_;  // by the form's text before the hash
 };
 
 // The stored form of a password: its hash with the shared database's salt.

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <sodium.h>
 
 #include "ui/controls.h"
 #include "db/database.h"
@@ -52,6 +53,24 @@ protected:
         static QHash<QString, QString> made;
         if (!made.contains(plain)) made.insert(plain, HashPassword(plain));
         return made.value(plain);
+    }
+
+    // A password as stored before the form named its cost: libsodium's
+    // interactive limits (64 MiB, two passes), under the fixed salt.
+    static QString OldCostHash(const QString& plain) {
+        static QHash<QString, QString> made;
+        if (made.contains(plain)) return made.value(plain);
+        const QByteArray salt = QByteArray::fromBase64("AAECAwQFBgcICQoLDA0ODw==");
+        const QByteArray utf8 = plain.toUtf8();
+        QByteArray hash(32, '\0');
+        EXPECT_GE(sodium_init(), 0);
+        EXPECT_EQ(crypto_pwhash(reinterpret_cast<unsigned char*>(hash.data()), quint64(hash.size()), utf8.constData(),
+                                quint64(utf8.size()), reinterpret_cast<const unsigned char*>(salt.constData()),
+                                crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE,
+                                crypto_pwhash_ALG_ARGON2ID13),
+                  0);
+        return *made.insert(plain, QStringLiteral("argon2id$AAECAwQFBgcICQoLDA0ODw==$") +
+                                       QString::fromLatin1(hash.toBase64()));
     }
 
     static void SetEmployees(const QList<Employee>& employees) {
@@ -271,7 +290,7 @@ TEST_F(LogInTest, AnotherLanguageTranslatesCaptionsPromptAndRefusal) {
 TEST_F(LogInTest, StoredPasswordsAreHashesThatOnlyTheSamePasswordMatches) {
     const QString stored = Hashed("Secret 1");
     EXPECT_TRUE(IsPasswordHash(stored));
-    EXPECT_TRUE(stored.startsWith("argon2id$"));
+    EXPECT_TRUE(stored.startsWith("argon2id$m=19456,t=2$AAECAwQFBgcICQoLDA0ODw==$")) << "the cost is in the form";
     EXPECT_FALSE(stored.contains("Secret"));
     EXPECT_EQ(HashPassword("Secret 1"), stored) << "one salt per database: equal passwords, equal hashes";
 
@@ -286,6 +305,10 @@ TEST_F(LogInTest, StoredPasswordsAreHashesThatOnlyTheSamePasswordMatches) {
         EXPECT_FALSE(IsPasswordHash(kept));
     }
     EXPECT_FALSE(IsPasswordHash("argon2id$not-base64$x"));
+    // A stored form cannot make a log-in spend more than the old cost.
+    const QString hash = stored.section('$', -1);
+    for (const char* cost : {"m=1048576,t=2", "m=19456,t=99", "m=4,t=2", "m=19456", "m=-1,t=2"})
+        EXPECT_FALSE(IsPasswordHash(QStringLiteral("argon2id$%1$AAECAwQFBgcICQoLDA0ODw==$").arg(cost) + hash)) << cost;
     EXPECT_TRUE(PasswordMatches("disabled", TypedPassword::PasswordsDisabled()));
     EXPECT_FALSE(PasswordMatches(stored, TypedPassword::PasswordsDisabled()));
     EXPECT_FALSE(PasswordMatches("disabled", TypedPassword("disabled"))) << "a marker is not a password";
@@ -311,6 +334,31 @@ TEST_F(LogInTest, PlainPasswordsOfOlderFilesBecomeHashesAtTheirNextLogIn) {
     PressLogIn({"mgr"});
     EXPECT_EQ(ManagerPass(), Hashed("mgr"));
     EXPECT_TRUE(CheckEmployeeRight("pass7"));
+}
+
+TEST_F(LogInTest, HashesOfTheOldCostStillLogInAndAreStoredAgainAtThePresentCost) {
+    SetEmployees({{"1", OldCostHash("a1")}, {"2", OldCostHash("b2")}});
+    SetManagerPass(OldCostHash("m9"));
+    EXPECT_TRUE(IsPasswordHash(EmpPass("1")));
+    EXPECT_FALSE(PasswordMatches(EmpPass("1"), TypedPassword("b2")));
+
+    PressLogIn({"a1"});
+    EXPECT_EQ(CurrentEmployeeNumber, "1");
+    EXPECT_EQ(EmpPass("1"), Hashed("a1"));
+    EXPECT_EQ(EmpPass("2"), OldCostHash("b2")) << "another password is left to its own log-in";
+    EXPECT_EQ(ManagerPass(), OldCostHash("m9"));
+    NextCase();
+
+    PressLogIn({"m9"});
+    EXPECT_TRUE(screen<Form61>().LoggedIn);
+    EXPECT_EQ(ManagerPass(), Hashed("m9"));
+    EXPECT_TRUE(CheckEmployeeRight("pass3"));
+    NextCase();
+
+    // The factory password is known: the start stores it again at once.
+    SetManagerPass(OldCostHash("468"));
+    HashPlainPasswordsAtStart();
+    EXPECT_EQ(ManagerPass(), Hashed("468"));
 }
 
 TEST_F(LogInTest, TheStartHashesAPlainManagerPasswordAndTheFactoryOneIsStillOffered) {
