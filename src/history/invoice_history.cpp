@@ -4,7 +4,6 @@
 
 #include "history/invoice_history.h"
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -18,7 +17,8 @@
 #include "ui/regional.h"
 #include "db/table_openers.h"
 #include "platform/text.h"
-#include "history/data_control.h"
+#include "ui/data_control.h"
+#include "ui/wait_cursor.h"
 #include "history/history_messages.h"
 #include "history/invoice_lines.h"
 #include "ui/caption_fitting.h"
@@ -59,12 +59,6 @@ std::optional<long> TypedInvoiceNumber(const QString& typed, bool* numeric) {
     if (!n || *n != std::floor(*n) || std::fabs(*n) > 2147483647.0) return std::nullopt;
     return long(*n);
 }
-
-// The hourglass while a search runs, on every way out.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 }  // namespace
 

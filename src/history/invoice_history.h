@@ -16,7 +16,7 @@
 
 #include "ui/controls.h"
 #include "ui/screen.h"
-#include "history/data_control.h"
+#include "ui/data_control.h"
 
 class QGroupBox;
 class QLineEdit;

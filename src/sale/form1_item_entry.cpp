@@ -8,13 +8,12 @@
 #include "completion/pole_display.h"
 #include "ui/events.h"
 #include "ui/globals.h"
-#include "ui/msgbox.h"
 #include "ui/regional.h"
 #include "db/table_openers.h"
 #include "platform/text.h"
-#include "ui/phrases.h"
 #include "mainscreen/form1.h"
 #include "sale/item_fields.h"
+#include "sale/stock_messages.h"
 
 namespace qv {
 namespace {
@@ -22,60 +21,6 @@ namespace {
 constexpr int kEnter = 13;
 
 bool TakesBackCompletion(int keyAscii) { return keyAscii == 27 || keyAscii == 127 || keyAscii == 8; }
-
-void ShowQuantityMessage() {
-    if (LanguageIsEnglish()) {
-        MsgBox(QStringLiteral("Make sure the quantity field has a numeric value entered!\r"
-                              "If using a Barcode scaner, make sure the cursor is in the \"Item #:\" field "
-                              "before scanning!"),
-               vbCritical, QStringLiteral("Restaurant Quorvel"));
-    } else {
-        MsgBox(Phrase(QStringLiteral("KtoN.MSTQ")) + QStringLiteral("!\r") + Phrase(QStringLiteral("I.IUAB")) +
-                   QStringLiteral(" \"") + Phrase(QStringLiteral("I.Item")) + QStringLiteral(":\"!"),
-               vbCritical, Phrase(QStringLiteral("DtoE.Error")));
-    }
-}
-
-void ShowWeighMessage() {
-    const QString text = LanguageIsEnglish() ? QStringLiteral(
-                                                   "This item needs to be weighed!\n"
-                                                   "Please place it on the Weigh Scale and click \"OK\".")
-                                             : Phrase(QStringLiteral("T2.TINT")) + QStringLiteral("!\n") +
-                                                   Phrase(QStringLiteral("Pl_ItoPl.PPIO")) + QStringLiteral(" \"OK\".");
-    MsgBox(text, vbInformation, Tr(QStringLiteral("Weigh Item"), QStringLiteral("UtoZ2.WI")));
-}
-
-QString LowStockTitle() {
-    return Tr(QStringLiteral("LOW STOCK !"), QStringLiteral("KtoN.Lowstock"), QStringLiteral(" !"));
-}
-
-void ShowLowStockMessage(const QString& stock) {
-    const QString text =
-        LanguageIsEnglish()
-            ? QStringLiteral("Your stock is low for this item ! You have only ") + stock +
-                  QStringLiteral(
-                      " qty. of this item left! Please go to the Low stock report to find out about other items "
-                      "you may be running low on!")
-            : Phrase(QStringLiteral("UtoZ.YSI")) + QLatin1Char(' ') + stock + QLatin1Char(' ') +
-                  Phrase(QStringLiteral("PmtoR.QOT")) + QLatin1Char('!');
-    MsgBox(text, vbInformation, LowStockTitle());
-}
-
-void ShowEmptyStockMessage(const QString& stock) {
-    const QString text = LanguageIsEnglish()
-                             ? QStringLiteral("Your stock quantity is ") + stock +
-                                   QStringLiteral(
-                                       " for this item!\r\nPlease go to \"Inventory\" and add quantity for\r\n"
-                                       "this item or mark it as \"Do not track quantity\"!")
-                             : Phrase(QStringLiteral("UtoZ.YSQ")) + QLatin1Char(' ') + stock + QLatin1Char(' ') +
-                                   Phrase(QStringLiteral("FtoH.ForThis")) + QStringLiteral("!\r\n") +
-                                   Phrase(QStringLiteral("PtoPl_G.PGTT")) + QStringLiteral(" \"") +
-                                   Phrase(QStringLiteral("I.inventory")) + QStringLiteral("\" ") +
-                                   Phrase(QStringLiteral("AtoB.andadd")) + QStringLiteral("\r\n") +
-                                   Phrase(QStringLiteral("TtoTh.TIOM")) + QStringLiteral(" \"") +
-                                   Phrase(QStringLiteral("DtoE.DNTQ")) + QStringLiteral("\"!");
-    MsgBox(text, vbInformation, LowStockTitle());
-}
 
 }  // namespace
 

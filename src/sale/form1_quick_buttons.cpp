@@ -4,15 +4,14 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 
 #include "ui/controls.h"
 #include "ui/events.h"
 #include "ui/globals.h"
 #include "ui/helpers.h"
+#include "ui/picture_files.h"
 #include "db/table_openers.h"
 #include "mainscreen/form1.h"
-#include "platform/data_folder.h"
 
 namespace qv {
 namespace {
@@ -54,21 +53,6 @@ void HidePageArrows(Form1& f) {
 // written, the page as a number; a Null in either never matches.
 bool FindMenuPage(Recordset& rs, const QString& menu, int page) {
     return rs.FindFirst(QStringLiteral(R"("Menu" = ?1 COLLATE BINARY AND "Page" = ?2)"), {menu, page});
-}
-
-// The picture a slot's field names; "none" is never taken for a file name.
-void ShowPicture(QLabel* box, const QString& field) {
-    if (field != QLatin1String("none")) {
-        const QString path = MapFixedPath(field);
-        if (FileExists(path)) {
-            const QPixmap picture(path);
-            if (!picture.isNull()) {
-                box->setPixmap(picture);  // stretched: the box scales its contents
-                return;
-            }
-        }
-    }
-    box->clear();
 }
 
 // Fills the page from the current Setup2 row: captions as stored, then pictures.

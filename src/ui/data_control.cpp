@@ -1,4 +1,4 @@
-#include "history/data_control.h"
+#include "ui/data_control.h"
 
 #include <QAbstractItemModel>
 #include <QLabel>

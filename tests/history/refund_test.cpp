@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "cards/xcharge.h"
-#include "history/data_control.h"
+#include "ui/data_control.h"
 #include "history_fixture.h"
 #include "support/pseudo_terminal.h"
 

@@ -1,0 +1,17 @@
+#pragma once
+// Pictures that the tables name by path (a quick button's or menu slot's item
+// picture), shown in a picture box.
+
+#include <QString>
+
+class QLabel;
+
+namespace qv {
+
+// Shows the picture of the file `path` names in `box`, stretched to the box.
+// "none" (no picture), a path to no file and a file that is no picture all
+// leave the box empty. The path may be in the Windows form the settings keep
+// ("C:\pos\pics\cola.jpg"). True when a picture is shown.
+bool ShowPicture(QLabel* box, const QString& path);
+
+}  // namespace qv
