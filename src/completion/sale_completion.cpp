@@ -12,6 +12,7 @@
 #include "ui/events.h"
 #include "ui/globals.h"
 #include "ui/regional.h"
+#include "db/setup_counters.h"
 #include "db/table_openers.h"
 #include "history/card_copy.h"
 #include "mainscreen/form1.h"
@@ -20,22 +21,6 @@
 namespace qv {
 
 namespace {
-
-// The first Setup row of the shared file, addressed by its row number.
-const QString kFirstSetupRow = QStringLiteral("(SELECT min(rowid) FROM Setup)");
-
-// Increases a counter of the shared Setup row by one and returns the new
-// value; the caller holds the write lock.
-long IncreaseSetupCounter(Database& db, const QString& column) {
-    const QVariant last =
-        db.SelectValue(QStringLiteral("SELECT %1 FROM Setup WHERE rowid = ").arg(column) + kFirstSetupRow);
-    if (!last.isValid() && db.SelectValue(QStringLiteral("SELECT count(*) FROM Setup")).toLongLong() == 0)
-        throw DbError(ErrGeneral, QStringLiteral("The shared settings have no Setup row."));
-    const long next = long(last.toLongLong()) + 1;
-    db.Execute(QStringLiteral("UPDATE Setup SET %1 = ?1 WHERE rowid = ").arg(column) + kFirstSetupRow,
-               {qlonglong(next)});
-    return next;
-}
 
 void Step(const char* name) {
     if (CompletionStepHook) CompletionStepHook(name);
@@ -206,10 +191,7 @@ void PrintRollReceiptOfSale(const QList<SoldLine>& lines) {
 
 long TakeNextInvoiceNumber() {
     auto handle = OpenSetup();
-    Database& db = handle.db();
-    long number = 0;
-    InOneTransaction(db, [&] { number = IncreaseSetupCounter(db, QStringLiteral("invnum")); });
-    return number;
+    return IncreaseSetupCounter(handle.db(), QStringLiteral("invnum"));
 }
 
 long WalkInCustomerNumber() {

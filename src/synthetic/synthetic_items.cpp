@@ -22,8 +22,18 @@ void ShowNumberTaken(const QString& number, const QString& takenClass) {
            vbCritical, QStringLiteral("Error"));
 }
 
-// Step 1: the kind's row, rewritten when one matches, else added.
-void WriteInventoryRow(Recordset& inv, const SyntheticItem& item) {
+bool TakenByAnotherClass(Recordset& inv, const QString& number, const QString& itemClass, QString* takenClass) {
+    if (!inv.FindFirst(QStringLiteral(R"(qv_key("ItemID") = qv_key(?1) AND qv_key("Class") IS NOT qv_key(?2))"),
+                       {number, itemClass}))
+        return false;
+    if (takenClass) *takenClass = inv.Text(QStringLiteral("Class"));
+    return true;
+}
+
+}  // namespace
+
+void WriteSyntheticItemRow(Database& db, const SyntheticItem& item) {
+    Recordset inv = db.OpenRecordset(QStringLiteral("Inventory"));
     const QString number = item.number.toUpper();
     const bool found = item.match == SyntheticMatch::Exact
                            ? inv.FindFirst(QStringLiteral(R"("ItemID" = ?1 COLLATE BINARY)"), {number})
@@ -54,21 +64,21 @@ void WriteInventoryRow(Recordset& inv, const SyntheticItem& item) {
     inv.Update();
 }
 
-// Step 2: one Markup row per class, carrying the rates written last.
-void WriteClassRates(Recordset& markup, const SyntheticItem& item) {
-    if (markup.FindFirstKey(QStringLiteral("Class"), item.itemClass)) {
+void WriteClassRates(Database& db, const QString& itemClass, double rate1, double rate2) {
+    Recordset markup = db.OpenRecordset(QStringLiteral("Markup"));
+    if (markup.FindFirstKey(QStringLiteral("Class"), itemClass)) {
         markup.Edit();
     } else {
         markup.AddNew();
-        markup.SetValue(QStringLiteral("Class"), item.itemClass);
+        markup.SetValue(QStringLiteral("Class"), itemClass);
     }
-    markup.SetValue(QStringLiteral("tax"), item.rate1);
-    markup.SetValue(QStringLiteral("tax2"), item.rate2);
+    markup.SetValue(QStringLiteral("tax"), rate1);
+    markup.SetValue(QStringLiteral("tax2"), rate2);
     markup.Update();
 }
 
-// Step 3: the placeholder supplier.
-void WritePlaceholderSupplier(Recordset& supplier) {
+void WritePlaceholderSupplier(Database& db) {
+    Recordset supplier = db.OpenRecordset(QStringLiteral("Supplier"));
     const QStringList fields = {QStringLiteral("supplierweb"), QStringLiteral("supplierservice"),
                                 QStringLiteral("Comments")};
     if (supplier.FindFirstKey(QStringLiteral("supplierid"), QStringLiteral("NONE"))) {
@@ -84,43 +94,31 @@ void WritePlaceholderSupplier(Recordset& supplier) {
     supplier.Update();
 }
 
-bool TakenByAnotherClass(Recordset& inv, const QString& number, const QString& itemClass, QString* takenClass) {
-    if (!inv.FindFirst(QStringLiteral(R"(qv_key("ItemID") = qv_key(?1) AND qv_key("Class") IS NOT qv_key(?2))"),
-                       {number, itemClass}))
-        return false;
-    if (takenClass) *takenClass = inv.Text(QStringLiteral("Class"));
-    return true;
-}
-
-}  // namespace
-
 bool ItemNumberTakenByAnotherClass(const QString& number, const QString& itemClass, QString* takenClass) {
     auto inv = OpenInventory();
     return TakenByAnotherClass(inv.rs(), number, itemClass, takenClass);
 }
 
+bool WriteSyntheticItem(const SyntheticItem& item) {
+    auto handle = OpenInventory();
+    Database& db = handle.db();
+    // One write: another register never sees the row without its class's
+    // rates, and a failure leaves nothing half-written.
+    QString takenClass;
+    bool taken = false;
+    InOneTransaction(db, [&] {
+        taken = TakenByAnotherClass(handle.rs(), item.number, item.itemClass, &takenClass);
+        if (taken) return;
+        WriteSyntheticItemRow(db, item);
+        WriteClassRates(db, item.itemClass, item.rate1, item.rate2);
+        WritePlaceholderSupplier(db);
+    });
+    if (taken) ShowNumberTaken(item.number.toUpper(), takenClass);
+    return !taken;
+}
+
 bool RingUpSyntheticItem(const SyntheticItem& item) {
-    {
-        auto handle = OpenInventory();
-        Database& db = handle.db();
-        // One write: another register never sees the row without its class's
-        // rates, and a failure leaves nothing half-written.
-        QString takenClass;
-        bool taken = false;
-        InOneTransaction(db, [&] {
-            taken = TakenByAnotherClass(handle.rs(), item.number, item.itemClass, &takenClass);
-            if (taken) return;
-            WriteInventoryRow(handle.rs(), item);
-            Recordset markup = db.OpenRecordset(QStringLiteral("Markup"));
-            WriteClassRates(markup, item);
-            Recordset supplier = db.OpenRecordset(QStringLiteral("Supplier"));
-            WritePlaceholderSupplier(supplier);
-        });
-        if (taken) {
-            ShowNumberTaken(item.number.toUpper(), takenClass);
-            return false;
-        }
-    }
+    if (!WriteSyntheticItem(item)) return false;
 
     // Written into "Item #" without starting a type-ahead completion.
     Form1& main = screen<Form1>();

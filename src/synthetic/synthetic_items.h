@@ -17,6 +17,8 @@
 
 namespace qv {
 
+class Database;
+
 // How a kind finds the row it rewrites.
 enum class SyntheticMatch {
     Exact,  // the stored ItemID equals the number upper-cased (its letter case and blanks count)
@@ -51,12 +53,29 @@ struct SyntheticItem {
 // class goes to `takenClass`.
 bool ItemNumberTakenByAnotherClass(const QString& number, const QString& itemClass, QString* takenClass = nullptr);
 
-// Writes the kind's Inventory row (rewriting the matching one), its class's
-// Markup row with the two rates and the supplier "NONE", all in one
-// transaction, then rings the number up with the quantity in "Qty.".
-// An item number that belongs to an inventory item of another class is
-// refused with a message: nothing is written or rung up, and false is
-// returned, so that a real item never gets a synthetic price, class or stock.
+// The three writes of a synthetic item, each on the shared database `db`
+// and meant to run inside one transaction of the caller (as
+// WriteSyntheticItem runs them), so that another register never sees an item
+// without its class's rates:
+// 1. the kind's Inventory row: the first row that matches the number by the
+//    kind's rule gets the kind's rewrite set, else a new row gets every field;
+void WriteSyntheticItemRow(Database& db, const SyntheticItem& item);
+// 2. the class's Markup row (one per class, found trimmed and upper-cased)
+//    with the two rates, added when the class has none;
+void WriteClassRates(Database& db, const QString& itemClass, double rate1, double rate2);
+// 3. the placeholder supplier "NONE", whose web link, telephone and comments
+//    are "none", added or put right.
+void WritePlaceholderSupplier(Database& db);
+
+// The three writes for `item` in one transaction. An item number that belongs
+// to an inventory item of another class is refused with a message: nothing is
+// written and false is returned, so that a real item never gets a synthetic
+// price, class or stock.
+bool WriteSyntheticItem(const SyntheticItem& item);
+
+// WriteSyntheticItem, then the number rung up through the main screen's item
+// entry with the quantity in "Qty."; false, and nothing rung up, when the
+// number was refused.
 bool RingUpSyntheticItem(const SyntheticItem& item);
 
 }  // namespace qv

@@ -1,0 +1,29 @@
+#include "db/setup_counters.h"
+
+#include "db/database.h"
+
+namespace qv {
+namespace {
+
+// The first Setup row of the file, addressed by its row number.
+const QString kFirstSetupRow = QStringLiteral("(SELECT min(rowid) FROM Setup)");
+
+}  // namespace
+
+long IncreaseSetupCounter(Database& db, const QString& column) {
+    long next = 0;
+    // Nested in the caller's transaction when there is one: the lock is
+    // taken before the read either way.
+    InOneTransaction(db, [&] {
+        const QVariant last =
+            db.SelectValue(QStringLiteral("SELECT %1 FROM Setup WHERE rowid = ").arg(column) + kFirstSetupRow);
+        if (!last.isValid() && db.SelectValue(QStringLiteral("SELECT count(*) FROM Setup")).toLongLong() == 0)
+            throw DbError(ErrGeneral, QStringLiteral("The shared settings have no Setup row."));
+        next = long(last.toLongLong()) + 1;
+        db.Execute(QStringLiteral("UPDATE Setup SET %1 = ?1 WHERE rowid = ").arg(column) + kFirstSetupRow,
+                   {qlonglong(next)});
+    });
+    return next;
+}
+
+}  // namespace qv
