@@ -323,10 +323,10 @@ void DispatchCardPayments() {
         return;
     }
     TenderedAmount = BoxValue(split.Text4);
-    MsgBox(Tr(QStringLiteral("Transaction done!"), QStringLiteral("TitoT.TDone"), QStringLiteral("!")), vbInformation,
-           Tr(QStringLiteral("Thank you!"), QStringLiteral("TtoTh.TY"), QStringLiteral("!")));
-    ResolveSaleCustomer();
-    split.Unload();
+    // A sale that could not be stored keeps its split payment open: Submit
+    // again stores it without charging its card parts a second time.
+    if (ResolveSaleCustomer(Tr(QStringLiteral("Transaction done!"), QStringLiteral("TitoT.TDone"), QStringLiteral("!"))))
+        split.Unload();
 }
 
 }  // namespace qv

@@ -1,10 +1,9 @@
 #include "completion/receipt_settings.h"
 #include "completion/sale_completion.h"
 
-#include <QDate>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QTime>
 
 #include "completion/cash_drawer.h"
 #include "completion/page_invoice.h"
@@ -16,7 +15,11 @@
 #include "db/table_openers.h"
 #include "history/card_copy.h"
 #include "mainscreen/form1.h"
+#include "platform/clock.h"
+#include "platform/data_folder.h"
 #include "platform/printer.h"
+#include "ui/msgbox.h"
+#include "ui/phrases.h"
 
 namespace qv {
 
@@ -26,12 +29,83 @@ void Step(const char* name) {
     if (CompletionStepHook) CompletionStepHook(name);
 }
 
-// The register's file records the sale it is storing into another file, so
-// that a completion cut short can be finished or undone at the next start.
+// The register's file records the sale it is storing into another file, and
+// which file that is, so that a completion cut short can be finished or
+// undone at the next start by looking into that same file.
 const QString kMarkerTable = QStringLiteral("CompletingInvoice");
 
 void EnsureMarkerTable(Database& local) {
-    local.Execute(QStringLiteral("CREATE TABLE IF NOT EXISTS CompletingInvoice (invoiceid INTEGER NOT NULL)"));
+    local.Execute(QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS CompletingInvoice (invoiceid INTEGER NOT NULL, databasepath TEXT)"));
+    // A note table of an earlier version has no file column yet.
+    if (!local.SelectValue(QStringLiteral("SELECT 1 FROM pragma_table_info('CompletingInvoice') "
+                                          "WHERE name = 'databasepath'"))
+             .isValid())
+        local.Execute(QStringLiteral("ALTER TABLE CompletingInvoice ADD COLUMN databasepath TEXT"));
+}
+
+bool SameFile(const QString& a, const QString& b) {
+    return QFileInfo(MapFixedPath(a)).canonicalFilePath() == QFileInfo(MapFixedPath(b)).canonicalFilePath();
+}
+
+// The note of a sale being stored, as a sale that waits to be settled; none
+// when the register's file holds no note.
+InterruptedSale ReadMarker(Database& local) {
+    InterruptedSale sale;
+    if (!local.SelectValue(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1"),
+                           {kMarkerTable})
+             .isValid())
+        return sale;
+    const QList<QVariantList> rows = local.SelectRows(QStringLiteral("SELECT * FROM CompletingInvoice LIMIT 1"));
+    if (rows.isEmpty()) return sale;
+    const QVariantList& row = rows.first();
+    sale.outcome = InterruptedSale::kWaiting;
+    sale.invoiceNumber = long(row.value(0).toLongLong());
+    sale.file = row.value(1).toString();
+    // A note of an earlier version names no file: it was the shared file
+    // of that time, which only a register still set to a file of its own
+    // can stand for.
+    if (row.value(1).isNull() && !SameFile(DatabasePath, QString::fromLatin1(LocalDatabaseFile)))
+        sale.file = DatabasePath;
+    return sale;
+}
+
+// Storing a sale never goes past a sale that is not settled yet: that one
+// may be stored already, and its ticket would be paid twice.
+void RefuseWhileUnsettled(Database& local) {
+    const InterruptedSale waiting = ReadMarker(local);
+    if (waiting.outcome != InterruptedSale::kNone) throw SaleNotStored(ErrGeneral, WaitingSaleMessage(waiting));
+}
+
+QString FileOnThisMachine(const QString& path) { return QFileInfo(MapFixedPath(path)).absoluteFilePath(); }
+
+// Why a database file failed, in the cashier's words.
+QString FailureReason(const DbError& error) {
+    switch (error.number()) {
+        case ErrFileNotFound:
+            return QStringLiteral("cannot be found");
+        case ErrReadOnly:
+            return QStringLiteral("is read-only");
+        case ErrLocked:
+            return QStringLiteral("is in use by another register or program");
+        case ErrNotADatabase:
+            return QStringLiteral("is not a database");
+        default:
+            return QStringLiteral("could not be read or written");
+    }
+}
+
+// Runs `work` on the database file `file`; its database errors become the
+// cashier's message naming that file.
+template <typename Work>
+void InFile(const QString& file, Work&& work) {
+    try {
+        work();
+    } catch (const SaleNotStored&) {
+        throw;
+    } catch (const DbError& e) {
+        throw SaleNotStoredError(e, file);
+    }
 }
 
 QList<SoldLine> ReadTicket(Database& local) {
@@ -43,14 +117,44 @@ QList<SoldLine> ReadTicket(Database& local) {
     return lines;
 }
 
-// The Invoice row, one Cross row per line and the paid table lines, written
-// into the shared file inside the caller's transaction.
-void WriteInvoice(Database& db, long invoiceNumber, const QList<SoldLine>& lines) {
+// The customer that stands for a sale without customer data: the first
+// Customer row whose last name is "None", added (with the next customer
+// number from the shared Setup row) when there is none. Runs inside the
+// caller's transaction of the shared file, so that a sale that is not stored
+// adds no customer either.
+long WalkInCustomerNumber(Database& db) {
+    if (const QVariant found = db.SelectValue(
+            QStringLiteral("SELECT customerid FROM Customer WHERE trim(Lname) = 'None' COLLATE BINARY "
+                           "ORDER BY rowid LIMIT 1"));
+        found.isValid())
+        return long(found.toLongLong());
+    const long number = IncreaseSetupCounter(db, QStringLiteral("CustNum"));
+    Recordset customer = db.OpenRecordset(QStringLiteral("Customer"));
+    customer.AddNew();
+    customer.SetValue(QStringLiteral("customerid"), qlonglong(number));
+    customer.SetValue(QStringLiteral("FName"), QStringLiteral("None"));
+    customer.SetValue(QStringLiteral("Lname"), QStringLiteral("None"));
+    customer.SetValue(QStringLiteral("Email"), QStringLiteral("None"));
+    customer.SetValue(QStringLiteral("specialssent"), false);
+    customer.SetValue(QStringLiteral("Comments"),
+                      QStringLiteral("This is a blank record - management didn't want to collect customer info"));
+    customer.Update();
+    return number;
+}
+
+// The walk-in customer (when asked for), the Invoice row, one Cross row per
+// line and the paid table lines, written into the shared file inside the
+// caller's transaction. Returns the sale's customer.
+long WriteInvoice(Database& db, long invoiceNumber, const QList<SoldLine>& lines, bool walkInCustomer) {
+    const long customerNumber = walkInCustomer ? WalkInCustomerNumber(db) : SaleCustomerNumber;
+    // One reading of the clock: a sale at midnight keeps a date and a time
+    // that belong together.
+    const QDateTime now = Now();
     Recordset invoice = db.OpenRecordset(QStringLiteral("Invoice"));
     invoice.AddNew();
     invoice.SetValue(QStringLiteral("invoiceid"), qlonglong(invoiceNumber));
-    invoice.SetValue(QStringLiteral("Date"), QDate::currentDate());
-    invoice.SetValue(QStringLiteral("Time"), QTime::currentTime());
+    invoice.SetValue(QStringLiteral("Date"), now.date());
+    invoice.SetValue(QStringLiteral("Time"), now.time());
     invoice.SetValue(QStringLiteral("salesperson"), CurrentEmployeeNumber);
     invoice.SetValue(QStringLiteral("register"), RegisterName);
     invoice.SetValue(QStringLiteral("locationorsource"), LocationName);
@@ -72,19 +176,96 @@ void WriteInvoice(Database& db, long invoiceNumber, const QList<SoldLine>& lines
         cross.SetValue(QStringLiteral("price"), float(line.price));
         cross.SetValue(QStringLiteral("tax"), NumberText(RoundSingle(line.rate1)));
         cross.SetValue(QStringLiteral("tax2"), NumberText(RoundSingle(line.rate2)));
-        cross.SetValue(QStringLiteral("customerid"), qlonglong(SaleCustomerNumber));
+        cross.SetValue(QStringLiteral("customerid"), qlonglong(customerNumber));
         cross.Update();
         Step("line-written");
     }
+    return customerNumber;
 }
 
-bool SameFile(const QString& a, const QString& b) {
-    return QFileInfo(a).canonicalFilePath() == QFileInfo(b).canonicalFilePath();
+// Storing into a shared file apart from the register's: the register notes
+// the sale it is storing, stores it into the shared file, then empties its
+// ticket and clears the note. FinishInterruptedSale settles a note left behind.
+QList<SoldLine> StoreSaleInTwoFiles(Database& local, Database& shared, const QString& sharedPath, long invoiceNumber,
+                                    bool walkInCustomer) {
+    const QString localPath = QString::fromLatin1(LocalDatabaseFile);
+    QList<SoldLine> lines;
+    InFile(localPath, [&] {
+        InOneTransaction(local, [&] {
+            RefuseWhileUnsettled(local);
+            EnsureMarkerTable(local);
+            local.Execute(QStringLiteral("INSERT INTO CompletingInvoice (invoiceid, databasepath) VALUES (?1, ?2)"),
+                          {qlonglong(invoiceNumber), sharedPath});
+            lines = ReadTicket(local);
+        });
+    });
+    Step("marker-written");
+    bool began = false;
+    long customerNumber = SaleCustomerNumber;
+    try {
+        InOneTransaction(shared, [&] {
+            began = true;
+            customerNumber = WriteInvoice(shared, invoiceNumber, lines, walkInCustomer);
+        });
+    } catch (const DbError& e) {
+        const SaleNotStored error = SaleNotStoredError(e, sharedPath);
+        if (!began) {
+            // The shared file took nothing: the note goes, the ticket stays.
+            try {
+                local.Execute(QStringLiteral("DELETE FROM CompletingInvoice"));
+            } catch (const DbError&) {
+                // The note stays and is settled like one of a stopped run.
+            }
+            throw error;
+        }
+        // Only the shared file can tell whether a failed commit took the
+        // sale after all; while it cannot be reached the note stays.
+        if (FinishInterruptedSale().outcome != InterruptedSale::kFinished) throw error;
+        SaleCustomerNumber = customerNumber;
+        Step("stored");
+        return lines;
+    }
+    SaleCustomerNumber = customerNumber;
+    Step("invoice-committed");
+    try {
+        InOneTransaction(local, [&] {
+            local.Execute(QStringLiteral("DELETE FROM SalesGrid"));
+            local.Execute(QStringLiteral("DELETE FROM CompletingInvoice"));
+        });
+    } catch (const DbError& e) {
+        // Stored, but the ticket is still there with its note: the next
+        // TENDER or start takes it off.
+        throw SaleNotStored(e.number(), QStringLiteral("The sale is stored as invoice %1, but the ticket could not be "
+                                                       "emptied: the database file \"%2\" %3.\r\nDo not tender the "
+                                                       "ticket again: it is taken off once the file can be written.")
+                                            .arg(invoiceNumber)
+                                            .arg(FileOnThisMachine(localPath), FailureReason(e)));
+    }
+    Step("stored");
+    return lines;
 }
 
 }  // namespace
 
 void (*CompletionStepHook)(const char* step) = nullptr;
+
+SaleNotStored SaleNotStoredError(const DbError& error, const QString& file) {
+    return SaleNotStored(error.number(), QStringLiteral("The sale could not be stored: the database file \"%1\" %2.\r\n"
+                                                        "The sale is still on the ticket.")
+                                             .arg(FileOnThisMachine(file), FailureReason(error)));
+}
+
+void TellSaleNotStored(const SaleNotStored& error) {
+    MsgBox(error.text(), vbCritical, QStringLiteral("Sale not stored"));
+}
+
+QString WaitingSaleMessage(const InterruptedSale& sale) {
+    return QStringLiteral("The sale of invoice %1 was being stored in the database file \"%2\" when the program "
+                          "stopped, and that file cannot be reached now to tell whether it was stored.\r\n"
+                          "That sale stays on the ticket, and no sale can be tendered until the file is back.")
+        .arg(sale.invoiceNumber)
+        .arg(sale.file.isEmpty() ? QStringLiteral("(unknown)") : FileOnThisMachine(sale.file));
+}
 
 void RemovePaidTableLines(Database& shared, const QList<SoldLine>& lines) {
     for (const SoldLine& line : lines) {
@@ -96,73 +277,56 @@ void RemovePaidTableLines(Database& shared, const QList<SoldLine>& lines) {
     }
 }
 
-QList<SoldLine> StoreSale(long invoiceNumber) {
-    auto localHandle = OpenLocalSalesGrid();
+QList<SoldLine> StoreSale(long invoiceNumber, bool walkInCustomer) {
+    const QString localPath = QString::fromLatin1(LocalDatabaseFile), sharedPath = DatabasePath;
+    DbHandle localHandle, sharedHandle;
+    InFile(localPath, [&] { localHandle = OpenLocalSalesGrid(); });
+    InFile(sharedPath, [&] { sharedHandle = OpenInvoice(); });
     Database& local = localHandle.db();
-    auto sharedHandle = OpenInvoice();
     Database& shared = sharedHandle.db();
+    if (!SameFile(shared.Path(), local.Path()))
+        return StoreSaleInTwoFiles(local, shared, sharedPath, invoiceNumber, walkInCustomer);
 
+    // One file: the customer, the invoice and the emptied ticket in one
+    // transaction.
     QList<SoldLine> lines;
-    if (SameFile(shared.Path(), local.Path())) {
-        // One file: the invoice and the emptied ticket in one transaction.
+    long customerNumber = SaleCustomerNumber;
+    InFile(localPath, [&] {
         InOneTransaction(shared, [&] {
+            RefuseWhileUnsettled(shared);
             lines = ReadTicket(shared);
-            WriteInvoice(shared, invoiceNumber, lines);
+            customerNumber = WriteInvoice(shared, invoiceNumber, lines, walkInCustomer);
             shared.Execute(QStringLiteral("DELETE FROM SalesGrid"));
         });
-        Step("stored");
-        return lines;
-    }
-
-    // Two files cannot share one transaction: the register notes the sale it
-    // is storing, stores it into the shared file, then empties its ticket and
-    // clears the note. FinishInterruptedSale settles a note left behind.
-    InOneTransaction(local, [&] {
-        EnsureMarkerTable(local);
-        local.Execute(QStringLiteral("DELETE FROM CompletingInvoice"));
-        local.Execute(QStringLiteral("INSERT INTO CompletingInvoice (invoiceid) VALUES (?1)"),
-                      {qlonglong(invoiceNumber)});
-        lines = ReadTicket(local);
     });
-    Step("marker-written");
-    try {
-        InOneTransaction(shared, [&] { WriteInvoice(shared, invoiceNumber, lines); });
-    } catch (...) {
-        // Nothing was stored: the ticket stays, the note goes.
-        local.Execute(QStringLiteral("DELETE FROM CompletingInvoice"));
-        throw;
-    }
-    Step("invoice-committed");
-    InOneTransaction(local, [&] {
-        local.Execute(QStringLiteral("DELETE FROM SalesGrid"));
-        local.Execute(QStringLiteral("DELETE FROM CompletingInvoice"));
-    });
+    SaleCustomerNumber = customerNumber;
     Step("stored");
     return lines;
 }
 
-long FinishInterruptedSale() {
+InterruptedSale FinishInterruptedSale() {
     auto localHandle = OpenLocalSalesGrid();
     Database& local = localHandle.db();
-    if (!local.SelectValue(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1"),
-                           {kMarkerTable})
-             .isValid())
-        return 0;
-    const QVariant marked = local.SelectValue(QStringLiteral("SELECT invoiceid FROM CompletingInvoice LIMIT 1"));
-    if (!marked.isValid()) return 0;
-    const long invoiceNumber = long(marked.toLongLong());
+    InterruptedSale sale = ReadMarker(local);
+    if (sale.outcome == InterruptedSale::kNone || sale.file.isEmpty()) return sale;
     bool stored = false;
-    {
-        auto shared = OpenInvoice();
+    try {
+        // Only the file the sale went into can tell; the file the register
+        // uses now (its own, when the shared one is away) cannot.
+        DbHandle shared = OpenDatabase(sale.file);
         stored = shared.db()
-                     .SelectValue(QStringLiteral("SELECT 1 FROM Invoice WHERE invoiceid = ?1"), {qlonglong(invoiceNumber)})
+                     .SelectValue(QStringLiteral("SELECT 1 FROM Invoice WHERE invoiceid = ?1"),
+                                  {qlonglong(sale.invoiceNumber)})
                      .isValid();
+    } catch (const DbError&) {
+        return sale;  // waits, with its ticket, until the file is back
     }
     InOneTransaction(local, [&] {
         if (stored) local.Execute(QStringLiteral("DELETE FROM SalesGrid"));
         local.Execute(QStringLiteral("DELETE FROM CompletingInvoice"));
     });
-    return stored ? invoiceNumber : -invoiceNumber;
+    sale.outcome = stored ? InterruptedSale::kFinished : InterruptedSale::kUndone;
+    return sale;
 }
 
 namespace {
@@ -194,55 +358,31 @@ long TakeNextInvoiceNumber() {
     return IncreaseSetupCounter(handle.db(), QStringLiteral("invnum"));
 }
 
-long WalkInCustomerNumber() {
-    auto handle = OpenCustomer();
-    Database& db = handle.db();
-    const auto find = [&db] {
-        return db.SelectValue(
-            QStringLiteral("SELECT customerid FROM Customer WHERE trim(Lname) = 'None' COLLATE BINARY "
-                           "ORDER BY rowid LIMIT 1"));
-    };
-    if (const QVariant found = find(); found.isValid()) return long(found.toLongLong());
-    long number = 0;
-    // Looked for again under the lock: another register may have added it.
-    InOneTransaction(db, [&] {
-        if (const QVariant found = find(); found.isValid()) {
-            number = long(found.toLongLong());
-            return;
-        }
-        number = IncreaseSetupCounter(db, QStringLiteral("CustNum"));
-        Recordset customer = db.OpenRecordset(QStringLiteral("Customer"));
-        customer.AddNew();
-        customer.SetValue(QStringLiteral("customerid"), qlonglong(number));
-        customer.SetValue(QStringLiteral("FName"), QStringLiteral("None"));
-        customer.SetValue(QStringLiteral("Lname"), QStringLiteral("None"));
-        customer.SetValue(QStringLiteral("Email"), QStringLiteral("None"));
-        customer.SetValue(QStringLiteral("specialssent"), false);
-        customer.SetValue(QStringLiteral("Comments"),
-                          QStringLiteral("This is a blank record - management didn't want to collect customer info"));
-        customer.Update();
-    });
-    return number;
-}
+namespace {
 
-void ResolveSaleCustomer() {
-    // The register may ask for customer data at checkout; until the
-    // checkout customer screen is there, every sale goes to the walk-in
-    // customer.
-    {
-        auto setup = OpenLocalSetup();
-        (void)setup->YesNo(QStringLiteral("custinfo"));
-    }
-    SaleCustomerNumber = WalkInCustomerNumber();
-    FinishSale();
-}
-
-void FinishSale() {
+// Stores the sale, then tells the cashier it is done and hands the receipt
+// and the drawer on. A sale that is not stored is told, and nothing else
+// happens: no receipt, no drawer, the ticket as it was.
+bool CompleteSale(bool walkInCustomer, const QString& doneMessage) {
     Form1& main = screen<Form1>();
     TakeTicketTotals();
 
     const long invoiceNumber = long(SaleInvoiceNumber.trimmed().toLongLong());
-    const QList<SoldLine> lines = StoreSale(invoiceNumber);
+    QList<SoldLine> lines;
+    try {
+        lines = StoreSale(invoiceNumber, walkInCustomer);
+    } catch (const SaleNotStored& e) {
+        // A card is charged before its sale is stored.
+        if (PaymentText.startsWith(QLatin1String("CC:")))
+            TellSaleNotStored(SaleNotStored(e.number(), e.text() + QStringLiteral("\r\nThe card payment is approved "
+                                                                                  "already: tendering the ticket again "
+                                                                                  "charges the card again.")));
+        else
+            TellSaleNotStored(e);
+        return false;
+    }
+    if (!doneMessage.isEmpty())
+        MsgBox(doneMessage, vbInformation, Tr(QStringLiteral("Thank you!"), QStringLiteral("TtoTh.TY"), QStringLiteral("!")));
 
     const bool printingOff = ReadReceiptSettings();
     // The sale is stored: a printer failure is shown, the screen is cleared
@@ -270,6 +410,25 @@ void FinishSale() {
     TipReceiptPrinted = false;
     SaleFromTable = false;
     SaleTableName.clear();
+    return true;
 }
+
+}  // namespace
+
+bool ResolveSaleCustomer(const QString& doneMessage) {
+    // The register may ask for customer data at checkout; until the
+    // checkout customer screen is there, every sale goes to the walk-in
+    // customer, found or added together with the sale.
+    try {
+        auto setup = OpenLocalSetup();
+        (void)setup->YesNo(QStringLiteral("custinfo"));
+    } catch (const DbError& e) {
+        TellSaleNotStored(SaleNotStoredError(e, QString::fromLatin1(LocalDatabaseFile)));
+        return false;
+    }
+    return CompleteSale(true, doneMessage);
+}
+
+bool FinishSale(const QString& doneMessage) { return CompleteSale(false, doneMessage); }
 
 }  // namespace qv

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include "db/db_error.h"
+
 namespace qv {
 
 class Database;
@@ -21,21 +23,51 @@ struct SoldLine {
 // The number is never given back.
 long TakeNextInvoiceNumber();
 
-// The customer that stands for a sale without customer data: the first
-// Customer row whose last name is "None", added (with the next customer
-// number from the shared Setup row) when there is none.
-long WalkInCustomerNumber();
+// A sale that was not stored. Its text is the plain message for the
+// cashier: which file (its path on this machine), why, and that the sale is
+// still on the ticket.
+class SaleNotStored : public DbError {
+public:
+    using DbError::DbError;
+};
+
+// The message of a sale that could not be stored because of `error` in the
+// database file `file` (in the form the settings keep it).
+SaleNotStored SaleNotStoredError(const DbError& error, const QString& file);
+
+// Tells the cashier that the sale was not stored.
+void TellSaleNotStored(const SaleNotStored& error);
 
 // Stores the sale under `invoiceNumber`: the Invoice row, one Cross row per
-// ticket line, the paid table lines removed and the ticket emptied. Either
-// all of it is stored or the ticket stays as it was. Returns the lines.
-QList<SoldLine> StoreSale(long invoiceNumber);
+// ticket line, the paid table lines removed and the ticket emptied; with
+// `walkInCustomer` the walk-in customer (the first Customer row whose last
+// name is "None", added when there is none) is found or added in the same
+// transaction and becomes SaleCustomerNumber. Either all of it is stored or
+// the ticket stays as it was (SaleNotStored). A sale that an earlier run left
+// unsettled is never overwritten: storing is refused until it is settled.
+// Returns the lines.
+QList<SoldLine> StoreSale(long invoiceNumber, bool walkInCustomer = false);
 
-// Settles a sale whose storing was cut short (the program stopped between
-// the shared file and the register's file): when its invoice is stored the
-// ticket is emptied, otherwise the ticket is kept. Returns the invoice
-// number finished, minus the number of one undone, or 0 when there was none.
-long FinishInterruptedSale();
+// A sale whose storing was cut short (the program stopped between the shared
+// file and the register's file), as the register's note of it says.
+struct InterruptedSale {
+    enum Outcome {
+        kNone,      // no sale was left
+        kFinished,  // its invoice is stored: the ticket has been emptied
+        kUndone,    // its invoice is not stored: the ticket stays for a new try
+        kWaiting,   // its file cannot be reached: the note and the ticket stay
+    };
+    Outcome outcome = kNone;
+    long invoiceNumber = 0;
+    QString file;  // the shared file it was stored into, as the settings kept it
+};
+
+// Settles a sale left by an earlier run, looking only in the file it was
+// being stored into (never in the file the register uses now).
+InterruptedSale FinishInterruptedSale();
+
+// The cashier's message for a sale that waits for its file.
+QString WaitingSaleMessage(const InterruptedSale& sale);
 
 // For a sale checked out from a table (SaleTableName): deletes from
 // TableGrid one order line per paid ticket line with the same quantity and
@@ -46,13 +78,16 @@ void RemovePaidTableLines(Database& shared, const QList<SoldLine>& lines);
 extern void (*CompletionStepHook)(const char* step);
 
 // Attaches the walk-in customer to the sale (SaleCustomerNumber), then
-// finishes it.
-void ResolveSaleCustomer();
+// finishes it. True when the sale was stored.
+bool ResolveSaleCustomer(const QString& doneMessage = {});
 
 // Stores the sale (the Invoice row, one Cross row per ticket line, the
-// ticket emptied, all in one transaction), prints the receipt or the page
-// invoice unless printing is off, opens the drawer with it, clears the main
-// screen and puts the focus on "Item #".
-void FinishSale();
+// ticket emptied, all in one transaction); once it is stored, shows
+// `doneMessage` when one is given ("Transaction done!", title "Thank you!"),
+// prints the receipt or the page invoice unless printing is off, opens the
+// drawer with it, clears the main screen and puts the focus on "Item #".
+// A sale that cannot be stored is told to the cashier and stays on the
+// ticket: nothing is printed and the drawer stays shut (false).
+bool FinishSale(const QString& doneMessage = {});
 
 }  // namespace qv

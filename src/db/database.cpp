@@ -242,6 +242,9 @@ QHash<QString, std::shared_ptr<Connection>>& Connections() {
                                 .arg(c.path, what));
         case SQLITE_NOTADB:
             Fail(ErrNotADatabase, QStringLiteral("The file '%1' is not a database.").arg(c.path));
+        case SQLITE_READONLY:
+            Fail(ErrReadOnly, QStringLiteral("The file '%1' is read-only and could not be written (%2).")
+                                  .arg(c.path, what));
         default:
             Fail(ErrGeneral, QStringLiteral("%1 in '%2': %3").arg(what, c.path, detail));
     }

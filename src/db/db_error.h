@@ -13,6 +13,7 @@ enum DbErrorNumber : int {
     ErrUpdateWithoutEdit = 3020,
     ErrNoCurrentRecord = 3021,
     ErrFileNotFound = 3024,
+    ErrReadOnly = 3027,
     ErrTableNotFound = 3078,
     ErrRecordDeleted = 3167,
     ErrLocked = 3218,

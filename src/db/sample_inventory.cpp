@@ -3,6 +3,7 @@
 #include <QDate>
 
 #include "db/table_openers.h"
+#include "platform/clock.h"
 
 namespace qv {
 namespace {
@@ -29,7 +30,7 @@ int FillSampleInventory(int count) {
     }
     auto inv = OpenInventory();
     const int first = int(inv->RecordCount()) + 1;
-    const QDate today = QDate::currentDate();
+    const QDate today = Now().date();
     inv.db().BeginTrans();
     for (int n = first; n < first + count; ++n) {
         inv->AddNew();

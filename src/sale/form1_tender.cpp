@@ -15,6 +15,7 @@
 #include "db/table_openers.h"
 #include "ui/phrases.h"
 #include "mainscreen/form1.h"
+#include "platform/data_folder.h"
 
 namespace qv {
 
@@ -22,13 +23,39 @@ namespace {
 
 enum Payment { kCash = 1, kCharge = 2, kCheck = 3, kMultiple = 4 };
 
-QString ThankYouTitle() { return Tr(QStringLiteral("Thank you!"), QStringLiteral("TtoTh.TY"), QStringLiteral("!")); }
-
 void TellCancelled() {
     const QString text =
         Tr(QStringLiteral("Transaction Canceled!"), QStringLiteral("TitoT.TCanceled"), QStringLiteral("!"));
     MsgBox(text, vbCritical, text);
     InputBoxCancelled = false;
+}
+
+// A sale whose storing an earlier run left unsettled is settled before
+// another is paid: only its own file tells whether it was stored. False when
+// this TENDER stops here.
+bool SettleInterruptedSale(Form1& main) {
+    InterruptedSale sale;
+    try {
+        sale = FinishInterruptedSale();
+    } catch (const DbError& e) {
+        TellSaleNotStored(SaleNotStoredError(e, QString::fromLatin1(LocalDatabaseFile)));
+        return false;
+    }
+    switch (sale.outcome) {
+        case InterruptedSale::kWaiting:
+            MsgBox(WaitingSaleMessage(sale), vbCritical, QStringLiteral("Sale not finished"));
+            return false;
+        case InterruptedSale::kFinished:
+            // Its lines left the ticket with it.
+            main.ImgCom3_Click();
+            MsgBox(QStringLiteral("The sale of invoice %1 was stored before the program stopped; it is taken off "
+                                  "the ticket.")
+                       .arg(sale.invoiceNumber),
+                   vbInformation, QStringLiteral("Sale stored"));
+            return false;
+        default:
+            return true;
+    }
 }
 
 }  // namespace
@@ -67,10 +94,21 @@ void Form1::TenderSale() {
         split.Window()->activateWindow();
         return;
     }
+    if (!SettleInterruptedSale(*this)) {
+        PoleGreeting();
+        return;
+    }
     TenderedAmount = 0;
     PaymentSplit.clear();
     // The number is taken before anything else and never given back.
-    const long invoiceNumber = TakeNextInvoiceNumber();
+    long invoiceNumber = 0;
+    try {
+        invoiceNumber = TakeNextInvoiceNumber();
+    } catch (const DbError& e) {
+        TellSaleNotStored(SaleNotStoredError(e, DatabasePath));
+        PoleGreeting();
+        return;
+    }
     LastInvoiceNumber = invoiceNumber - 1;
     SaleInvoiceNumber = QString::number(invoiceNumber);
 
@@ -112,10 +150,10 @@ void Form1::TenderSale() {
         if (InputBoxCancelled) {
             TellCancelled();
         } else {
-            MsgBox(Tr(QStringLiteral("Transaction done! CHANGE: "), QStringLiteral("TitoT.TDC"), QStringLiteral(": ")) +
-                       FormatMoney(TenderedAmount - grandTotal()),
-                   vbInformation, ThankYouTitle());
-            ResolveSaleCustomer();
+            // "Transaction done!" comes once the sale is stored.
+            ResolveSaleCustomer(
+                Tr(QStringLiteral("Transaction done! CHANGE: "), QStringLiteral("TitoT.TDC"), QStringLiteral(": ")) +
+                FormatMoney(TenderedAmount - grandTotal()));
         }
     } else if (SelectedPayment() == kCheck) {
         const QString check = TextInputBox(Tr(QStringLiteral("Please input the check number used in this purchase: "),
@@ -126,9 +164,7 @@ void Form1::TenderSale() {
         } else {
             PaymentText = QStringLiteral("CHK: ") + check;
             TenderedAmount = grandTotal();
-            MsgBox(Tr(QStringLiteral("Transaction done!"), QStringLiteral("TitoT.TDone"), QStringLiteral("!")),
-                   vbInformation, ThankYouTitle());
-            ResolveSaleCustomer();
+            ResolveSaleCustomer(Tr(QStringLiteral("Transaction done!"), QStringLiteral("TitoT.TDone"), QStringLiteral("!")));
         }
     } else {
         PaymentText = QStringLiteral("Multiple: ");

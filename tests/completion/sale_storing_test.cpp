@@ -6,6 +6,7 @@
 #include <signal.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QThread>
@@ -54,11 +55,18 @@ protected:
         return p.exitStatus();
     }
     // Settles what a killed register left, as its next start does.
-    static long Restart(const QString& dir, const QString& shared) {
+    static InterruptedSale Restart(const QString& dir, const QString& shared) {
         SetDataFolder(dir);
         DatabasePath = shared == "same" ? QString::fromLatin1(LocalDatabaseFile) : shared;
-        const long settled = FinishInterruptedSale();
-        return settled;
+        return FinishInterruptedSale();
+    }
+    static int InvoicesIn(const QString& file) {
+        auto db = OpenDatabase(file);
+        return db.db().SelectValue("SELECT count(*) FROM Invoice").toInt();
+    }
+    static int TicketLines() {
+        auto grid = OpenLocalSalesGrid();
+        return grid.db().SelectValue("SELECT count(*) FROM SalesGrid").toInt();
     }
 
     // Checks the register's sales after a restart: every stored invoice has
@@ -127,8 +135,13 @@ TEST_F(SaleStoringTest, ARegisterKilledAtAnyStepKeepsEachSaleWholeOrOnTheTicket)
             const QProcess::ExitStatus status =
                 Run({dir, shared, "3", QString::number(kLines), s.step, QString::number(s.hit)});
             ASSERT_EQ(status, reached ? QProcess::CrashExit : QProcess::NormalExit);
-            const long settled = Restart(dir, shared);
-            if (reached && twoFiles && qstrcmp(s.step, "stored")) EXPECT_NE(settled, 0) << "the note was left";
+            const InterruptedSale settled = Restart(dir, shared);
+            if (reached && twoFiles && qstrcmp(s.step, "stored")) {
+                EXPECT_EQ(settled.outcome,
+                          s.storedAfterRestart ? InterruptedSale::kFinished : InterruptedSale::kUndone)
+                    << "the note was left and settled";
+                EXPECT_EQ(settled.invoiceNumber, 2);
+            }
             if (reached) {
                 auto inv = OpenInvoice();
                 EXPECT_EQ(inv.db().SelectValue("SELECT count(*) FROM Invoice").toInt(),
@@ -138,6 +151,69 @@ TEST_F(SaleStoringTest, ARegisterKilledAtAnyStepKeepsEachSaleWholeOrOnTheTicket)
             CloseAllConnections();
             if (twoFiles) QFile::remove(shared);
         }
+    }
+}
+
+// A register killed while storing into the shared file, started again while
+// that file cannot be reached (it works on its own file then): the sale waits
+// on the ticket, cannot be stored a second time in the register's own file,
+// and is settled once the shared file is back.
+TEST_F(SaleStoringTest, AnInterruptedSaleWaitsForItsOwnFile) {
+    const struct {
+        const char* step;
+        int hit;
+        bool stored;  // the killed sale's invoice was committed
+    } steps[] = {
+        {"marker-written", 2, false},
+        {"line-written", kLines + 10, false},
+        {"invoice-committed", 2, true},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(::testing::Message() << s.step << " " << s.hit);
+        const QString reg = QStringLiteral("away-%1%2").arg(s.step).arg(s.hit);
+        const QString dir = MakeRegister(reg);
+        const QString shared = MakeSharedFile();
+        const QString away = shared + ".away";
+        ASSERT_EQ(Run({dir, shared, "3", QString::number(kLines), s.step, QString::number(s.hit)}),
+                  QProcess::CrashExit);
+
+        // The next start: the shared file is away, the register falls back on its own file.
+        ASSERT_TRUE(QFile::rename(shared, away));
+        const QString local = MapFixedPath(QString::fromLatin1(LocalDatabaseFile));
+        for (int start = 0; start < 2; ++start) {
+            const InterruptedSale waiting = Restart(dir, "same");
+            EXPECT_EQ(waiting.outcome, InterruptedSale::kWaiting);
+            EXPECT_EQ(waiting.invoiceNumber, 2);
+            EXPECT_EQ(waiting.file, shared);
+            EXPECT_EQ(TicketLines(), kLines);
+            // Tendering the ticket again in the register's own file is refused.
+            const long number = TakeNextInvoiceNumber();
+            try {
+                StoreSale(number, true);
+                ADD_FAILURE() << "stored a second time";
+            } catch (const SaleNotStored& e) {
+                EXPECT_TRUE(e.text().contains("The sale of invoice 2 was being stored in the database file \"" +
+                                              QFileInfo(shared).absoluteFilePath() + "\""))
+                    << e.text().toStdString();
+            }
+            EXPECT_EQ(InvoicesIn(local), 0);
+            EXPECT_EQ(TicketLines(), kLines);
+            CloseAllConnections();
+        }
+
+        // The shared file is back: the sale is settled there, once.
+        ASSERT_TRUE(QFile::rename(away, shared));
+        const InterruptedSale settled = Restart(dir, shared);
+        EXPECT_EQ(settled.outcome, s.stored ? InterruptedSale::kFinished : InterruptedSale::kUndone);
+        EXPECT_EQ(TicketLines(), s.stored ? 0 : kLines);
+        EXPECT_EQ(Restart(dir, shared).outcome, InterruptedSale::kNone);
+        if (!s.stored) StoreSale(TakeNextInvoiceNumber(), true);
+        EXPECT_EQ(TicketLines(), 0);
+        EXPECT_EQ(InvoicesIn(shared), 2);
+        EXPECT_EQ(InvoicesIn(local), 0);
+        ExpectWholeSales(reg, kLines);
+        CloseAllConnections();
+        QFile::remove(shared);
     }
 }
 

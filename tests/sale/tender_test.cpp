@@ -3,14 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 
+#include "completion/multiple_funding.h"
 #include "completion/sale_completion.h"
 #include "db/database.h"
 #include "dialogs/input_boxes.h"
 #include "ui/regional.h"
 #include "db/schema.h"
+#include "platform/clock.h"
+#include "platform/data_folder.h"
 #include "platform/printer.h"
+#include "ui/screen.h"
 #include "tender_fixture.h"
 #include "support/pseudo_terminal.h"
 
@@ -181,6 +187,17 @@ TEST_F(TenderTest, SalesGetConsecutiveNumbersTheirLinesAndOneWalkInCustomer) {
     EXPECT_EQ(Printed().filter("Bread").size(), 2);
 }
 
+TEST_F(TenderTest, TheInvoiceTakesItsDateAndTimeFromTheProgramsClock) {
+    SetNow(QDateTime(QDate(2031, 2, 3), QTime(23, 59, 58)));
+    RingTicket();
+    Answer({"25"});
+    F().ImgCom4_Click();
+    SetNow(QDateTime());
+    auto t = OpenInvoice();
+    EXPECT_EQ(t.db().SelectRows("SELECT Date, Time FROM Invoice"),
+              (QList<QVariantList>{{QStringLiteral("2031-02-03"), QStringLiteral("23:59:58")}}));
+}
+
 TEST_F(TenderTest, TheDrawerOpensWithTheReceiptOnly) {
     test::PseudoTerminal pty;
     ASSERT_TRUE(pty.IsOpen());
@@ -317,9 +334,15 @@ TEST_F(SeparateSharedFileTest, ASaleIsStoredWholeOrNotAtAll) {
         t.db().Execute("CREATE TRIGGER refuse BEFORE INSERT ON \"Cross\" BEGIN SELECT RAISE(ABORT, 'disk full'); END");
     }
     Answer({"25"});
-    EXPECT_ANY_THROW(F().ImgCom4_Click());
+    ClearRecordedMsgBoxes();
+    F().ImgCom4_Click();
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(Messages()[0].startsWith("Sale not stored: The sale could not be stored")) << Messages()[0].toStdString();
     EXPECT_TRUE(Invoices().isEmpty());
     EXPECT_EQ(Lines().size(), 2);
+    // The walk-in customer goes with the sale it was added for.
+    EXPECT_EQ(WalkInCustomers(), 0);
+    EXPECT_EQ(SetupCounter("CustNum"), 0);
     {
         auto t = OpenCross();
         t.db().Execute("DROP TRIGGER refuse");
@@ -332,6 +355,187 @@ TEST_F(SeparateSharedFileTest, ASaleIsStoredWholeOrNotAtAll) {
     EXPECT_EQ(CrossRows(), (QStringList{QString::number(number + 1) + " 1 A1 1 10 1",
                                         QString::number(number + 1) + " 2 B2 2 15 1"}));
     EXPECT_TRUE(Lines().isEmpty());
+}
+
+// The shared file cannot be written, when TENDER is pressed or while the
+// payment is taken: one plain message naming the file, the ticket kept,
+// nothing printed, the drawer shut, no "Transaction done!"; once the file is
+// back the sale is stored once.
+TEST_F(SeparateSharedFileTest, ASaleThatCannotBeStoredStaysOnTheTicket) {
+    test::PseudoTerminal pty;
+    ASSERT_TRUE(pty.IsOpen());
+    DrawerDevice = pty.Path();
+    DrawerCodeMode = "dec";
+    for (int i = 0; i < 5; ++i) DrawerCodes[i] = "7";
+    const QString shared = FilePath("shared.mdb"), away = shared + ".away";
+    const QString where = QFileInfo(shared).absoluteFilePath();
+    enum Fault { kMissing, kReadOnly };
+    const auto breakFile = [&](Fault fault) {
+        if (fault == kMissing) {
+            ASSERT_TRUE(QFile::rename(shared, away));
+            return;
+        }
+        // As root a file's mode does not stop the engine: the connection is
+        // made read-only as well.
+        QFile::setPermissions(shared, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        OpenDatabase(shared).db().Execute("PRAGMA query_only = 1");
+    };
+    const auto mendFile = [&](Fault fault) {
+        if (fault == kMissing) {
+            ASSERT_TRUE(QFile::rename(away, shared));
+            return;
+        }
+        QFile::setPermissions(shared, QFile::ReadOwner | QFile::WriteOwner);
+        OpenDatabase(shared).db().Execute("PRAGMA query_only = 0");
+    };
+    enum Route { kCash, kCheck, kCard };
+    const struct {
+        const char* name;
+        Fault fault;
+        bool whilePaying;  // broken while the prompt is open, after the invoice number is taken
+        Route route;
+    } cases[] = {
+        {"missing at TENDER", kMissing, false, kCash},
+        {"read-only at TENDER", kReadOnly, false, kCash},
+        {"missing while the cash is collected", kMissing, true, kCash},
+        {"read-only while the cash is collected", kReadOnly, true, kCash},
+        {"missing while the check number is typed", kMissing, true, kCheck},
+        {"read-only while the check number is typed", kReadOnly, true, kCheck},
+        {"missing when a card is approved", kMissing, true, kCard},
+        {"read-only when a card is approved", kReadOnly, true, kCard},
+    };
+    const QString cardNote =
+        "\r\nThe card payment is approved already: tendering the ticket again charges the card again.";
+    const auto pay = [&](Route route) {
+        if (route == kCard) {
+            SaleInvoiceNumber = QString::number(TakeNextInvoiceNumber());
+            PaymentText = "CC:****1234 Approval:004217";
+            return;
+        }
+        F().ImgUnOpt_Click(route == kCash ? 1 : 3);
+        F().ImgCom4_Click();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        F().ImgCom3_Click();
+        RingTicket();
+        ClearRecordedMsgBoxes();
+        PrintRecording().Clear();
+        const qsizetype stored = Invoices().size();
+        if (c.route == kCard) {
+            pay(kCard);
+            breakFile(c.fault);
+            EXPECT_FALSE(ResolveSaleCustomer());
+        } else if (c.whilePaying) {
+            WhenModal("Form43", [&](Screen& s) {
+                breakFile(c.fault);
+                auto& box = static_cast<InputBoxScreen&>(s);
+                box.Text1->setText(c.route == kCash ? "25" : "1234");
+                box.ImgCom72_Click();
+            });
+            pay(c.route);
+        } else {
+            breakFile(c.fault);
+            pay(c.route);
+        }
+        const QString reason = c.fault == kMissing ? "cannot be found" : "is read-only";
+        EXPECT_EQ(Messages(), QStringList{"Sale not stored: The sale could not be stored: the database file \"" +
+                                          where + "\" " + reason + ".\r\nThe sale is still on the ticket." +
+                                          (c.route == kCard ? cardNote : QString())});
+        EXPECT_EQ(Lines().size(), 2);
+        EXPECT_EQ(GridRows(), 2);
+        EXPECT_EQ(F().Text5->text(), "25.00");
+        EXPECT_TRUE(PrintRecording().texts.isEmpty());
+        EXPECT_TRUE(pty.Received(50).isEmpty()) << "the drawer opened";
+        mendFile(c.fault);
+        EXPECT_EQ(Invoices().size(), stored);
+
+        // The file is back: the same ticket is stored once.
+        ClearRecordedMsgBoxes();
+        if (c.route == kCard) {
+            EXPECT_TRUE(ResolveSaleCustomer());
+        } else {
+            Answer({c.route == kCash ? "25" : "1234"});
+            pay(c.route);
+        }
+        EXPECT_EQ(Invoices().size(), stored + 1);
+        EXPECT_TRUE(Lines().isEmpty());
+        EXPECT_FALSE(pty.Received(500).isEmpty()) << "the drawer opens with the receipt";
+    }
+}
+
+// The end of a split payment that cannot be stored keeps the split screen
+// open; Submit stores it once the file is back.
+TEST_F(SeparateSharedFileTest, ASplitPaymentThatCannotBeStoredStaysOpen) {
+    const QString shared = FilePath("shared.mdb"), away = shared + ".away";
+    RingTicket();
+    F().ImgUnOpt_Click(4);
+    F().ImgCom4_Click();
+    Form50& split = screen<Form50>();
+    ASSERT_TRUE(split.IsLoaded());
+    split.TickRow(1);
+    split.AmountBox(1)->setText("25");
+    ASSERT_TRUE(QFile::rename(shared, away));
+    ClearRecordedMsgBoxes();
+    split.ImgCom7_Click();
+    EXPECT_EQ(Messages(), (QStringList{"Tender: Please collect: 25.00",
+                                       "Sale not stored: The sale could not be stored: the database file \"" +
+                                           QFileInfo(shared).absoluteFilePath() +
+                                           "\" cannot be found.\r\nThe sale is still on the ticket."}));
+    EXPECT_TRUE(split.IsLoaded());
+    EXPECT_EQ(Lines().size(), 2);
+    ASSERT_TRUE(QFile::rename(away, shared));
+    ClearRecordedMsgBoxes();
+    split.ImgCom7_Click();
+    EXPECT_EQ(Messages(), (QStringList{"Tender: Please collect: 25.00", "Thank you!: Transaction done!"}));
+    EXPECT_FALSE(split.IsLoaded());
+    ASSERT_EQ(Invoices().size(), 1);
+    EXPECT_EQ(Invoices()[0].payment, "Multiple: Cash ");
+    EXPECT_TRUE(Lines().isEmpty());
+}
+
+// A register stopped right after the shared file took its sale, started
+// again while that file is away (on its own file): TENDER refuses the ticket
+// until the file is back, then takes the stored sale off the ticket.
+TEST_F(SeparateSharedFileTest, TenderWaitsForTheFileOfAnInterruptedSale) {
+    struct Stopped {};
+    const QString shared = FilePath("shared.mdb"), away = shared + ".away";
+    RingTicket();
+    CompletionStepHook = [](const char* step) {
+        if (qstrcmp(step, "invoice-committed") == 0) throw Stopped{};
+    };
+    Answer({"25"});
+    EXPECT_THROW(F().ImgCom4_Click(), Stopped);
+    CompletionStepHook = nullptr;
+    const QString number = SaleInvoiceNumber;
+
+    ASSERT_TRUE(QFile::rename(shared, away));
+    DatabasePath = QString::fromLatin1(LocalDatabaseFile);  // the fall-back of a start without the shared file
+    for (int press = 0; press < 2; ++press) {
+        ClearRecordedMsgBoxes();
+        F().ImgCom4_Click();
+        EXPECT_EQ(Messages(), QStringList{"Sale not finished: The sale of invoice " + number +
+                                          " was being stored in the database file \"" +
+                                          QFileInfo(shared).absoluteFilePath() +
+                                          "\" when the program stopped, and that file cannot be reached now to tell "
+                                          "whether it was stored.\r\nThat sale stays on the ticket, and no sale can "
+                                          "be tendered until the file is back."});
+        EXPECT_EQ(Lines().size(), 2);
+        EXPECT_TRUE(Invoices().isEmpty()) << "nothing stored in the register's own file";
+    }
+
+    ASSERT_TRUE(QFile::rename(away, shared));
+    ClearRecordedMsgBoxes();
+    F().ImgCom4_Click();
+    EXPECT_EQ(Messages(), QStringList{"Sale stored: The sale of invoice " + number +
+                                      " was stored before the program stopped; it is taken off the ticket."});
+    EXPECT_TRUE(Lines().isEmpty());
+    EXPECT_EQ(GridRows(), 0);
+    EXPECT_EQ(F().Text5->text(), "0.00");
+    EXPECT_TRUE(Invoices().isEmpty());
+    DatabasePath = shared;
+    ASSERT_EQ(Invoices().size(), 1);
+    EXPECT_EQ(QString::number(Invoices()[0].id), number);
 }
 
 }  // namespace

@@ -67,8 +67,7 @@ int main(int argc, char* argv[]) {
         for (int sale = 1; sale <= count; ++sale) {
             RingUp(QStringLiteral("%1-%2").arg(qv::RegisterName).arg(sale), lines);
             const long number = qv::TakeNextInvoiceNumber();
-            qv::SaleCustomerNumber = qv::WalkInCustomerNumber();
-            qv::StoreSale(number);
+            qv::StoreSale(number, true);
             std::printf("stored %ld\n", number);
             std::fflush(stdout);
         }
