@@ -1,6 +1,7 @@
 // The full-page invoice of one sale, printed on the page PDF printer: the
-// header with logo, barcode and customer block, 18 lines, taxes and totals,
-// rendered and written to <data folder>/print/.
+// header with logo, barcode and customer block, 20 lines, taxes and totals,
+// drawn and written to <data folder>/print/. Target: at most 100 ms, and a
+// file under 100 KB (the counter pdf_kb).
 //   build/bench/bench_page_invoice
 
 #include <QDir>
@@ -22,7 +23,7 @@
 namespace {
 
 constexpr int kInvoice = 1001;
-constexpr int kLines = 18;
+constexpr int kLines = 20;
 
 struct Shop {
     QTemporaryDir dir;
@@ -92,14 +93,17 @@ void BM_PageInvoiceToPdf(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
+        QDir(qv::PrintFolder()).removeRecursively();
         QElapsedTimer timer;
         timer.start();
         const bool printed = qv::PrintPageInvoice(kInvoice);
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
-        if (!printed || QDir(qv::PrintFolder()).isEmpty()) {
-            state.SkipWithError("nothing was printed");
+        const QFileInfoList files = QDir(qv::PrintFolder()).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files);
+        if (!printed || files.size() != 1) {
+            state.SkipWithError("not one file printed");
             break;
         }
+        state.counters["pdf_kb"] = double(files.first().size()) / 1024;
     }
 }
 BENCHMARK(BM_PageInvoiceToPdf)

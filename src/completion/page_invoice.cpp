@@ -1,7 +1,5 @@
 #include "completion/page_invoice.h"
 
-#include <zint.h>
-
 #include <QDate>
 #include <QPainter>
 #include <QPainterPath>
@@ -18,6 +16,7 @@
 #include "db/table_openers.h"
 #include "ui/caption_fitting.h"
 #include "ui/phrases.h"
+#include "platform/code39.h"
 #include "platform/printer.h"
 #include "sale/ticket_taxes.h"
 
@@ -75,33 +74,13 @@ protected:
             QLabel::paintEvent(event);
             return;
         }
-        QString data = text();
-        if (data.startsWith(QLatin1Char('*'))) data.remove(0, 1);
-        if (data.endsWith(QLatin1Char('*'))) data.chop(1);
-        const QByteArray bytes = data.toLatin1();
-        if (bytes.isEmpty()) return;
-        zint_symbol* symbol = ZBarcode_Create();
-        if (!symbol) return;
-        symbol->symbology = BARCODE_CODE39;
-        symbol->show_hrt = 0;
-        if (ZBarcode_Encode_and_Buffer_Vector(symbol, reinterpret_cast<const unsigned char*>(bytes.constData()),
-                                              int(bytes.size()), 0) < ZINT_ERROR &&
-            symbol->vector && symbol->vector->width > 0) {
-            // A character of 13 modules is about one em of the font wide,
-            // the bars one em high.
-            const double em = font().pixelSize() > 0 ? font().pixelSize() : font().pointSizeF() * 4 / 3;
-            const double module = em / 13;
-            const double width = symbol->width * module;
-            const double height = std::min<double>(em, this->height());
-            const double left = this->width() - width;
-            QPainter p(this);
-            for (const zint_vector_rect* r = symbol->vector->rectangles; r; r = r->next)
-                if (r->colour == -1)
-                    p.fillRect(QRectF(left + r->x / symbol->vector->width * width, 0,
-                                      r->width / symbol->vector->width * width, height),
-                               Qt::black);
-        }
-        ZBarcode_Delete(symbol);
+        const auto code = EncodeCode39(text());
+        if (!code) return;
+        // The bars are one em of the label's font high.
+        const double em = font().pixelSize() > 0 ? font().pixelSize() : font().pointSizeF() * 4 / 3;
+        const double width = code->Width(em);
+        QPainter p(this);
+        PaintCode39(p, *code, QRectF(this->width() - width, 0, width, std::min<double>(em, height())));
     }
 };
 
@@ -497,13 +476,14 @@ bool PrintPageInvoice(int invoiceNumber, PageInvoiceUse use) {
     }
     page.Label10->setText(page.Label10->text() + money + FormatMoney(total));
     page.Label10->show();
+    const QString collected = Tr(QStringLiteral("Collected: "), QStringLiteral("C.Collected"), QStringLiteral(": "));
+    const QString changeDue = Tr(QStringLiteral("Change Due: "), QStringLiteral("C.Change"), QStringLiteral(": "));
     if (PaymentText == QLatin1String("Cash") && RefundReceiptMode) {
-        page.Label19->setText(Tr(QStringLiteral("Change Due: "), QStringLiteral("C.Change"), QStringLiteral(": ")) +
-                              money + FormatMoney(RefundAmount));
+        page.Label19->setText(changeDue + money + FormatMoney(RefundAmount));
         page.Label19->show();
     } else if (PaymentText == QLatin1String("Cash") && TenderedAmount > 0) {
-        page.Label19->setText(QStringLiteral("Collected: ") + money + FormatMoney(TenderedAmount));
-        page.Label20->setText(QStringLiteral("Change Due: ") + money + FormatMoney(TenderedAmount - total));
+        page.Label19->setText(collected + money + FormatMoney(TenderedAmount));
+        page.Label20->setText(changeDue + money + FormatMoney(TenderedAmount - total));
         page.Label19->show();
         page.Label20->show();
     }

@@ -1,7 +1,6 @@
 #include "platform/printer.h"
 
 #include <cups/cups.h>
-#include <zint.h>
 
 #include <QDir>
 #include <QFontMetricsF>
@@ -9,11 +8,14 @@
 #include <QPageLayout>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPdfWriter>
+#include <QPicture>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QWidget>
 #include <climits>
+#include <cmath>
 
 #include "platform/clock.h"
 #include "platform/data_folder.h"
@@ -24,8 +26,6 @@ namespace {
 constexpr double kTwipsPerInch = 1440;
 constexpr double kTwipsPerPoint = 20;
 constexpr double kTwipsPerPixel = 15;  // a screen pixel
-// A screen printed whole is rendered at this many dots per screen pixel.
-constexpr int kScreenPrintScale = 4;
 
 std::optional<QStringList> g_testPrinters;
 bool g_recording = false;
@@ -48,43 +48,24 @@ QPageSize PageSizeOf(const QString& name) {
 
 QSizeF Twips(const QPageSize& size) { return size.size(QPageSize::Point) * kTwipsPerPoint; }
 
-// A Code 39 symbol as zint lays it out: each bar's left edge and width as
-// parts of the whole symbol's width, and the symbol's width in modules.
-struct Code39 {
-    QList<QPair<double, double>> bars;
-    int modules = 0;
-};
+// The barcode font's geometry at a size: the bars are one em high in a line
+// of 1.25 em.
+double BarcodeEm(double points) { return points * kTwipsPerPoint; }
+double BarcodeLineHeight(double points) { return BarcodeEm(points) * 1.25; }
 
-std::optional<Code39> EncodeCode39(const QString& text) {
-    QString data = text;
-    if (data.startsWith(QLatin1Char('*'))) data.remove(0, 1);
-    if (data.endsWith(QLatin1Char('*'))) data.chop(1);
-    const QByteArray bytes = data.toLatin1();
-    if (bytes.isEmpty()) return std::nullopt;
-    zint_symbol* symbol = ZBarcode_Create();
-    if (!symbol) return std::nullopt;
-    symbol->symbology = BARCODE_CODE39;
-    symbol->show_hrt = 0;
-    std::optional<Code39> result;
-    const int error = ZBarcode_Encode_and_Buffer_Vector(
-        symbol, reinterpret_cast<const unsigned char*>(bytes.constData()), int(bytes.size()), 0);
-    if (error < ZINT_ERROR && symbol->vector && symbol->vector->width > 0) {
-        Code39 code;
-        code.modules = symbol->width;
-        const double width = symbol->vector->width;
-        for (const zint_vector_rect* r = symbol->vector->rectangles; r; r = r->next)
-            if (r->colour == -1) code.bars.append({r->x / width, r->width / width});
-        result = code;
+// The rectangle a polygon of four corners (the first maybe repeated at the
+// end) outlines, when its sides are upright.
+std::optional<QRectF> AsRectangle(const QPointF* points, int count) {
+    if (count == 5 && points[4] == points[0]) count = 4;
+    if (count != 4) return std::nullopt;
+    const QRectF rect = QPolygonF(QList<QPointF>(points, points + 4)).boundingRect();
+    for (int i = 0; i < 4; ++i) {
+        const bool side = points[i].x() == rect.left() || points[i].x() == rect.right();
+        const bool edge = points[i].y() == rect.top() || points[i].y() == rect.bottom();
+        if (!side || !edge) return std::nullopt;
     }
-    ZBarcode_Delete(symbol);
-    return result;
+    return rect;
 }
-
-// The barcode font's geometry at a size: a character of 13 modules is about
-// one em wide, and the bars are one em high in a line of 1.25 em.
-double BarcodeModule(double points) { return points * kTwipsPerPoint / 13; }
-double BarcodeBarHeight(double points) { return points * kTwipsPerPoint; }
-double BarcodeLineHeight(double points) { return points * kTwipsPerPoint * 1.25; }
 
 // Keeps what is painted on a RecordingPaintDevice, mapped through the
 // painter's transformation into the device's twips.
@@ -102,10 +83,11 @@ public:
     }
 
     void drawTextItem(const QPointF& p, const QTextItem& item) override {
-        // The device's ascent is in twips, whatever the painter's scale.
+        // The ascent is in the painter's units (a screen's pixels when a
+        // screen is printed), as is the base line.
         const QFont font = item.font();
         const double ascent = QFontMetricsF(font, device_).ascent();
-        device_->texts.append({device_->documentNumber, device_->pageNumber, transform_.map(p) - QPointF(0, ascent),
+        device_->texts.append({device_->documentNumber, device_->pageNumber, transform_.map(p - QPointF(0, ascent)),
                                item.text(), font.family(), font.pointSizeF(), font.bold()});
     }
     void drawLines(const QLineF* lines, int count) override {
@@ -136,10 +118,28 @@ public:
         device_->pictures.append(
             {device_->documentNumber, device_->pageNumber, transform_.mapRect(r), image.copy(source.toRect())});
     }
-    // Outlines, polygons and paths (frames, check marks) are not kept.
-    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-    void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
-    void drawPath(const QPainterPath&) override {}
+    // A printed screen comes through a picture, which hands its lines over as
+    // polylines and its rectangles as paths: they are kept as what they are.
+    // Other outlines (wave bands, check marks) are not kept.
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override {
+        if (mode == PolylineMode) {
+            for (int i = 1; i < count; ++i) {
+                const QLineF line(points[i - 1], points[i]);
+                drawLines(&line, 1);
+            }
+        } else if (const auto rect = AsRectangle(points, count)) {
+            drawRects(&*rect, 1);
+        }
+    }
+    void drawPolygon(const QPoint* points, int count, PolygonDrawMode mode) override {
+        QList<QPointF> pointsF;
+        for (int i = 0; i < count; ++i) pointsF.append(points[i]);
+        drawPolygon(pointsF.constData(), count, mode);
+    }
+    void drawPath(const QPainterPath& path) override {
+        const QPolygonF outline = path.toFillPolygon();
+        drawPolygon(outline.constData(), int(outline.size()), OddEvenMode);
+    }
 
 private:
     RecordingPaintDevice* device_;
@@ -172,11 +172,19 @@ QString PrintFolder() { return DataFolder() + QStringLiteral("/print"); }
 struct Printer::Device {
     bool recording = false;
     bool pdf = false;
+    bool roll = false;                  // the receipt PDF printer: pages as long as their content
     QPageSize pageSize;                 // PDF and recording
     std::unique_ptr<QPrinter> printer;  // a system printer
     std::unique_ptr<QPdfWriter> writer;
     RecordingPaintDevice pdfMetrics;  // a PDF file is measured as it is written: at 1440 dpi
     std::unique_ptr<QPainter> painter;
+    // The receipt PDF printer's document, page by page, kept until it ends:
+    // what is drawn, and how far down it reaches.
+    struct RollPage {
+        QList<std::function<void(QPainter&)>> drawing;
+        double bottom = 0;
+    };
+    QList<RollPage> rollPages;
 };
 
 Printer::Printer() { Reset(); }
@@ -198,6 +206,7 @@ bool Printer::Select(const QString& name) {
     auto device = std::make_unique<Device>();
     device->recording = g_recording;
     device->pdf = IsPdfPrinter(name);
+    device->roll = !g_recording && name == QLatin1String(ReceiptPdfPrinterName);
     if (g_recording || device->pdf) {
         device->pageSize = PageSizeOf(name);
         device->pdfMetrics.SetPageSize(Twips(device->pageSize));
@@ -249,7 +258,7 @@ bool Printer::BarcodeFont() const {
 double Printer::TextWidth(const QString& text) const {
     if (BarcodeFont()) {
         const auto code = EncodeCode39(text);
-        return code ? code->modules * BarcodeModule(fontSize_) : 0;
+        return code ? code->Width(BarcodeEm(fontSize_)) : 0;
     }
     QPaintDevice* device = MetricsDevice();
     return QFontMetricsF(CurrentFont(), device).horizontalAdvance(text) * kTwipsPerInch / device->logicalDpiX();
@@ -260,6 +269,27 @@ double Printer::TextHeight() const {
     QPaintDevice* device = MetricsDevice();
     return QFontMetricsF(CurrentFont(), device).height() * kTwipsPerInch / device->logicalDpiY();
 }
+
+namespace {
+
+// A new file under the print folder, named by the time; a second one within
+// the same millisecond gets a number.
+std::unique_ptr<QPdfWriter> NewPdfFile(const QString& printerName, const QPageSize& pageSize) {
+    QDir().mkpath(PrintFolder());
+    const QString stem =
+        PrintFolder() + QLatin1Char('/') +
+        (printerName == QLatin1String(ReceiptPdfPrinterName) ? QStringLiteral("receipt-") : QStringLiteral("page-")) +
+        Now().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+    QString path = stem + QStringLiteral(".pdf");
+    for (int n = 2; QFileInfo::exists(path); ++n) path = stem + QStringLiteral("-%1.pdf").arg(n);
+    auto writer = std::make_unique<QPdfWriter>(path);
+    writer->setResolution(int(kTwipsPerInch));
+    writer->setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, QMarginsF()));
+    writer->setCreator(QStringLiteral("Restaurant Quorvel"));
+    return writer;
+}
+
+}  // namespace
 
 QPainter& Printer::Painter() {
     Device& d = *device_;
@@ -272,22 +302,46 @@ QPainter& Printer::Painter() {
         d.printer->setDocName(QStringLiteral("Restaurant Quorvel"));
         d.painter->begin(d.printer.get());
     } else {
-        // One file per document, named by its time; a second one within the
-        // same millisecond gets a number.
-        QDir().mkpath(PrintFolder());
-        const QString stem =
-            PrintFolder() + QLatin1Char('/') +
-            (name_ == QLatin1String(ReceiptPdfPrinterName) ? QStringLiteral("receipt-") : QStringLiteral("page-")) +
-            Now().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
-        QString path = stem + QStringLiteral(".pdf");
-        for (int n = 2; QFileInfo::exists(path); ++n) path = stem + QStringLiteral("-%1.pdf").arg(n);
-        d.writer = std::make_unique<QPdfWriter>(path);
-        d.writer->setResolution(int(kTwipsPerInch));
-        d.writer->setPageLayout(QPageLayout(d.pageSize, QPageLayout::Portrait, QMarginsF()));
-        d.writer->setCreator(QStringLiteral("Restaurant Quorvel"));
+        d.writer = NewPdfFile(name_, d.pageSize);
         d.painter->begin(d.writer.get());
     }
     return *d.painter;
+}
+
+void Printer::Paint(std::function<void(QPainter&)> draw, double bottom) {
+    pageBottom_ = std::max(pageBottom_, bottom);
+    pageUsed_ = true;
+    if (!device_->roll) {
+        draw(Painter());
+        return;
+    }
+    if (device_->rollPages.isEmpty()) device_->rollPages.append(Device::RollPage());
+    device_->rollPages.last().drawing.append(std::move(draw));
+}
+
+// The roll's pages, each cut where its printing ends, into one file.
+void Printer::WriteRollPdf() {
+    Device& d = *device_;
+    const double width = Twips(d.pageSize).width();
+    auto layout = [&](const Device::RollPage& page) {
+        // Whole points, and never an empty page.
+        const double height = std::max(1.0, std::ceil(page.bottom / kTwipsPerPoint));
+        return QPageLayout(QPageSize(QSizeF(width / kTwipsPerPoint, height), QPageSize::Point,
+                                     QStringLiteral("Receipt roll"), QPageSize::ExactMatch),
+                           QPageLayout::Portrait, QMarginsF());
+    };
+    std::unique_ptr<QPdfWriter> writer = NewPdfFile(name_, d.pageSize);
+    writer->setPageLayout(layout(d.rollPages.first()));
+    QPainter painter(writer.get());
+    for (qsizetype i = 0; i < d.rollPages.size(); ++i) {
+        if (i > 0) {
+            writer->setPageLayout(layout(d.rollPages[i]));
+            writer->newPage();
+        }
+        for (const auto& draw : d.rollPages[i].drawing) draw(painter);
+    }
+    painter.end();
+    d.rollPages.clear();
 }
 
 void Printer::Print(const QString& text) {
@@ -301,53 +355,56 @@ void Printer::Print(const QString& text) {
         if (BarcodeFont()) {
             DrawBarcode(text);
         } else {
-            QPainter& painter = Painter();
             const QFont font = CurrentFont();
-            painter.setFont(font);
-            painter.setPen(Qt::black);
-            const double ascent = QFontMetricsF(font, MetricsDevice()).ascent();
-            painter.drawText(QPointF(ToDeviceX(x_), ToDeviceY(y_) + ascent), text);
+            const QPointF baseLine(ToDeviceX(x_), ToDeviceY(y_) + QFontMetricsF(font, MetricsDevice()).ascent());
+            Paint(
+                [font, baseLine, text](QPainter& painter) {
+                    painter.setFont(font);
+                    painter.setPen(Qt::black);
+                    painter.drawText(baseLine, text);
+                },
+                y_ + lineHeight);
         }
-        pageUsed_ = true;
     }
     x_ = 0;
     y_ += lineHeight;
+    // Blank lines are paper too: a roll is fed past them.
+    pageBottom_ = std::max(pageBottom_, y_);
 }
 
 void Printer::DrawBarcode(const QString& text) {
     const auto code = EncodeCode39(text);
     if (!code) return;
-    const double width = code->modules * BarcodeModule(fontSize_);
-    QList<QRectF> bars;
-    for (const auto& [left, part] : code->bars)
-        bars.append(QRectF(ToDeviceX(x_ + left * width), ToDeviceY(y_), ToDeviceX(part * width),
-                           ToDeviceY(BarcodeBarHeight(fontSize_))));
-    QPainter& painter = Painter();
-    painter.save();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::black);
-    painter.drawRects(bars.constData(), int(bars.size()));
-    painter.restore();
+    const double em = BarcodeEm(fontSize_);
+    const QRectF box(ToDeviceX(x_), ToDeviceY(y_), ToDeviceX(code->Width(em)), ToDeviceY(em));
+    Paint([code = *code, box](QPainter& painter) { PaintCode39(painter, code, box); }, y_ + em);
 }
 
 void Printer::Line(double x1, double y1, double x2, double y2) {
-    QPainter& painter = Painter();
-    painter.setPen(QPen(Qt::black, ToDeviceX(kTwipsPerPixel)));
-    painter.drawLine(QLineF(ToDeviceX(x1), ToDeviceY(y1), ToDeviceX(x2), ToDeviceY(y2)));
-    pageUsed_ = true;
+    const QPen pen(Qt::black, ToDeviceX(kTwipsPerPixel));
+    const QLineF line(ToDeviceX(x1), ToDeviceY(y1), ToDeviceX(x2), ToDeviceY(y2));
+    Paint(
+        [pen, line](QPainter& painter) {
+            painter.setPen(pen);
+            painter.drawLine(line);
+        },
+        std::max(y1, y2) + kTwipsPerPixel);
 }
 
 void Printer::PaintPicture(const QImage& picture, double x, double y, double width, double height) {
     if (picture.isNull()) return;
     if (width < 0) width = picture.width() * kTwipsPerPixel;
     if (height < 0) height = picture.height() * kTwipsPerPixel;
-    Painter().drawImage(QRectF(ToDeviceX(x), ToDeviceY(y), ToDeviceX(width), ToDeviceY(height)), picture);
-    pageUsed_ = true;
+    const QRectF box(ToDeviceX(x), ToDeviceY(y), ToDeviceX(width), ToDeviceY(height));
+    Paint([picture, box](QPainter& painter) { painter.drawImage(box, picture); }, y + height);
 }
 
 void Printer::NewPage() {
     Device& d = *device_;
-    if (d.painter) {
+    if (d.roll && !d.rollPages.isEmpty()) {
+        d.rollPages.last().bottom = pageBottom_;
+        d.rollPages.append(Device::RollPage());
+    } else if (d.painter) {
         if (d.recording)
             Recorder().NewPage();
         else if (d.printer)
@@ -356,10 +413,15 @@ void Printer::NewPage() {
             d.writer->newPage();
     }
     pageUsed_ = false;
+    pageBottom_ = 0;
     x_ = y_ = 0;
 }
 
 void Printer::EndDoc() {
+    if (device_ && device_->roll && !device_->rollPages.isEmpty()) {
+        device_->rollPages.last().bottom = pageBottom_;
+        WriteRollPdf();
+    }
     if (device_ && device_->painter) {
         device_->painter->end();
         device_->painter.reset();
@@ -367,27 +429,31 @@ void Printer::EndDoc() {
         if (device_->recording) Recorder().EndDocument();
     }
     pageUsed_ = false;
+    pageBottom_ = 0;
     x_ = y_ = 0;
 }
 
 void Printer::PrintForm(QWidget& screen) {
-    if (device_->painter && pageUsed_) NewPage();
-    const QSize size = screen.size();
-    if (device_->recording) {
-        // Drawn as it is, so that what the screen shows is kept as text.
-        QPainter& painter = Painter();
-        painter.save();
-        painter.scale(ToDeviceX(kTwipsPerPixel), ToDeviceY(kTwipsPerPixel));
+    if (pageUsed_) NewPage();
+    // The screen draws itself into a picture, which keeps every text, line
+    // and image as it was drawn, and the picture is drawn on the page. (A
+    // screen rendered straight onto a printer would come out as one bitmap.)
+    QPicture picture;
+    {
+        QPainter painter(&picture);
         screen.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-        painter.restore();
-        pageUsed_ = true;
-    } else {
-        QImage image(size * kScreenPrintScale, QImage::Format_RGB32);
-        image.setDevicePixelRatio(kScreenPrintScale);
-        image.fill(Qt::white);
-        screen.render(&image);
-        PaintPicture(image, 0, 0, size.width() * kTwipsPerPixel, size.height() * kTwipsPerPixel);
     }
+    // A picture is drawn at the page's resolution, one of its pixels to one
+    // of its own dots per inch; a screen pixel is 15 twips.
+    const double scale = kTwipsPerPixel * picture.logicalDpiX() / kTwipsPerInch;
+    Paint(
+        [picture, scale](QPainter& painter) {
+            painter.save();
+            painter.scale(scale, scale);
+            painter.drawPicture(0, 0, picture);
+            painter.restore();
+        },
+        screen.height() * kTwipsPerPixel);
     x_ = y_ = 0;
 }
 

@@ -22,6 +22,8 @@
 #include <memory>
 #include <optional>
 
+#include "platform/code39.h"
+
 class QPainter;
 class QPaintEngine;
 class QWidget;
@@ -29,14 +31,11 @@ class QWidget;
 namespace qv {
 
 // Our own printers, last in the list of installed printers: PDF files under
-// <data folder>/print/. The receipt one is an 80 mm roll (one long page), the
-// page one a full Letter or A4 sheet, as the system's locale measures.
+// <data folder>/print/. The receipt one is an 80 mm roll: its pages are up to
+// a metre long, and each comes out as long as what was printed on it. The
+// page one is a full Letter or A4 sheet, as the system's locale measures.
 inline constexpr const char* ReceiptPdfPrinterName = "Receipt (PDF)";
 inline constexpr const char* PagePdfPrinterName = "Page (PDF)";
-
-// The Code 39 font: text printed in it comes out as a Code 39 barcode
-// ("*123*": the stars are the start and stop characters).
-inline constexpr const char* BarcodeFontName = "IDAutomationHC39M";
 
 // The system's printers sorted by name, then the two PDF printers. A task's
 // printer is stored as its position in this list.
@@ -95,8 +94,9 @@ public:
     // Ends any document and goes back to the page PDF printer, Arial 10.
     void Reset();
 
-    // A screen printed whole, at its size on the screen, from the top left of
-    // a page of its own.
+    // A screen printed whole, at its size on the screen (15 twips to a
+    // pixel), from the top left of a page of its own. It is drawn as the
+    // screen draws itself, so its texts stay texts and its lines lines.
     void PrintForm(QWidget& screen);
 
 private:
@@ -105,6 +105,11 @@ private:
 
     QPaintDevice* MetricsDevice() const;
     QPainter& Painter();  // starts the document when needed
+    // Draws on the page now, or, on the receipt PDF printer, when the
+    // document ends and the page's length is known; `bottom` (twips) is how
+    // far down the page the drawing reaches.
+    void Paint(std::function<void(QPainter&)> draw, double bottom);
+    void WriteRollPdf();
     double ToDeviceX(double twips) const;
     double ToDeviceY(double twips) const;
     QSizeF PageTwips() const;
@@ -118,6 +123,7 @@ private:
     bool bold_ = false;
     double x_ = 0, y_ = 0;
     bool pageUsed_ = false;
+    double pageBottom_ = 0;  // twips: how far down the page printing reached
     bool chosen_ = false;
     std::unique_ptr<Device> device_;
 };

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QProcess>
+
 #include "completion/roll_receipt.h"
 #include "ui/globals.h"
 #include "db/table_openers.h"
@@ -54,7 +57,7 @@ protected:
     void TearDown() override {
         RecordPrinting(false);
         TenderedAmount = 0;
-        TipReceiptPrinting = TableReceiptMode = false;
+        TipReceiptPrinting = TableReceiptMode = RefundReceiptMode = false;
         ScreenTest::TearDown();
     }
 
@@ -332,14 +335,52 @@ TEST_F(PageInvoiceTest, AnotherLanguageTakesThePhrases) {
         {"PmtoR.YCA", "Qté"},          {"PmtoR.price", "Prix"},          {"PtoPl_G.Page", "Page"},
         {"TtoTh.tax", "Taxe"},         {"TitoT.total", "Total"},         {"I.invoice", "Facture"},
         {"PmtoR.register", "Caisse"},  {"KtoN.location", "Lieu"},        {"PtoPl_G.payment", "Paiement"},
-        {"C.customerid", "Client no"}, {"DtoE.employee", "Employé"},
+        {"C.customerid", "Client no"}, {"DtoE.employee", "Employé"},     {"C.Collected", "Reçu"},
+        {"C.Change", "Rendu"},
     };
     for (const auto& [key, phrase] : phrases) PhraseTable.insert(QString::fromLatin1(key), QString::fromUtf8(phrase));
+    TenderedAmount = 30;
     ASSERT_TRUE(PrintPageInvoice(kInvoice));
-    for (const char* expected : {"Ligne", "Article", "Code", "Qté", "Prix", "Page #1", "Facture: 501", "Caisse: R2",
-                                 "Lieu: Harbour", "Paiement: Cash", "Client no: 7", "Employé: Ann Lee"})
+    for (const char* expected :
+         {"Ligne", "Article", "Code", "Qté", "Prix", "Page #1", "Facture: 501", "Caisse: R2", "Lieu: Harbour",
+          "Paiement: Cash", "Client no: 7", "Employé: Ann Lee", "Reçu: $ 30.00", "Rendu: $ 14.25"})
         EXPECT_TRUE(Sheet(0).contains(QString::fromUtf8(expected))) << expected << " in " << Joined(0).toStdString();
     EXPECT_TRUE(Joined(0).contains(QStringLiteral("Total:$ 15.75")));
+
+    // A refund's printout names the change in the language too.
+    PrintRecording().Clear();
+    RefundReceiptMode = true;
+    RefundAmount = 6.25;
+    ASSERT_TRUE(PrintPageInvoice(kInvoice, PageInvoiceUse::Reprint));
+    RefundReceiptMode = false;
+    EXPECT_TRUE(Sheet(0).contains(QStringLiteral("Rendu: $ 6.25"))) << Joined(0).toStdString();
+    EXPECT_FALSE(Joined(0).contains(QStringLiteral("Change Due")));
+}
+
+TEST_F(PageInvoiceTest, ThePdfKeepsItsTextsAsTextAndStaysSmall) {
+    RecordPrinting(false);
+    SetInstalledPrintersForTest(QStringList{});  // our two PDF printers only: the page one is number 1
+    {
+        auto t = OpenLocalSetup();
+        t->Edit();
+        t->SetValue(QStringLiteral("ReceiptPrinter"), QStringLiteral("1"));
+        t->Update();
+    }
+    TenderedAmount = 30;
+    const bool printed = PrintPageInvoice(kInvoice);
+    SetInstalledPrintersForTest(std::nullopt);
+    ASSERT_TRUE(printed);
+    const QFileInfoList files = QDir(PrintFolder()).entryInfoList({QStringLiteral("page-*.pdf")}, QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_LT(files.first().size(), 100 * 1024);
+
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {files.first().filePath(), QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(20000)) << "pdftotext (poppler-utils) is installed by scripts/setup";
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    for (const char* expected : {"Chez Odile", "Invoice #: 501", "Onion soup", "House red", "SOUP", "9.50",
+                                 "GST: $ 0.86", "Total:$ 15.75", "Change Due: $ 14.25", "THANK YOU"})
+        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << " in " << text.toStdString();
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QMap>
+#include <QRegularExpression>
+#include <tuple>
 
 #include "completion/cash_drawer.h"
 #include "ui/globals.h"
@@ -274,19 +276,75 @@ TEST_F(PrinterTest, TheBarcodeFontPrintsCode39Bars) {
 TEST_F(PrinterTest, APrintedScreenKeepsItsTextWhereTheScreenShowsIt) {
     QWidget page;
     page.resize(400, 300);
-    QLabel label("Total: 5.00", &page);
-    label.move(100, 50);
-    label.resize(200, 30);
+    QFont font;
+    font.setPixelSize(16);
+    QLabel total("Total: 5.00", &page), corner("Page # 2", &page);
+    for (QLabel* label : {&total, &corner}) {
+        label->setFont(font);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setMargin(0);
+        label->setIndent(0);
+    }
+    total.setGeometry(100, 50, 200, 30);
+    corner.setGeometry(300, 250, 100, 30);
     Printer& p = CurrentPrinter();
     p.Print("before");
     p.PrintForm(page);
     p.EndDoc();
     const QList<PrintedText> texts = Texts();
-    const auto it = std::find_if(texts.begin(), texts.end(), [](auto& t) { return t.text == "Total: 5.00"; });
-    ASSERT_NE(it, texts.end());
-    EXPECT_EQ(it->page, 1) << "a page of its own";
-    EXPECT_NEAR(it->pos.x(), 100 * 15, 15 * 5);
-    EXPECT_NEAR(it->pos.y(), 50 * 15, 15 * 30);
+    for (const auto& [text, x, y] : {std::tuple{"Total: 5.00", 100, 50}, std::tuple{"Page # 2", 300, 250}}) {
+        const auto it = std::find_if(texts.begin(), texts.end(), [&](auto& t) { return t.text == text; });
+        ASSERT_NE(it, texts.end()) << text;
+        EXPECT_EQ(it->page, 1) << "a page of its own";
+        EXPECT_NEAR(it->pos.x(), x * 15, 15) << text << ": 15 twips to a pixel";
+        EXPECT_NEAR(it->pos.y(), y * 15, 15) << text;
+    }
+}
+
+// The page sizes a PDF file declares, in points.
+QList<QSizeF> PdfPageSizes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    static const QRegularExpression box(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
+    QList<QSizeF> sizes;
+    for (auto it = box.globalMatch(QString::fromLatin1(file.readAll())); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        sizes << QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+    }
+    return sizes;
+}
+
+TEST_F(PrinterTest, AReceiptPdfIsAsLongAsTheReceipt) {
+    RecordPrinting(false);
+    Printer& p = CurrentPrinter();
+    ASSERT_TRUE(p.Select("Receipt (PDF)"));
+    const double line = p.TextHeight();
+    const double metre = p.ScaleHeight();
+    const struct {
+        const char* name;
+        int lines;
+        double startY;        // where the first line goes
+        QList<double> pages;  // their lengths in twips
+    } cases[] = {
+        {"five lines", 5, 0, {5 * line}},
+        {"thirty lines", 30, 0, {30 * line}},
+        {"past a metre: the rest on a page of its own", 3, metre - line, {metre, 2 * line}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(PrintFolder()).removeRecursively();
+        p.SetCurrentY(c.startY);
+        for (int i = 0; i < c.lines; ++i) p.Print(QStringLiteral("%1  Dish of the house (1)").arg(i + 1));
+        p.EndDoc();
+        const QStringList files = QDir(PrintFolder()).entryList({"*.pdf"}, QDir::Files);
+        ASSERT_EQ(files.size(), 1);
+        const QList<QSizeF> sizes = PdfPageSizes(PrintFolder() + "/" + files.first());
+        ASSERT_EQ(sizes.size(), c.pages.size());
+        for (qsizetype i = 0; i < sizes.size(); ++i) {
+            EXPECT_NEAR(sizes[i].width(), 80 / 25.4 * 72, 1) << "the roll's width";
+            EXPECT_NEAR(sizes[i].height(), c.pages[i] / 20, 1.5) << "page " << i;
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,44 @@
+#include "platform/code39.h"
+
+#include <zint.h>
+
+#include <QPainter>
+#include <QRectF>
+#include <memory>
+
+namespace qv {
+
+std::optional<Code39> EncodeCode39(const QString& text) {
+    QString data = text;
+    if (data.startsWith(QLatin1Char('*'))) data.remove(0, 1);
+    if (data.endsWith(QLatin1Char('*'))) data.chop(1);
+    const QByteArray bytes = data.toLatin1();
+    if (bytes.isEmpty()) return std::nullopt;
+    const std::unique_ptr<zint_symbol, decltype(&ZBarcode_Delete)> symbol(ZBarcode_Create(), ZBarcode_Delete);
+    if (!symbol) return std::nullopt;
+    symbol->symbology = BARCODE_CODE39;
+    symbol->show_hrt = 0;
+    const int error = ZBarcode_Encode_and_Buffer_Vector(
+        symbol.get(), reinterpret_cast<const unsigned char*>(bytes.constData()), int(bytes.size()), 0);
+    if (error >= ZINT_ERROR || !symbol->vector || symbol->vector->width <= 0) return std::nullopt;
+    Code39 code;
+    code.modules = symbol->width;
+    const double width = symbol->vector->width;
+    for (const zint_vector_rect* r = symbol->vector->rectangles; r; r = r->next)
+        if (r->colour == -1) code.bars.append({r->x / width, r->width / width});
+    return code;
+}
+
+void PaintCode39(QPainter& painter, const Code39& code, const QRectF& box) {
+    QList<QRectF> bars;
+    bars.reserve(code.bars.size());
+    for (const auto& [left, part] : code.bars)
+        bars.append(QRectF(box.left() + left * box.width(), box.top(), part * box.width(), box.height()));
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawRects(bars.constData(), int(bars.size()));
+    painter.restore();
+}
+
+}  // namespace qv

@@ -1,0 +1,38 @@
+#pragma once
+// Code 39 barcodes, laid out by libzint and drawn as black bars, so that no
+// barcode font has to be installed. The printer draws text in the barcode
+// font this way, and so does the page invoice's barcode label.
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <optional>
+
+class QPainter;
+class QRectF;
+
+namespace qv {
+
+// The Code 39 font the settings name: text "printed" in it comes out as a
+// Code 39 barcode ("*123*": the stars are the start and stop characters).
+inline constexpr const char* BarcodeFontName = "IDAutomationHC39M";
+
+struct Code39 {
+    // Each bar's left edge and width, as parts of the whole symbol's width.
+    QList<QPair<double, double>> bars;
+    int modules = 0;  // the symbol's width in narrow modules
+
+    // Its width in the barcode font at one em of `em`: a character of 13
+    // modules is about one em wide.
+    double Width(double em) const { return modules * em / 13; }
+};
+
+// The symbol of `text`, with or without its start and stop stars; nothing
+// for an empty text or one that Code 39 cannot hold.
+std::optional<Code39> EncodeCode39(const QString& text);
+
+// Paints the bars, black, filling `box` (the symbol's width and the bars'
+// height).
+void PaintCode39(QPainter& painter, const Code39& code, const QRectF& box);
+
+}  // namespace qv
