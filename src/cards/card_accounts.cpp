@@ -59,6 +59,45 @@ QString Sealed(CardAccountTable table, const QString& plain) {
 
 bool SameText(const QString& a, const QString& b) { return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0; }
 
+// The beginning of a sealed value (card_secrets.cpp).
+const QString kSealedMark = QStringLiteral("sealed$");
+
+// Seals the table's secrets that are still in the clear. Sealed with the
+// table closed (sealing may look at the tables), then written to the rows
+// that still hold the same value.
+void SealPlainSecrets(CardAccountTable table) {
+    const TableShape shape = Shape(table);
+    QStringList stored;
+    for (auto t = shape.open(); !t->Eof(); t->MoveNext()) stored << t->Text(shape.secretField);
+    QStringList sealed = stored;
+    bool any = false;
+    for (QString& value : sealed) {
+        if (IsSealedCardSecret(value) || StaysPlain(table, value)) continue;
+        value = SealCardSecret(value);
+        any = true;
+    }
+    if (!any) return;
+    auto t = shape.open();
+    for (qsizetype row = 0; !t->Eof() && row < stored.size(); t->MoveNext(), ++row) {
+        if (sealed.at(row) == stored.at(row) || t->Text(shape.secretField) != stored.at(row)) continue;
+        t->Edit();
+        t->SetValue(shape.secretField, sealed.at(row));
+        t->Update();
+    }
+}
+
+// The saved secrets cannot be used on this register: the cashier is told
+// why (the card key file named), and that nothing was changed.
+void TellSecretsUnusable(CardAccountTable table, const CardSecretError& e) {
+    const TableShape shape = Shape(table);
+    MsgBox(QString::fromStdString(e.what()) +
+               QStringLiteral("\r\nThe saved %1 accounts are left as they are, but their %2s cannot be used "
+                              "until the card key file is back beside the shared database. Type the %2 to use an "
+                              "account meanwhile.")
+                   .arg(shape.processor, shape.secretField.toLower()),
+           vbCritical, shape.processor);
+}
+
 }  // namespace
 
 bool AccountSaved(CardAccountTable table, const QString& name) {
@@ -76,18 +115,44 @@ void SaveAccount(CardAccountTable table, const AccountFields& fields) {
     for (auto& [field, value] : stored)
         if (field == shape.secretField) value = Sealed(table, value.toString());
 
-    auto t = shape.open();
-    t->AddNew();
-    for (const auto& [field, value] : stored) t->SetValue(field, value);
-    t->Update();
-
-    for (t->MoveFirst(); !t->Eof(); t->MoveNext()) {
-        const QString secret = t->Text(shape.secretField);
-        if (IsSealedCardSecret(secret) || StaysPlain(table, secret)) continue;
-        const QString sealed = SealCardSecret(secret);
-        t->Edit();
-        t->SetValue(shape.secretField, sealed);
+    {
+        auto t = shape.open();
+        t->AddNew();
+        for (const auto& [field, value] : stored) t->SetValue(field, value);
         t->Update();
+    }
+    SealPlainSecrets(table);
+}
+
+QString StoredSealedCardSecret() {
+    for (CardAccountTable table : {CardAccountTable::XCharge, CardAccountTable::MerchantWARE}) {
+        const TableShape shape = Shape(table);
+        auto t = shape.open();
+        const QString sql =
+            QStringLiteral(R"(SELECT "%2" FROM "%1" WHERE substr("%2", 1, 7) = ?1 COLLATE BINARY LIMIT 1)")
+                .arg(t->TableName(), shape.secretField);
+        const QString sealed = t.db().SelectValue(sql, {kSealedMark}).toString();
+        if (!sealed.isEmpty()) return sealed;
+    }
+    return {};
+}
+
+void SealPlainCardSecrets() {
+    for (CardAccountTable table : {CardAccountTable::XCharge, CardAccountTable::MerchantWARE}) {
+        try {
+            SealPlainSecrets(table);
+        } catch (const CardSecretError&) {
+            // Left in the clear until the card key is back; the screens say so.
+        }
+    }
+}
+
+QString OpenSecretForBox(CardAccountTable table, const QString& stored) {
+    try {
+        return OpenCardSecret(stored);
+    } catch (const CardSecretError& e) {
+        TellSecretsUnusable(table, e);
+        return {};
     }
 }
 
@@ -141,30 +206,21 @@ void ResetUnreadableAccounts(CardAccountTable table) {
     db.Execute(QStringLiteral(R"(UPDATE "MerchantWARE" SET "AccountName" = 'none', "ForcedDuplicates" = 0)"));
     db.Execute(QStringLiteral(R"(UPDATE "MerchantWARE" SET "SiteID" = '' WHERE "SiteID" IS NULL)"));
     db.Execute(QStringLiteral(R"(UPDATE "MerchantWARE" SET "Key" = '' WHERE "Key" IS NULL)"));
-    // A key that cannot be opened is gone for good: it is emptied, to be
-    // typed again.
-    for (t->MoveFirst(); !t->Eof(); t->MoveNext()) {
-        try {
-            OpenCardSecret(t->Text(QStringLiteral("Key")));
-        } catch (const CardSecretError&) {
-            t->Edit();
-            t->SetValue(QStringLiteral("Key"), QString());
-            t->Update();
-        }
-    }
 }
 
 void LoadSavedAccounts(CardAccountTable table, QComboBox* list, const std::function<void(Recordset&)>& show) {
     const TableShape shape = Shape(table);
     for (;;) {
         try {
-            auto t = shape.open();
-            if (!AccountsReadable(shape, t.rs())) throw CardSecretError("unreadable");
-            t->MoveFirst();
-            list->clear();
-            show(t.rs());
-            return;
-        } catch (const CardSecretError&) {
+            {
+                auto t = shape.open();
+                if (AccountsReadable(shape, t.rs())) {
+                    t->MoveFirst();
+                    list->clear();
+                    show(t.rs());
+                    return;
+                }
+            }
             ResetUnreadableAccounts(table);
             if (YesNoBox(QStringLiteral("There was an error in the ") + shape.processor +
                          QStringLiteral(" database.\r\n"
@@ -189,7 +245,12 @@ void SaveNewAccount(CardAccountTable table, QComboBox* list, const QString& name
         MsgBox(alreadySaved, vbInformation, QStringLiteral("Already Exists"));
         return;
     }
-    SaveAccount(table, fields);
+    try {
+        SaveAccount(table, fields);
+    } catch (const CardSecretError& e) {
+        TellSecretsUnusable(table, e);
+        return;
+    }
     MsgBox(QStringLiteral("Operation Completed!"), vbInformation, QStringLiteral("Done"));
     list->addItem(name);
     list->setEditText(name);

@@ -26,8 +26,22 @@ bool AccountSaved(CardAccountTable table, const QString& name);
 
 // Adds an account with these values, its secret sealed; secrets that an
 // earlier version stored in the clear are sealed on the way. Nothing is
-// stored when the card key cannot be had.
+// stored when the card key cannot be had (CardSecretError).
 void SaveAccount(CardAccountTable table, const AccountFields& fields);
+
+// One account's secret as stored sealed (empty when none is): the card key
+// of the shared database must open it.
+QString StoredSealedCardSecret();
+
+// Seals the secrets an earlier version stored in the clear, in both tables.
+// When the card key cannot be had, every row stays as it is (the card
+// screens say why when they open). Run at start-up.
+void SealPlainCardSecrets();
+
+// The secret of a stored value for a screen's box. When it cannot be opened
+// (the card key file missing, unreadable or another key), the cashier is
+// told, naming the file, and the box gets nothing; no row is changed.
+QString OpenSecretForBox(CardAccountTable table, const QString& stored);
 
 // Deletes every account whose fields all equal these texts (each side
 // trimmed, letter case ignored; the secret compared opened). A secret that
@@ -38,9 +52,9 @@ void RemoveAccounts(CardAccountTable table, const QList<QPair<QString, QString>>
 // blanks count) off the list and empties the box; nothing when it is blank.
 void RemoveListEntry(QComboBox* box);
 
-// The accounts' load found a value it cannot read: every account gets its
-// reset values ("none" and the like) and what the load needs in place of a
-// missing or unreadable value, so that the next load goes through.
+// The accounts' load found a value missing: every account gets its reset
+// values ("none" and the like) and what the load needs in place of a missing
+// value, so that the next load goes through. Sealed secrets stay as they are.
 void ResetUnreadableAccounts(CardAccountTable table);
 
 // ---- the account boxes of the X-Charge and MerchantWARE screens ----
@@ -48,15 +62,15 @@ void ResetUnreadableAccounts(CardAccountTable table);
 // The load of a screen's accounts: the table is opened and checked (the
 // account name of every row, and the fields the screen shows of the first,
 // must hold a value), the list emptied, and `show` gets the table at its
-// first row to fill the boxes. `show` opens a secret before it shows
-// anything: an unreadable value, or one missing, resets the accounts and the
-// load is tried again if the cashier wants, else the program ends, as it
-// does on a database error.
+// first row to fill the boxes (opening secrets with OpenSecretForBox). A
+// value missing resets the accounts and the load is tried again if the
+// cashier wants, else the program ends, as it does on a database error.
 void LoadSavedAccounts(CardAccountTable table, QComboBox* list, const std::function<void(Recordset&)>& show);
 
 // Save Account, once the screen found every box filled: an account of that
 // name saved already is refused with `alreadySaved`; otherwise the account
 // is stored, the cashier told, and the name goes on the list and into it.
+// Without the card key nothing is stored and the cashier is told why.
 void SaveNewAccount(CardAccountTable table, QComboBox* list, const QString& name, const AccountFields& fields,
                     const QString& alreadySaved);
 

@@ -8,6 +8,7 @@
 #include <QTemporaryFile>
 #include <cerrno>
 
+#include "cards/card_accounts.h"
 #include "ui/globals.h"
 #include "platform/data_folder.h"
 
@@ -38,16 +39,23 @@ private:
     QByteArray bytes_;
 };
 
+// "The card key file "/srv/pos/qv229.mdb.cardkey" " and what is wrong with it.
+[[noreturn]] void KeyProblem(const char* what) {
+    const QString path = QFileInfo(CardKeyFile()).absoluteFilePath();
+    throw CardKeyError((QStringLiteral("The card key file \"") + path + QStringLiteral("\" ") +
+                        QString::fromLatin1(what))
+                           .toStdString());
+}
+
 // Reads the key file; false when there is none. A key file that exists but
 // cannot be read, or is not a key, is an error: a new key must never replace it.
 bool ReadKey(CardKey& key) {
     const QString path = CardKeyFile();
     if (!QFileInfo::exists(path)) return false;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw CardSecretError("The card key file beside the shared database cannot be read.");
+    if (!file.open(QIODevice::ReadOnly)) KeyProblem("cannot be read.");
     const qint64 read = file.read(key.bytes().data(), kKeyBytes + 1);
-    if (read != kKeyBytes) throw CardSecretError("The card key file beside the shared database is damaged.");
+    if (read != kKeyBytes) KeyProblem("is damaged.");
     return true;
 }
 
@@ -58,10 +66,10 @@ void MakeKey(CardKey& key) {
     const QString path = CardKeyFile();
     randombytes_buf(key.data(), size_t(kKeyBytes));
     QTemporaryFile scratch(path + QStringLiteral(".XXXXXX"));
-    if (!scratch.open()) throw CardSecretError("The card key file beside the shared database cannot be made.");
+    if (!scratch.open()) KeyProblem("cannot be made.");
     scratch.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (scratch.write(key.bytes()) != kKeyBytes || !scratch.flush() || ::fsync(scratch.handle()) != 0)
-        throw CardSecretError("The card key file beside the shared database cannot be written.");
+        KeyProblem("cannot be written.");
     const QByteArray from = QFile::encodeName(scratch.fileName()), to = QFile::encodeName(path);
     if (::link(from.constData(), to.constData()) == 0) return;
     if (errno == EEXIST) {
@@ -78,7 +86,24 @@ void MakeKey(CardKey& key) {
             return;
         }
     }
-    throw CardSecretError("The card key file beside the shared database cannot be made.");
+    KeyProblem("cannot be made.");
+}
+
+// The secret of a sealed value, opened with `key`.
+QString OpenWithKey(const QString& stored, CardKey& key) {
+    const auto decoded = QByteArray::fromBase64Encoding(stored.mid(kSealedPrefix.size()).toLatin1(),
+                                                        QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || decoded.decoded.size() < kNonceBytes + kMacBytes)
+        throw CardSecretError("A saved card account is damaged.");
+    const QByteArray& sealed = decoded.decoded;
+    const auto* nonce = reinterpret_cast<const unsigned char*>(sealed.constData());
+    QByteArray message(sealed.size() - kNonceBytes - kMacBytes, '\0');
+    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(message.data()), nonce + kNonceBytes,
+                                   quint64(sealed.size() - kNonceBytes), nonce, key.data()) != 0)
+        KeyProblem("does not open a saved card account: it is another key, or the saved value is damaged.");
+    QString plain = QString::fromUtf8(message);
+    sodium_memzero(message.data(), size_t(message.size()));
+    return plain;
 }
 
 }  // namespace
@@ -89,8 +114,15 @@ bool IsSealedCardSecret(const QString& stored) { return stored.startsWith(kSeale
 
 QString SealCardSecret(const QString& plain) {
     StartSodium();
+    // A value sealed already shows which key is the database's.
+    const QString sample = StoredSealedCardSecret();
     CardKey key;
-    if (!ReadKey(key)) MakeKey(key);
+    if (!ReadKey(key)) {
+        if (!sample.isEmpty()) KeyProblem("is missing.");
+        MakeKey(key);
+    } else if (!sample.isEmpty()) {
+        OpenWithKey(sample, key);
+    }
     QByteArray message = plain.toUtf8();
     QByteArray sealed(kNonceBytes + kMacBytes + message.size(), '\0');
     auto* nonce = reinterpret_cast<unsigned char*>(sealed.data());
@@ -104,21 +136,9 @@ QString SealCardSecret(const QString& plain) {
 QString OpenCardSecret(const QString& stored) {
     if (!IsSealedCardSecret(stored)) return stored;
     StartSodium();
-    const auto decoded = QByteArray::fromBase64Encoding(stored.mid(kSealedPrefix.size()).toLatin1(),
-                                                        QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded || decoded.decoded.size() < kNonceBytes + kMacBytes)
-        throw CardSecretError("A saved card account is damaged.");
     CardKey key;
-    if (!ReadKey(key)) throw CardSecretError("The card key file beside the shared database is missing.");
-    const QByteArray& sealed = decoded.decoded;
-    const auto* nonce = reinterpret_cast<const unsigned char*>(sealed.constData());
-    QByteArray message(sealed.size() - kNonceBytes - kMacBytes, '\0');
-    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(message.data()), nonce + kNonceBytes,
-                                   quint64(sealed.size() - kNonceBytes), nonce, key.data()) != 0)
-        throw CardSecretError("A saved card account cannot be opened with the card key of this database.");
-    QString plain = QString::fromUtf8(message);
-    sodium_memzero(message.data(), size_t(message.size()));
-    return plain;
+    if (!ReadKey(key)) KeyProblem("is missing.");
+    return OpenWithKey(stored, key);
 }
 
 }  // namespace qv

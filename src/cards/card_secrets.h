@@ -5,9 +5,12 @@
 // database alone reveals nothing.
 //
 // The card key is a file beside the shared database ("qv229.mdb.cardkey",
-// readable by its owner only), made at the first seal. A sealed value is
-// "sealed$" and the base64 of a random nonce and the secret box. Values
-// stored in the clear by an earlier version are read as they stand.
+// readable by its owner only), made at the first seal. While the database
+// holds sealed values, a missing key file is never made again: a new key
+// would lock those values away for good when the old file comes back. A
+// sealed value is "sealed$" and the base64 of a random nonce and the secret
+// box. Values stored in the clear by an earlier version are read as they
+// stand.
 //
 //   row.SetValue("Password", SealCardSecret(typed));
 //   const QString password = OpenCardSecret(row.Text("Password"));  // may throw
@@ -25,12 +28,20 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The card key file cannot be had (missing while sealed values need it,
+// unreadable, damaged) or is not the key a value was sealed with. The text
+// names the file by its path on this machine.
+class CardKeyError : public CardSecretError {
+public:
+    using CardSecretError::CardSecretError;
+};
+
 // The card key file of the shared database that DatabasePath names.
 QString CardKeyFile();
 
 // The stored form of a secret. Makes the card key when the shared database
-// has none yet; throws CardSecretError when an existing key cannot be read
-// (nothing is then stored in the clear).
+// has none yet and holds no sealed value; throws CardKeyError when the key
+// cannot be had (nothing is then stored in the clear).
 QString SealCardSecret(const QString& plain);
 
 // The secret of a stored value: a sealed one opened, a plain one as it

@@ -5,7 +5,10 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <cmath>
 
+#include "cards/card_approvals.h"
 #include "cards/processor_choice.h"
 #include "completion/multiple_funding.h"
 #include "completion/sale_completion.h"
@@ -28,7 +31,7 @@ QString g_splitPartAmount;
 struct ApprovedPart {
     QString invoice;
     QString paymentPart;
-    QString description;
+    CardApproval approval;
     bool OfThisSale() const { return invoice == SaleInvoiceNumber && PaymentText.contains(paymentPart); }
 };
 QList<ApprovedPart>& ApprovedParts() {
@@ -36,27 +39,24 @@ QList<ApprovedPart>& ApprovedParts() {
     return parts;
 }
 
-// When card parts of this split payment were approved already, the cashier
-// is told which and asked. False when the payment goes on instead.
-bool ConfirmCardCancel() {
-    if (!PaymentIsSplit()) return true;
-    const QStringList parts = ApprovedSplitCardParts();
-    if (parts.isEmpty()) return true;
-    const QString question =
-        QStringLiteral("Card parts of this sale are charged already:\r\n") + parts.join(QStringLiteral("\r\n")) +
-        QStringLiteral(
-            "\r\nThey stay charged and must be refunded through the card processor if the sale is not "
-            "finished. Cancel the split payment anyway?");
-    if (YesNoBox(question) != QLatin1String("vbYes")) return false;
-    ApprovedParts().clear();
-    return true;
-}
-
 }  // namespace
 
 QString ProcessorAmount(const QString& shown) {
     return QString::number(RoundMoney(ParseNumber(shown).value_or(0)), 'f', DecimalPlaces);
 }
+
+std::optional<double> ProcessorAmountValue(const QString& text) {
+    static const QRegularExpression form(QStringLiteral(R"(^-?\d+(\.\d+)?$)"));
+    const QString trimmed = text.trimmed();
+    if (!form.match(trimmed).hasMatch()) return std::nullopt;
+    return trimmed.toDouble();
+}
+
+qint64 WholeCents(double amount) {
+    return std::llround(RoundMoney(amount) * std::pow(10.0, DecimalPlaces == 3 ? 3 : 2));
+}
+
+bool SameMoney(double a, double b) { return WholeCents(a) == WholeCents(b); }
 
 bool PaymentIsSplit() { return PaymentText.startsWith(QLatin1String("Multiple")); }
 
@@ -86,7 +86,7 @@ QString CardScreenStartAmount() {
 }
 
 void HandOnApprovedCard(Screen& cardScreen, const QString& singlePayment, const QString& splitPart,
-                        const QString& description) {
+                        CardApproval approval) {
     if (!PaymentIsSplit()) {
         PaymentText = singlePayment;
         cardScreen.Unload();
@@ -94,28 +94,46 @@ void HandOnApprovedCard(Screen& cardScreen, const QString& singlePayment, const 
         return;
     }
     PaymentText = SplitPaymentText(PaymentText, splitPart);
+    if (!approval.amount) approval.amount = ParseNumber(g_splitPartAmount).value_or(0);
+    approval.invoice = SaleInvoiceNumber;
     QList<ApprovedPart>& parts = ApprovedParts();
     parts.removeIf([](const ApprovedPart& p) { return !p.OfThisSale(); });
-    parts.append({SaleInvoiceNumber, splitPart,
-                  description + QStringLiteral(" (") + FormatMoney(ParseNumber(g_splitPartAmount).value_or(0)) +
-                      QLatin1Char(')')});
+    parts.append({SaleInvoiceNumber, splitPart, approval});
     ClearFirstPendingCardFlag();
     cardScreen.Unload();
     DispatchCardPayments();
     // Back here the split payment has ended (finished, or cancelled with the
-    // cashier told), unless its screen still waits for a part.
+    // parts recorded), unless its screen still waits for a part.
     if (!screen<Form50>().IsLoaded()) parts.clear();
 }
 
 QStringList ApprovedSplitCardParts() {
     QStringList parts;
     for (const ApprovedPart& p : ApprovedParts())
-        if (p.OfThisSale()) parts << p.description;
+        if (p.OfThisSale()) parts << p.approval.Text();
     return parts;
 }
 
+bool GiveUpApprovedSplitParts() {
+    if (!PaymentIsSplit()) return true;
+    const QStringList parts = ApprovedSplitCardParts();
+    if (parts.isEmpty()) return true;
+    const QString question =
+        QStringLiteral("Card parts of this sale are charged already:\r\n") + parts.join(QStringLiteral("\r\n")) +
+        QStringLiteral(
+            "\r\nThey stay charged: if the sale is not finished, they are noted in the card approvals and "
+            "must be refunded through the card processor. Cancel the split payment anyway?");
+    if (YesNoBox(question) != QLatin1String("vbYes")) return false;
+    for (const ApprovedPart& p : ApprovedParts())
+        if (p.OfThisSale())
+            RecordCardApproval(p.approval,
+                               QStringLiteral("Part of a split payment that was cancelled: refund or void it."));
+    ApprovedParts().clear();
+    return true;
+}
+
 void CancelCardPayment() {
-    if (!ConfirmCardCancel()) return;
+    if (!GiveUpApprovedSplitParts()) return;
     UnloadAllButMain();
     PaymentSplit.clear();
     screen<Form1>().Show();

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -19,10 +20,19 @@ class QWidget;
 namespace qv {
 
 class Screen;
+struct CardApproval;
 
 // An amount as the processors take it: digits and a point, DecimalPlaces
 // decimals, no grouping, whatever the regional settings ("1234.50").
 QString ProcessorAmount(const QString& shown);
+// An amount as the processors give it back (digits and a point, maybe a
+// sign); none when the text is anything else.
+std::optional<double> ProcessorAmountValue(const QString& text);
+
+// Money in whole cents (thousandths with three decimals): two amounts are
+// the same when these are.
+qint64 WholeCents(double amount);
+bool SameMoney(double a, double b);
 
 // The sale is paid in parts (PaymentText begins with "Multiple").
 bool PaymentIsSplit();
@@ -43,19 +53,24 @@ void SetSplitPartAmount(const QString& amount);
 QString CardScreenStartAmount();
 
 // An approved card in sale mode: PaymentText becomes `singlePayment`, or for
-// a split payment gets `splitPart` (noted with `description` for the
-// cashier); then the card screen is unloaded and the sale goes on to the
-// customer and its end, or to the next card part.
+// a split payment gets `splitPart` (the approval noted, with the part's
+// amount, for a cancel of the split); then the card screen is unloaded and
+// the sale goes on to the customer and its end, or to the next card part.
 void HandOnApprovedCard(Screen& cardScreen, const QString& singlePayment, const QString& splitPart,
-                        const QString& description);
+                        CardApproval approval);
 
 // The approved card parts of the split payment in progress, as noted.
 QStringList ApprovedSplitCardParts();
 
+// The split payment is about to be given up. When card parts of it were
+// approved already, the cashier is told which, with their amounts, and
+// asked; on Yes they are recorded in the card approvals for voiding, on No
+// nothing happens and false is returned.
+bool GiveUpApprovedSplitParts();
+
 // Cancel of a card payment: every screen but the main screen unloaded, the
-// split payment forgotten, the ticket left open. When card parts of this
-// split payment were approved already, the cashier is told which and asked
-// first; on No nothing happens and the payment goes on.
+// split payment forgotten (GiveUpApprovedSplitParts first), the ticket left
+// open.
 void CancelCardPayment();
 
 // Change Processor: the card screen gives way to the processor choice.

@@ -14,7 +14,7 @@
 #include <QWebEngineView>
 
 #include "cards/card_accounts.h"
-#include "cards/card_secrets.h"
+#include "cards/card_approvals.h"
 #include "cards/card_steps.h"
 #include "cards/merchantware_post.h"
 #include "ui/events.h"
@@ -27,6 +27,7 @@
 namespace qv {
 namespace {
 
+const QString kTitle = QStringLiteral("MerchantWare");
 constexpr int kBoxWidth = 2175;
 constexpr int kCommandWidth = 1455;
 
@@ -111,9 +112,7 @@ void MerchantWare::LoadAccounts() {
     ShowDetails(true);
     LoadSavedAccounts(CardAccountTable::MerchantWARE, Combo1, [this](Recordset& rs) {
         if (rs.Eof()) return;
-        // Opened before anything is shown: a key that cannot be read
-        // resets the accounts.
-        const QString key = OpenCardSecret(rs.Text(QStringLiteral("Key"))).trimmed();
+        const QString key = OpenSecretForBox(CardAccountTable::MerchantWARE, rs.Text(QStringLiteral("Key"))).trimmed();
         const QString name = rs.Text(QStringLiteral("AccountName")).trimmed();
         Text1->setText(rs.Text(QStringLiteral("SiteID")).trimmed());
         Text2->setText(key);
@@ -172,11 +171,7 @@ void MerchantWare::Combo1_Click() {
         if (t->Text(QStringLiteral("AccountName")).trimmed().compare(picked.trimmed(), Qt::CaseInsensitive) != 0)
             continue;
         Text1->setText(t->Text(QStringLiteral("SiteID")).trimmed());
-        try {
-            Text2->setText(OpenCardSecret(t->Text(QStringLiteral("Key"))).trimmed());
-        } catch (const CardSecretError&) {
-            Text2->clear();  // to be typed again
-        }
+        Text2->setText(OpenSecretForBox(CardAccountTable::MerchantWARE, t->Text(QStringLiteral("Key"))).trimmed());
         Check1->setChecked(ForcedDuplicates(t.rs()));
     }
 }
@@ -234,6 +229,7 @@ void MerchantWare::ImgCom2_Click() {
         MsgBox(problem, vbCritical, QStringLiteral("Error"));
         return;
     }
+    if (!CardAmountAboveZero(ProcessorAmountValue(sale.amount).value_or(0), kTitle)) return;
     if (BrowserOffline()) {
         MsgBox(QStringLiteral("You must have an active internet connection to process Credit Cards with MerchantWare!"),
                vbCritical, QStringLiteral("Error"));
@@ -254,21 +250,42 @@ void MerchantWare::Wb_DocumentComplete(const QString& address) {
     lblRefID->setText(r.reference);
     lblAuthCode->setText(r.authorization);
     ShowDetails(true);
-    if (!r.Approved()) {
-        MsgBox(QStringLiteral("Result Code: ") + r.result, vbCritical, QStringLiteral("Error"));
-        return;
+    const double sent = ProcessorAmountValue(ProcessorAmount(TextAmount->text())).value_or(0);
+    const QString lastFour = r.card.right(4);
+    const CardApproval approval{.processor = QStringLiteral("MerchantWARE"),
+                                .card = QStringLiteral("****") + lastFour,
+                                .approval = r.authorization,
+                                .reference = r.reference,
+                                .amount = r.amount,
+                                .invoice = Text3->text().trimmed()};
+    QString problem = QStringLiteral("Result Code: ") + r.result;
+    std::optional<CardApproval> recorded;
+    if (r.Approved()) {
+        const QString missing = ApprovalProblem(r.authorization, r.amount, sent);
+        if (missing.isEmpty()) return TakeApproved(r, approval);
+        problem += QStringLiteral(", but ") + missing + QLatin1Char('.');
+        if (!r.authorization.isEmpty() || r.amount) {
+            RecordCardApproval(approval, problem + QStringLiteral(" Not taken as the payment: void it with the card "
+                                                                  "processor."));
+            recorded = approval;
+        }
     }
+    // The screen stays for another try, Change Processor or Cancel.
+    MsgBox(NotPaidMessage(problem, sent, false, recorded), vbCritical, QStringLiteral("Error"));
+}
+
+void MerchantWare::TakeApproved(const MerchantWareResult& r, const CardApproval& approval) {
     const QString lastFour = r.card.right(4);
     lblLast4Digits->setText(lastFour);
     MsgBox(QStringLiteral("Authorization Code: ") + r.authorization + QStringLiteral("\r\nReference Number: ") +
                r.reference,
            vbNoIcon, r.result);
-    HandOnApprovedCard(
-        *this,
-        QStringLiteral("CC:****") + lastFour + QStringLiteral(" AuthCode:") + r.authorization +
-            QStringLiteral(" RefNum:") + r.reference,
-        QStringLiteral("CC:") + lastFour + QStringLiteral(" AuthCode:") + r.authorization + QLatin1Char(' '),
-        QStringLiteral("****") + lastFour + QStringLiteral(" AuthCode:") + r.authorization);
+    HandOnApprovedCard(*this,
+                       QStringLiteral("CC:****") + lastFour + QStringLiteral(" AuthCode:") + r.authorization +
+                           QStringLiteral(" RefNum:") + r.reference,
+                       QStringLiteral("CC:") + lastFour + QStringLiteral(" AuthCode:") + r.authorization +
+                           QLatin1Char(' '),
+                       approval);
 }
 
 void MerchantWare::ImgCom11_Click() {

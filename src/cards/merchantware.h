@@ -5,6 +5,8 @@
 // entered on the processor's pages only; the outcome comes back in the
 // address of the result page they lead to. Always modal, sale mode only.
 
+#include "cards/card_approvals.h"
+#include "cards/merchantware_post.h"
 #include "ui/controls.h"
 #include "ui/screen.h"
 
@@ -62,6 +64,8 @@ protected:
     void Form_CloseRequest() override { ImgCom1_Click(); }
 
 private:
+    // An answer that proves the payment: the sale goes on.
+    void TakeApproved(const MerchantWareResult& r, const CardApproval& approval);
     void LoadAccounts();
     void ShowDetails(bool details);
     QWebEngineView* Browser();

@@ -4,6 +4,7 @@
 #include <QStringEncoder>
 #include <QStringList>
 
+#include "cards/card_steps.h"
 #include "platform/installation_settings.h"
 
 namespace qv {
@@ -34,6 +35,16 @@ QString PartValue(const QStringList& parts, int number) {
     if (pieces.size() < 2) return {};
     QByteArray value = pieces.at(1).toLatin1();
     return QUrl::fromPercentEncoding(value.replace('+', ' '));
+}
+
+// The number of the part named `name` (the first part's name begins after
+// the "?"); 0 when there is none.
+int PartNamed(const QStringList& parts, const QString& name) {
+    for (int number = 1; number <= parts.size(); ++number) {
+        const QString part = parts.at(number - 1).section(QLatin1Char('='), 0, 0);
+        if (part.section(QLatin1Char('?'), -1).compare(name, Qt::CaseInsensitive) == 0) return number;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -91,6 +102,8 @@ MerchantWareResult ParseMerchantWareResult(const QString& address) {
     r.reference = PartValue(parts, 2);
     r.authorization = PartValue(parts, 3);
     r.card = PartValue(parts, 5);
+    if (const int amount = PartNamed(parts, QStringLiteral("Amount")); amount > 0)
+        r.amount = ProcessorAmountValue(PartValue(parts, amount));
     return r;
 }
 

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
+#include <optional>
 
 namespace qv {
 
@@ -31,12 +32,14 @@ QString MerchantWareServerProblem();
 
 // The outcome on a result page's address, read by position: the address is
 // split at every "&", and each part's value is what follows its first "="
-// up to any further "=".
+// up to any further "=". The amount approved is the part named "Amount",
+// wherever it stands.
 struct MerchantWareResult {
-    QString result;         // part 1: "APPROVED" (in any case, with blanks) when approved
-    QString reference;      // part 2
-    QString authorization;  // part 3
-    QString card;           // part 5
+    QString result;                // part 1: "APPROVED" (in any case, with blanks) when approved
+    QString reference;             // part 2
+    QString authorization;         // part 3
+    QString card;                  // part 5
+    std::optional<double> amount;  // "Amount": digits and a point
     bool Approved() const { return result.trimmed().toUpper() == QLatin1String("APPROVED"); }
 };
 MerchantWareResult ParseMerchantWareResult(const QString& address);

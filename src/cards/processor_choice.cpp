@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 
+#include "cards/card_approvals.h"
 #include "cards/card_steps.h"
 #include "cards/merchantware.h"
 #include "cards/xcharge.h"
@@ -187,7 +188,7 @@ void Form67::ProcessCard() {
         return;
     }
     HandOnApprovedCard(*this, QStringLiteral("CC:****") + digits, QStringLiteral("CC:") + digits + QLatin1Char(' '),
-                       QStringLiteral("****") + digits);
+                       {.processor = QStringLiteral("Own processor"), .card = QStringLiteral("****") + digits});
 }
 
 }  // namespace qv

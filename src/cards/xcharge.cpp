@@ -5,14 +5,17 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <optional>
+#include <utility>
 
 #include "cards/card_accounts.h"
-#include "cards/card_secrets.h"
+#include "cards/card_approvals.h"
 #include "cards/card_steps.h"
 #include "ui/events.h"
 #include "ui/globals.h"
 #include "ui/helpers.h"
 #include "ui/msgbox.h"
+#include "ui/regional.h"
 #include "db/table_openers.h"
 #include "dialogs/yes_no_box.h"
 #include "platform/data_folder.h"
@@ -24,7 +27,35 @@ const QString kNone = QStringLiteral("none");
 constexpr int kPollsBeforeQuestion = 26;
 constexpr int kCommandWidth = 1695;
 
+const QString kTitle = QStringLiteral("X-Charge");
+
 bool IsNone(const QString& value) { return value.trimmed().toLower() == QLatin1String("none"); }
+
+bool IsRefund(const QString& type) { return type == QLatin1String("RETURN") || type == QLatin1String("DEBITRETURN"); }
+
+// "payment" or "refund", for the notes and messages.
+QString Purpose(const QString& type) { return IsRefund(type) ? QStringLiteral("refund") : QStringLiteral("payment"); }
+
+// A card transaction started and not answered while it was waited for. It
+// outlives the screen: its result may come after the screen was closed.
+struct AwaitedTransaction {
+    QString type;
+    double amount = 0;
+    QString invoice;
+};
+std::optional<AwaitedTransaction>& Awaited() {
+    static std::optional<AwaitedTransaction> awaited;
+    return awaited;
+}
+
+CardApproval ApprovalOf(const XChargeResult& r, const QString& invoice) {
+    return {.processor = kTitle,
+            .card = QStringLiteral("****") + r.lastFour,
+            .approval = r.approval,
+            .reference = {},
+            .amount = r.amount,
+            .invoice = invoice};
+}
 
 }  // namespace
 
@@ -91,13 +122,16 @@ void XCHARGE::BuildControls() {
 
 void XCHARGE::Form_Load() {
     waiting_ = false;
-    unanswered_.reset();
+    awaitedHere_ = false;
     refundOutcome_ = CardRefundOutcome::Cancelled;
     CenterForm(*this);
     LoadAccounts();
     if (ProgramEnding()) return;
     FillCardSaleBoxes(TextAmount, Text3);
     Text2->setText(CurrentEmployeeNumber);
+    // An approval that came after its screen was closed is recorded and
+    // shown before anything else happens on the register's card program.
+    if (QFileInfo::exists(XChargeResultPath())) TakeResultFileFirst(false);
 }
 
 void XCHARGE::LoadAccounts() {
@@ -109,9 +143,7 @@ void XCHARGE::LoadAccounts() {
         const QString user = rs.Text(QStringLiteral("UserID"));
         const QString stored = rs.Text(QStringLiteral("Password"));
         const bool withLogin = !IsNone(user) && !IsNone(stored);
-        // Opened before anything is shown: a password that cannot be read
-        // resets the accounts.
-        const QString password = withLogin ? OpenCardSecret(stored) : QString();
+        const QString password = withLogin ? OpenSecretForBox(CardAccountTable::XCharge, stored) : QString();
         Text1->setText(rs.Text(QStringLiteral("xcpath")));
         Text5->setText(rs.Text(QStringLiteral("MerchantID")));
         for (; !rs.Eof(); rs.MoveNext()) Combo1->addItem(rs.Text(QStringLiteral("UserID")));
@@ -144,13 +176,9 @@ void XCHARGE::Combo1_Click() {
     if (!t->FindFirst(QStringLiteral("upper(trim(\"UserID\")) = upper(?1)"), {picked})) return;
     const QString user = t->Text(QStringLiteral("UserID"));
     const QString stored = t->Text(QStringLiteral("Password"));
-    if (!IsNone(user) && !IsNone(stored)) {
-        try {
-            Text4->setText(OpenCardSecret(stored));
-        } catch (const CardSecretError&) {
-            Text4->clear();  // never another account's password: to be typed again
-        }
-    }
+    // A password that cannot be opened leaves the box empty, never showing
+    // another account's.
+    if (!IsNone(user) && !IsNone(stored)) Text4->setText(OpenSecretForBox(CardAccountTable::XCharge, stored));
     Text5->setText(t->Text(QStringLiteral("MerchantID")));
     Text1->setText(t->Text(QStringLiteral("xcpath")));
 }
@@ -205,10 +233,15 @@ void XCHARGE::Transaction(ClickLabel* normal, ClickLabel* pressed, const char* t
         MsgBox(path + QStringLiteral(" is not a valid path or file name!"), vbNoIcon, QStringLiteral("Error:"));
         return;
     }
+    XChargeTransaction t;
+    t.type = QString::fromLatin1(type);
+    t.amount = ProcessorAmount(TextAmount->text());
+    const double amount = ProcessorAmountValue(t.amount).value_or(0);
+    if (!CardAmountAboveZero(amount, kTitle)) return;
     // A result file already there is read before anything else: an approval
     // that came after the wait was given up is never thrown away.
     if (QFileInfo::exists(XChargeResultPath())) {
-        if (TakeLateResult(true)) return;
+        if (TakeResultFileFirst(true) != Leftover::None) return;
         if (!RemoveResultFile()) {
             MsgBox(QStringLiteral("The result file of an earlier card transaction cannot be removed: ") +
                        XChargeResultPath() + QStringLiteral("\r\nNo card transaction was started."),
@@ -217,9 +250,6 @@ void XCHARGE::Transaction(ClickLabel* normal, ClickLabel* pressed, const char* t
         }
     }
 
-    XChargeTransaction t;
-    t.type = QString::fromLatin1(type);
-    t.amount = ProcessorAmount(TextAmount->text());
     t.merchant = Text5->text().trimmed();
     t.receipt = Text3->text().trimmed();
     t.clerk = Text2->text().trimmed();
@@ -230,16 +260,20 @@ void XCHARGE::Transaction(ClickLabel* normal, ClickLabel* pressed, const char* t
         MsgBox(path + QStringLiteral(" could not be started!"), vbNoIcon, QStringLiteral("Error:"));
         return;
     }
-    unanswered_ = t.type;
+    Awaited() = AwaitedTransaction{t.type, amount, t.receipt};
+    awaitedHere_ = true;
     waiting_ = true;
     const bool found = WaitForResult();
     if (!found) {
         waiting_ = false;
-        return;  // the cashier stopped waiting; a late result is taken at the next press
+        return;  // the cashier stopped waiting; a late result is read first thing later
     }
     const QByteArray content = ReadSettledResultFile();
+    RemoveResultFile();  // it holds card data
     waiting_ = false;
-    Conclude(t.type, content);
+    awaitedHere_ = false;
+    Awaited().reset();
+    Conclude(t.type, amount, ParseXChargeResult(content), false);
 }
 
 bool XCHARGE::WaitForResult() {
@@ -266,17 +300,37 @@ bool XCHARGE::WaitForResult() {
     }
 }
 
-// Acts on a result file's content for the transaction of `type`. The file
-// holds card data: it is removed once read.
-void XCHARGE::Conclude(const QString& type, const QByteArray& content) {
-    RemoveResultFile();
-    unanswered_.reset();
-    const bool refund = type == QLatin1String("RETURN") || type == QLatin1String("DEBITRETURN");
-    const XChargeResult r = ParseXChargeResult(content);
-    if (!r.approved) {
-        // The card program has shown why; the screen stays for another try.
+// Acts on the result of the transaction of `type` for `amount`: it pays only
+// when it proves the payment; an approval that does not is recorded for
+// voiding. A `late` result (the cashier had stopped waiting) is recorded
+// and shown before the screen moves on.
+void XCHARGE::Conclude(const QString& type, double amount, const XChargeResult& r, bool late) {
+    const bool refund = IsRefund(type);
+    const CardApproval approval = ApprovalOf(r, Text3->text().trimmed());
+    QString problem;
+    if (!r.approved)
+        problem = r.outcome.isEmpty() ? QStringLiteral("The card program's result is empty.")
+                                      : QStringLiteral("The card program answered \"%1\".").arg(r.outcome);
+    else if (const QString missing = ApprovalProblem(r.approval, r.amount, amount); !missing.isEmpty())
+        problem = QStringLiteral("The card program answered \"SUCCESS\", but ") + missing + QLatin1Char('.');
+    if (!problem.isEmpty()) {
+        std::optional<CardApproval> recorded;
+        if (r.approved && (!r.approval.isEmpty() || r.amount)) {
+            RecordCardApproval(approval, problem + QStringLiteral(" Not taken as the ") + Purpose(type) +
+                                             QStringLiteral(": void it with the card processor."));
+            recorded = approval;
+        }
+        MsgBox(NotPaidMessage(problem, amount, refund, recorded), vbCritical, kTitle);
         if (refund) refundOutcome_ = CardRefundOutcome::Declined;
         return;
+    }
+    if (late) {
+        RecordCardApproval(approval, QStringLiteral("Approved after the cashier stopped waiting for it; taken as the ") +
+                                         Purpose(type) + QStringLiteral(" of invoice ") + approval.invoice +
+                                         QLatin1Char('.'));
+        MsgBox(QStringLiteral("The card transaction you stopped waiting for was approved after all:\r\n") +
+                   approval.Text() + QStringLiteral("\r\nIt is recorded now; no new card transaction was started."),
+               vbInformation, kTitle);
     }
     if (refund) {
         refundOutcome_ = CardRefundOutcome::Approved;
@@ -284,40 +338,49 @@ void XCHARGE::Conclude(const QString& type, const QByteArray& content) {
         return;
     }
     HandOnApprovedCard(*this, QStringLiteral("CC:****") + r.lastFour + QStringLiteral(" Approval:") + r.approval,
-                       QStringLiteral("CC:") + r.lastFour + QLatin1Char(' '),
-                       QStringLiteral("****") + r.lastFour + QStringLiteral(" Approval:") + r.approval);
+                       QStringLiteral("CC:") + r.lastFour + QLatin1Char(' '), approval);
 }
 
-// A result file found when a new transaction is about to start, or at Cancel.
-// An approval of the transaction this screen stopped waiting for is taken as
-// its result; any other approval is shown, so that it can be reversed, and
-// no new transaction starts with that press. True when an approval was met.
-bool XCHARGE::TakeLateResult(bool pressedForNewTransaction) {
-    const QByteArray content = ReadSettledResultFile();
-    const XChargeResult r = ParseXChargeResult(content);
-    if (!r.approved) return false;
-    if (unanswered_) {
-        MsgBox(QStringLiteral("The card transaction you stopped waiting for was approved after all:\r\n****") +
-                   r.lastFour + QStringLiteral(" Approval:") + r.approval +
-                   QStringLiteral("\r\nIt is recorded now; no new card transaction was started."),
-               vbInformation, QStringLiteral("X-Charge"));
-        Conclude(*unanswered_, content);
-        return true;
-    }
-    if (!pressedForNewTransaction) return false;
+// A result file found before a new transaction starts, at the load, at
+// Cancel or at Change Processor. It is read and removed. The result of the
+// transaction this screen stopped waiting for is taken as its result (Ours);
+// any other approval is recorded for voiding and shown (Foreign); anything
+// else is dropped (None).
+XCHARGE::Leftover XCHARGE::TakeResultFileFirst(bool pressedForNewTransaction) {
+    const XChargeResult r = ParseXChargeResult(ReadSettledResultFile());
     RemoveResultFile();
-    MsgBox(QStringLiteral("An approved card transaction that no sale recorded was found:\r\n****") + r.lastFour +
-               QStringLiteral(" Approval:") + r.approval +
-               QStringLiteral("\r\nReverse it in the X-Charge program if it was not meant. No new card transaction "
-                              "was started; press the button again to charge this sale."),
-           vbExclamation, QStringLiteral("X-Charge"));
-    return true;
+    const std::optional<AwaitedTransaction> awaited = std::exchange(Awaited(), std::nullopt);
+    const bool ours = awaitedHere_ && awaited;
+    awaitedHere_ = false;
+    // A decline of a transaction given up on changes nothing.
+    if (!r.approved && r.approval.isEmpty()) return Leftover::None;
+    if (ours) {
+        Conclude(awaited->type, awaited->amount, r, true);
+        return Leftover::Ours;
+    }
+    const CardApproval approval = ApprovalOf(r, awaited ? awaited->invoice : QString());
+    RecordCardApproval(
+        approval,
+        awaited ? QStringLiteral("Approved after the cashier stopped waiting for it (%1 of %2); taken by no sale or "
+                                 "refund: void it with the card processor if it was not meant.")
+                      .arg(Purpose(awaited->type), FormatMoney(awaited->amount))
+                : QStringLiteral("Approved with no card transaction waiting for it; taken by no sale or refund: void "
+                                 "it with the card processor if it was not meant."));
+    MsgBox(QStringLiteral("An approved card transaction that no sale recorded was found:\r\n") + approval.Text() +
+               QStringLiteral("\r\nIt is recorded in the card approvals: void it with the card processor if it was "
+                              "not meant.") +
+               (pressedForNewTransaction ? QStringLiteral("\r\nNo new card transaction was started; press the button "
+                                                          "again to charge this sale.")
+                                         : QString()),
+           vbExclamation, kTitle);
+    return Leftover::Foreign;
 }
 
 void XCHARGE::ImgCom11_Click() {
     if (waiting_) return;
     PressButtonPause(ImgCom11, ClkImgCom11);
-    if (unanswered_ && QFileInfo::exists(XChargeResultPath()) && TakeLateResult(false)) return;
+    if (awaitedHere_ && QFileInfo::exists(XChargeResultPath()) && TakeResultFileFirst(false) == Leftover::Ours)
+        return;
     ChangeProcessor(*this);
 }
 
@@ -325,7 +388,8 @@ void XCHARGE::ImgCom1_Click() {
     if (waiting_) return;
     PressButtonPause(ImgCom1, ClkImgCom1);
     // A transaction that was given up on may have been approved meanwhile.
-    if (unanswered_ && QFileInfo::exists(XChargeResultPath()) && TakeLateResult(false)) return;
+    if (awaitedHere_ && QFileInfo::exists(XChargeResultPath()) && TakeResultFileFirst(false) == Leftover::Ours)
+        return;
     if (ImgCom7->isHidden()) {
         // Refund mode: only this screen closes; the refund's opener goes on
         // and is told how it ended (cancelled, or declined before).

@@ -5,8 +5,6 @@
 // Debit Sale, Change Processor) or refund mode (Credit and Debit Refund) by
 // hiding the other mode's buttons.
 
-#include <optional>
-
 #include "cards/card_payments.h"
 #include "cards/xcharge_program.h"
 #include "ui/controls.h"
@@ -68,16 +66,19 @@ protected:
     void Form_CloseRequest() override { ImgCom1_Click(); }
 
 private:
+    // How a result file found before anything else was taken.
+    enum class Leftover { None, Ours, Foreign };
+
     void LoadAccounts();
     void Transaction(ClickLabel* normal, ClickLabel* pressed, const char* type);
     bool WaitForResult();
-    void Conclude(const QString& type, const QByteArray& content);
-    bool TakeLateResult(bool pressedForNewTransaction);
+    void Conclude(const QString& type, double amount, const XChargeResult& r, bool late);
+    Leftover TakeResultFileFirst(bool pressedForNewTransaction);
 
     bool waiting_ = false;
-    // A transaction started on this load whose result did not come while it
-    // was waited for: a result file that shows up later is its result.
-    std::optional<QString> unanswered_;
+    // The transaction given up on (AwaitedTransaction in xcharge.cpp) was
+    // started on this load: a result file that shows up later is its result.
+    bool awaitedHere_ = false;
     CardRefundOutcome refundOutcome_ = CardRefundOutcome::Cancelled;
 };
 

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "cards/card_steps.h"
 #include "ui/helpers.h"
 #include "platform/data_folder.h"
 
@@ -18,6 +19,12 @@ QByteArray ReadWhole(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
     return file.readAll();
+}
+
+// "LABEL: value" gives "value"; a line without a label stands as it is.
+QString ValueBehindLabel(const QString& line) {
+    const qsizetype colon = line.indexOf(QLatin1Char(':'));
+    return (colon < 0 ? line : line.mid(colon + 1)).trimmed();
 }
 
 }  // namespace
@@ -51,9 +58,16 @@ XChargeResult ParseXChargeResult(const QByteArray& content) {
     for (QString& line : lines)
         if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
     XChargeResult r;
-    r.approved = !lines.isEmpty() && lines.first().endsWith(QLatin1String("SUCCESS"));
+    if (!lines.isEmpty()) r.outcome = ValueBehindLabel(lines.first());
+    r.approved = r.outcome == QLatin1String("SUCCESS");
     if (lines.size() >= 3) r.approval = lines.at(2).mid(13).trimmed();
     if (lines.size() >= 8) r.lastFour = lines.at(7).trimmed().right(4);
+    for (const QString& line : lines) {
+        if (line.section(QLatin1Char(':'), 0, 0).trimmed().compare(QLatin1String("AMOUNT"), Qt::CaseInsensitive) != 0)
+            continue;
+        r.amount = ProcessorAmountValue(ValueBehindLabel(line));
+        break;
+    }
     return r;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace qv {
 
@@ -24,10 +25,16 @@ struct XChargeTransaction {
 // own argument, spaces and slashes included.
 QStringList XChargeArguments(const XChargeTransaction& t);
 
+// The result file's lines as the register reads them: line 1 the outcome
+// ("TRANSACTION RESULT: SUCCESS"), line 3 the approval code from its 14th
+// character ("APPROVALCODE:004217"), line 8 the card number, and the line
+// labelled "AMOUNT" the amount approved ("AMOUNT: 25.00").
 struct XChargeResult {
-    bool approved = false;  // line 1 ends in "SUCCESS"
-    QString approval;       // line 3 from its 14th character, as the program wrote it
-    QString lastFour;       // the last four characters of line 8
+    QString outcome;               // line 1 behind its label, trimmed
+    bool approved = false;         // that outcome is exactly "SUCCESS"
+    QString approval;              // line 3 from its 14th character, as the program wrote it
+    QString lastFour;              // the last four characters of line 8
+    std::optional<double> amount;  // the amount line's value, digits and a point
 };
 XChargeResult ParseXChargeResult(const QByteArray& content);
 

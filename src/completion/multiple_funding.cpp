@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "cards/card_payments.h"
+#include "cards/card_steps.h"
 #include "completion/sale_completion.h"
 #include "ui/events.h"
 #include "ui/globals.h"
@@ -10,7 +11,6 @@
 #include "dialogs/input_boxes.h"
 #include "ui/msgbox.h"
 #include "ui/regional.h"
-#include "dialogs/yes_no_box.h"
 #include "ui/caption_fitting.h"
 #include "ui/phrases.h"
 #include "mainscreen/form1.h"
@@ -217,17 +217,9 @@ void Form50::HideMultipleCards() {
 
 void Form50::ImgCom1_Click() {
     PressButtonPause(ImgCom1, ClkImgCom1);
-    // Card parts already charged stay charged: the cashier is told so that
-    // they can be given back through the card processor.
-    QStringList charged;
-    for (int row = 1; row <= 3; ++row)
-        if (charged_[row - 1]) charged << Amount(AmountBox(row));
-    if (!charged.isEmpty() &&
-        YesNoBox(QStringLiteral("Card parts of this sale are charged already: %1. They stay charged and must be "
-                                "refunded through the card processor if the sale is not finished. Cancel the "
-                                "split payment anyway?")
-                     .arg(charged.join(QStringLiteral(", ")))) != QLatin1String("vbYes"))
-        return;
+    // Card parts already charged stay charged: the cashier is told, and they
+    // are recorded so that they can be given back through the card processor.
+    if (!GiveUpApprovedSplitParts()) return;
     Unload();
     screen<Form1>().Show();
 }

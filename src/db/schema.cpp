@@ -49,15 +49,21 @@ QString Literal(ColType type, const QVariant& value) {
 
 }  // namespace
 
-QString CreateTableSql(const Table& table) {
+QString CreateTableSql(const Table& table, bool ifMissing) {
     QStringList columns;
     for (const Column& column : table.columns) {
         QString sql = Quoted(column.name) + u' ' + DeclaredType(column.type);
         if (column.deflt.isValid()) sql += QStringLiteral(" DEFAULT ") + Literal(column.type, column.deflt);
         columns.append(sql);
     }
-    return QStringLiteral("CREATE TABLE ") + Quoted(table.name) + QStringLiteral(" (") +
-           columns.join(QStringLiteral(", ")) + u')';
+    return QStringLiteral("CREATE TABLE ") + (ifMissing ? QStringLiteral("IF NOT EXISTS ") : QString()) +
+           Quoted(table.name) + QStringLiteral(" (") + columns.join(QStringLiteral(", ")) + u')';
+}
+
+const Table* FindMainTable(const QString& name) {
+    for (const Table& table : MainTables())
+        if (table.name == name) return &table;
+    return nullptr;
 }
 
 const QList<Table>& LanguageTables() {

@@ -53,7 +53,12 @@ const QStringList& PhraseTableNames();
 const QList<Table>& LanguageTables();
 
 // The CREATE TABLE statement of a table, every identifier quoted, text
-// columns COLLATE NOCASE as the original engine compared text.
-QString CreateTableSql(const Table& table);
+// columns COLLATE NOCASE as the original engine compared text. `ifMissing`
+// makes it "CREATE TABLE IF NOT EXISTS", for a table that files made by an
+// earlier version lack.
+QString CreateTableSql(const Table& table, bool ifMissing = false);
+
+// The main table of that name (exact); null when there is none.
+const Table* FindMainTable(const QString& name);
 
 }  // namespace qv::schema

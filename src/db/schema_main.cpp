@@ -317,6 +317,24 @@ QList<Table> BuildMainTables() {
         // Accounts saved by an older version get the new columns' defaults.
         Make("XCharge", {{"UserID", Text, "none"}, {"Password", Text, "none"}, {"MerchantID"}, {"xcpath"}}),
         Make("MerchantWARE", {{"AccountName", Text, "none"}, {"SiteID"}, {"Key"}, {"ForcedDuplicates", Bool, 0}}),
+        // Card approvals that no stored sale accounts for: one that came after
+        // the cashier stopped waiting, the charged parts of a cancelled split
+        // payment, an approval that did not prove the payment. The shop checks
+        // each and voids it with the card processor where it was not meant.
+        // Files made before it get it at the first approval recorded.
+        Make("CardApprovals",
+             {
+                 {"Date", Date},
+                 {"Time", Time},
+                 {"register"},
+                 {"invoiceid", Integer},
+                 {"Processor"},
+                 {"Card"},
+                 {"Approval"},
+                 {"Reference"},
+                 {"Amount", Real},
+                 {"Note"},
+             }),
         Make("Appointments",
              {
                  {"Date", Date},

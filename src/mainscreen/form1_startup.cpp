@@ -19,6 +19,7 @@
 #include "db/table_openers.h"
 #include "platform/text.h"
 #include "ui/phrases.h"
+#include "cards/card_accounts.h"
 #include "mainscreen/form1.h"
 #include "mainscreen/login_form.h"
 #include "mainscreen/register_settings.h"
@@ -221,6 +222,7 @@ void Form1::RunStartUp() {
     Step([this] { Adodc1_Refresh(); });
     Step([this] { RefreshPrices(); });
     Step([] { HashPlainPasswordsAtStart(); });
+    Step([] { SealPlainCardSecrets(); });
     if (!LanguageIsEnglish()) Step([this] { TZ(); });
 
     // The splash, then the log-in; the main screen waits hidden.

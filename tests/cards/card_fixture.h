@@ -34,7 +34,8 @@ protected:
         AddItem({.id = "B2", .supply = 7.5, .description = "Bread"});
         AddItem({.id = "C3", .supply = 1234.5, .description = "Banquet"});
         for (const char* name :
-             {"QV_STANDIN_ARGS", "QV_STANDIN_OUTCOME", "QV_STANDIN_DELAY_MS", "QV_STANDIN_APPROVAL", "QV_STANDIN_CARD"})
+             {"QV_STANDIN_ARGS", "QV_STANDIN_OUTCOME", "QV_STANDIN_DELAY_MS", "QV_STANDIN_APPROVAL", "QV_STANDIN_CARD",
+              "QV_STANDIN_RESULT", "QV_STANDIN_AMOUNT", "QV_STANDIN_RAW"})
             qunsetenv(name);
         qputenv("QV_STANDIN_ARGS", ArgsFile().toLocal8Bit());
     }
@@ -142,6 +143,26 @@ protected:
         QList<StoredInvoice> rows;
         for (auto t = OpenInvoice(); !t->Eof(); t->MoveNext())
             rows.append({t->Text("payment"), t->Text("MultiPayAmnts")});
+        return rows;
+    }
+
+    // The approvals recorded for the shop to check, as a shop owner reads
+    // them; none while the shared database has no such table yet.
+    struct RecordedApproval {
+        QString date, time, register_, invoice, processor, card, approval, reference;
+        QVariant amount;
+        QString note;
+    };
+    static QList<RecordedApproval> RecordedApprovals() {
+        QList<RecordedApproval> rows;
+        DbHandle h = OpenDatabase(DatabasePath);
+        if (h.db().SelectValue("SELECT count(*) FROM sqlite_master WHERE name = 'CardApprovals'").toInt() == 0)
+            return rows;
+        for (const QVariantList& r :
+             h.db().SelectRows("SELECT Date, Time, register, invoiceid, Processor, Card, Approval, Reference, Amount, "
+                               "Note FROM CardApprovals ORDER BY rowid"))
+            rows.append({r[0].toString(), r[1].toString(), r[2].toString(), r[3].toString(), r[4].toString(),
+                         r[5].toString(), r[6].toString(), r[7].toString(), r[8], r[9].toString()});
         return rows;
     }
 };

@@ -1,6 +1,7 @@
 // Card-processor secrets: sealed with the shared database's card key in the
 // file, opened for use, plain values of earlier versions read and sealed at
-// the next save, and a register without the key taking the screens' reset.
+// start and at the next save, and a register without its key changing no
+// saved account.
 
 #include <sys/stat.h>
 
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 
 #include "card_fixture.h"
+#include "cards/card_accounts.h"
 #include "cards/merchantware.h"
 
 namespace qv {
@@ -111,53 +113,109 @@ TEST_F(CardSecretsTest, SavedSecretsAreSealedInTheFileAndOpenedForUse) {
     EXPECT_EQ(m.Text2->echoMode(), QLineEdit::Password);
 }
 
-TEST_F(CardSecretsTest, ARegisterThatCannotOpenTheSecretsResetsTheAccountsWhenAsked) {
-    const auto sealedAccountsWithoutKey = [] {
-        OpenXCharge().db().Execute("DELETE FROM XCharge");
-        AddXChargeAccount("clerk1", SealCardSecret("pw1"), "M1", "/opt/xc");
-        AddXChargeAccount("clerk2", SealCardSecret("pw2"), "M2", "/opt/xc");
-        AddMerchantWareAccount("shop", "S1", SealCardSecret("k1"));
-        QFile::remove(CardKeyFile());  // the key is out of this register's reach
+TEST_F(CardSecretsTest, WithoutItsCardKeyARegisterChangesNoSavedAccount) {
+    OpenXCharge().db().Execute("DELETE FROM XCharge");
+    AddXChargeAccount("clerk1", SealCardSecret("pw1"), "M1", "/opt/xc");
+    AddXChargeAccount("clerk2", SealCardSecret("pw2"), "M2", "/opt/xc");
+    AddXChargeAccount("old", "plainpw", "M3", "/opt/xc");  // an earlier version's, in the clear
+    AddMerchantWareAccount("shop", "S1", SealCardSecret("k1"));
+    const auto rows = [] {
+        QStringList all;
+        for (const char* table : {"XCharge", "MerchantWARE"})
+            for (const QVariantList& row : OpenXCharge().db().SelectRows(QString("SELECT * FROM %1").arg(table)))
+                for (const QVariant& value : row) all << value.toString();
+        return all;
     };
-    sealedAccountsWithoutKey();
+    const QStringList before = rows();
+    const QByteArray key = FileBytes(CardKeyFile());
+    const QString keyFile = FilePath("qv229.mdb.cardkey");  // its real path, not the settings' C:\pos form
 
-    // No: the program ends, nothing else said.
-    AnswerQuestion("vbNo");
-    screen<XCHARGE>().Load();
-    EXPECT_TRUE(RecordedMsgBoxes().isEmpty()) << Messages().join('|').toStdString();
-    EXPECT_TRUE(ProgramEnding());
-    ASSERT_EQ(questions.size(), 1);
-    EXPECT_EQ(questions[0],
-              "There was an error in the X-Charge database.\r\nThis error is fixed now and will not "
-              "reoccur.\r\nWould you like to retry loading the X-Charge interface?");
-    ResetScreens();
-    questions.clear();
-    sealedAccountsWithoutKey();
+    const struct {
+        const char* name;
+        std::function<void()> breakKey;
+        const char* problem;
+    } cases[] = {
+        {"moved away", [] { QFile::rename(CardKeyFile(), CardKeyFile() + ".away"); }, "is missing."},
+        {"damaged", [] { ReplaceKey("short"); }, "is damaged."},
+        {"another key", [&key] { ReplaceKey(QByteArray(key.size(), 'k')); }, "does not open a saved card account"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.breakKey();
+        const QString said = "The card key file \"" + keyFile + "\" " + c.problem;
 
-    // Yes: the accounts are reset and the screen loads.
-    AnswerQuestion("vbYes");
-    XCHARGE& x = screen<XCHARGE>();
-    x.Load();
-    EXPECT_FALSE(ProgramEnding());
-    EXPECT_TRUE(x.IsLoaded());
-    EXPECT_EQ(questions.size(), 1);
-    EXPECT_EQ(Column(OpenXCharge, "UserID"), (QStringList{"none", "none"}));
-    EXPECT_EQ(Column(OpenXCharge, "Password"), (QStringList{"none", "none"}));
-    EXPECT_EQ(x.Combo1->currentText(), "");
-    EXPECT_EQ(x.Text5->text(), "M1");
-    x.Unload();
-    questions.clear();
+        // The screens open and say so, once; the password and key boxes stay empty.
+        XCHARGE& x = screen<XCHARGE>();
+        x.Load();
+        EXPECT_TRUE(x.IsLoaded());
+        EXPECT_FALSE(ProgramEnding());
+        EXPECT_TRUE(questions.isEmpty()) << "no reset offered";
+        ASSERT_EQ(RecordedMsgBoxes().size(), 1);
+        EXPECT_TRUE(RecordedMsgBoxes()[0].prompt.startsWith(said)) << RecordedMsgBoxes()[0].prompt.toStdString();
+        EXPECT_EQ(RecordedMsgBoxes()[0].title, "X-Charge");
+        EXPECT_EQ(x.Combo1->currentText(), "clerk1");
+        EXPECT_EQ(x.Text4->text(), "");
+        // Picking, saving and removing change no row either.
+        x.Combo1->setEditText("clerk2");
+        x.Combo1_Click();
+        EXPECT_EQ(x.Text4->text(), "");
+        x.Combo1->setEditText("clerk9");
+        x.Text4->setText("pw9");
+        x.Text5->setText("M9");
+        x.Command2_Click();  // Save Account
+        x.Combo1->setEditText("clerk1");
+        x.Text4->setText("pw1");
+        x.Text5->setText("M1");
+        x.Command1_Click();  // Remove Account
+        x.Unload();
+        EXPECT_EQ(RecordedMsgBoxes().size(), 3) << "the pick and the save said it too";
+        for (const MsgBoxRecord& m : RecordedMsgBoxes()) EXPECT_TRUE(m.prompt.startsWith(said));
 
-    AnswerQuestion("vbYes");
-    MerchantWare& m = screen<MerchantWare>();
-    m.Load();
-    EXPECT_EQ(questions,
-              QStringList{"There was an error in the MerchantWare database.\r\nThis error is fixed now and "
-                          "will not reoccur.\r\nWould you like to retry loading the MerchantWare interface?"});
-    EXPECT_EQ(Column(OpenMerchantWARE, "AccountName"), (QStringList{"none", "none"}));
-    EXPECT_EQ(Column(OpenMerchantWARE, "Key"), (QStringList{"", ""})) << "to be typed again";
-    EXPECT_EQ(m.Combo1->currentText(), "none");
-    EXPECT_EQ(m.Text1->text(), "S1");
+        MerchantWare& m = screen<MerchantWare>();
+        m.Load();
+        EXPECT_EQ(m.Text2->text(), "");
+        EXPECT_EQ(m.Combo1->currentText(), "shop");
+        m.Unload();
+        ASSERT_EQ(RecordedMsgBoxes().size(), 4);
+        EXPECT_TRUE(RecordedMsgBoxes()[3].prompt.startsWith(said));
+
+        SealPlainCardSecrets();  // as at start-up
+        EXPECT_EQ(rows(), before);
+        ClearRecordedMsgBoxes();
+
+        // Back in place, everything is usable again.
+        QFile::remove(CardKeyFile());
+        QFile::rename(CardKeyFile() + ".away", CardKeyFile());
+        if (!QFileInfo::exists(CardKeyFile())) ReplaceKey(key);
+        x.Load();
+        EXPECT_EQ(x.Text4->text(), "pw1");
+        x.Unload();
+        m.Load();
+        EXPECT_EQ(m.Text2->text(), "k1");
+        m.Unload();
+        EXPECT_TRUE(RecordedMsgBoxes().isEmpty());
+        EXPECT_EQ(rows(), before);
+    }
+    // And the plain password is sealed at the next start.
+    SealPlainCardSecrets();
+    const QStringList passwords = Column(OpenXCharge, "Password");
+    EXPECT_TRUE(IsSealedCardSecret(passwords.last()));
+    EXPECT_EQ(OpenCardSecret(passwords.last()), "plainpw");
+}
+
+TEST_F(CardSecretsTest, SecretsLeftInTheClearAreSealedAtStart) {
+    AddXChargeAccount("old", "plainpw", "M1", "/opt/xc");
+    AddXChargeAccount("nolog", "none", "M2", "/opt/xc");  // no password: stays "none"
+    AddMerchantWareAccount("shop", "S1", "plainkey");
+    RestartMainScreen();
+    const QStringList passwords = Column(OpenXCharge, "Password");
+    ASSERT_EQ(passwords.size(), 2);
+    EXPECT_TRUE(IsSealedCardSecret(passwords[0]));
+    EXPECT_EQ(OpenCardSecret(passwords[0]), "plainpw");
+    EXPECT_EQ(passwords[1], "none");
+    const QString key = Column(OpenMerchantWARE, "Key").first();
+    EXPECT_TRUE(IsSealedCardSecret(key));
+    EXPECT_EQ(OpenCardSecret(key), "plainkey");
 }
 
 TEST_F(CardSecretsTest, AnAccountWithAMissingValueIsResetAndTheLoadGoesThrough) {

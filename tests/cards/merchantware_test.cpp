@@ -135,7 +135,8 @@ TEST_F(MerchantWareTest, AnApprovedPaymentPostsTheSaleAndFinishesIt) {
     CurrentEmployeeNumber = "7";
     F().Label1->setText("Joe's Bar & Grill");
     Ring("C3");  // 1234.50
-    pages.resultQuery = "Result=APPROVED&RefID=789&AuthCode=123456&ExpDate=1226&CardNumber=XXXXXXXXXXXX4242";
+    pages.resultQuery =
+        "Result=APPROVED&RefID=789&AuthCode=123456&ExpDate=1226&CardNumber=XXXXXXXXXXXX4242&Amount=1234.50";
     bool browserShown = false;
     PayWith(
         [](MerchantWare& m) {
@@ -235,7 +236,8 @@ TEST_F(MerchantWareTest, ADeclinedPaymentLeavesTheScreenForAnotherTry) {
             [&](MerchantWare& m) {
                 if (RecordedMsgBoxes().isEmpty() || checked) return;
                 checked = true;
-                EXPECT_EQ(Messages(), QStringList{"Error: Result Code: DECLINED"});
+                EXPECT_EQ(Messages(), QStringList{"Error: Result Code: DECLINED\r\nThe card payment of 25.00 is "
+                                                  "not made; the sale stays open."});
                 EXPECT_FALSE(m.BrowserShown());
                 EXPECT_EQ(m.Height(), MerchantWare::kSmallHeight);
                 EXPECT_FALSE(m.Frame1->isHidden());
@@ -260,7 +262,75 @@ TEST_F(MerchantWareTest, OnlyTheResultPageOfTheServerEndsThePayment) {
     EXPECT_TRUE(RecordedMsgBoxes().isEmpty());
     EXPECT_TRUE(m.IsLoaded());
     m.Wb_DocumentComplete(" " + server + "/TransPortWeb/Processed.aspx?Result=Declined%3A+card+expired&RefID=1 ");
-    EXPECT_EQ(Messages(), QStringList{"Error: Result Code: Declined: card expired"});
+    ASSERT_EQ(RecordedMsgBoxes().size(), 1);
+    EXPECT_TRUE(RecordedMsgBoxes().first().prompt.startsWith("Result Code: Declined: card expired\r\n"));
+}
+
+TEST_F(MerchantWareTest, OnlyAResultThatProvesThePaymentPaysTheSale) {
+    const struct {
+        const char* query;
+        const char* what;  // the first line of the message
+        bool recorded;
+        QVariant amount;  // recorded; invalid: not given
+    } cases[] = {
+        {"Result=APPROVED", "Result Code: APPROVED, but it gives no approval code.", false, {}},
+        {"Result=DECLINED&RefID=5&AuthCode=&ExpDate=&CardNumber=&Amount=25.00", "Result Code: DECLINED", false, {}},
+        {"Result=APPROVED&RefID=5&AuthCode=77&ExpDate=1226&CardNumber=XXXX4242&Amount=1.00",
+         "Result Code: APPROVED, but it approved 1.00, not the 25.00 sent.", true, 1.0},
+        {"Result=APPROVED&RefID=5&AuthCode=77&ExpDate=1226&CardNumber=XXXX4242",
+         "Result Code: APPROVED, but it gives no approved amount.", true, {}},
+        {"Result=APPROVED&RefID=5&AuthCode=&ExpDate=1226&CardNumber=XXXX4242&Amount=25.00",
+         "Result Code: APPROVED, but it gives no approval code.", true, 25.0},
+    };
+    qsizetype recordedBefore = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.query);
+        RingTicket();
+        WhenModal("MerchantWare", [&](Screen& s) {
+            auto& m = static_cast<MerchantWare&>(s);
+            m.Wb_DocumentComplete(pages.Address() + "/TransPortWeb/Processed.aspx?" + c.query);
+            EXPECT_TRUE(m.IsLoaded()) << "the screen stays for another try";
+            m.ImgCom1_Click();
+        });
+        TenderByCard();
+        EXPECT_EQ(PaymentText, "CC:");
+        EXPECT_TRUE(Invoices().isEmpty());
+        EXPECT_EQ(Lines().size(), 2);
+        ASSERT_EQ(RecordedMsgBoxes().size(), 1);
+        const QStringList lines = RecordedMsgBoxes().first().prompt.split("\r\n");
+        EXPECT_EQ(lines.value(0), c.what);
+        EXPECT_EQ(lines.value(1), "The card payment of 25.00 is not made; the sale stays open.");
+        const QList<RecordedApproval> recorded = RecordedApprovals();
+        ASSERT_EQ(recorded.size(), recordedBefore + (c.recorded ? 1 : 0));
+        if (c.recorded) {
+            EXPECT_EQ(recorded.last().processor, "MerchantWARE");
+            EXPECT_EQ(recorded.last().card, "****4242");
+            EXPECT_EQ(recorded.last().reference, "5");
+            EXPECT_EQ(recorded.last().invoice, SaleInvoiceNumber);
+            EXPECT_EQ(recorded.last().amount.isNull(), c.amount.isNull());
+            if (!c.amount.isNull()) EXPECT_DOUBLE_EQ(recorded.last().amount.toDouble(), c.amount.toDouble());
+        }
+        recordedBefore = recorded.size();
+        ClearRecordedMsgBoxes();
+        F().ImgCom3_Click();
+    }
+}
+
+TEST_F(MerchantWareTest, NoPostForAnAmountOfZeroOrLess) {
+    AddItem({.id = "CPN", .supply = -11.8, .description = "Coupon"});
+    Ring("A1");
+    Ring("CPN");
+    WhenModal("MerchantWare", [](Screen& s) {
+        auto& m = static_cast<MerchantWare&>(s);
+        m.ImgCom2_Click();  // Process Card
+        EXPECT_EQ(m.Wb.peek(), nullptr) << "no browser made";
+        m.ImgCom1_Click();
+    });
+    TenderByCard();
+    EXPECT_TRUE(pages.requests.isEmpty());
+    EXPECT_EQ(Messages(), QStringList{"MerchantWare: A card can only be charged or refunded an amount above zero, not "
+                                      "-1.80.\r\nNothing was sent to the card processor."});
+    EXPECT_EQ(Lines().size(), 2);
 }
 
 TEST_F(MerchantWareTest, TheResultAddressIsReadByPosition) {

@@ -81,15 +81,25 @@ TEST_F(SplitCardTest, CancellingALaterPartNamesThePartsApprovedBefore) {
         ASSERT_EQ(questions.size(), 1);
         EXPECT_EQ(questions.first(),
                   "Card parts of this sale are charged already:\r\n****1111 Approval:004217 (10.00)"
-                  "\r\nThey stay charged and must be refunded through the card processor if the "
-                  "sale is not finished. Cancel the split payment anyway?");
+                  "\r\nThey stay charged: if the sale is not finished, they are noted in the card approvals and "
+                  "must be refunded through the card processor. Cancel the split payment anyway?");
         questions.clear();
         if (c.cancelled) {
             EXPECT_EQ(Invoices().size(), invoicesBefore);
             EXPECT_EQ(PaymentSplit, "");
             EXPECT_FALSE(screen<Form50>().IsLoaded());
             EXPECT_EQ(Lines().size(), 2);
+            // Written before the screens went, for the shop to refund.
+            const QList<RecordedApproval> recorded = RecordedApprovals();
+            ASSERT_EQ(recorded.size(), 1);
+            EXPECT_EQ(recorded[0].processor, "X-Charge");
+            EXPECT_EQ(recorded[0].card, "****1111");
+            EXPECT_EQ(recorded[0].approval, "004217");
+            EXPECT_DOUBLE_EQ(recorded[0].amount.toDouble(), 10.0);
+            EXPECT_EQ(recorded[0].invoice, SaleInvoiceNumber);
+            EXPECT_EQ(recorded[0].note, "Part of a split payment that was cancelled: refund or void it.");
         } else {
+            EXPECT_TRUE(RecordedApprovals().isEmpty()) << "the part went into the sale";
             ASSERT_EQ(Invoices().size(), invoicesBefore + 1);
             EXPECT_EQ(Invoices().last().payment, "Multiple: CC:4242 CC:1111 ");
             RingTicket();
@@ -121,6 +131,32 @@ TEST_F(SplitCardTest, TheOwnProcessorTakesOneEntryPerCardPart) {
     EXPECT_EQ(Invoices().first().payment, "Multiple: CC:2222 CC:1111 ");
     EXPECT_EQ(Invoices().first().split, "CC=20.00;CC=5.00");
     EXPECT_TRUE(Starts().isEmpty());
+}
+
+TEST_F(SplitCardTest, CancellingTheSplitScreenRecordsThePartsApprovedBefore) {
+    // The own processor: the second part's entry is cancelled, which leaves
+    // the split screen open with the first part charged.
+    UseProcessor("none");
+    WhenModal("Form43", [](Screen& s) {
+        auto& box = static_cast<InputBoxScreen&>(s);
+        box.Text1->setText("1111");
+        box.ImgCom72_Click();
+    });
+    WhenModal("Form43", [](Screen& s) { static_cast<InputBoxScreen&>(s).ImgCom71_Click(); });  // Cancel
+    SubmitTwoCards();
+    Form50& split = screen<Form50>();
+    ASSERT_TRUE(split.IsLoaded());
+    AnswerQuestion("vbYes");
+    split.ImgCom1_Click();  // Cancel
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions.first().contains("\r\n****1111 (10.00)\r\n"));
+    EXPECT_FALSE(split.IsLoaded());
+    const QList<RecordedApproval> recorded = RecordedApprovals();
+    ASSERT_EQ(recorded.size(), 1);
+    EXPECT_EQ(recorded[0].processor, "Own processor");
+    EXPECT_EQ(recorded[0].card, "****1111");
+    EXPECT_DOUBLE_EQ(recorded[0].amount.toDouble(), 10.0);
+    EXPECT_TRUE(Invoices().isEmpty());
 }
 
 TEST(SplitPaymentTextTest, TheNewCardPartGoesRightBehindMultiple) {

@@ -7,6 +7,7 @@
 
 #include "card_fixture.h"
 #include "cards/card_payments.h"
+#include "platform/clock.h"
 #include "ui/regional.h"
 
 namespace qv {
@@ -28,7 +29,14 @@ TEST_F(XChargeTest, ASaleEndsAsTheCardProgramAnswers) {
     const struct {
         const char* outcome;
         bool approved;
-    } cases[] = {{"approved", true}, {"declined", false}, {"cancelled", false}};
+        const char* message;  // null: none
+    } cases[] = {
+        {"approved", true, nullptr},
+        {"declined", false,
+         "X-Charge: The card program answered \"DECLINED\".\r\nThe card payment of 25.00 is not made; the sale "
+         "stays open."},
+        {"cancelled", false, nullptr},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.outcome);
         RingTicket();
@@ -59,10 +67,115 @@ TEST_F(XChargeTest, ASaleEndsAsTheCardProgramAnswers) {
             F().ImgCom3_Click();           // Clear All for the next case
         }
         EXPECT_FALSE(QFileInfo::exists(XChargeResultPath()));
-        EXPECT_TRUE(RecordedMsgBoxes().isEmpty()) << Messages().join('|').toStdString();
+        EXPECT_EQ(Messages(), c.message ? QStringList{c.message} : QStringList());
         ClearRecordedMsgBoxes();
     }
     EXPECT_EQ(Starts().size(), 3);
+    EXPECT_TRUE(RecordedApprovals().isEmpty()) << "nothing for the shop to void";
+}
+
+TEST_F(XChargeTest, OnlyAResultThatProvesThePaymentPaysTheSale) {
+    // What the card program writes, and what the cashier is told. An answer
+    // that approved something is recorded for voiding.
+    const struct {
+        const char* name;
+        QList<QPair<const char*, const char*>> standIn;  // its environment
+        const char* what;                                // the first line of the message
+        bool recorded;
+        const char* approval;
+        QVariant amount;  // recorded; invalid: not given
+    } cases[] = {
+        {"a one-line SUCCESS", {{"QV_STANDIN_RAW", "SUCCESS\r\n"}},
+         "The card program answered \"SUCCESS\", but it gives no approval code.", false, "", {}},
+        {"UNSUCCESS", {{"QV_STANDIN_RESULT", "UNSUCCESS"}}, "The card program answered \"UNSUCCESS\".", false, "", {}},
+        {"a decline", {{"QV_STANDIN_OUTCOME", "declined"}}, "The card program answered \"DECLINED\".", false, "", {}},
+        {"an empty file", {{"QV_STANDIN_RAW", ""}}, "The card program's result is empty.", false, "", {}},
+        {"1.00 approved of 25.00", {{"QV_STANDIN_AMOUNT", "1.00"}},
+         "The card program answered \"SUCCESS\", but it approved 1.00, not the 25.00 sent.", true, "004217", 1.0},
+        {"no approval code", {{"QV_STANDIN_APPROVAL", ""}},
+         "The card program answered \"SUCCESS\", but it gives no approval code.", true, "", 25.0},
+        {"no amount", {{"QV_STANDIN_AMOUNT", "none"}},
+         "The card program answered \"SUCCESS\", but it gives no approved amount.", true, "004217", {}},
+        {"an amount that is no number", {{"QV_STANDIN_AMOUNT", "25,00"}},
+         "The card program answered \"SUCCESS\", but it gives no approved amount.", true, "004217", {}},
+    };
+    SetNow(QDateTime(QDate(2026, 5, 4), QTime(13, 7, 9)));
+    RegisterName = "Bar 2";
+    qsizetype recordedBefore = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RingTicket();
+        StandIn("approved");
+        for (const char* name : {"QV_STANDIN_RAW", "QV_STANDIN_RESULT", "QV_STANDIN_AMOUNT", "QV_STANDIN_APPROVAL"})
+            qunsetenv(name);
+        for (const auto& [name, value] : c.standIn) qputenv(name, value);
+        WhenXCharge([](XCHARGE& x) {
+            x.ImgCom7_Click();
+            ASSERT_TRUE(x.IsLoaded()) << "the screen stays for another try";
+            EXPECT_FALSE(QFileInfo::exists(XChargeResultPath())) << "the result file holds card data";
+            x.ImgCom1_Click();
+        });
+        TenderByCard();
+        EXPECT_EQ(PaymentText, "CC:");
+        EXPECT_TRUE(Invoices().isEmpty());
+        EXPECT_EQ(Lines().size(), 2) << "the sale stays on the ticket";
+        ASSERT_EQ(RecordedMsgBoxes().size(), 1);
+        const MsgBoxRecord shown = RecordedMsgBoxes().first();
+        EXPECT_EQ(shown.icon, vbCritical);
+        const QStringList lines = shown.prompt.split("\r\n");
+        EXPECT_EQ(lines.value(0), c.what);
+        EXPECT_EQ(lines.value(1), "The card payment of 25.00 is not made; the sale stays open.");
+        const QList<RecordedApproval> recorded = RecordedApprovals();
+        ASSERT_EQ(recorded.size(), recordedBefore + (c.recorded ? 1 : 0));
+        if (c.recorded) {
+            const RecordedApproval& r = recorded.last();
+            EXPECT_EQ(r.date, "2026-05-04");
+            EXPECT_EQ(r.time, "13:07:09");
+            EXPECT_EQ(r.register_, "Bar 2");
+            EXPECT_EQ(r.invoice, SaleInvoiceNumber);
+            EXPECT_EQ(r.processor, "X-Charge");
+            EXPECT_EQ(r.card, "****4242");
+            EXPECT_EQ(r.approval, c.approval);
+            EXPECT_EQ(r.amount.isNull(), c.amount.isNull());
+            if (!c.amount.isNull()) EXPECT_DOUBLE_EQ(r.amount.toDouble(), c.amount.toDouble());
+            EXPECT_TRUE(r.note.startsWith(c.what)) << r.note.toStdString();
+            EXPECT_TRUE(lines.value(2).startsWith("The approval ****4242")) << "shown for voiding";
+        }
+        recordedBefore = recorded.size();
+        ClearRecordedMsgBoxes();
+        F().ImgCom3_Click();  // Clear All for the next case
+    }
+    for (const char* name : {"QV_STANDIN_RAW", "QV_STANDIN_RESULT", "QV_STANDIN_AMOUNT", "QV_STANDIN_APPROVAL"})
+        qunsetenv(name);
+}
+
+TEST_F(XChargeTest, NoCardTransactionForAnAmountOfZeroOrLess) {
+    AddItem({.id = "Z0", .supply = 0, .description = "Free refill"});
+    AddItem({.id = "CPN", .supply = -11.8, .description = "Coupon"});
+    const struct {
+        const char* name;
+        QStringList items;
+        const char* amount;
+    } cases[] = {{"zero", {"Z0"}, "0.00"}, {"below zero", {"A1", "CPN"}, "-1.80"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString& item : c.items) Ring(item);
+        StandIn("approved");
+        WhenXCharge([](XCHARGE& x) {
+            x.ImgCom7_Click();  // Credit Sale
+            x.ImgCom4_Click();  // Debit Sale
+            EXPECT_TRUE(x.IsLoaded());
+            x.ImgCom1_Click();
+        });
+        TenderByCard();
+        EXPECT_TRUE(Starts().isEmpty()) << "nothing sent";
+        const QString message = QString("X-Charge: A card can only be charged or refunded an amount above zero, not ") +
+                                c.amount + ".\r\nNothing was sent to the card processor.";
+        EXPECT_EQ(Messages(), QStringList({message, message}));
+        EXPECT_EQ(Lines().size(), c.items.size());
+        ClearRecordedMsgBoxes();
+        F().ImgCom3_Click();
+    }
 }
 
 TEST_F(XChargeTest, TheProgramGetsOneArgumentPerSwitchWithValuesWhole) {
@@ -120,42 +233,95 @@ TEST_F(XChargeTest, AnApprovalAfterTheWaitWasGivenUpIsRecordedNotCharged) {
         EXPECT_EQ(Invoices().last().payment, "CC:****4242 Approval:004217");
         EXPECT_TRUE(Lines().isEmpty());
         ASSERT_EQ(RecordedMsgBoxes().size(), 1);
-        EXPECT_TRUE(RecordedMsgBoxes().first().prompt.contains("approved after all"));
+        EXPECT_TRUE(RecordedMsgBoxes().first().prompt.contains("approved after all:\r\n****4242 Approval:004217 (25.00)"));
         EXPECT_FALSE(QFileInfo::exists(XChargeResultPath()));
         ClearRecordedMsgBoxes();
+        // Recorded before the sale went on, in case it is not finished.
+        ASSERT_FALSE(RecordedApprovals().isEmpty());
+        EXPECT_EQ(RecordedApprovals().last().note,
+                  "Approved after the cashier stopped waiting for it; taken as the payment of invoice " +
+                      SaleInvoiceNumber + ".");
     }
+    EXPECT_EQ(RecordedApprovals().size(), 2);
 }
 
-TEST_F(XChargeTest, AResultFileLeftFromBeforeIsShownWhenApprovedAndDroppedWhenNot) {
-    // Approved: shown for reversal, no new charge with that press.
+TEST_F(XChargeTest, AnApprovalThatComesAfterCancelIsRecordedAndShownAtTheNextCardPayment) {
+    SetNow(QDateTime(QDate(2026, 5, 4), QTime(21, 30, 0)));
     RingTicket();
-    WriteResultFile(ApprovedResult("A7Q2", "XXXXXXXXXXXX1881"));
-    StandIn("approved");
+    StandIn("approved", 4000);  // after the 26 polls of 2.6 s
+    AnswerQuestion("vbNo");
     WhenXCharge([](XCHARGE& x) {
         x.ImgCom7_Click();
-        EXPECT_TRUE(x.IsLoaded());
+        ASSERT_TRUE(x.IsLoaded());
+        ASSERT_FALSE(QFileInfo::exists(XChargeResultPath())) << "the test needs Cancel before the answer";
+        x.ImgCom1_Click();  // Cancel
+        EXPECT_FALSE(x.IsLoaded());
+    });
+    TenderByCard();
+    const QString givenUpInvoice = SaleInvoiceNumber;
+    EXPECT_EQ(Lines().size(), 2);
+    EXPECT_TRUE(RecordedMsgBoxes().isEmpty());
+    ASSERT_TRUE(WaitForResultFile()) << "the card program approves after all";
+
+    // The next card payment on this register reads it before anything else.
+    WhenXCharge([](XCHARGE& x) {
+        EXPECT_FALSE(QFileInfo::exists(XChargeResultPath()));
         x.ImgCom1_Click();
     });
     TenderByCard();
-    EXPECT_TRUE(Starts().isEmpty());
+    EXPECT_EQ(Starts().size(), 1) << "no second charge";
     ASSERT_EQ(RecordedMsgBoxes().size(), 1);
-    EXPECT_TRUE(RecordedMsgBoxes().first().prompt.contains("****1881 Approval:A7Q2"));
-    EXPECT_FALSE(QFileInfo::exists(XChargeResultPath()));
-    ClearRecordedMsgBoxes();
+    EXPECT_EQ(RecordedMsgBoxes().first().prompt,
+              "An approved card transaction that no sale recorded was found:\r\n****4242 Approval:004217 (25.00)\r\n"
+              "It is recorded in the card approvals: void it with the card processor if it was not meant.");
+    const QList<RecordedApproval> recorded = RecordedApprovals();
+    ASSERT_EQ(recorded.size(), 1);
+    EXPECT_EQ(recorded[0].date, "2026-05-04");
+    EXPECT_EQ(recorded[0].time, "21:30:00");
+    EXPECT_EQ(recorded[0].register_, RegisterName);
+    EXPECT_EQ(recorded[0].invoice, givenUpInvoice);
+    EXPECT_EQ(recorded[0].card, "****4242");
+    EXPECT_EQ(recorded[0].approval, "004217");
+    EXPECT_DOUBLE_EQ(recorded[0].amount.toDouble(), 25.0);
+    EXPECT_EQ(recorded[0].note,
+              "Approved after the cashier stopped waiting for it (payment of 25.00); taken by no sale or refund: void "
+              "it with the card processor if it was not meant.");
+    EXPECT_TRUE(Invoices().isEmpty());
+    EXPECT_EQ(Lines().size(), 2);
+}
 
-    // Declined: removed before the program starts, as before.
-    WriteResultFile("TRANSACTION RESULT: DECLINED\r\n");
-    WhenXCharge([](XCHARGE& x) { x.ImgCom7_Click(); });
-    TenderByCard();
-    EXPECT_EQ(Starts().size(), 1);
-    EXPECT_EQ(PaymentText, "CC:****4242 Approval:004217");
-    EXPECT_TRUE(RecordedMsgBoxes().isEmpty());
+TEST_F(XChargeTest, AResultFileLeftFromBeforeIsShownWhenApprovedAndDroppedWhenNot) {
+    // Approved: recorded and shown as the screen opens, before anything is
+    // charged; a press then charges this sale.
+    const QList<QPair<QByteArray, bool>> leftovers = {{ApprovedResult("A7Q2", "XXXXXXXXXXXX1881"), true},
+                                                      {"TRANSACTION RESULT: DECLINED\r\n", false}};
+    for (const auto& [content, approved] : leftovers) {
+        SCOPED_TRACE(approved ? "approved" : "declined");
+        RingTicket();
+        WriteResultFile(content);
+        StandIn("approved");
+        WhenXCharge([approved](XCHARGE& x) {
+            EXPECT_EQ(RecordedMsgBoxes().size(), approved ? 1 : 0);
+            EXPECT_FALSE(QFileInfo::exists(XChargeResultPath())) << "read, then removed";
+            x.ImgCom7_Click();
+        });
+        TenderByCard();
+        EXPECT_EQ(PaymentText, "CC:****4242 Approval:004217");
+        ClearRecordedMsgBoxes();
+    }
+    EXPECT_EQ(Starts().size(), 2);
+    ASSERT_EQ(RecordedApprovals().size(), 1);
+    EXPECT_EQ(RecordedApprovals().first().card, "****1881");
+    EXPECT_EQ(RecordedApprovals().first().approval, "A7Q2");
+    EXPECT_EQ(RecordedApprovals().first().note,
+              "Approved with no card transaction waiting for it; taken by no sale or refund: void it with the card "
+              "processor if it was not meant.");
 }
 
 TEST_F(XChargeTest, AProgramPathThatNamesNoFileIsRefused) {
     RingTicket();
-    WriteResultFile("TRANSACTION RESULT: DECLINED\r\n");
     WhenXCharge([](XCHARGE& x) {
+        WriteResultFile("TRANSACTION RESULT: DECLINED\r\n");
         x.Text1->setText("  /no/such/XCharge.exe ");
         x.ImgCom7_Click();
         x.ImgCom1_Click();
@@ -176,6 +342,8 @@ TEST_F(XChargeTest, RefundsReportHowTheyEnded) {
         {"declined, then closed", "declined", CardRefundOutcome::Declined},
         {"cancelled", nullptr, CardRefundOutcome::Cancelled},
     };
+    const QString declined =
+        "X-Charge: The card program answered \"DECLINED\".\r\nThe card refund of 12.50 is not made.";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const qsizetype startsBefore = Starts().size();
@@ -204,6 +372,8 @@ TEST_F(XChargeTest, RefundsReportHowTheyEnded) {
         EXPECT_FALSE(screen<XCHARGE>().IsLoaded());
         EXPECT_FALSE(QFileInfo::exists(XChargeResultPath()));
         EXPECT_EQ(CardRefundNotDoneMessage(c.expected).isEmpty(), c.expected == CardRefundOutcome::Approved);
+        EXPECT_EQ(Messages(), c.expected == CardRefundOutcome::Declined ? QStringList{declined} : QStringList());
+        ClearRecordedMsgBoxes();
     }
     EXPECT_TRUE(Invoices().isEmpty());  // a refund writes no sale
 

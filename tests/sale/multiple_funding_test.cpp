@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "cards/card_approvals.h"
 #include "cards/card_payments.h"
+#include "cards/card_steps.h"
+#include "cards/processor_choice.h"
 #include "completion/multiple_funding.h"
 #include "dialogs/yes_no_box.h"
 #include "tender_fixture.h"
@@ -209,8 +212,10 @@ TEST_F(MultipleFundingTest, CancelAfterAChargedCardPartWarnsFirst) {
     Type(1, "10");
     Type(2, "15");
     S().ImgCom7_Click();
-    PendingCardPayment1 = false;  // row 1 approved, row 2 then cancelled at the card
-    DispatchCardPayments();
+    // Row 1 approved, handed on as a card screen does; row 2 then cancelled at the card.
+    SetSplitPartAmount("10.00");
+    HandOnApprovedCard(screen<Form67>(), QString(), "CC:1111 ",
+                       {.processor = "X-Charge", .card = "****1111", .approval = "A1"});
     ASSERT_EQ(charges, (QStringList{"10.00", "15.00"}));
     ASSERT_TRUE(S().RowCharged(1));
     for (const bool leave : {false, true}) {

@@ -6,6 +6,9 @@
 //   QV_STANDIN_DELAY_MS  wait before the result file is written
 //   QV_STANDIN_APPROVAL  the approval code (default "004217")
 //   QV_STANDIN_CARD      the card number (default "XXXXXXXXXXXX4242")
+//   QV_STANDIN_RESULT    the outcome on line 1 (default "SUCCESS", or "DECLINED")
+//   QV_STANDIN_AMOUNT    the amount approved (default the amount asked; "none": no amount line)
+//   QV_STANDIN_RAW       the whole result file, written instead of the lines above
 
 #include <chrono>
 #include <cstdio>
@@ -44,14 +47,20 @@ int main(int argc, char** argv) {
     const std::string resultFile = Switch(argc, argv, "/RESULTFILE:");
     if (outcome == "cancelled" || resultFile.empty()) return 0;
     const bool approved = outcome == "approved";
+    const std::string amount = Env("QV_STANDIN_AMOUNT", Switch(argc, argv, "/AMOUNT:").c_str());
     // Written aside and moved into place, so that the file appears whole.
     const std::string part = resultFile + ".part";
     {
         std::ofstream out(part, std::ios::binary);
-        out << "TRANSACTION RESULT: " << (approved ? "SUCCESS" : "DECLINED") << "\r\n"
+        if (const char* raw = std::getenv("QV_STANDIN_RAW")) {
+            out << raw;
+            out.close();
+            return std::rename(part.c_str(), resultFile.c_str()) == 0 ? 0 : 1;
+        }
+        out << "TRANSACTION RESULT: " << Env("QV_STANDIN_RESULT", approved ? "SUCCESS" : "DECLINED") << "\r\n"
             << "TRANSACTION TYPE: " << Switch(argc, argv, "/TRANSACTIONTYPE:") << "\r\n"
             << "APPROVALCODE:" << (approved ? Env("QV_STANDIN_APPROVAL", "004217") : "") << "\r\n"
-            << "AMOUNT: " << Switch(argc, argv, "/AMOUNT:") << "\r\n"
+            << (amount == "none" ? std::string() : "AMOUNT: " + amount) << "\r\n"
             << "RECEIPT: " << Switch(argc, argv, "/RECEIPT:") << "\r\n"
             << "CLERK: " << Switch(argc, argv, "/CLERK:") << "\r\n"
             << "CARD TYPE: VISA\r\n"
