@@ -45,7 +45,6 @@ void MsgBox(const QString& prompt, int icon, const QString& title) {
     QPushButton* ok = box.addButton(QMessageBox::Ok);
     ok->setMinimumSize(160, 64);  // big enough for a finger
     ok->setFont(ScreenFont(QStringLiteral("Tahoma"), 14, true));
-    box.setStyleSheet(QStringLiteral("QLabel { min-width: 420px; }"));
     box.setWindowModality(Qt::ApplicationModal);
 
     // Our own loop, so that ending the program leaves it too.
