@@ -14,6 +14,7 @@
 #include "ui/helpers.h"
 #include "ui/regional.h"
 #include "db/table_openers.h"
+#include "history/invoice_lines.h"
 #include "ui/caption_fitting.h"
 #include "ui/phrases.h"
 #include "platform/code39.h"
@@ -415,10 +416,9 @@ bool PrintPageInvoice(int invoiceNumber, PageInvoiceUse use) {
     {
         auto t = OpenCross();
         const auto rows = t.db().SelectRows(
-            QStringLiteral("SELECT c.ItemID, c.qty, c.price, c.tax, c.tax2, c.customerid,"
-                           " (SELECT i.itemdescription FROM Inventory i WHERE i.ItemID = c.ItemID LIMIT 1),"
-                           " c.lineid"
-                           " FROM \"Cross\" c WHERE c.invoiceid = ?1 ORDER BY c.lineid"),
+            QStringLiteral("SELECT c.ItemID, c.qty, c.price, c.tax, c.tax2, c.customerid, %1, c.lineid"
+                           " FROM \"Cross\" c WHERE c.invoiceid = ?1 ORDER BY c.lineid")
+                .arg(ItemDescriptionSql(QStringLiteral("c.ItemID"))),
             {invoiceNumber});
         for (const QVariantList& row : rows) {
             Line line;

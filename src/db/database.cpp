@@ -17,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+#include "db/key_index.h"
 #include "db/schema.h"
 #include "platform/text.h"
 #include "platform/data_folder.h"
@@ -31,11 +32,7 @@ constexpr int kMaxPageRows = 256;
 
 [[noreturn]] void Fail(int number, const QString& text) { throw DbError(number, text); }
 
-QString Quote(const QString& identifier) {
-    QString q = identifier;
-    q.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + q + QLatin1Char('"');
-}
+using schema::Quoted;
 
 // ---- the key function ---------------------------------------------------
 
@@ -192,14 +189,45 @@ bool HasDatabaseHeader(const QString& file) {
 
 // ---- connections --------------------------------------------------------
 
+// Which columns a page of rows holds, and the statements that read them
+// (each gives the rowid, then the columns in this order).
+struct Layout {
+    std::vector<int> columns;  // the table column of each slot
+    std::vector<int> slotOf;   // the slot of each table column, -1 when not read
+    QString selectForward, selectBackward, selectOne;
+
+    bool Whole() const { return columns.size() == slotOf.size(); }
+};
+
 struct TableInfo {
     QString name;
     QStringList columns;
     QHash<QString, int> exact;  // name as stored -> position
     QHash<QString, int> index;  // lower-case name -> position
     QVariantList defaults;
-    QString selectForward, selectBackward, selectOne;
+    std::shared_ptr<const Layout> whole;
+    mutable QHash<int, QString> findKey;  // FindFirstKey's statement, by column
 };
+
+// The layout of the given columns of a table; every column when `wanted` is empty.
+std::shared_ptr<const Layout> MakeLayout(const TableInfo& info, const std::vector<char>& wanted) {
+    auto layout = std::make_shared<Layout>();
+    layout->slotOf.assign(size_t(info.columns.size()), -1);
+    QStringList names;
+    for (int col = 0; col < info.columns.size(); ++col) {
+        if (!wanted.empty() && !wanted[size_t(col)]) continue;
+        layout->slotOf[size_t(col)] = int(layout->columns.size());
+        layout->columns.push_back(col);
+        names << Quoted(info.columns.at(col));
+    }
+    names.prepend(QStringLiteral("rowid"));
+    const QString what = (layout->Whole() ? QStringLiteral("rowid, *") : names.join(QLatin1Char(','))) +
+                         QStringLiteral(" FROM ") + Quoted(info.name);
+    layout->selectForward = QStringLiteral("SELECT %1 WHERE rowid > ?1 ORDER BY rowid LIMIT ?2").arg(what);
+    layout->selectBackward = QStringLiteral("SELECT %1 WHERE rowid < ?1 ORDER BY rowid DESC LIMIT ?2").arg(what);
+    layout->selectOne = QStringLiteral("SELECT %1 WHERE rowid = ?1").arg(what);
+    return layout;
+}
 
 struct Connection {
     QString path;
@@ -290,6 +318,13 @@ public:
         if (rc == SQLITE_DONE) return false;
         FailSqlite(conn_, rc, what);
     }
+    // The same where the message names a table: made only when it is needed.
+    bool Step(const char* what, const QString& table) {
+        const int rc = sqlite3_step(st_);
+        if (rc == SQLITE_ROW) return true;
+        if (rc == SQLITE_DONE) return false;
+        FailSqlite(conn_, rc, QStringLiteral("%1 '%2'").arg(QLatin1String(what), table));
+    }
     sqlite3_stmt* get() const { return st_; }
 
 private:
@@ -338,15 +373,29 @@ std::shared_ptr<Connection> OpenConnection(const QString& file, const struct sta
     return c;
 }
 
-std::shared_ptr<Connection> AcquireConnection(const QString& path) {
+// The file a path names, as the connections are kept: its canonical path
+// is worked out once; the file itself is looked at on every open (it may
+// have gone, or been replaced by a restored copy).
+QString ResolvedFile(const QString& path, struct stat& st) {
+    static QHash<QString, std::pair<QString, QByteArray>> resolved;  // the file, and its name for the system
     const QString mapped = MapFixedPath(path);
+    if (auto it = resolved.constFind(mapped); it != resolved.constEnd()) {
+        if (::stat(it->second.constData(), &st) == 0 && S_ISREG(st.st_mode)) return it->first;
+        resolved.erase(it);
+    }
     const QFileInfo fi(mapped);
-    struct stat st {};
     if (mapped.isEmpty() || ::stat(QFile::encodeName(fi.absoluteFilePath()).constData(), &st) != 0 ||
         !S_ISREG(st.st_mode)) {
         Fail(ErrFileNotFound, QStringLiteral("Could not find the database file '%1'.").arg(path));
     }
     const QString file = fi.canonicalFilePath();
+    resolved.insert(mapped, {file, QFile::encodeName(file)});
+    return file;
+}
+
+std::shared_ptr<Connection> AcquireConnection(const QString& path) {
+    struct stat st {};
+    const QString file = ResolvedFile(path, st);
     auto& cache = Connections();
     auto it = cache.find(file);
     if (it != cache.end()) {
@@ -364,13 +413,14 @@ std::shared_ptr<Connection> AcquireConnection(const QString& path) {
 }
 
 std::shared_ptr<const TableInfo> LookupTable(Connection& c, const QString& table) {
-    const QString key = table.toLower();
+    // Kept under the name as the caller spells it (the openers always spell it so).
+    const QString& key = table;
     if (auto it = c.tables.constFind(key); it != c.tables.constEnd()) return *it;
     auto info = std::make_shared<TableInfo>();
     {
         Stmt st(c, QStringLiteral("SELECT name, dflt_value FROM pragma_table_info(?1)"));
         st.Bind(1, table);
-        while (st.Step(QStringLiteral("Reading the table '%1'").arg(table))) {
+        while (st.Step("Reading the table", table)) {
             const QString name = ColumnValue(st.get(), 0).toString();
             info->exact.insert(name, int(info->columns.size()));
             info->index.insert(name.toLower(), int(info->columns.size()));
@@ -384,14 +434,9 @@ std::shared_ptr<const TableInfo> LookupTable(Connection& c, const QString& table
     {
         Stmt st(c, QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name=?1 COLLATE NOCASE"));
         st.Bind(1, table);
-        info->name =
-            st.Step(QStringLiteral("Reading the table '%1'").arg(table)) ? ColumnValue(st.get(), 0).toString() : table;
+        info->name = st.Step("Reading the table", table) ? ColumnValue(st.get(), 0).toString() : table;
     }
-    const QString q = Quote(info->name);
-    info->selectForward = QStringLiteral("SELECT rowid, * FROM %1 WHERE rowid > ?1 ORDER BY rowid LIMIT ?2").arg(q);
-    info->selectBackward =
-        QStringLiteral("SELECT rowid, * FROM %1 WHERE rowid < ?1 ORDER BY rowid DESC LIMIT ?2").arg(q);
-    info->selectOne = QStringLiteral("SELECT rowid, * FROM %1 WHERE rowid = ?1").arg(q);
+    info->whole = MakeLayout(*info, {});
     c.tables.insert(key, info);
     return info;
 }
@@ -415,46 +460,54 @@ void CloseAllConnections() {
 
 // ---- shared state of the views ------------------------------------------
 
-// One page of rows as the engine gave them. Text becomes a QString only when
-// a field is read: a walk reads a few fields of many rows.
+// One page of rows as the engine gave them, the columns of its layout.
+// Text becomes a QString only when a field is read: a walk reads a few
+// fields of many rows.
 class Page {
 public:
     int size() const { return int(rowids_.size()); }
     bool empty() const { return rowids_.empty(); }
-    void clear() {
+    // Empties the page for rows of `layout` and keeps its buffers.
+    void clear(std::shared_ptr<const Layout> layout = nullptr) {
         rowids_.clear();
         deleted_.clear();
         cells_.clear();
         arena_.clear();
+        if (layout) {
+            layout_ = std::move(layout);
+            cols_ = int(layout_->columns.size());
+        }
     }
+    const Layout& layout() const { return *layout_; }
+    bool holds(int col) const { return layout_ && layout_->slotOf[size_t(col)] >= 0; }
     qint64 rowid(int row) const { return rowids_[size_t(row)]; }
     bool deleted(int row) const { return deleted_[size_t(row)] != 0; }
     void setDeleted(int row) { deleted_[size_t(row)] = 1; }
 
+    // A column the page holds (a table column, not a slot).
     QVariant value(int row, int col) const {
-        const Cell& c = cells_[size_t(row) * size_t(cols_) + size_t(col)];
+        const Cell& c = cell(row, col);
         switch (c.type) {
             case SQLITE_INTEGER:
                 return QVariant(c.i);
             case SQLITE_FLOAT:
                 return QVariant(c.d);
             case SQLITE_TEXT:
-                return QVariant(QString::fromUtf8(arena_.constData() + c.offset, c.len));
+                return QVariant(QString::fromUtf8(arena_.data() + c.offset, c.len));
             case SQLITE_BLOB:
-                return QVariant(arena_.mid(c.offset, c.len));
+                return QVariant(QByteArray(arena_.data() + c.offset, c.len));
             default:
                 return QVariant();
         }
     }
-    QVariantList values(int row) const {
-        QVariantList list;
-        list.reserve(cols_);
-        for (int col = 0; col < cols_; ++col) list << value(row, col);
-        return list;
+    // The text of a text field, or nothing: a walk's text reads skip the QVariant.
+    std::optional<QString> text(int row, int col) const {
+        const Cell& c = cell(row, col);
+        if (c.type != SQLITE_TEXT) return std::nullopt;
+        return QString::fromUtf8(arena_.data() + c.offset, c.len);
     }
-    // Appends the row the statement stands on (column 0 is the rowid).
+    // Appends the row the statement stands on: the rowid, then the layout's columns.
     void append(sqlite3_stmt* st) {
-        cols_ = sqlite3_column_count(st) - 1;
         rowids_.push_back(sqlite3_column_int64(st, 0));
         deleted_.push_back(0);
         cells_.resize(cells_.size() + size_t(cols_));
@@ -479,8 +532,9 @@ public:
                                            ? static_cast<const void*>(sqlite3_column_text(st, col + 1))
                                            : sqlite3_column_blob(st, col + 1);
                     c.len = sqlite3_column_bytes(st, col + 1);
-                    c.offset = arena_.size();
-                    arena_.append(static_cast<const char*>(data), c.len);
+                    c.offset = qsizetype(arena_.size());
+                    const auto* bytes = static_cast<const char*>(data);
+                    arena_.insert(arena_.end(), bytes, bytes + c.len);
                     break;
                 }
                 default:
@@ -507,22 +561,37 @@ private:
             double d;
         };
     };
+    const Cell& cell(int row, int col) const {
+        return cells_[size_t(row) * size_t(cols_) + size_t(layout_->slotOf[size_t(col)])];
+    }
+
+    std::shared_ptr<const Layout> layout_;
     int cols_ = 0;
     std::vector<qint64> rowids_;
     std::vector<char> deleted_;
     std::vector<Cell> cells_;
-    QByteArray arena_;
+    std::vector<char> arena_;  // unlike QByteArray, keeps its capacity when cleared
 };
 
 struct RecordsetImpl {
     std::shared_ptr<Connection> conn;
     std::shared_ptr<const TableInfo> info;
     bool open = true;
+    bool unread = true;  // opened, the first page not read until it is needed
     Page page;
+    Page spare;  // the buffers of the page before, reused for the next read
     int pos = -1;
     bool eof = false;
     bool bof = false;
     int pageRows = kFirstPageRows;
+    // The first page after a move to an end holds every column; the pages
+    // after it the columns read so far (a walk reads a few fields of every
+    // row). A column read later reads the page again from the current row.
+    bool wholeNext = true;
+    std::pair<QString, int> recent[8];  // fields named lately, and their columns
+    int nextRecent = 0;
+    std::vector<char> wanted;              // the columns read through this recordset
+    std::shared_ptr<const Layout> narrow;  // the layout of those columns, made when needed
     enum class Mode { None, Edit, AddNew } mode = Mode::None;
     QVariantList buffer;
     std::vector<bool> dirty;
@@ -533,7 +602,18 @@ struct RecordsetImpl {
             Fail(ErrObjectClosed, QStringLiteral("The table '%1' is closed.").arg(info ? info->name : QString()));
         return *conn;
     }
-    int Column(const QString& field) const {
+    int Column(const QString& field) {
+        // A walk names the same few fields on every row, mostly as literals:
+        // the same characters in the same place are the same field. The names
+        // kept here keep their characters alive.
+        for (const auto& [name, col] : recent)
+            if (name.constData() == field.constData() && name.size() == field.size()) return col;
+        const int col = Lookup(field);
+        recent[nextRecent] = {field, col};
+        nextRecent = (nextRecent + 1) % int(std::size(recent));
+        return col;
+    }
+    int Lookup(const QString& field) const {
         // Most callers spell the name as stored; only the others pay for the case fold.
         if (auto exact = info->exact.constFind(field); exact != info->exact.constEnd()) return *exact;
         auto it = info->index.constFind(field.toLower());
@@ -541,23 +621,41 @@ struct RecordsetImpl {
             Fail(ErrFieldNotFound, QStringLiteral("The field '%1' is not in the table '%2'.").arg(field, info->name));
         return *it;
     }
+    // An opener stands on the first row; a caller that only adds rows, or
+    // looks one up, never reads it.
+    void Position() {
+        if (unread) First();
+    }
     // The page index of the current row.
     int Current() {
         Conn();
+        Position();
         if (eof || bof || pos < 0 || pos >= page.size())
             Fail(ErrNoCurrentRecord, QStringLiteral("No current row in the table '%1'.").arg(info->name));
         if (page.deleted(pos)) Fail(ErrRecordDeleted, QStringLiteral("The row of '%1' was deleted.").arg(info->name));
         return pos;
     }
 
-    Page Fetch(const QString& sql, qint64 anchor, int limit) {
-        Page rows;
-        Stmt st(Conn(), sql);
+    // Reads the rows of a statement (of `layout`) as the new page; false (and
+    // the page kept) when there are none.
+    bool Fetch(Stmt& st, const std::shared_ptr<const Layout>& layout) {
+        spare.clear(layout);
+        while (st.Step("Reading the table", info->name)) spare.append(st.get());
+        if (spare.empty()) return false;
+        std::swap(page, spare);
+        return true;
+    }
+    bool Fetch(bool forward, qint64 anchor, int limit) {
+        std::shared_ptr<const Layout> layout = info->whole;
+        if (!wholeNext) {
+            if (!narrow) narrow = MakeLayout(*info, wanted);
+            layout = narrow;
+        }
+        wholeNext = false;
+        Stmt st(Conn(), forward ? layout->selectForward : layout->selectBackward);
         st.Bind(1, anchor);
         st.Bind(2, limit);
-        const QString what = QStringLiteral("Reading the table '%1'").arg(info->name);
-        while (st.Step(what)) rows.append(st.get());
-        return rows;
+        return Fetch(st, layout);
     }
     int NextPageRows() {
         const int rows = pageRows;
@@ -566,19 +664,51 @@ struct RecordsetImpl {
     }
     // Loads the rows after `anchor`; false (and the page kept) when there are none.
     bool LoadForward(qint64 anchor) {
-        auto rows = Fetch(info->selectForward, anchor, NextPageRows());
-        if (rows.empty()) return false;
-        page = std::move(rows);
+        if (!Fetch(true, anchor, NextPageRows())) return false;
         pos = 0;
         return true;
     }
     bool LoadBackward(qint64 anchor) {
-        auto rows = Fetch(info->selectBackward, anchor, NextPageRows());
-        if (rows.empty()) return false;
-        rows.reverse();
-        page = std::move(rows);
+        if (!Fetch(false, anchor, NextPageRows())) return false;
+        page.reverse();
         pos = page.size() - 1;
         return true;
+    }
+    // The page index of the current row, its column `col` read.
+    int CurrentWith(int col) {
+        const int row = Current();
+        if (!wanted[size_t(col)]) {
+            wanted[size_t(col)] = 1;
+            narrow.reset();
+        }
+        if (page.holds(col)) return row;
+        // Read on from the current row with this column too.
+        const qint64 rowid = page.rowid(row);
+        const bool read = Fetch(true, rowid - 1, pageRows);
+        if (read && page.rowid(0) == rowid) {
+            pos = 0;
+            return pos;
+        }
+        // Another register deleted the row meanwhile: the next row is the one after it.
+        if (!read) page.clear();
+        pos = -1;
+        Fail(ErrRecordDeleted, QStringLiteral("The row of '%1' was deleted.").arg(info->name));
+    }
+    // Every field of the current row.
+    QVariantList Values() {
+        const int row = Current();
+        QVariantList list;
+        list.reserve(info->columns.size());
+        if (page.layout().Whole()) {
+            for (int col = 0; col < info->columns.size(); ++col) list << page.value(row, col);
+            return list;
+        }
+        Stmt st(Conn(), info->whole->selectOne);
+        st.Bind(1, page.rowid(row));
+        if (!st.Step("Reading the table", info->name))
+            Fail(ErrRecordDeleted, QStringLiteral("The row of '%1' was deleted.").arg(info->name));
+        for (int col = 0; col < info->columns.size(); ++col) list << ColumnValue(st.get(), col + 1);
+        return list;
     }
     void LeaveEdit() {
         mode = Mode::None;
@@ -587,6 +717,8 @@ struct RecordsetImpl {
     }
     void First() {
         LeaveEdit();
+        unread = false;
+        wholeNext = true;
         pageRows = kFirstPageRows;
         eof = bof = false;
         if (!LoadForward(std::numeric_limits<qint64>::min())) {
@@ -597,6 +729,8 @@ struct RecordsetImpl {
     }
     void Last() {
         LeaveEdit();
+        unread = false;
+        wholeNext = true;
         pageRows = kFirstPageRows;
         eof = bof = false;
         if (!LoadBackward(std::numeric_limits<qint64>::max())) {
@@ -605,9 +739,12 @@ struct RecordsetImpl {
             eof = bof = true;
         }
     }
+    // Stands on the first row `sql` gives (every column, the rowid first).
+    bool FindFirst(const QString& sql, const QVariantList& params);
     void Close() {
         open = false;
-        page.clear();
+        page = Page();
+        spare = Page();
         LeaveEdit();
     }
 };
@@ -711,7 +848,7 @@ Recordset Database::OpenRecordset(const QString& table) {
     auto rs = std::make_shared<RecordsetImpl>();
     rs->conn = di.conn;
     rs->info = LookupTable(c, table);
-    rs->First();
+    rs->wanted.assign(size_t(rs->info->columns.size()), 0);
     // Forget recordsets that are gone, so a long-lived database does not pile them up.
     std::erase_if(di.recordsets, [](const std::weak_ptr<RecordsetImpl>& w) { return w.expired(); });
     di.recordsets.push_back(rs);
@@ -760,18 +897,20 @@ QString Recordset::TableName() const { return d ? d->info->name : QString(); }
 
 bool Recordset::Eof() const {
     Impl(d).Conn();
+    d->Position();
     return d->eof;
 }
 bool Recordset::Bof() const {
     Impl(d).Conn();
+    d->Position();
     return d->bof;
 }
 
 long Recordset::RecordCount() const {
     RecordsetImpl& r = Impl(d);
     if (!r.count) {
-        Stmt st(r.Conn(), QStringLiteral("SELECT count(*) FROM %1").arg(Quote(r.info->name)));
-        st.Step(QStringLiteral("Counting the rows of '%1'").arg(r.info->name));
+        Stmt st(r.Conn(), QStringLiteral("SELECT count(*) FROM %1").arg(Quoted(r.info->name)));
+        st.Step("Counting the rows of", r.info->name);
         r.count = long(sqlite3_column_int64(st.get(), 0));
     }
     return *r.count;
@@ -790,6 +929,7 @@ void Recordset::MoveLast() {
 void Recordset::MoveNext() {
     RecordsetImpl& r = Impl(d);
     r.Conn();
+    r.Position();
     if (r.eof) Fail(ErrNoCurrentRecord, QStringLiteral("No current row in the table '%1'.").arg(r.info->name));
     r.LeaveEdit();
     if (r.bof) {
@@ -809,6 +949,7 @@ void Recordset::MoveNext() {
 void Recordset::MovePrevious() {
     RecordsetImpl& r = Impl(d);
     r.Conn();
+    r.Position();
     if (r.bof) Fail(ErrNoCurrentRecord, QStringLiteral("No current row in the table '%1'.").arg(r.info->name));
     if (r.eof) {
         r.Last();
@@ -824,20 +965,37 @@ void Recordset::MovePrevious() {
 }
 
 bool Recordset::FindFirst(const QString& condition, const QVariantList& params) {
+    const RecordsetImpl& r = Impl(d);
+    return d->FindFirst(
+        QStringLiteral("SELECT rowid, * FROM %1 WHERE (%2) ORDER BY rowid LIMIT 1").arg(Quoted(r.info->name), condition),
+        params);
+}
+
+bool Recordset::FindFirstKey(const QString& field, const QString& key) {
     RecordsetImpl& r = Impl(d);
+    const int col = r.Column(field);
+    auto sql = r.info->findKey.constFind(col);
+    if (sql == r.info->findKey.constEnd()) {
+        const QString condition = KeyMatchSql(r.info->name, r.info->columns.at(col), QStringLiteral("?1"));
+        sql = r.info->findKey.insert(col, QStringLiteral("SELECT rowid, * FROM %1 WHERE (%2) ORDER BY rowid LIMIT 1")
+                                              .arg(Quoted(r.info->name), condition));
+    }
+    return r.FindFirst(*sql, {key});
+}
+
+bool RecordsetImpl::FindFirst(const QString& sql, const QVariantList& params) {
+    RecordsetImpl& r = *this;
     Connection& c = r.Conn();
     r.LeaveEdit();
-    std::optional<qint64> found;
-    {
-        Stmt st(c, QStringLiteral("SELECT rowid FROM %1 WHERE (%2) ORDER BY rowid LIMIT 1")
-                       .arg(Quote(r.info->name), condition));
-        st.Bind(params);
-        if (st.Step(QStringLiteral("Searching the table '%1'").arg(r.info->name)))
-            found = sqlite3_column_int64(st.get(), 0);
-    }
+    r.unread = false;
+    r.wholeNext = false;
     r.pageRows = kFirstPageRows;
     r.bof = false;
-    if (found && r.LoadForward(*found - 1)) {
+    // The row found is the page; a walk that goes on reads on from it.
+    Stmt st(c, sql);
+    st.Bind(params);
+    if (r.Fetch(st, r.info->whole)) {
+        r.pos = 0;
         r.eof = false;
         return true;
     }
@@ -845,11 +1003,6 @@ bool Recordset::FindFirst(const QString& condition, const QVariantList& params) 
     r.pos = -1;
     r.eof = true;
     return false;
-}
-
-bool Recordset::FindFirstKey(const QString& field, const QString& key) {
-    const int col = Impl(d).Column(field);
-    return FindFirst(QStringLiteral("qv_key(%1) = qv_key(?1)").arg(Quote(d->info->columns.at(col))), {key});
 }
 
 int Recordset::FieldCount() const { return int(Impl(d).info->columns.size()); }
@@ -861,12 +1014,18 @@ QVariant Recordset::Value(const QString& field) const {
     const int col = r.Column(field);
     r.Conn();
     if (r.mode != RecordsetImpl::Mode::None) return r.buffer.at(col);
-    return r.page.value(r.Current(), col);
+    return r.page.value(r.CurrentWith(col), col);
 }
 
 bool Recordset::IsNull(const QString& field) const { return !Value(field).isValid(); }
 
 QString Recordset::Text(const QString& field) const {
+    RecordsetImpl& r = Impl(d);
+    if (r.mode == RecordsetImpl::Mode::None) {
+        const int col = r.Column(field);
+        r.Conn();
+        if (auto text = r.page.text(r.CurrentWith(col), col)) return *text;
+    }
     const QVariant v = Value(field);
     if (!v.isValid()) return QString(QLatin1String(""));
     if (v.typeId() == QMetaType::Double) return QString::number(v.toDouble(), 'g', 15);
@@ -906,7 +1065,7 @@ void Recordset::SetValue(const QString& field, const QVariant& value) {
 
 void Recordset::Edit() {
     RecordsetImpl& r = Impl(d);
-    r.buffer = r.page.values(r.Current());
+    r.buffer = r.Values();
     r.dirty.assign(size_t(r.buffer.size()), false);
     r.mode = RecordsetImpl::Mode::Edit;
 }
@@ -930,10 +1089,10 @@ void Recordset::Update() {
     QVariantList values;
     for (int i = 0; i < r.info->columns.size(); ++i) {
         if (!r.dirty[size_t(i)]) continue;
-        names << Quote(r.info->columns.at(i));
+        names << Quoted(r.info->columns.at(i));
         values << r.buffer.at(i);
     }
-    const QString table = Quote(r.info->name);
+    const QString table = Quoted(r.info->name);
     if (r.mode == RecordsetImpl::Mode::AddNew) {
         // Columns not set are left to the table's defaults.
         QString sql;
@@ -947,7 +1106,7 @@ void Recordset::Update() {
         }
         Stmt st(c, sql);
         st.Bind(values);
-        st.Step(QStringLiteral("Adding a row to '%1'").arg(r.info->name));
+        st.Step("Adding a row to", r.info->name);
         if (r.count) ++*r.count;
         r.LeaveEdit();
         return;
@@ -963,7 +1122,7 @@ void Recordset::Update() {
                            .arg(table, sets.join(QLatin1Char(',')))
                            .arg(values.size()));
             st.Bind(values);
-            st.Step(QStringLiteral("Changing a row of '%1'").arg(r.info->name));
+            st.Step("Changing a row of", r.info->name);
         }
         if (sqlite3_changes(c.db) == 0) {
             r.LeaveEdit();
@@ -971,9 +1130,9 @@ void Recordset::Update() {
             Fail(ErrRecordDeleted, QStringLiteral("The row of '%1' was deleted meanwhile.").arg(r.info->name));
         }
         // Read the row back: the column's type may have changed what was stored.
-        Stmt st(c, r.info->selectOne);
+        Stmt st(c, r.page.layout().selectOne);
         st.Bind(1, rowid);
-        if (st.Step(QStringLiteral("Reading the table '%1'").arg(r.info->name))) r.page.read(row, st.get());
+        if (st.Step("Reading the table", r.info->name)) r.page.read(row, st.get());
     }
     r.LeaveEdit();
 }
@@ -982,9 +1141,9 @@ void Recordset::Delete() {
     RecordsetImpl& r = Impl(d);
     const int row = r.Current();
     r.LeaveEdit();
-    Stmt st(r.Conn(), QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(Quote(r.info->name)));
+    Stmt st(r.Conn(), QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(Quoted(r.info->name)));
     st.Bind(1, r.page.rowid(row));
-    st.Step(QStringLiteral("Deleting a row of '%1'").arg(r.info->name));
+    st.Step("Deleting a row of", r.info->name);
     r.page.setDeleted(row);
     if (r.count) --*r.count;
 }
@@ -1076,12 +1235,12 @@ void CreateDatabaseFile(const QString& path, const QList<schema::Table>& tables,
             QStringList names, marks;
             QVariantList values;
             for (auto it = seed.constBegin(); it != seed.constEnd(); ++it) {
-                names << Quote(it.key());
+                names << Quoted(it.key());
                 marks << QStringLiteral("?%1").arg(names.size());
                 values << it.value();
             }
             exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                     .arg(Quote(table.name), names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+                     .arg(Quoted(table.name), names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
                  values);
         }
     }

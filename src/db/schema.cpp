@@ -10,10 +10,6 @@
 namespace qv::schema {
 namespace {
 
-QString Quoted(const QString& identifier) {
-    return u'"' + QString(identifier).replace(u'"', QStringLiteral("\"\"")) + u'"';
-}
-
 QString DeclaredType(ColType type) {
     switch (type) {
         case ColType::Integer:
@@ -64,6 +60,27 @@ const Table* FindMainTable(const QString& name) {
     for (const Table& table : MainTables())
         if (table.name == name) return &table;
     return nullptr;
+}
+
+QString Quoted(const QString& identifier) {
+    return u'"' + QString(identifier).replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+QString KeySql(const QString& column) { return QStringLiteral("upper(trim(%1))").arg(Quoted(column)); }
+
+QString WideKeySql(const QString& column) {
+    // More bytes than characters: some character is not ASCII (or a NUL cuts
+    // the text short); either way the row is confirmed by the program.
+    return QStringLiteral("length(CAST(%1 AS BLOB)) > length(%1)").arg(Quoted(column));
+}
+
+QList<Index> KeyIndexes(const KeyColumn& key) {
+    const QString name = key.table + QLatin1Char('_') + key.column;
+    const QString upper = name + QStringLiteral("_upper"), wide = name + QStringLiteral("_wide");
+    return {{upper, QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2(%3)")
+                        .arg(Quoted(upper), Quoted(key.table), KeySql(key.column))},
+            {wide, QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2(%3) WHERE %4")
+                       .arg(Quoted(wide), Quoted(key.table), Quoted(key.column), WideKeySql(key.column))}};
 }
 
 const QList<Table>& LanguageTables() {

@@ -4,6 +4,7 @@
 // First-run set-up creates files from it; nothing else creates tables.
 
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
@@ -30,8 +31,30 @@ struct Table {
 // Tables of the main database files, in creation order.
 const QList<Table>& MainTables();
 
-// Indexes created after the tables, as SQL statements.
-const QList<QString>& MainIndexes();
+// Indexes of the main database files, created after the tables. Every index
+// uses built-in SQL only, so that any SQLite tool can write and check the files.
+struct Index {
+    QString name;
+    QString sql;  // CREATE INDEX IF NOT EXISTS ...
+};
+const QList<Index>& MainIndexList();
+const QList<QString>& MainIndexes();  // their statements
+
+// A text column looked up by the program's key comparison (trimmed,
+// upper-cased) through an index.
+struct KeyColumn {
+    QString table;
+    QString column;
+};
+const QList<KeyColumn>& KeyIndexedColumns();
+
+// The key index of a column orders its rows by upper(trim(column)). For a
+// value of ASCII characters only that is the program's key itself; SQLite's
+// upper() leaves other letters alone, so the rows holding any other character
+// ("wide" rows) are kept in a second, partial index and confirmed one by one.
+QString KeySql(const QString& column);      // upper(trim(column))
+QString WideKeySql(const QString& column);  // true for a wide row
+QList<Index> KeyIndexes(const KeyColumn& key);
 
 // One phrase of the language file: its table, its column and the translation
 // editor's slot (-1 where the phrase has no fixed slot).
@@ -51,6 +74,9 @@ const QStringList& PhraseTableNames();
 // The language file's tables, built from PhraseKeys(): `Language` and one text
 // column per phrase, each defaulting to "none", and each table's "English" row.
 const QList<Table>& LanguageTables();
+
+// An identifier in double quotes, as SQL text.
+QString Quoted(const QString& identifier);
 
 // The CREATE TABLE statement of a table, every identifier quoted, text
 // columns COLLATE NOCASE as the original engine compared text. `ifMissing`

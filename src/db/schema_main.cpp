@@ -385,13 +385,35 @@ const QList<Table>& MainTables() {
     return tables;
 }
 
-const QList<QString>& MainIndexes() {
-    // Item look-ups compare ItemID trimmed and upper-cased.
-    static const QList<QString> indexes = {
-        QStringLiteral(R"(CREATE INDEX IF NOT EXISTS "Inventory_ItemID_key" )"
-                       R"(ON "Inventory"(qv_key("ItemID")))"),
-    };
+const QList<KeyColumn>& KeyIndexedColumns() {
+    // Item numbers are looked up on every line rung up and every receipt line.
+    static const QList<KeyColumn> columns = {{QStringLiteral("Inventory"), QStringLiteral("ItemID")}};
+    return columns;
+}
+
+const QList<Index>& MainIndexList() {
+    static const QList<Index> indexes = [] {
+        QList<Index> list;
+        for (const KeyColumn& key : KeyIndexedColumns()) list << KeyIndexes(key);
+        // A receipt, a page invoice and the history read one invoice's rows:
+        // their cost must not grow with the shop's history.
+        list << Index{QStringLiteral("Invoice_invoiceid"),
+                      QStringLiteral(R"(CREATE INDEX IF NOT EXISTS "Invoice_invoiceid" ON "Invoice"("invoiceid"))")}
+             << Index{QStringLiteral("Cross_invoiceid"),
+                      QStringLiteral(
+                          R"(CREATE INDEX IF NOT EXISTS "Cross_invoiceid" ON "Cross"("invoiceid", "lineid"))")};
+        return list;
+    }();
     return indexes;
+}
+
+const QList<QString>& MainIndexes() {
+    static const QList<QString> sql = [] {
+        QList<QString> list;
+        for (const Index& index : MainIndexList()) list << index.sql;
+        return list;
+    }();
+    return sql;
 }
 
 }  // namespace qv::schema

@@ -10,6 +10,7 @@
 #include "ui/globals.h"
 #include "ui/msgbox.h"
 #include "ui/regional.h"
+#include "db/key_index.h"
 #include "db/table_openers.h"
 #include "platform/text.h"
 #include "discounts/coupon_rules.h"
@@ -167,7 +168,8 @@ void Form1::LoadSaleItemClasses() {
     if (TicketItemIds.isEmpty()) return;
     auto inventory = OpenInventory();
     const QString sql =
-        QStringLiteral(R"(SELECT "Class" FROM "Inventory" WHERE qv_key("ItemID") = qv_key(?1) ORDER BY rowid)");
+        QStringLiteral(R"(SELECT "Class" FROM "Inventory" WHERE %1 ORDER BY rowid)")
+            .arg(KeyMatchSql(QStringLiteral("Inventory"), QStringLiteral("ItemID"), QStringLiteral("?1")));
     for (const QString& id : TicketItemIds)
         for (const QVariantList& row : inventory.db().SelectRows(sql, {id}))
             TicketItemClasses << row.value(0).toString();

@@ -10,6 +10,7 @@
 #include <QTime>
 
 #include "db/database.h"
+#include "db/key_index.h"
 #include "ui/globals.h"
 #include "ui/regional.h"
 #include "db/table_openers.h"
@@ -17,12 +18,6 @@
 
 namespace qv {
 namespace {
-
-// The description of a line's item: the first inventory row of its number
-// (compared as item numbers always are), empty when the item is gone.
-const QString kDescription = QStringLiteral(
-    "(SELECT i.itemdescription FROM Inventory i WHERE qv_key(i.ItemID) = qv_key(c.ItemID) "
-    "ORDER BY i.rowid LIMIT 1)");
 
 QString DateText(const QVariant& stored) {
     const QDate d = QDate::fromString(stored.toString(), Qt::ISODate);
@@ -89,6 +84,11 @@ void Bind(QTableView* grid, const QString& sql, const QVariantList& params) {
 
 }  // namespace
 
+QString ItemDescriptionSql(const QString& itemColumn) {
+    return QStringLiteral("(SELECT i.itemdescription FROM Inventory i WHERE %1 ORDER BY i.rowid LIMIT 1)")
+        .arg(KeyMatchSql(QStringLiteral("Inventory"), QStringLiteral("ItemID"), itemColumn, QStringLiteral("i")));
+}
+
 std::optional<InvoiceHeader> ReadInvoiceHeader(long number) {
     auto handle = OpenDatabase(DatabasePath);
     const auto rows = handle.db().SelectRows(
@@ -132,7 +132,8 @@ QList<InvoiceLine> ListInvoiceLines(Database& db, long number) {
 
 void ShowInvoiceLines(QTableView* grid, long number) {
     Bind(grid,
-         QStringLiteral("SELECT c.lineid AS \"LineID\", c.ItemID AS \"ItemID\", ") + kDescription +
+         QStringLiteral("SELECT c.lineid AS \"LineID\", c.ItemID AS \"ItemID\", ") +
+             ItemDescriptionSql(QStringLiteral("c.ItemID")) +
              QStringLiteral(" AS \"Description\", c.qty AS \"Qty\", c.price AS \"Price\", c.tax AS \"Tax\","
                             " c.tax2 AS \"Tax2\""
                             " FROM \"Cross\" c WHERE c.invoiceid = ?"
@@ -162,7 +163,7 @@ void ShowCustomerLines(QTableView* grid, CustomerMatch match, const QVariant& va
                         " v.locationorsource AS \"location\", v.payment AS \"Payment\", v.register AS \"register\","
                         " v.salesperson AS \"salesperson\", v.Time AS \"time1\", v.invoiceid AS \"invoiceid\","
                         " v.Date AS \"Date1\", c.lineid AS \"LineID\", c.ItemID AS \"ItemID\", ") +
-             kDescription +
+             ItemDescriptionSql(QStringLiteral("c.ItemID")) +
              QStringLiteral(" AS \"Description\", c.qty AS \"Qty\", c.price AS \"Price\", c.tax AS \"Tax\","
                             " c.tax2 AS \"Tax2\""
                             " FROM Invoice v JOIN \"Cross\" c ON c.invoiceid = v.invoiceid"

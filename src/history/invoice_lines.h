@@ -32,6 +32,12 @@ struct InvoiceHeader {
 // None when the invoice has no Invoice row or no line.
 std::optional<InvoiceHeader> ReadInvoiceHeader(long number);
 
+// The description of a stored line's item, as an SQL expression over the
+// line's item number `itemColumn` (such as c.ItemID): of the first Inventory
+// row with that item number (compared as item numbers always are); Null when
+// the item is gone.
+QString ItemDescriptionSql(const QString& itemColumn);
+
 // One stored line of an invoice.
 struct InvoiceLine {
     int lineId = 0;

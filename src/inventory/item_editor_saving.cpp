@@ -10,6 +10,7 @@
 #include "ui/helpers.h"
 #include "dialogs/input_boxes.h"
 #include "ui/msgbox.h"
+#include "db/key_index.h"
 #include "db/table_openers.h"
 #include "platform/text.h"
 #include "dialogs/yes_no_box.h"
@@ -45,7 +46,8 @@ double NumberOf(const QString& text) { return BoxNumber(text).value_or(0.0); }
 // Sets `field` to `value` on every row of `table` whose key `field` matches `key`.
 void RenumberRows(DbHandle table, const QString& field, const QString& key, const QString& value) {
     table.db().Execute(
-        QStringLiteral(R"(UPDATE "%1" SET "%2" = ?1 WHERE qv_key("%2") = qv_key(?2))").arg(table->TableName(), field),
+        QStringLiteral(R"(UPDATE "%1" SET "%2" = ?1 WHERE %3)")
+            .arg(table->TableName(), field, KeyMatchSql(table->TableName(), field, QStringLiteral("?2"))),
         {value, key});
     table.Close();
 }

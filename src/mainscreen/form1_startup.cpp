@@ -16,6 +16,7 @@
 #include "ui/msgbox.h"
 #include "mainscreen/passwords.h"
 #include "dialogs/splash_form.h"
+#include "db/key_index.h"
 #include "db/table_openers.h"
 #include "platform/text.h"
 #include "ui/phrases.h"
@@ -194,6 +195,10 @@ void Form1::RunStartUp() {
     Step([this] { ApplySettingsToScreen(); });
     if (TrimSpaces(DatabasePath).toLower() != QLatin1String("c:\\pos\\qv229.mdb") && !CheckDatabaseVersion(true))
         return;
+
+    // Files of an earlier build get today's indexes before anything reads them.
+    for (const QString& file : {QString::fromLatin1(LocalDatabaseFile), DatabasePath})
+        Step([&] { UpdateIndexes(file); });
 
     // Both migrations are decided before either runs, so an old file gets both.
     double shared = 0;

@@ -6,6 +6,7 @@
 #include "db/database.h"
 #include "ui/globals.h"
 #include "ui/msgbox.h"
+#include "db/key_index.h"
 #include "db/table_openers.h"
 #include "mainscreen/form1.h"
 
@@ -23,8 +24,8 @@ void ShowNumberTaken(const QString& number, const QString& takenClass) {
 }
 
 bool TakenByAnotherClass(Recordset& inv, const QString& number, const QString& itemClass, QString* takenClass) {
-    if (!inv.FindFirst(QStringLiteral(R"(qv_key("ItemID") = qv_key(?1) AND qv_key("Class") IS NOT qv_key(?2))"),
-                       {number, itemClass}))
+    const QString sameNumber = KeyMatchSql(QStringLiteral("Inventory"), QStringLiteral("ItemID"), QStringLiteral("?1"));
+    if (!inv.FindFirst(sameNumber + QStringLiteral(R"( AND qv_key("Class") IS NOT qv_key(?2))"), {number, itemClass}))
         return false;
     if (takenClass) *takenClass = inv.Text(QStringLiteral("Class"));
     return true;

@@ -6,6 +6,7 @@
 
 #include <QFile>
 
+#include "db/key_index.h"
 #include "ui/globals.h"
 #include "db/table_openers.h"
 #include "platform/data_folder.h"
@@ -97,6 +98,32 @@ TEST_F(DatabaseTest, RowsAddedDuringAWalkAreReachedAtItsEnd) {
     }
     EXPECT_EQ(seen, 21);
     EXPECT_EQ(t->RecordCount(), 21);
+}
+
+// A walk's later pages hold the fields it has read; a field first read far
+// into the walk, an edit there and a row deleted meanwhile still give the
+// current row as stored.
+TEST_F(DatabaseTest, AFieldFirstReadLateInAWalkIsTheCurrentRows) {
+    AddLines(1, 700);
+    auto t = OpenLocalSalesGrid();
+    for (int n = 1; n <= 600; ++n, t->MoveNext()) ASSERT_EQ(t->Number("itemno"), n);
+    EXPECT_EQ(t->Text("ItemID"), "I601");
+    t->Edit();
+    EXPECT_EQ(t->Value("itemno").toInt(), 601) << "the edit starts from the whole row";
+    t->SetValue("Description", "Late");
+    t->Update();
+    EXPECT_EQ(t->Text("Description"), "Late");
+    EXPECT_EQ(t->Text("ItemID"), "I601");
+    t->MoveNext();
+    EXPECT_EQ(t->Text("Description"), "");
+    t.db().Execute("DELETE FROM SalesGrid WHERE itemno = 602");  // as another register would
+    EXPECT_EQ(ErrorNumberOf([&] { t->Value("price"); }), ErrRecordDeleted);
+    t->MoveNext();
+    EXPECT_EQ(t->Number("itemno"), 603);
+    EXPECT_TRUE(t->IsNull("price"));
+    t->MovePrevious();
+    EXPECT_EQ(t->Number("itemno"), 601);
+    EXPECT_EQ(t->Text("Description"), "Late");
 }
 
 TEST_F(DatabaseTest, EditUpdateAndDeleteChangeTheStoredRows) {
@@ -263,13 +290,12 @@ TEST_F(DatabaseTest, KeyLookupIsTrimmedUpperCasedAndTakesTheFirstMatch) {
 
 TEST_F(DatabaseTest, ItemLookupUsesTheKeyIndex) {
     auto t = OpenInventory();
-    const auto plan = t.db().SelectRows(
-        "EXPLAIN QUERY PLAN SELECT rowid FROM Inventory WHERE "
-        "qv_key(\"ItemID\") = qv_key(?1) ORDER BY rowid LIMIT 1",
-        {"X"});
+    const auto plan = t.db().SelectRows("EXPLAIN QUERY PLAN SELECT rowid FROM Inventory WHERE " +
+                                            KeyMatchSql("Inventory", "ItemID", "?1") + " ORDER BY rowid LIMIT 1",
+                                        {"X"});
     QString text;
     for (const auto& row : plan) text += row.last().toString() + "\n";
-    EXPECT_TRUE(text.contains("Inventory_ItemID_key")) << qPrintable(text);
+    EXPECT_TRUE(text.contains("Inventory_ItemID_upper")) << qPrintable(text);
 }
 
 TEST_F(DatabaseTest, TransactionsCommitRollBackAndNest) {

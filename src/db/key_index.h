@@ -1,0 +1,33 @@
+#pragma once
+// The program's key comparison in SQL, through the key indexes: the index on
+// upper(trim(column)) narrows the rows, the program's own comparison confirms
+// them. And bringing a file made by an earlier build up to today's indexes.
+
+#include <QString>
+#include <QVariant>
+
+namespace qv {
+
+class Database;
+
+// An SQL condition: the key of `column` of `table` (trimmed, upper-cased, as
+// KeyOf makes it) equals the key of `value`, an SQL expression: a parameter
+// such as ?1, or a column of another table of the query. `alias` names the
+// table in the query when it has one. A column without a key index is
+// compared row by row.
+QString KeyMatchSql(const QString& table, const QString& column, const QString& value,
+                    const QString& alias = QString());
+
+// The stored `column` of the row whose key is the smallest one at or above
+// `low` and below `high` (of rows with equal keys, the first stored); Null
+// when there is none.
+QVariant SmallestKeyBetween(Database& db, const QString& table, const QString& column, const QString& low,
+                            const QString& high);
+
+// Gives an existing main database file today's indexes and drops every
+// index that needs a function of the program (an earlier build indexed item
+// numbers so, which no other SQLite tool can write or check), all in one
+// transaction. A file that is up to date is only read.
+void UpdateIndexes(const QString& path);
+
+}  // namespace qv
