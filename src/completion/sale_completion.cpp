@@ -18,6 +18,7 @@
 #include "platform/clock.h"
 #include "platform/data_folder.h"
 #include "platform/printer.h"
+#include "tables/open_order_lines.h"
 #include "ui/msgbox.h"
 #include "ui/phrases.h"
 
@@ -268,13 +269,9 @@ QString WaitingSaleMessage(const InterruptedSale& sale) {
 }
 
 void RemovePaidTableLines(Database& shared, const QList<SoldLine>& lines) {
-    for (const SoldLine& line : lines) {
-        // The first order line of the table with this quantity and item; at
-        // most one per ticket line.
-        shared.Execute(QStringLiteral("DELETE FROM TableGrid WHERE rowid = (SELECT rowid FROM TableGrid "
-                                      "WHERE \"table\" = ?1 AND qty = ?2 AND ItemID = ?3 ORDER BY rowid LIMIT 1)"),
-                       {SaleTableName, NumberText(line.quantity), line.itemId});
-    }
+    // At most one order line per ticket line: the table's first with the
+    // same quantity and item.
+    for (const SoldLine& line : lines) RemoveOrderLine(shared, SaleTableName, NumberText(line.quantity), line.itemId);
 }
 
 QList<SoldLine> StoreSale(long invoiceNumber, bool walkInCustomer) {

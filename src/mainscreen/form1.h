@@ -224,6 +224,12 @@ public:
     void PLI_Click();  // Print Last Invoice: the newest invoice reprinted unseen
     void ref_Click();  // Refund (the menu checks pass6)
 
+    // ---- table service ----
+    void ImgCom13_Click();  // Floor Table View
+    void ImgCom24_Click();  // Pickup or Delivery
+    void rdfv_Click();      // Re-Design Floor View (the menu checks pass12)
+    void ConnectTableService();
+
 protected:
     void BuildControls() override;
     void Form_Load() override;

@@ -264,16 +264,7 @@ void Form1::BuildControls() {
     ConnectSaleEntry();
     ConnectDiscounts();
     ConnectSyntheticItems();
-
-    // Buttons whose work comes with discounts, the synthetic items and the
-    // table screens: shown, but not offered yet.
-    for (const char* name : {"13", "24"}) {
-        for (const QString& part : {QStringLiteral("ImgCom"), QStringLiteral("ClkImgCom")})
-            Control(part + QLatin1String(name))->setEnabled(false);
-    }
-    for (const ButtonDesign& d : kButtons)
-        if (!Control(QStringLiteral("ImgCom%1").arg(d.number))->isEnabled())
-            Control(QLatin1String(d.label))->setEnabled(false);
+    ConnectTableService();
 }
 
 QWidget* Form1::Control(const QString& name) {

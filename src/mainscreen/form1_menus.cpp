@@ -55,7 +55,7 @@ constexpr MenuEntryDesign kMenus[] = {
     {"Stp", "qmb", "Quick Menu Buttons", "pass12", nullptr},
     {"Stp", "omb", "Order Menu Buttons", "pass12", nullptr},
     {"Stp", "scrt", "Security", "pass7", nullptr},
-    {"Stp", "rdfv", "Re-Design Floor View", "pass12", nullptr},
+    {"Stp", "rdfv", "Re-Design Floor View", "pass12", &Form1::rdfv_Click},
     {"hst", "hst", "History", nullptr, nullptr},
     {"hst", "pi", "Reprint Past Invoices", nullptr, &Form1::pi_Click},
     {"hst", "lpi", "Lookup Past Invoices", nullptr, &Form1::lpi_Click},

@@ -46,6 +46,7 @@ bool PendingCardPayment2 = false;
 bool PendingCardPayment3 = false;
 bool SaleFromTable = false;
 QString SaleTableName;
+QString SelectedSeat;
 QString PendingDiscountPercent = QStringLiteral("0");
 bool CardCopyReprint = false;
 bool ForceRollReprint = false;
@@ -93,6 +94,7 @@ void ResetGlobals() {
     PendingCardPayment1 = PendingCardPayment2 = PendingCardPayment3 = false;
     SaleFromTable = false;
     SaleTableName.clear();
+    SelectedSeat.clear();
     PendingDiscountPercent = QStringLiteral("0");
     CardCopyReprint = false;
     ForceRollReprint = false;

@@ -88,6 +88,12 @@ extern bool PendingCardPayment3;
 // The sale was checked out from a table: its paid order lines leave TableGrid.
 extern bool SaleFromTable;
 extern QString SaleTableName;
+
+// ---- table service ----
+// The designation of the floor view's seat touched last, as its caption
+// shows it (untrimmed); "0" after each load of the floor view. The order
+// screen's load takes it, trimmed, as its designation.
+extern QString SelectedSeat;
 extern QString PendingDiscountPercent;
 extern bool CardCopyReprint;
 extern bool ForceRollReprint;  // true only while "Print Last Invoice" reprints

@@ -1,0 +1,62 @@
+#include "tables/open_order_lines.h"
+
+#include "db/database.h"
+
+namespace qv {
+namespace {
+
+const QString kColumns = QStringLiteral("itemno, \"table\", qty, ItemID, waiter");
+
+// The table's text columns compare without regard to case; an order's
+// designation is compared to the letter.
+const QString kOfOrder = QStringLiteral("\"table\" = ?1 COLLATE BINARY");
+
+QVariant TextOrNull(const QString& text) { return text.isEmpty() ? Null() : QVariant(text); }
+
+}  // namespace
+
+void AppendOrderLine(Database& shared, const OrderLine& line) {
+    shared.Execute(QStringLiteral("INSERT INTO TableGrid (%1) VALUES (?1, ?2, ?3, ?4, ?5)").arg(kColumns),
+                   {line.lineNumber, line.designation.trimmed(), line.quantity, KeyOf(line.itemId),
+                    TextOrNull(line.waiter.trimmed())});
+}
+
+int MoveOrder(Database& shared, const QString& from, const QString& to) {
+    return shared.Execute(QStringLiteral("UPDATE TableGrid SET \"table\" = ?2 WHERE ") + kOfOrder,
+                          {from, to.trimmed()});
+}
+
+QList<OrderLine> OrderLines(Database& shared, const QString& designation) {
+    QList<OrderLine> lines;
+    for (const QVariantList& row : shared.SelectRows(
+             QStringLiteral("SELECT %1 FROM TableGrid WHERE %2 ORDER BY rowid").arg(kColumns, kOfOrder), {designation}))
+        lines.append({row.value(0).toString(), row.value(1).toString(), row.value(2).toString(),
+                      row.value(3).toString(), row.value(4).toString()});
+    return lines;
+}
+
+QStringList DesignationsInUse(Database& shared) {
+    QStringList designations;
+    for (const QVariantList& row :
+         shared.SelectRows(QStringLiteral("SELECT \"table\" FROM TableGrid WHERE \"table\" IS NOT NULL "
+                                          "GROUP BY \"table\" COLLATE BINARY ORDER BY min(rowid)")))
+        designations << row.value(0).toString();
+    return designations;
+}
+
+std::optional<QString> OrderWaiter(Database& shared, const QString& designation) {
+    const QList<QVariantList> rows = shared.SelectRows(
+        QStringLiteral("SELECT waiter FROM TableGrid WHERE %1 ORDER BY rowid LIMIT 1").arg(kOfOrder), {designation});
+    if (rows.isEmpty()) return std::nullopt;
+    return rows.first().value(0).toString();
+}
+
+bool RemoveOrderLine(Database& shared, const QString& designation, const QString& quantity, const QString& itemId) {
+    return shared.Execute(QStringLiteral("DELETE FROM TableGrid WHERE rowid = (SELECT rowid FROM TableGrid WHERE %1 "
+                                         "AND qty = ?2 COLLATE BINARY AND ItemID = ?3 COLLATE BINARY "
+                                         "ORDER BY rowid LIMIT 1)")
+                              .arg(kOfOrder),
+                          {designation, quantity, itemId}) > 0;
+}
+
+}  // namespace qv

@@ -1,0 +1,54 @@
+#pragma once
+// The open order lines of the restaurant: TableGrid of the shared file, one
+// row per placed line and no order header. An order is the set of rows that
+// carry one designation (a seat's caption, a free name, a guest's phone
+// number); it is open while one row carries it.
+//
+// Every use of TableGrid goes through here, on the caller's connection, so
+// that a sale and the table lines it pays are one transaction. Designations
+// compare exactly: the same characters in the same case, nothing trimmed. A
+// row without a designation (Null) belongs to no order. Rows are visited in
+// stored order, the order in which they were placed.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace qv {
+
+class Database;
+
+struct OrderLine {
+    QString lineNumber;   // itemno: the line's number within its placement
+    QString designation;  // table
+    QString quantity;     // qty, as entered
+    QString itemId;       // ItemID
+    QString waiter;       // empty when none was written
+};
+
+// Appends a placed line as the order screen places it: the designation and
+// the waiter trimmed, the item number trimmed and upper-cased; a blank waiter
+// is left unwritten.
+void AppendOrderLine(Database& shared, const OrderLine& line);
+
+// Moves every line of the order `from` to the designation `to` (trimmed), in
+// one statement; onto an open order the two become one. Returns the number of
+// lines moved.
+int MoveOrder(Database& shared, const QString& from, const QString& to);
+
+// The lines of one order, in stored order.
+QList<OrderLine> OrderLines(Database& shared, const QString& designation);
+
+// Each designation that has lines, once, in the order of its first line.
+QStringList DesignationsInUse(Database& shared);
+
+// The waiter of the order's first line ("" when it has none); nothing when
+// the designation has no line.
+std::optional<QString> OrderWaiter(Database& shared, const QString& designation);
+
+// Removes the first line of the order with this quantity and item number,
+// both as stored; true when there was one.
+bool RemoveOrderLine(Database& shared, const QString& designation, const QString& quantity, const QString& itemId);
+
+}  // namespace qv

@@ -1,0 +1,67 @@
+#include "tables/open_orders_parts.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "db/table_openers.h"
+#include "tables/open_order_lines.h"
+#include "ui/events.h"
+
+namespace qv {
+namespace {
+
+// A picture button with its caption at a place of its own, in twips.
+CaptionedButton MakeButton(QWidget* parent, const QRect& picture, const QString& caption, const QRect& label) {
+    const PictureButton b = MakePictureButton(parent, picture.left(), picture.top(), picture.width(), picture.height());
+    return {b.normal, b.pressed,
+            MakeCaption(parent, caption, label.left(), label.top(), label.width(), label.height(), b.normal)};
+}
+
+}  // namespace
+
+QListWidget* MakeOpenOrdersList(QWidget* parent, int left, int top) {
+    auto* list = new QListWidget(parent);
+    Place(list, left, top, 2775, 4140);
+    SetBackColor(list, VbColor(0x00C0C0C0));
+    SetForeColor(list, Qt::black);
+    list->setFont(ScreenFont(QStringLiteral("Tahoma"), 9.75, true));
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    return list;
+}
+
+void FillOpenOrders(QListWidget* list) {
+    list->clear();
+    RunHandler([list] {
+        QStringList designations;
+        {
+            auto lines = OpenTableGrid();
+            designations = DesignationsInUse(lines.db());
+        }
+        list->addItems(designations);
+    });
+}
+
+void CopyChosenEntry(QListWidget* list, QLineEdit* box) {
+    const QList<QListWidgetItem*> chosen = list->selectedItems();
+    if (!chosen.isEmpty()) box->setText(chosen.last()->text());
+}
+
+QLineEdit* MakeDesignationBox(QWidget* parent, const QRect& place, double points) {
+    auto* box = new QLineEdit(parent);
+    Place(box, place.left(), place.top(), place.width(), place.height());
+    SetBackColor(box, VbColor(0x00C0C0C0));
+    SetForeColor(box, Qt::black);
+    box->setFont(ScreenFont(QStringLiteral("Tahoma"), points, true));
+    return box;
+}
+
+OpenOrdersButtons MakeOpenOrdersButtons(QWidget* parent, int backLeft, int backTop) {
+    return {MakeButton(parent, QRect(3240, 1080, 1140, 1365), QStringLiteral(" Add New Order"),
+                       QRect(3390, 1560, 855, 495)),
+            MakeButton(parent, QRect(3240, 2880, 1140, 1365), QStringLiteral(" View Existing Order"),
+                       QRect(3390, 3240, 855, 615)),
+            MakeButton(parent, QRect(backLeft, backTop, 1095, 915), QStringLiteral("< Back"),
+                       QRect(backLeft + 120, backTop + 360, 855, 255))};
+}
+
+}  // namespace qv

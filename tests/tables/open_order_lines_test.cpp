@@ -1,0 +1,132 @@
+// The open order lines: placed lines as stored, orders found by their exact
+// designation, the designations in use in the order of their first line, a
+// move that merges two orders, and the paid lines a table's sale removes.
+
+#include "tables/open_order_lines.h"
+
+#include <gtest/gtest.h>
+
+#include "completion/sale_completion.h"
+#include "db/table_openers.h"
+#include "support/data_folder_fixture.h"
+#include "ui/globals.h"
+
+namespace qv {
+namespace {
+
+class OpenOrderLinesTest : public test::DataFolderTest {
+protected:
+    void SetUp() override {
+        DataFolderTest::SetUp();
+        handle_ = OpenTableGrid();
+    }
+    void TearDown() override {
+        handle_.Close();
+        DataFolderTest::TearDown();
+    }
+    Database& Db() { return handle_.db(); }
+
+    void Add(const QVariant& designation, const QString& qty, const QString& item, const QVariant& waiter = "W1") {
+        Db().Execute("INSERT INTO TableGrid (itemno, \"table\", qty, ItemID, waiter) VALUES ('1', ?1, ?2, ?3, ?4)",
+                     {designation, qty, item, waiter});
+    }
+    // Every row as "table qty ItemID waiter", in stored order; Null as <null>.
+    QStringList Rows() {
+        QStringList rows;
+        for (const QVariantList& r : Db().SelectRows("SELECT itemno, \"table\", qty, ItemID, waiter FROM TableGrid "
+                                                     "ORDER BY rowid")) {
+            QStringList fields;
+            for (const QVariant& v : r) fields << (v.isNull() ? QStringLiteral("<null>") : v.toString());
+            rows << fields.join('|');
+        }
+        return rows;
+    }
+    static QStringList Items(const QList<OrderLine>& lines) {
+        QStringList items;
+        for (const OrderLine& l : lines) items << l.quantity + " " + l.itemId;
+        return items;
+    }
+
+    DbHandle handle_;
+};
+
+TEST_F(OpenOrderLinesTest, APlacedLineIsStoredAsTheOrderScreenWritesIt) {
+    AppendOrderLine(Db(), {"1", " Patio 2 ", "2", " beer ", " W7 "});
+    AppendOrderLine(Db(), {"2", "Patio 2", "1", "FRIES", "   "});
+    // A second placement goes behind the first, numbering from 1 again.
+    AppendOrderLine(Db(), {"1", "Patio 2", "3", "soda", "W8"});
+    EXPECT_EQ(Rows(), (QStringList{"1|Patio 2|2|BEER|W7", "2|Patio 2|1|FRIES|<null>", "1|Patio 2|3|SODA|W8"}));
+    EXPECT_EQ(Items(OrderLines(Db(), "Patio 2")), (QStringList{"2 BEER", "1 FRIES", "3 SODA"}));
+}
+
+TEST_F(OpenOrderLinesTest, AnOrderIsFoundByItsDesignationToTheLetter) {
+    Add("T5", "1", "A");
+    Add("t5", "2", "B");
+    Add(" T5", "3", "C");
+    Add("T5", "4", "D");
+    Add(QVariant(), "5", "E");
+    Add("", "6", "F");
+    const struct {
+        const char* designation;
+        QStringList items;
+    } cases[] = {
+        {"T5", {"1 A", "4 D"}}, {"t5", {"2 B"}}, {" T5", {"3 C"}}, {"T5 ", {}}, {"", {"6 F"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.designation);
+        EXPECT_EQ(Items(OrderLines(Db(), c.designation)), c.items);
+    }
+}
+
+TEST_F(OpenOrderLinesTest, DesignationsInUseComeOnceInTheOrderOfTheirFirstLine) {
+    EXPECT_TRUE(DesignationsInUse(Db()).isEmpty());
+    Add("12", "1", "A");
+    Add("b3", "1", "A");
+    Add("12", "1", "B");
+    Add("555-0101", "1", "A");
+    Add("B3", "1", "A");
+    Add(QVariant(), "1", "A");  // no designation: no order
+    Add("", "1", "A");
+    Add("b3", "1", "C");
+    EXPECT_EQ(DesignationsInUse(Db()), (QStringList{"12", "b3", "555-0101", "B3", ""}));
+}
+
+TEST_F(OpenOrderLinesTest, TheWaiterOfAnOrderIsThatOfItsFirstLine) {
+    Add("T1", "1", "A", "W2");
+    Add("T1", "1", "B", "W3");
+    Add("T2", "1", "A", QVariant());
+    Add("T2", "1", "B", "W4");
+    EXPECT_EQ(OrderWaiter(Db(), "T1"), std::optional<QString>("W2"));
+    EXPECT_EQ(OrderWaiter(Db(), "T2"), std::optional<QString>(""));
+    EXPECT_EQ(OrderWaiter(Db(), "t1"), std::nullopt);
+}
+
+TEST_F(OpenOrderLinesTest, MovingAnOrderOntoAnOpenOneMergesThem) {
+    Add("T1", "1", "A");
+    Add("T2", "2", "B");
+    Add("t1", "3", "C");  // another order
+    Add("T1", "4", "D");
+    EXPECT_EQ(MoveOrder(Db(), "T1", "  T2 "), 2);
+    EXPECT_EQ(DesignationsInUse(Db()), (QStringList{"T2", "t1"}));
+    EXPECT_EQ(Items(OrderLines(Db(), "T2")), (QStringList{"1 A", "2 B", "4 D"}));
+    EXPECT_EQ(MoveOrder(Db(), "T9", "T3"), 0);
+}
+
+TEST_F(OpenOrderLinesTest, APaidSaleRemovesOneLinePerTicketLineOfItsTableOnly) {
+    Add("Table 4", "2", "BEER");
+    Add("Table 4", "2", "BEER");
+    Add("table 4", "2", "BEER");
+    Add("Table 4", "1", "BEER");
+    Add("Table 4", "1", "BURGER");
+    Add("Table 9", "1", "BURGER");
+    SaleTableName = "Table 4";
+    // Two beers paid once, one burger; a soda that the table never ordered.
+    RemovePaidTableLines(Db(), {{1, "BEER", 2}, {2, "BURGER", 1}, {3, "SODA", 1}});
+    EXPECT_EQ(Rows(), (QStringList{"1|Table 4|2|BEER|W1", "1|table 4|2|BEER|W1", "1|Table 4|1|BEER|W1",
+                                   "1|Table 9|1|BURGER|W1"}));
+    EXPECT_FALSE(RemoveOrderLine(Db(), "Table 4", "1", "beer"));
+    EXPECT_TRUE(RemoveOrderLine(Db(), "Table 4", "1", "BEER"));
+}
+
+}  // namespace
+}  // namespace qv
