@@ -44,9 +44,9 @@ QLineEdit* MakeAmountBox(QWidget* parent, int top) {
     return box;
 }
 
-// An amount box's value: trimmed, read as a single-precision number; text
-// that is not a number counts as 0.
-double BoxValue(const QLineEdit* box) { return float(ParseNumber(box->text().trimmed()).value_or(0)); }
+// An amount box's value, rounded to money as its part is charged; text that
+// is not a number counts as 0.
+double BoxValue(const QLineEdit* box) { return MoneyAmount(box->text()); }
 
 QString Amount(const QLineEdit* box) { return FormatMoney(BoxValue(box)); }
 
@@ -185,11 +185,12 @@ void Form50::UntickRow(int row) {
 void Form50::UpdateTenderBalance() {
     Text4->setText(FormatMoney(BoxValue(Text1) + BoxValue(Text2) + BoxValue(Text3)));
     const double total = BoxValue(Text4);
-    const double due = ParseNumber(Label6->text()).value_or(0);
-    const float difference = float(due - total);
-    if (difference > 0) {
-        Label8->setText(FormatMoney(difference) + QStringLiteral(" Short!"));
-    } else if (difference < 0) {
+    const double due = MoneyAmount(Label6->text());
+    // Compared in cents: 10.00 + 5.95 makes 15.95 exactly.
+    const int balance = CompareMoney(due, total);
+    if (balance > 0) {
+        Label8->setText(FormatMoney(due - total) + QStringLiteral(" Short!"));
+    } else if (balance < 0) {
         Label8->setText(FormatMoney(total - due) + QStringLiteral(" OVER !"));
     } else {
         // The parts make the amount due: only Submit and Cancel are left.
@@ -235,9 +236,9 @@ void Form50::ImgCom7_Click() {
     PressButtonPause(ImgCom7, ClkImgCom7);
     // The parts must make at least the amount due: a short split payment
     // would store a sale that was never paid in full.
-    const double due = ParseNumber(Label6->text()).value_or(0);
+    const double due = MoneyAmount(Label6->text());
     const double total = BoxValue(Text1) + BoxValue(Text2) + BoxValue(Text3);
-    if (float(due - total) > 0) {
+    if (CompareMoney(due, total) > 0) {
         MsgBox(QStringLiteral("The parts do not cover the amount due yet: ") + FormatMoney(due - total) +
                    QStringLiteral(" short."),
                vbExclamation, TenderTitle());

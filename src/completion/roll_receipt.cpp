@@ -77,7 +77,7 @@ void TwoPart(const QString& left, const QString& right, const QString& measured)
 QString Money(double value) {
     QLocale locale = Regional();
     locale.setNumberOptions(QLocale::DefaultNumberOptions);
-    const double rounded = RoundMoney(RoundSingle(value), DecimalPlaces);
+    const double rounded = RoundMoney(value, DecimalPlaces);
     return locale.toString(rounded == 0 ? 0.0 : rounded, 'f', DecimalPlaces);
 }
 
@@ -417,9 +417,9 @@ bool PrintRollReceipt(int invoiceNumber) {
         sum = RoundMoney(sum + line.price);
     }
     const TicketTaxes taxes = TaxesOfGroups(GroupByRates(amounts), PostTaxMode, TaxCodependent);
-    Tax1Amount = float(taxes.tax1);
-    Tax2Amount = float(taxes.tax2);
-    SaleTotal = float(PostTaxMode ? RoundMoney(sum + taxes.tax1 + taxes.tax2) : sum);
+    Tax1Amount = taxes.tax1;
+    Tax2Amount = taxes.tax2;
+    SaleTotal = PostTaxMode ? RoundMoney(sum + taxes.tax1 + taxes.tax2) : sum;
     PrintReceiptFooter();
     CurrentPrinter().EndDoc();
     return true;

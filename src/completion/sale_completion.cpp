@@ -173,8 +173,8 @@ long WriteInvoice(Database& db, long invoiceNumber, const QList<SoldLine>& lines
         cross.SetValue(QStringLiteral("invoiceid"), qlonglong(invoiceNumber));
         cross.SetValue(QStringLiteral("lineid"), line.number);
         cross.SetValue(QStringLiteral("ItemID"), line.itemId);
-        cross.SetValue(QStringLiteral("qty"), float(line.quantity));
-        cross.SetValue(QStringLiteral("price"), float(line.price));
+        cross.SetValue(QStringLiteral("qty"), line.quantity);
+        cross.SetValue(QStringLiteral("price"), line.price);
         cross.SetValue(QStringLiteral("tax"), NumberText(RoundSingle(line.rate1)));
         cross.SetValue(QStringLiteral("tax2"), NumberText(RoundSingle(line.rate2)));
         cross.SetValue(QStringLiteral("customerid"), qlonglong(customerNumber));

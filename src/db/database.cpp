@@ -13,6 +13,7 @@
 #include <QUrl>
 #include <QUuid>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -1035,8 +1036,10 @@ QString Recordset::Text(const QString& field) const {
 double Recordset::Number(const QString& field) const {
     const QVariant v = Value(field);
     if (!v.isValid()) return 0.0;
-    if (v.typeId() == QMetaType::QString) return v.toString().trimmed().toDouble();
-    return v.toDouble();
+    // "inf" and "nan" in a text are no numbers, though Qt reads them so; nor
+    // is the infinity SQLite makes of a text like "1e999".
+    const double d = v.typeId() == QMetaType::QString ? v.toString().trimmed().toDouble() : v.toDouble();
+    return std::isfinite(d) ? d : 0.0;
 }
 
 bool Recordset::YesNo(const QString& field) const {

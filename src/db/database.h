@@ -120,7 +120,7 @@ public:
     QVariant Value(const QString& field) const;  // Null as an invalid QVariant
     bool IsNull(const QString& field) const;
     QString Text(const QString& field) const;   // Null gives ""
-    double Number(const QString& field) const;  // Null or non-numeric text gives 0
+    double Number(const QString& field) const;  // Null, non-numeric text or infinity gives 0
     bool YesNo(const QString& field) const;     // any non-zero is true; Null is false
 
     // Setting a field needs Edit or AddNew first. Qt values are stored as the

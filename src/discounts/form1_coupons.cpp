@@ -26,7 +26,7 @@ const QString kNeverACoupon = QStringLiteral("123456789012");
 
 struct Coupon {
     QString name, code;
-    float priceDiscount = 0, percentage = 0;
+    double priceDiscount = 0, percentage = 0;
 };
 
 std::optional<Coupon> FindCoupon(const QString& typed) {
@@ -34,8 +34,7 @@ std::optional<Coupon> FindCoupon(const QString& typed) {
     auto coupons = OpenCoupons();
     if (!coupons->FindFirstKey(QStringLiteral("cpncode"), typed)) return std::nullopt;
     return Coupon{coupons->Text(QStringLiteral("cpnname")), coupons->Text(QStringLiteral("cpncode")),
-                  float(coupons->Number(QStringLiteral("pricedscnt"))),
-                  float(coupons->Number(QStringLiteral("percentagedscnt")))};
+                  coupons->Number(QStringLiteral("pricedscnt")), coupons->Number(QStringLiteral("percentagedscnt"))};
 }
 
 // Each rule kind: its table and column, and the refusal when it is not met.
@@ -107,7 +106,7 @@ bool Form1::RingUpCoupon(const QString& typed) {
         Tr(QStringLiteral("Coupon needs to be Scanned!"), QStringLiteral("C2.CNT"), QStringLiteral("!"));
     if (coupon->priceDiscount != 0) {
         // Stored either way round, it always comes off.
-        item.supplyPrice = coupon->priceDiscount > 0 ? -double(coupon->priceDiscount) : double(coupon->priceDiscount);
+        item.supplyPrice = coupon->priceDiscount > 0 ? -coupon->priceDiscount : coupon->priceDiscount;
         item.description = QStringLiteral("Coupon#: ") + coupon->code;
     } else {
         if (TicketIsEmpty()) {
@@ -120,7 +119,7 @@ bool Form1::RingUpCoupon(const QString& typed) {
         // The ticket's amount before taxes, in either tax mode; earlier
         // discount and coupon lines are part of it.
         const double base = BoxNumber(Text5) - BoxNumber(Text8) - BoxNumber(Text2);
-        item.supplyPrice = -RoundMoney(base * double(coupon->percentage) / 100);
+        item.supplyPrice = -RoundMoney(base * coupon->percentage / 100);
         item.description = QStringLiteral("-") + FormatMoney(coupon->percentage) +
                            QStringLiteral("% Discount, Coupon#: ") + coupon->code;
     }

@@ -46,6 +46,8 @@ public:
         const bool money =
             name == QLatin1String("Price") || name == QLatin1String("Tax") || name == QLatin1String("Tax2");
         if (money && moneyColumns) {
+            // A stored number as it is; money kept as text the regional way.
+            if (v.typeId() == QMetaType::Double) return FormatMoney(v.toDouble());
             if (const auto n = ParseNumber(v.toString())) return FormatMoney(*n);
             return v;
         }

@@ -112,8 +112,8 @@ struct RefundWrite {
             cross.SetValue(QStringLiteral("lineid"), ++next);
             cross.SetValue(QStringLiteral("ItemID"), l.stored.itemId);
             cross.SetValue(QStringLiteral("customerid"), qlonglong(customer));
-            cross.SetValue(QStringLiteral("qty"), float(l.stored.quantity));
-            cross.SetValue(QStringLiteral("price"), float(-l.stored.price));
+            cross.SetValue(QStringLiteral("qty"), l.stored.quantity);
+            cross.SetValue(QStringLiteral("price"), -l.stored.price);
             cross.SetValue(QStringLiteral("tax"), NegatedRate(l.rate1));
             cross.SetValue(QStringLiteral("tax2"), NegatedRate(l.rate2));
             cross.Update();
@@ -129,7 +129,7 @@ struct RefundWrite {
             if (inventory.YesNo(QStringLiteral("dtq"))) continue;
             inventory.Edit();
             inventory.SetValue(QStringLiteral("stock"),
-                               RoundSingle(inventory.Number(QStringLiteral("stock")) + l.stored.quantity));
+                               RoundQuantity(inventory.Number(QStringLiteral("stock")) + l.stored.quantity));
             inventory.Update();
         }
     }
@@ -138,7 +138,7 @@ struct RefundWrite {
         Recordset refunds = db->OpenRecordset(QStringLiteral("Refunds"));
         refunds.AddNew();
         refunds.SetValue(QStringLiteral("Date"), Now().date());
-        refunds.SetValue(QStringLiteral("Amount"), float(amount));
+        refunds.SetValue(QStringLiteral("Amount"), amount);
         refunds.SetValue(QStringLiteral("invoiceid"), qlonglong(invoice));
         refunds.Update();
     }

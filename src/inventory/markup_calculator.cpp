@@ -102,9 +102,7 @@ void Form27::ImgCom7_Click() {
         Text2->setFocus();
         return;
     }
-    // Worked out in double from the single-precision prices, kept as single.
-    const double s = RuleSupply(*supply), p = float(*price);
-    Text3->setText(GeneralText(float((p - s) * 100.0 / s)));
+    Text3->setText(GeneralText(MarkupFor(*supply, *price)));
 }
 
 void Form27::ImgCom1_Click() {

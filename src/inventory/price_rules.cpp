@@ -44,19 +44,16 @@ std::optional<QDate> BoxDate(const QString& text) {
     return std::nullopt;
 }
 
-float RuleSupply(double supply) {
-    const float s = float(supply);
-    return s == 0.0f ? 0.0001f : s;
+double RuleSupply(double supply) { return supply == 0 ? 0.0001 : supply; }
+
+double FinalPrice(double supply, double markup) {
+    const double s = RuleSupply(supply);
+    return s + s * markup / 100;
 }
 
-float FinalPrice(double supply, double markup) {
-    const float s = RuleSupply(supply);
-    return s + s * float(markup) / 100.0f;
-}
-
-float MarkupFor(double supply, double finalPrice) {
-    const float s = RuleSupply(supply);
-    return (float(finalPrice) - s) * 100.0f / s;
+double MarkupFor(double supply, double finalPrice) {
+    const double s = RuleSupply(supply);
+    return (finalPrice - s) * 100 / s;
 }
 
 QString PriceText(double value) {
@@ -65,11 +62,11 @@ QString PriceText(double value) {
     return grouping.toString(RoundMoney(value), 'f', DecimalPlaces);
 }
 
-QString GeneralText(float value) {
-    QString s = QString::number(double(value), 'g', 7);
+QString GeneralText(double value) {
+    QString s = QString::number(value, 'g', 7);
     // 'g' writes seven digits in exponent form from ten million on; the
     // general form keeps plain digits while they fit.
-    if (s.contains(QLatin1Char('e')) && std::abs(value) < 1e15f) s = QString::number(double(value), 'f', 0);
+    if (s.contains(QLatin1Char('e')) && std::abs(value) < 1e15) s = QString::number(value, 'f', 0);
     return s.replace(QLatin1Char('.'), Regional().decimalPoint());
 }
 

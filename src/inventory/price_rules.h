@@ -17,21 +17,20 @@ std::optional<double> BoxNumber(const QString& text);
 // long form or the stored (ISO) form.
 std::optional<QDate> BoxDate(const QString& text);
 
-// The supply price as the price rule takes it, in single precision: a price
-// of 0 counts as 0.0001, so that a zero-cost service takes its whole price
-// from its markup.
-float RuleSupply(double supply);
+// The supply price as the price rule takes it: a price of 0 counts as
+// 0.0001, so that a zero-cost service takes its whole price from its markup.
+double RuleSupply(double supply);
 // supply + supply x markup / 100.
-float FinalPrice(double supply, double markup);
+double FinalPrice(double supply, double markup);
 // (final - supply) x 100 / supply: the markup that gives `final` back.
-float MarkupFor(double supply, double finalPrice);
+double MarkupFor(double supply, double finalPrice);
 
 // A computed price or markup as the editor's boxes show it: DecimalPlaces
 // decimals, rounded half away from zero, with the regional grouping.
 QString PriceText(double value);
-// A single-precision value in its general form: at most seven significant
-// digits, the regional decimal point, no grouping, no trailing zeros.
-QString GeneralText(float value);
+// A markup in its general form: at most seven significant digits, the
+// regional decimal point, no grouping, no trailing zeros.
+QString GeneralText(double value);
 
 // A stored number or date as a box shows it ("2.5", "35", the short date).
 QString StoredText(const class QVariant& value);

@@ -1,11 +1,15 @@
 #include "mainscreen/register_settings.h"
 
 #include <QRegularExpression>
+#include <cmath>
 #include <functional>
+#include <limits>
+#include <optional>
 
 #include "ui/globals.h"
 #include "ui/helpers.h"
 #include "ui/msgbox.h"
+#include "ui/regional.h"
 #include "db/table_openers.h"
 #include "platform/text.h"
 #include "ui/phrases.h"
@@ -18,7 +22,9 @@ double LeadingNumber(const QString& text) {
     compact.remove(QRegularExpression(QStringLiteral("[ \\t\\r\\n]")));
     static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
     const auto match = number.match(compact);
-    return match.hasMatch() ? match.captured(0).toDouble() : 0.0;
+    // Digits enough to overflow are no number either.
+    const std::optional<double> value = match.hasMatch() ? ParseStoredNumber(match.captured(0)) : std::nullopt;
+    return value.value_or(0.0);
 }
 
 std::optional<QString> CurrencySymbolOf(const QString& curency) {
@@ -66,10 +72,9 @@ void Field(const std::function<void()>& read) {
 }
 
 bool IsWholeNumber(const QVariant& v, int& out) {
-    bool ok = false;
-    const double d = v.toString().trimmed().toDouble(&ok);
-    if (!ok) return false;
-    out = int(std::lround(d));
+    const std::optional<double> d = ParseStoredNumber(v.toString());
+    if (!d || std::fabs(*d) > std::numeric_limits<int>::max()) return false;
+    out = int(std::lround(*d));
     return true;
 }
 

@@ -82,7 +82,7 @@ void Form1::RingUpItem() {
             const double quantity = ParseNumber(Text7->text()).value_or(0);
             if (stock >= quantity) {
                 item->Edit();
-                item->SetValue(QStringLiteral("stock"), RoundSingle(stock - quantity));
+                item->SetValue(QStringLiteral("stock"), RoundQuantity(stock - quantity));
                 item->Update();
             } else {
                 allowed = false;  // short stock: no line, and no message of its own
@@ -143,7 +143,7 @@ double Form1::AppendTicketLine(double price, double quantity) {
         lines->SetValue(QStringLiteral("itemno"), LineCounter + 1);
         lines->SetValue(QStringLiteral("Description"), ItemFields[0]);
         lines->SetValue(QStringLiteral("price"), stored);
-        lines->SetValue(QStringLiteral("qty"), RoundSingle(quantity));
+        lines->SetValue(QStringLiteral("qty"), quantity);
         lines->SetValue(QStringLiteral("ItemID"), KeyOf(Text1->text()));
         lines->SetValue(QStringLiteral("tax"), rate1);
         lines->SetValue(QStringLiteral("tax2"), rate2);

@@ -138,7 +138,7 @@ void Form1::TenderSale() {
         const QString after =
             english ? QStringLiteral(", and enter the amount collected below :")
                     : QStringLiteral(", ") + Phrase(QStringLiteral("AtoB.andenter")) + QStringLiteral(" :");
-        while (grandTotal() > TenderedAmount && !InputBoxCancelled) {
+        while (CompareMoney(grandTotal(), TenderedAmount) > 0 && !InputBoxCancelled) {
             const QString open = FormatMoney(grandTotal() - TenderedAmount);
             const QString answer = TextInputBox(before + open + after, open);
             if (InputBoxCancelled) break;

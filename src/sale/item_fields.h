@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include "ui/regional.h"
+
 namespace qv {
 
 class Recordset;
@@ -15,6 +17,6 @@ class Recordset;
 // 7 markup.
 void FillItemFields(QString (&fields)[11], const Recordset& item);
 
-inline double StoredNumber(const QString& text) { return text.trimmed().toDouble(); }
+inline double StoredNumber(const QString& text) { return ParseStoredNumber(text).value_or(0); }
 
 }  // namespace qv

@@ -19,7 +19,7 @@ void GiveBackStock(const QString& itemId, double quantity) {
     if (!inv->FindFirstKey(QStringLiteral("ItemID"), itemId)) return;
     if (inv->YesNo(QStringLiteral("dtq"))) return;
     inv->Edit();
-    inv->SetValue(QStringLiteral("stock"), RoundSingle(inv->Number(QStringLiteral("stock")) + quantity));
+    inv->SetValue(QStringLiteral("stock"), RoundQuantity(inv->Number(QStringLiteral("stock")) + quantity));
     inv->Update();
 }
 

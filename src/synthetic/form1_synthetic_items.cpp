@@ -4,7 +4,6 @@
 // Both are rung up as synthetic items through item entry.
 
 #include <QLineEdit>
-#include <cmath>
 #include <optional>
 
 #include "ui/events.h"
@@ -24,13 +23,6 @@ namespace {
 
 // The longest description an inventory row takes.
 constexpr int kDescriptionLength = 50;
-
-// A typed number: finite, read the regional way.
-std::optional<double> TypedNumber(const QString& text) {
-    const std::optional<double> value = ParseNumber(text);
-    if (value && std::isfinite(*value)) return value;
-    return std::nullopt;
-}
 
 struct CustomItemTexts {
     QString question, name, description, price, rate1, rate2;
@@ -70,7 +62,7 @@ std::optional<double> AskNumber(const QString& prompt) {
     for (;;) {
         const QString answer = TextInputBox(prompt, QString());
         if (InputBoxCancelled) return std::nullopt;
-        if (const std::optional<double> value = TypedNumber(answer)) return value;
+        if (const std::optional<double> value = ParseNumber(answer)) return value;
     }
 }
 
@@ -153,17 +145,16 @@ void Form1::ImgCom28_Click() {
         InputBoxCancelled = false;
         return;
     }
-    // Single precision, as the ticket's totals are shown; zero and negative
-    // percentages are taken as typed.
-    const float percent = float(*typed);
-    const float base = float(ParseNumber(Text3->text()).value_or(0)) + float(ParseNumber(Text4->text()).value_or(0));
-    const float amount = base * percent / 100;
+    // Of the totals as the boxes show them; zero and negative percentages
+    // are taken as typed. Item entry rounds the line to money.
+    const double percent = *typed;
+    const double base = MoneyAmount(Text3->text()) + MoneyAmount(Text4->text());
 
     SyntheticItem item;
     item.number = word;
     item.typed = word;
     item.description = word + NumberText(percent);
-    item.amount = RoundSingle(amount);
+    item.amount = base * percent / 100;
     item.itemClass = word.toUpper();
     RingUpSyntheticItem(item);
 }

@@ -3,7 +3,6 @@
 // ticket as the untaxed line "TIP / Gratuity", so that TENDER charges it.
 
 #include <QLineEdit>
-#include <cmath>
 
 #include "completion/cash_drawer.h"
 #include "completion/logo_holder.h"
@@ -23,7 +22,7 @@
 
 namespace qv {
 
-float TipAmount = 0;
+double TipAmount = 0;
 
 namespace {
 
@@ -68,17 +67,16 @@ void AskAndRingUpTip() {
     const QString answer = TextInputBox(
         Tr(QStringLiteral("Please enter the TIP amount:"), QStringLiteral("PtoPl_G.PETT"), QStringLiteral(":")),
         QStringLiteral("0.00"));
-    const std::optional<double> typed = ParseNumber(answer);
-    TipAmount = typed && std::isfinite(*typed) ? float(*typed) : 0;
+    TipAmount = ParseNumber(answer).value_or(0);
     if (InputBoxCancelled) {
         InputBoxCancelled = false;
         return;
     }
-    if (!(TipAmount > 0)) return;
+    if (CompareMoney(TipAmount, 0) <= 0) return;
     SyntheticItem tip;
     tip.number = tip.typed = tip.itemClass = QStringLiteral("TIP");
     tip.description = QStringLiteral("TIP / Gratuity");
-    tip.amount = RoundSingle(TipAmount);
+    tip.amount = TipAmount;
     tip.commission = 100;
     RingUpSyntheticItem(tip);
 }

@@ -11,6 +11,6 @@
 namespace qv {
 
 // The tip typed after the check; 0 when the answer was not a number.
-extern float TipAmount;
+extern double TipAmount;
 
 }  // namespace qv

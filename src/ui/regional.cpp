@@ -20,15 +20,34 @@ const QLocale& Regional() {
 
 double MoneyAmount(const QString& text) { return RoundMoney(ParseNumber(text).value_or(0)); }
 
-double RoundMoney(double value, int decimals) {
-    if (decimals < 0) decimals = DecimalPlaces;
-    const double scale = std::pow(10.0, decimals);
-    // Rounded on the decimal form a person sees: 2.675 is stored as
-    // 2.67499999..., yet it is 2.68.
+namespace {
+
+int MoneyDecimals(int decimals) { return decimals < 0 ? DecimalPlaces : decimals; }
+
+// The value in the smallest unit of money, a whole number, rounded half away
+// from zero on the decimal form a person sees: 2.675 is stored as
+// 2.67499999..., yet it is 268 cents.
+double MoneyUnits(double value, int decimals) {
     char text[64];
-    std::snprintf(text, sizeof text, "%.15g", std::fabs(value) * scale);
-    const double rounded = std::floor(std::strtod(text, nullptr) + 0.5) / scale;
-    return value < 0 ? -rounded : rounded;
+    std::snprintf(text, sizeof text, "%.15g", std::fabs(value) * std::pow(10.0, decimals));
+    const double units = std::floor(std::strtod(text, nullptr) + 0.5);
+    return value < 0 ? -units : units;
+}
+
+}  // namespace
+
+double RoundMoney(double value, int decimals) {
+    decimals = MoneyDecimals(decimals);
+    const double scale = std::pow(10.0, decimals);
+    // Too large to scale: no fraction is left to round, and it stays finite.
+    if (!std::isfinite(value * scale)) return value;
+    return MoneyUnits(value, decimals) / scale;
+}
+
+int CompareMoney(double a, double b, int decimals) {
+    decimals = MoneyDecimals(decimals);
+    const double x = MoneyUnits(a, decimals), y = MoneyUnits(b, decimals);
+    return x < y ? -1 : (x > y ? 1 : 0);
 }
 
 QString FormatMoney(double value, int decimals) {
@@ -39,23 +58,30 @@ QString FormatMoney(double value, int decimals) {
 
 double RoundSingle(double value) { return QString::number(value, 'g', 7).toDouble(); }
 
-std::optional<double> ParseNumber(const QString& text) {
+double RoundQuantity(double value) { return QString::number(value, 'g', 15).toDouble(); }
+
+std::optional<double> ParseNumber(const QString& text) { return ParseNumber(text, Regional()); }
+
+std::optional<double> ParseNumber(const QString& text, const QLocale& locale) {
     const QString t = text.trimmed();
     if (t.isEmpty()) return std::nullopt;
     bool ok = false;
-    QLocale grouping = Regional();
+    QLocale grouping = locale;
     grouping.setNumberOptions(QLocale::DefaultNumberOptions);
-    double v = grouping.toDouble(t, &ok);
-    if (ok) return v;
-    v = QLocale::c().toDouble(t, &ok);  // a number written the plain way
-    if (ok) return v;
-    return std::nullopt;
+    std::optional<double> v = grouping.toDouble(t, &ok);
+    // Qt takes "inf" and "nan" for numbers; no register does.
+    if (!ok || !std::isfinite(*v)) v = ParseStoredNumber(t);
+    return v;
 }
 
-QString NumberText(double value) {
-    QString s = Regional().toString(RoundSingle(value), 'g', 15);
-    return s;
+std::optional<double> ParseStoredNumber(const QString& text) {
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);  // the C form, no grouping
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    return v;
 }
+
+QString NumberText(double value) { return Regional().toString(value, 'g', 15); }
 
 QString ShortDate(const QDate& date) {
     QString format = Regional().dateFormat(QLocale::ShortFormat);

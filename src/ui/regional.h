@@ -20,19 +20,34 @@ double RoundMoney(double value, int decimals = -1);
 // Money as a box shows it, read the regional way and rounded; 0 when the
 // text is not a number.
 double MoneyAmount(const QString& text);
+// Two amounts compared in the smallest unit of money, cents (thousandths
+// with 3 decimals), each rounded as it is shown: -1, 0 or 1. 10.00 + 5.95
+// and 15.95 are the same amount, whatever binary fractions hold them.
+int CompareMoney(double a, double b, int decimals = -1);
 // Money as the screens and tables show it: DecimalPlaces decimals, the
 // regional decimal point, no group separators ("1234.50").
 QString FormatMoney(double value, int decimals = -1);
 
-// Values computed in single precision (quantities, rates) are kept to 7
-// significant digits.
+// Tax rates are stored to 7 significant digits, as invoices have always
+// held them. Never money or quantities.
 double RoundSingle(double value);
+// A quantity or stock after arithmetic, kept to the 15 significant digits of
+// its decimal form: 10 - 0.1 - 0.1 - 0.1 is 9.7, not 9.700000000000001.
+double RoundQuantity(double value);
 
-// A number typed or stored as text, read the regional way ("2", "1.5",
-// " 3 ", "1,234.50" in en_US); none when the text is not a number.
+// The one reader of numbers typed, shown or read from files: the regional
+// form with or without its grouping ("1,234.50" in en_US, "1.234,50" in
+// de_DE) or the plain form the program stores ("1234.5"), blanks around it
+// allowed. Only finite numbers count: "inf", "nan", "infinity", "1e309"
+// (too large for a double), "", "abc" are none.
 std::optional<double> ParseNumber(const QString& text);
+std::optional<double> ParseNumber(const QString& text, const QLocale& locale);
+// A number in the plain form the program stores ("12.5", "-3", "1e-05"),
+// whatever the regional settings; none when it is not a finite number.
+std::optional<double> ParseStoredNumber(const QString& text);
 
-// A number in its plain text form: "2", not "2.0"; "0.5"; regional point.
+// A number in its plain text form: "2", not "2.0"; "0.5"; regional point;
+// up to 15 significant digits.
 QString NumberText(double value);
 
 // Dates and times as the screens show them.

@@ -323,11 +323,11 @@ TEST_F(RollReceiptTest, PlacementFollowsTheUsableWidth) {
 TEST_F(RollReceiptTest, MoneyIn2And3DecimalsWithGrouping) {
     const struct {
         int decimals;
-        float tax1, total;
+        double tax1, total;
         const char *line, *tax, *totalText;
     } cases[] = {
-        {2, 0.125f, 1234.5f, " 2.68", "$ 0.13", "$ 1,234.50"},
-        {3, 0.1255f, 1234.5f, " 2.675", "$ 0.126", "$ 1,234.500"},
+        {2, 0.125, 1234.5, " 2.68", "$ 0.13", "$ 1,234.50"},
+        {3, 0.1255, 1234.5, " 2.675", "$ 0.126", "$ 1,234.500"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.decimals);

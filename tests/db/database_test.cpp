@@ -426,5 +426,19 @@ TEST_F(DatabaseTest, AFileReplacedUnderItsNameIsOpenedAfresh) {
     EXPECT_EQ(t->RecordCount(), 1);
 }
 
+// A text that Qt would read as infinite or not-a-number counts as no number.
+TEST_F(DatabaseTest, NumbersReadFromTextAreFinite) {
+    auto t = OpenInventory();
+    for (const char* text : {"inf", "-inf", "nan", "1e309", "12.5", " 3 "}) {
+        t->AddNew();
+        t->SetValue("ItemID", text);
+        t->SetValue("supplyprice", QString::fromLatin1(text));
+        t->Update();
+    }
+    QList<double> read;
+    for (t->MoveFirst(); !t->Eof(); t->MoveNext()) read << t->Number("supplyprice");
+    EXPECT_EQ(read, (QList<double>{0, 0, 0, 0, 12.5, 3}));
+}
+
 }  // namespace
 }  // namespace qv

@@ -349,5 +349,22 @@ TEST_F(RefundTest, TheDrawerOpensForTheMoneyGivenBack) {
     }
 }
 
+// A price above 100,000 and a quantity of many digits come back negated to
+// the cent and the last digit; the stock and the Refunds row are exact too.
+TEST_F(RefundTest, LargeAmountsAreRefundedExactly) {
+    AddItem("ROPE", "rope", 100000);
+    AddInvoice(20, "2026-02-05", "10:00:00", "E1", "R9", "Patio", "Cash", 7,
+               {{1, "ROPE", 1234.5678, 123456.78, "10", "0"}});
+    RefundAll(20);
+    EXPECT_EQ(Lines(20), (QList<CrossRow>{{1, "ROPE", 1234.5678, 123456.78, "10", "0", 7},
+                                          {2, "ROPE", 1234.5678, -123456.78, "-10", "0", 7}}));
+    EXPECT_EQ(Stock("ROPE"), 101234.5678);
+    auto refunds = OpenRefunds();
+    EXPECT_EQ(refunds.db().SelectValue("SELECT Amount FROM Refunds WHERE invoiceid = 20").toDouble(), 123456.78);
+    EXPECT_EQ(Messages(), (QStringList{kCompleted, kChange + "123456.78"}));
+    for (const char* text : {" -123,456.78", "Change Due: $ 123,456.78"})
+        EXPECT_TRUE(Printed().contains(text)) << text << " in " << Printed().join("|").toStdString();
+}
+
 }  // namespace
 }  // namespace qv

@@ -233,5 +233,56 @@ TEST_F(MultipleFundingTest, CancelAfterAChargedCardPartWarnsFirst) {
     EXPECT_TRUE(Invoices().isEmpty());
 }
 
+// Every amount from 1.00 to 200.00 split into parts that add up to it
+// exactly (by turns a whole part and the rest, as 10.00 + 5.95 makes 15.95,
+// and two parts with cents) makes a total equal to the amount due, locks
+// the screen and is taken by Submit: never "0.00 Short!".
+TEST_F(MultipleFundingTest, EveryExactSplitWithCentsIsTaken) {
+    OpenSplit();
+    QStringList refused;
+    for (int due = 100; due <= 20000; ++due) {
+        const int cash = due % 2 ? due * 37 / 100 : due / 200 * 100;
+        const QString dueText = FormatMoney(due / 100.0), cashText = FormatMoney(cash / 100.0),
+                      cardText = FormatMoney((due - cash) / 100.0);
+        S().UntickRow(1);
+        S().UntickRow(2);
+        S().Label6->setText(dueText);
+        Type(1, cashText);
+        Type(2, cardText);
+        const qsizetype charged = charges.size();
+        ClearRecordedMsgBoxes();
+        S().ImgCom7_Click();
+        const bool taken = S().Text4->text() == dueText && S().Label8->text().isEmpty() && Locked() &&
+                           Messages() == QStringList{"Tender: Please collect: " + cashText} &&
+                           charges.size() == charged + 1 && charges.last() == cardText;
+        if (!taken) refused << cashText + " + " + cardText + " = " + dueText + " (" + S().Label8->text() + ")";
+    }
+    EXPECT_TRUE(refused.isEmpty()) << refused.size() << " refused, first: "
+                                   << refused.mid(0, 5).join("; ").toStdString();
+}
+
+// A part that is no number counts as 0, "inf" and "nan" included; a part
+// of a large amount keeps its cents.
+TEST_F(MultipleFundingTest, PartsAreReadAsFiniteAmountsToTheCent) {
+    OpenSplit();
+    for (const char* text : {"inf", "nan", "-inf", "1e309"}) {
+        SCOPED_TRACE(text);
+        Type(1, text);
+        Type(2, "5");
+        EXPECT_EQ(S().Text4->text(), "5.00");
+        EXPECT_EQ(S().Label8->text(), "20.00 Short!");
+        S().UntickRow(1);
+        S().UntickRow(2);
+    }
+    S().Label6->setText("123456.78");
+    Type(1, "100000.01");
+    Type(2, "23456.77");
+    EXPECT_EQ(S().Text4->text(), "123456.78");
+    EXPECT_TRUE(Locked());
+    S().ImgCom7_Click();
+    EXPECT_EQ(charges, QStringList{"23456.77"});
+    EXPECT_EQ(PaymentSplit, "Cash=100000.01;CC=23456.77");
+}
+
 }  // namespace
 }  // namespace qv

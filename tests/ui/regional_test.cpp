@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
+#include <optional>
+
 #include "ui/globals.h"
 
 namespace qv {
@@ -27,11 +30,106 @@ TEST(Regional, MoneyRoundsHalfAwayFromZeroOnItsDecimalForm) {
 
 TEST(Regional, NumbersReadAndWriteInTheirPlainForm) {
     EXPECT_EQ(NumberText(2.0), "2");
-    EXPECT_EQ(NumberText(0.1f), "0.1");
+    EXPECT_EQ(NumberText(0.1 + 0.2), "0.3");  // no binary noise
+    EXPECT_EQ(NumberText(123456.78), "123456.78");
+    EXPECT_EQ(NumberText(RoundQuantity(10 - 0.1 - 0.1 - 0.1)), "9.7");
+    EXPECT_EQ(RoundQuantity(10 - 0.1 - 0.1 - 0.1), 9.7);
     EXPECT_EQ(ParseNumber(" 3 "), 3.0);
     EXPECT_EQ(ParseNumber("1.5"), 1.5);
     EXPECT_FALSE(ParseNumber("abc").has_value());
     EXPECT_FALSE(ParseNumber("").has_value());
+}
+
+// Every screen reads typed and stored numbers through this one reader: only
+// finite numbers in the regional form (grouping allowed) or the plain form.
+TEST(Regional, TheReaderTakesOnlyFiniteNumbers) {
+    const QLocale us(QLocale::English, QLocale::UnitedStates), de(QLocale::German, QLocale::Germany);
+    struct Case {
+        const char* text;
+        std::optional<double> us, de;
+    };
+    const std::optional<double> none;
+    const Case cases[] = {
+        {"1,234.50", 1234.5, none},
+        {"1.234,50", none, 1234.5},
+        {"1234.50", 1234.5, 1234.5},  // the plain form, as the program stores it
+        {"1234,50", none, 1234.5},
+        {" -12.5 ", -12.5, -12.5},
+        {"1,234,567.89", 1234567.89, none},
+        {"1.234", 1.234, 1234},  // the regional form comes first
+        {"12,34.5", none, none},  // grouping in the wrong places
+        {"0.1", 0.1, 0.1},
+        {"2.5e3", 2500, 2500},  // an exponent is a number too
+        {"1e308", 1e308, 1e308},
+        {"1e309", none, none},  // too large for a double
+        {"-1e309", none, none},
+        {"inf", none, none},
+        {"-inf", none, none},
+        {"+inf", none, none},
+        {"INF", none, none},
+        {"nan", none, none},
+        {"NaN", none, none},
+        {"-nan", none, none},
+        {"infinity", none, none},
+        {"Infinity", none, none},
+        {"1/0", none, none},
+        {"", none, none},
+        {"   ", none, none},
+        {"abc", none, none},
+        {"12abc", none, none},
+        {"1 234", none, none},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ParseNumber(c.text, us), c.us) << "en_US " << c.text;
+        EXPECT_EQ(ParseNumber(c.text, de), c.de) << "de_DE " << c.text;
+    }
+    const QString huge(400, QLatin1Char('9'));
+    EXPECT_FALSE(ParseNumber(huge, us).has_value());
+}
+
+// Stored numbers are read in the plain form whatever the regional settings.
+TEST(Regional, StoredNumbersAreReadInThePlainForm) {
+    EXPECT_EQ(ParseStoredNumber("123456.78"), 123456.78);
+    EXPECT_EQ(ParseStoredNumber(" 1e-05 "), 1e-05);
+    EXPECT_EQ(ParseStoredNumber("1.234"), 1.234);  // never grouping
+    for (const char* text : {"1,234.5", "inf", "nan", "-inf", "1e309", "", "x"})
+        EXPECT_FALSE(ParseStoredNumber(text).has_value()) << text;
+}
+
+// Amounts are compared in whole cents (thousandths with 3 decimals), as
+// they are shown.
+TEST(Regional, AmountsCompareInTheirSmallestUnit) {
+    struct Case {
+        double a, b;
+        int decimals, order;
+    };
+    const Case cases[] = {
+        {10.00 + 5.95, 15.95, 2, 0},
+        {float(10.00) + float(5.95), 15.95, 2, 0},  // single-precision noise is below a cent
+        {0.1 + 0.2, 0.3, 2, 0},
+        {15.95, 15.96, 2, -1},
+        {15.96, 15.95, 2, 1},
+        {2.675, 2.68, 2, 0},  // rounded half away from zero, as shown
+        {-2.675, -2.68, 2, 0},
+        {1.0005, 1.001, 3, 0},
+        {1.0004, 1.001, 3, -1},
+        {123456.78, 123456.78 + 1e-9, 2, 0},
+        {123456.78, 123456.8, 2, -1},
+        {0, -0.004, 2, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CompareMoney(c.a, c.b, c.decimals), c.order) << c.a << " vs " << c.b << " to " << c.decimals;
+    DecimalPlaces = 3;
+    EXPECT_EQ(CompareMoney(15.9506, 15.95), 1);
+    DecimalPlaces = 2;
+    EXPECT_EQ(CompareMoney(15.9506, 15.95), 0);
+}
+
+// Rounding never turns a finite amount into an infinite one.
+TEST(Regional, HugeAmountsStayFinite) {
+    EXPECT_EQ(RoundMoney(1e308), 1e308);
+    EXPECT_EQ(RoundMoney(-1e308, 3), -1e308);
+    EXPECT_EQ(FormatMoney(123456789012.345), "123456789012.35");
 }
 
 }  // namespace

@@ -1,0 +1,131 @@
+// Numbers typed at the sale screen: "inf", "nan" and numbers too large for a
+// double are refused in every box as any other text that is no number, so
+// that no total turns into "nan" and no sale is stored without its money;
+// amounts and quantities are kept, stored and printed to the cent.
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <functional>
+
+#include "tender_fixture.h"
+
+namespace qv {
+namespace {
+
+using test::kCancel;
+using test::kCashPrompt;
+using test::TenderTest;
+
+const QString kQuantityMessage =
+    "Restaurant Quorvel: Make sure the quantity field has a numeric value entered!\rIf using a Barcode scaner, "
+    "make sure the cursor is in the \"Item #:\" field before scanning!";
+const QString kNotADiscount = "Error: Discont must be a numeric value!";
+const QString kCancelled = "Operation Canceled!: Operation Canceled!";
+
+class TypedNumbersTest : public TenderTest {
+protected:
+    static void EditPriceOfLine1() {
+        F().Text6->setText("1");
+        F().ImgCom25_Click();
+    }
+    // Each Cross row as "item qty price", the numbers to 15 digits.
+    static QStringList StoredLines() {
+        QStringList rows;
+        for (auto t = OpenCross(); !t->Eof(); t->MoveNext())
+            rows << t->Text("ItemID") + " " + QString::number(t->Number("qty"), 'g', 15) + " " +
+                        QString::number(t->Number("price"), 'g', 15);
+        return rows;
+    }
+};
+
+TEST_F(TypedNumbersTest, InfiniteAndNotANumberAreRefusedInEveryBox) {
+    const struct {
+        const char* name;
+        QStringList answers;  // to the input boxes, in order
+        std::function<void()> act;
+        QStringList messages;
+    } cases[] = {
+        {"Qty. inf", {}, [] { Ring("A1", "inf"); }, {kQuantityMessage}},
+        {"Qty. nan", {}, [] { Ring("A1", "nan"); }, {kQuantityMessage}},
+        {"Qty. 1e309", {}, [] { Ring("A1", "1e309"); }, {kQuantityMessage}},
+        {"fixed discount inf", {"inf"}, [] { F().Discount3(); }, {kNotADiscount}},
+        {"fixed discount -inf", {"-inf"}, [] { F().Discount3(); }, {kNotADiscount}},
+        {"fixed discount infinity", {"infinity"}, [] { F().Discount3(); }, {kNotADiscount}},
+        {"fixed discount 1e309", {"1e309"}, [] { F().Discount3(); }, {kNotADiscount}},
+        {"percentage of the sale nan", {"nan"}, [] { F().Discount2(); }, {kNotADiscount}},
+        {"percentage of a line inf", {"inf"}, [] { F().Text6->setText("1"), F().Discount1(); }, {kNotADiscount}},
+        {"price edit nan: asked again", {"nan", "inf", kCancel}, EditPriceOfLine1, {kCancelled}},
+        {"service charge nan: asked again", {"nan", kCancel}, [] { F().ImgCom28_Click(); }, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RingTicket();
+        ClearRecordedMsgBoxes();
+        prompts.clear();
+        Answer(c.answers);
+        c.act();
+        EXPECT_EQ(Messages(), c.messages);
+        EXPECT_EQ(prompts.size(), c.answers.size());
+        ASSERT_EQ(Lines().size(), 2);
+        EXPECT_EQ(Lines()[0].price, 10);
+        EXPECT_EQ(Lines()[1].price, 15);
+        EXPECT_EQ(F().Text5->text(), "25.00");
+        EXPECT_EQ(PendingDiscountPercent, "0");
+        F().ImgCom3_Click();
+    }
+}
+
+// A fixed discount of "inf" and a price edit of "nan" leave the ticket as it
+// was: TENDER still asks for the whole 25.00, and refuses "inf" as cash.
+TEST_F(TypedNumbersTest, NoSaleIsStoredWithoutItsMoney) {
+    RingTicket();
+    Answer({"inf"});
+    F().Discount3();
+    Answer({"nan", kCancel});
+    EditPriceOfLine1();
+    ClearRecordedMsgBoxes();
+    prompts.clear();
+
+    Answer({"inf", "nan", kCancel});
+    F().ImgCom4_Click();
+    EXPECT_EQ(prompts, QStringList(3, kCashPrompt.arg("25.00")));
+    EXPECT_EQ(Messages(), QStringList{"Transaction Canceled!: Transaction Canceled!"});
+    EXPECT_TRUE(Invoices().isEmpty());
+    EXPECT_TRUE(StoredLines().isEmpty());
+
+    ClearRecordedMsgBoxes();
+    Answer({"25"});
+    F().ImgCom4_Click();
+    EXPECT_EQ(Messages(), QStringList{"Thank you!: Transaction done! CHANGE: 0.00"});
+    ASSERT_EQ(Invoices().size(), 1);
+    EXPECT_EQ(StoredLines(), (QStringList{"A1 1 10", "B2 2 15"}));
+}
+
+// Prices above 100,000 and quantities with many digits keep their cents and
+// digits on the ticket, in the stored sale and on the receipt; stock sold in
+// tenths comes out even.
+TEST_F(TypedNumbersTest, LargeAmountsAndFineQuantitiesAreKeptExactly) {
+    AddItem({.id = "BIG", .supply = 123456.78, .description = "Boat"});
+    AddItem({.id = "ROPE", .supply = 1.1, .stock = 10, .description = "Rope"});
+    AddItem({.id = "SAND", .supply = 1, .dtq = true, .description = "Sand"});
+    Ring("BIG");
+    for (int i = 0; i < 3; ++i) Ring("ROPE", "0.1");
+    Ring("SAND", "1234.5678");
+    EXPECT_EQ(Lines()[0].price, 123456.78);
+    EXPECT_EQ(Lines()[4].qty, 1234.5678);
+    EXPECT_EQ(Stock("ROPE"), 9.7);
+    EXPECT_EQ(F().Text5->text(), "124691.68");
+
+    Answer({"124691.68"});
+    F().ImgCom4_Click();
+    EXPECT_EQ(Messages(), QStringList{"Thank you!: Transaction done! CHANGE: 0.00"});
+    EXPECT_EQ(StoredLines(), (QStringList{"BIG 1 123456.78", "ROPE 0.1 0.11", "ROPE 0.1 0.11", "ROPE 0.1 0.11",
+                                          "SAND 1234.5678 1234.57"}));
+    for (const char* text : {" 123,456.78", "5  Sand (1234.5678)", " 1,234.57"})
+        EXPECT_TRUE(Printed().contains(text)) << text << " in " << Printed().join('|').toStdString();
+    EXPECT_FALSE(Printed().filter("124,691.68").isEmpty()) << Printed().join('|').toStdString();
+}
+
+}  // namespace
+}  // namespace qv
