@@ -58,6 +58,14 @@ bool SettleInterruptedSale(Form1& main) {
     }
 }
 
+// Every total box holds an amount; amounts too large to add up leave one
+// that is no number ("inf"), and the boxes after it read it as nothing.
+bool TotalsAreAmounts(Form1& f) {
+    for (const QLineEdit* box : {f.Text2.get(), f.Text3.get(), f.Text4.get(), f.Text5.get(), f.Text8.get()})
+        if (!ParseNumber(box->text())) return false;
+    return true;
+}
+
 }  // namespace
 
 void Form1::ConnectTender() {
@@ -125,6 +133,12 @@ void Form1::TenderSale() {
     if (ticketEmpty) {
         MsgBox(Tr(QStringLiteral("The sales ticket is empty, there are no products/services entered!"),
                   QStringLiteral("TtoTh.TSTI"), QStringLiteral("!")),
+               vbCritical, Tr(QStringLiteral("Error"), QStringLiteral("DtoE.Error")));
+        Text1->setFocus();
+    } else if (!TotalsAreAmounts(*this)) {
+        // Amounts too large to add up leave no total to collect; such a sale
+        // is never stored as paid.
+        MsgBox(QStringLiteral("The totals of this ticket are not amounts! Please correct the prices on the ticket."),
                vbCritical, Tr(QStringLiteral("Error"), QStringLiteral("DtoE.Error")));
         Text1->setFocus();
     } else if (SelectedPayment() == kCharge) {

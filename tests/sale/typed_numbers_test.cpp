@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <functional>
 
+#include "completion/multiple_funding.h"
 #include "tender_fixture.h"
 
 namespace qv {
@@ -125,6 +126,31 @@ TEST_F(TypedNumbersTest, LargeAmountsAndFineQuantitiesAreKeptExactly) {
     for (const char* text : {" 123,456.78", "5  Sand (1234.5678)", " 1,234.57"})
         EXPECT_TRUE(Printed().contains(text)) << text << " in " << Printed().join('|').toStdString();
     EXPECT_FALSE(Printed().filter("124,691.68").isEmpty()) << Printed().join('|').toStdString();
+}
+
+// Line amounts too large to add up leave a grand total that is no number:
+// TENDER takes no payment for it and stores nothing.
+TEST_F(TypedNumbersTest, ATotalThatIsNoNumberIsNeverTendered) {
+    RingTicket();
+    for (const char* line : {"1", "2"}) {
+        Answer({"1e308"});
+        F().Text6->setText(line);
+        F().ImgCom25_Click();
+    }
+    ASSERT_EQ(F().Text3->text(), "inf");
+    for (int option : {1, 3, 4}) {
+        SCOPED_TRACE(option);
+        Select(option);
+        ClearRecordedMsgBoxes();
+        prompts.clear();
+        F().ImgCom4_Click();
+        EXPECT_EQ(Messages(), QStringList{"Error: The totals of this ticket are not amounts! Please correct the "
+                                          "prices on the ticket."});
+        EXPECT_TRUE(prompts.isEmpty());
+        EXPECT_FALSE(screen<Form50>().IsLoaded());
+        EXPECT_TRUE(Invoices().isEmpty());
+        EXPECT_EQ(Lines().size(), 2);
+    }
 }
 
 }  // namespace
