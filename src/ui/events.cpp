@@ -13,6 +13,7 @@
 #include "ui/controls.h"
 #include "db/db_error.h"
 #include "ui/msgbox.h"
+#include "ui/screen.h"
 
 namespace qv {
 
@@ -48,22 +49,26 @@ public:
     std::function<void()> gotFocus, lostFocus, dblClick;
 
 protected:
+    // A control whose screen has unloaded its window runs no handler.
     bool eventFilter(QObject* watched, QEvent* event) override {
+        const std::function<void()>* handler = nullptr;
         switch (event->type()) {
             case QEvent::KeyPress:
-                return keyPress && !resending_ && OnKey(watched, static_cast<QKeyEvent*>(event));
+                return keyPress && !resending_ && IsLiveControl(watched) &&
+                       OnKey(watched, static_cast<QKeyEvent*>(event));
             case QEvent::FocusIn:
-                if (gotFocus) RunHandler(gotFocus);
+                handler = &gotFocus;
                 break;
             case QEvent::FocusOut:
-                if (lostFocus) RunHandler(lostFocus);
+                handler = &lostFocus;
                 break;
             case QEvent::MouseButtonDblClick:
-                if (dblClick) RunHandler(dblClick);
+                handler = &dblClick;
                 break;
             default:
-                break;
+                return false;
         }
+        if (*handler && IsLiveControl(watched)) RunHandler(*handler);
         return false;
     }
 
@@ -123,7 +128,9 @@ private:
 
 template <typename T, typename Signal>
 void Guarded(T* control, std::function<void()> handler, Signal signal) {
-    QObject::connect(control, signal, control, [h = std::move(handler)] { RunHandler(h); });
+    QObject::connect(control, signal, control, [control, h = std::move(handler)] {
+        if (IsLiveControl(control)) RunHandler(h);
+    });
 }
 
 }  // namespace

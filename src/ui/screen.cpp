@@ -64,16 +64,26 @@ class ScreenWindow : public QWidget {
 public:
     explicit ScreenWindow(Screen* owner) : owner_(owner) {}
 
+    // A window its screen has let go of (unloaded, waiting to be deleted).
+    bool Retired() const { return owner_->window_ != this; }
+
 protected:
     void closeEvent(QCloseEvent* event) override {
         event->ignore();
         Screen* owner = owner_;
-        if (owner->window_ == this) RunHandler([owner] { owner->Form_CloseRequest(); });
+        if (!Retired()) RunHandler([owner] { owner->Form_CloseRequest(); });
     }
 
 private:
     Screen* owner_;
 };
+
+bool IsLiveControl(const QObject* control) {
+    const auto* widget = qobject_cast<const QWidget*>(control);
+    if (!widget) return true;  // a menu action and the like
+    const auto* window = dynamic_cast<const ScreenWindow*>(widget->window());
+    return !window || !window->Retired();
+}
 
 // ---- Screen -------------------------------------------------------------
 
@@ -82,13 +92,10 @@ Screen::Screen(const char* name) : name_(QString::fromLatin1(name)) {}
 Screen::~Screen() { delete window_.data(); }
 
 void Screen::Load() {
-    if (loaded_) return;
+    // A screen that is unloading stays unloaded: its own unload (a focus-leave
+    // handler run by the hiding of its window) touches the controls still there.
+    if (loaded_ || unloading_) return;
     loaded_ = true;
-    if (window_) {
-        // The previous window is still waiting for the event loop to delete it.
-        window_->hide();
-        window_ = nullptr;
-    }
     auto* w = new ScreenWindow(this);
     w->setObjectName(name_);
     w->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -112,17 +119,18 @@ void Screen::Load() {
 }
 
 void Screen::Show() {
-    if (g_ending) return;
+    if (g_ending || unloading_) return;
     Load();
     if (!loaded_ || !window_ || g_ending) return;  // the Load handler unloaded it, or ended the program
     window_->show();
     window_->raise();
-    window_->activateWindow();
+    // A window that must not take the focus (the floating keyboard) is only shown.
+    if (!window_->testAttribute(Qt::WA_ShowWithoutActivating)) window_->activateWindow();
     RunHandler([this] { Form_Activate(); });
 }
 
 void Screen::ShowModal() {
-    if (g_ending) return;
+    if (g_ending || unloading_) return;
     Load();
     if (!loaded_ || !window_ || g_ending) return;
     modal_ = true;
@@ -160,15 +168,18 @@ void Screen::Hide() {
 }
 
 void Screen::Unload() {
-    if (!loaded_) return;
+    if (!loaded_ || unloading_) return;
+    unloading_ = true;
     RunHandler([this] { Form_Unload(); });
-    loaded_ = false;
     if (loop_) loop_->exit();
-    if (window_) {
-        window_->hide();
-        window_->deleteLater();  // once control is back in the event loop
-        window_ = nullptr;
-    }
+    // Handlers that the hiding runs (the focus leaving a box) still find the
+    // screen loaded with its controls, and do not load it again.
+    QPointer<QWidget> window = window_;
+    if (window) window->hide();
+    loaded_ = false;
+    window_ = nullptr;
+    unloading_ = false;
+    if (window) window->deleteLater();  // once control is back in the event loop
     ScreenRegistry::NoteUnloaded(this);
 }
 

@@ -6,7 +6,10 @@
 // other than controls are the screen's variables and survive Unload.
 //
 // Controls are Ctl<> members: touching one while the screen is unloaded loads
-// the screen first, as the program has always done.
+// the screen first, as the program has always done. A screen that is
+// unloading is not loaded again by its own unload (a focus-leave handler run
+// by the hiding of its window), and the late events of an unloaded window
+// reach no handler.
 //
 //   class Form43 : public Screen {
 //   public:
@@ -110,7 +113,7 @@ private:
     QString name_;
     QPointer<QWidget> window_;
     bool loaded_ = false;
-    bool loading_ = false;
+    bool unloading_ = false;
     bool modal_ = false;
     QEventLoop* loop_ = nullptr;
 };
@@ -120,6 +123,11 @@ T* Ctl<T>::get() const {
     if (!owner_->IsLoaded() || !ptr_) owner_->Load();
     return ptr_.data();
 }
+
+// False for a control of a window that its screen has unloaded (the window
+// waits for the event loop to delete it): the focus leaving it as the next
+// window comes up, and any other late event of it, reaches no handler.
+bool IsLiveControl(const QObject* control);
 
 // The registry of screen objects; screen<T>() is the one accessor.
 class ScreenRegistry {

@@ -133,6 +133,79 @@ TEST_F(ScreenTest, UnloadInsideAHandlerKeepsTheWindowUntilBackInTheLoop) {
     EXPECT_TRUE(window.isNull());
 }
 
+// As on a till's display: hiding a window takes the focus from its box, and
+// the box's focus-leave handler runs while the window goes.
+class FocusLeavesOnHide : public QObject {
+public:
+    explicit FocusLeavesOnHide(QWidget* box) : box_(box) { box->window()->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Hide && box_) {
+            QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+            QCoreApplication::sendEvent(box_, &out);
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> box_;
+};
+
+TEST_F(ScreenTest, AHandlerRunByTheUnloadDoesNotLoadTheScreenAgain) {
+    screen<MainStandIn>().Show();  // the program goes on while the screen comes and goes
+    TestForm& f = screen<TestForm>();
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        f.Show();
+        ASSERT_TRUE(f.Visible());
+        FocusLeavesOnHide hiding(f.Text1);
+        QStringList seen;
+        OnLostFocus(f.Text1, [&] {
+            // What a focus-leave handler does: read its boxes and its window.
+            seen << f.Text1->text() + (f.Window()->isVisible() ? " shown" : " hidden");
+        });
+        f.Text1->setText(QStringLiteral("typed %1").arg(round));
+        QPointer<QWidget> box = f.Text1.peek();
+        f.Unload();
+        EXPECT_EQ(seen.join('|'), QStringLiteral("typed %1 hidden").arg(round)) << "the handler saw the screen going";
+        EXPECT_FALSE(f.IsLoaded());
+        EXPECT_EQ(f.loads, round) << "not loaded again by its own unload";
+
+        // A late focus event of the window that went reaches no handler.
+        QFocusEvent late(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        ASSERT_FALSE(box.isNull());
+        QCoreApplication::sendEvent(box, &late);
+        EXPECT_EQ(seen.size(), 1);
+        EXPECT_FALSE(f.IsLoaded());
+        RunQueued();
+        EXPECT_TRUE(box.isNull()) << "the window went once back in the loop";
+    }
+    // Opened a third time: a fresh window with working controls.
+    f.Show();
+    EXPECT_TRUE(f.Visible());
+    EXPECT_EQ(f.Text1->text(), "");
+    EXPECT_EQ(f.Text1->window(), f.Window());
+}
+
+TEST_F(ScreenTest, AScreenMarkedLoadedAlwaysHasItsWindow) {
+    screen<MainStandIn>().Show();
+    TestForm& f = screen<TestForm>();
+    f.Show();
+    f.onClick = [&] {
+        f.Unload();
+        f.Text1->setText("after");  // touched again within the same handler: loads it afresh
+    };
+    QTest::mouseClick(f.ImgCom1.peek(), Qt::LeftButton);
+    EXPECT_TRUE(f.IsLoaded());
+    EXPECT_NE(f.Window(), nullptr);
+    RunQueued();
+    ASSERT_NE(f.Text1.peek(), nullptr) << "the new window's controls outlive the old window";
+    EXPECT_EQ(f.Text1->text(), "after");
+    f.Show();
+    EXPECT_TRUE(f.Visible());
+}
+
 TEST_F(ScreenTest, ACaptionForwardsOneClickWithThePressAnimation) {
     TestForm& f = screen<TestForm>();
     f.Show();
