@@ -80,7 +80,10 @@ void Form1::Adodc1_Refresh() {
 }
 
 // The newest lines into view: down by one row less than there are lines.
+// The grid takes lines just read into its scroll range only when it next lays
+// itself out; it does so first, or the line just rung up stays out of view.
 void Form1::ScrollTicketGrid() {
+    DataGrid1->doItemsLayout();
     QScrollBar* bar = DataGrid1->verticalScrollBar();
     bar->setValue(bar->value() + LineCounter - 1);
 }
