@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "display/x_server.h"
-#include "ui/controls.h"
+#include "platform/fonts.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
