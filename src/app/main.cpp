@@ -2,13 +2,8 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QMessageBox>
 
-#include "platform/fonts.h"
-#include "db/database.h"
-#include "db/first_run.h"
-#include "ui/screen.h"
-#include "mainscreen/form1.h"
+#include "mainscreen/program.h"
 #include "platform/data_folder.h"
 
 int main(int argc, char* argv[]) {
@@ -27,20 +22,5 @@ int main(int argc, char* argv[]) {
     parser.process(app);
     qv::SetDataFolder(parser.isSet(QStringLiteral("data-dir")) ? parser.value(QStringLiteral("data-dir"))
                                                                : qv::DefaultDataFolder());
-    try {
-        qv::InitialiseDataFolder();
-    } catch (const qv::DbError& e) {
-        QMessageBox::critical(nullptr, QStringLiteral("Error"), e.text());
-        return 1;
-    }
-
-    // The program ends when its last screen is unloaded (or at EndProgram),
-    // not when a window closes.
-    QApplication::setQuitOnLastWindowClosed(false);
-    qv::RegisterFonts();
-    qv::screen<qv::Form1>().Show();
-    qv::RunMainLoop();
-    qv::ScreenRegistry::DestroyAll();  // screens go before the application object
-    qv::CloseAllConnections();
-    return 0;
+    return qv::RunProgram();
 }

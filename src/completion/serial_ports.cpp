@@ -76,17 +76,20 @@ QString FromCp1252(const QByteArray& bytes) {
 }
 
 void DropMissingSerialDevice(const char* englishName, const char* phraseKey, QString& port, const char* setupField) {
-    // The message still says the program ends, as it always has; the program
-    // goes on without the device instead, with the open ticket as it was.
+    // The program goes on without the device, with the open ticket as it was.
+    // The language file has no phrase for that (its own lines say the
+    // program ends, which it does not), so those lines are in English.
+    const QString goesOn = QStringLiteral(
+                               "This Port has been turned off (set to 'none'), and the sale goes on without the %1.\n"
+                               "You can set the Port again in the \"Hardware Setup\".")
+                               .arg(QLatin1String(englishName));
     if (LanguageIsEnglish()) {
-        MsgBox(QStringLiteral("The %1 Port, that you've selected is not available on your PC!\n"
-                              "This Port will be reset to 'none' and the software will exit now.\n"
-                              "You can run the software again, after this, without a problem.")
-                   .arg(QLatin1String(englishName)),
+        MsgBox(QStringLiteral("The %1 Port, that you've selected is not available on your PC!\n")
+                       .arg(QLatin1String(englishName)) +
+                   goesOn,
                vbCritical, QStringLiteral("Error"));
     } else {
-        MsgBox(Phrase(QLatin1String(phraseKey)) + "!\n" + Phrase("T2.TPWB") + ".\n" + Phrase("UtoZ.YCR") + ".",
-               vbCritical, Phrase("DtoE.Error"));
+        MsgBox(Phrase(QLatin1String(phraseKey)) + "!\n" + goesOn, vbCritical, Phrase("DtoE.Error"));
     }
     port = QStringLiteral("none");
     auto setup = OpenLocalSetup();

@@ -31,10 +31,11 @@ QByteArray ToCp1252(const QString& text);
 QString FromCp1252(const QByteArray& bytes);
 
 // A device whose port is not available: the user is told (in English "The
-// <englishName> Port, that you've selected is not available on your PC!" and
-// two further lines; in another language the phrase `phraseKey` and the
-// shared ones), and the device is taken out of use for this run and the next
-// ones: `port` and the register's Setup field `setupField` become "none".
+// <englishName> Port, that you've selected is not available on your PC!", in
+// another language the phrase `phraseKey`) that the port has been turned off
+// and the sale goes on without the device, and the device is taken out of use
+// for this run and the next ones: `port` and the register's Setup field
+// `setupField` become "none".
 // Nothing else changes: the open ticket stays and the program goes on.
 void DropMissingSerialDevice(const char* englishName, const char* phraseKey, QString& port, const char* setupField);
 

@@ -14,6 +14,7 @@
 #include <QUuid>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -387,7 +388,7 @@ QString ResolvedFile(const QString& path, struct stat& st) {
     const QFileInfo fi(mapped);
     if (mapped.isEmpty() || ::stat(QFile::encodeName(fi.absoluteFilePath()).constData(), &st) != 0 ||
         !S_ISREG(st.st_mode)) {
-        Fail(ErrFileNotFound, QStringLiteral("Could not find the database file '%1'.").arg(path));
+        Fail(ErrFileNotFound, QStringLiteral("Could not find the database file '%1'.").arg(mapped));
     }
     const QString file = fi.canonicalFilePath();
     resolved.insert(mapped, {file, QFile::encodeName(file)});
@@ -406,7 +407,7 @@ std::shared_ptr<Connection> AcquireConnection(const QString& path) {
         cache.erase(it);
     }
     if (!HasDatabaseHeader(file)) {
-        Fail(ErrNotADatabase, QStringLiteral("The file '%1' is not a database.").arg(path));
+        Fail(ErrNotADatabase, QStringLiteral("The file '%1' is not a database.").arg(file));
     }
     auto c = OpenConnection(file, st);
     cache.insert(file, c);
@@ -1207,17 +1208,19 @@ void BackupDatabaseFile(const QString& path, const QString& target) {
 
 void CreateDatabaseFile(const QString& path, const QList<schema::Table>& tables, const QStringList& indexes) {
     const QString file = MapFixedPath(path);
-    if (QFileInfo::exists(file)) Fail(ErrGeneral, QStringLiteral("The file '%1' already exists.").arg(path));
+    if (QFileInfo::exists(file)) Fail(ErrGeneral, QStringLiteral("The file '%1' already exists.").arg(file));
     const QString temp = file + QStringLiteral(".new");
     QFile::remove(temp);
     sqlite3* db = nullptr;
     int rc =
         sqlite3_open_v2(QFile::encodeName(temp).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     auto fail = [&](const QString& what) {
-        const QString detail = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        QString detail = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        if (const int error = db ? sqlite3_system_errno(db) : 0)
+            detail += QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::strerror(error)));
         sqlite3_close(db);
         QFile::remove(temp);
-        Fail(ErrGeneral, QStringLiteral("The file '%1' could not be created (%2): %3").arg(path, what, detail));
+        Fail(ErrGeneral, QStringLiteral("The file '%1' could not be created (%2): %3").arg(file, what, detail));
     };
     if (rc != SQLITE_OK) fail(QStringLiteral("open"));
     RegisterFunctions(db);
@@ -1255,7 +1258,7 @@ void CreateDatabaseFile(const QString& path, const QList<schema::Table>& tables,
     QFile::setPermissions(temp, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (!QFile::rename(temp, file)) {
         QFile::remove(temp);
-        Fail(ErrGeneral, QStringLiteral("The file '%1' could not be created.").arg(path));
+        Fail(ErrGeneral, QStringLiteral("The file '%1' could not be created.").arg(file));
     }
 }
 

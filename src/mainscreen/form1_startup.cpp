@@ -11,6 +11,7 @@
 
 #include "completion/sale_completion.h"
 #include "ui/controls.h"
+#include "ui/events.h"
 #include "ui/globals.h"
 #include "ui/helpers.h"
 #include "ui/msgbox.h"
@@ -24,7 +25,9 @@
 #include "mainscreen/form1.h"
 #include "mainscreen/login_form.h"
 #include "mainscreen/register_settings.h"
+#include "mainscreen/startup_files.h"
 #include "platform/data_folder.h"
+#include "sale/ticket_lines.h"
 
 namespace qv {
 namespace {
@@ -128,11 +131,13 @@ bool Form1::CheckDatabaseVersion(bool shared) {
     QVariant stored;
     try {
         auto t = shared ? OpenSetup() : OpenLocalSetup();
-        if (t->Eof()) throw DbError(ErrNoCurrentRecord, QStringLiteral("No Setup row."));
+        if (t->Eof()) throw DbError(ErrNoCurrentRecord, QStringLiteral("The table \"Setup\" has no row."));
         stored = t->Value(QStringLiteral("dbver"));
-    } catch (const DbError&) {
+    } catch (const DbError& e) {
         // A file that cannot be read at all: nothing can run on it.
-        EndProgram();
+        ReportStartUpFailure(QStringLiteral("The database file cannot be read!\r\n") + e.text() +
+                             QStringLiteral("\r\nTHE PROGRAM WILL END NOW!"));
+        EndProgram(1);
         return false;
     }
     const QString text =
@@ -140,8 +145,8 @@ bool Form1::CheckDatabaseVersion(bool shared) {
             ? (stored.typeId() == QMetaType::Double ? QString::number(stored.toDouble(), 'g', 15) : stored.toString())
             : QString();
     if (!stored.isValid() || LeadingNumber(text) < kLowestDatabaseVersion) {
-        MsgBox(VersionMessage(shared, text), vbCritical, QStringLiteral("ERROR"));
-        EndProgram();
+        ReportStartUpFailure(VersionMessage(shared, text));
+        EndProgram(1);
         return false;
     }
     return true;
@@ -191,6 +196,12 @@ void Form1::RunStartUp() {
     Text7->setText(QStringLiteral("1"));
     LineCounter = 0;
 
+    // The register's own file is looked at before anything opens it, so
+    // that a file that cannot serve is told and left exactly as it is.
+    if (!LocalDatabaseUsable()) {
+        EndProgram(1);
+        return;
+    }
     if (!CheckDatabaseVersion(false)) return;
     Step([this] { ApplySettingsToScreen(); });
     if (TrimSpaces(DatabasePath).toLower() != QLatin1String("c:\\pos\\qv229.mdb") && !CheckDatabaseVersion(true))
@@ -228,6 +239,7 @@ void Form1::RunStartUp() {
     Step([this] { RefreshPrices(); });
     Step([] { HashPlainPasswordsAtStart(); });
     Step([] { SealPlainCardSecrets(); });
+    CheckLanguageFile();
     if (!LanguageIsEnglish()) Step([this] { TZ(); });
 
     // The splash, then the log-in; the main screen waits hidden.
@@ -259,8 +271,16 @@ void Form1::ImgCom29_Click() {
 }
 
 void RestartMainScreen() {
+    // Clear All first: the open sale's lines go and their stock comes back.
+    // A main screen that is not loaded has no sale on view; its lines are
+    // given back all the same, without loading it only to clear it.
+    Form1& main = screen<Form1>();
+    if (main.IsLoaded())
+        main.ImgCom3_Click();
+    else
+        RunHandler([] { RemoveTicketLines(true); });
     UnloadAllForms();
-    screen<Form1>().Show();
+    main.Show();
 }
 
 }  // namespace qv

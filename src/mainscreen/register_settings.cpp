@@ -8,12 +8,12 @@
 
 #include "ui/globals.h"
 #include "ui/helpers.h"
-#include "ui/msgbox.h"
 #include "ui/regional.h"
 #include "db/table_openers.h"
 #include "platform/text.h"
 #include "ui/phrases.h"
 #include "platform/data_folder.h"
+#include "mainscreen/startup_files.h"
 
 namespace qv {
 
@@ -78,23 +78,29 @@ bool IsWholeNumber(const QVariant& v, int& out) {
     return true;
 }
 
-void DatabasePathRefused(const QString& stored) {
+// The path as this machine reads it, the reason, and what this run does.
+void DatabasePathRefused(const QString& stored, const QString& reason) {
     const QString q = QStringLiteral("\"");
+    const QString file = MapFixedPath(stored);
+    const QString local = MapFixedPath(QString::fromLatin1(LocalDatabaseFile));
+    QString text, title;
     if (LanguageIsEnglish()) {
-        MsgBox(QStringLiteral("The database path: ") + q + stored + q +
-                   QStringLiteral(" is not a valid path or file!\r\n") + QStringLiteral("Please go to the ") + q +
-                   QStringLiteral("Main Setup") + q + QStringLiteral(" and fix the path or file name!\r\n") +
-                   QStringLiteral("For now the path will be reset to its default value."),
-               vbCritical, QStringLiteral("ERROR"));
+        text = QStringLiteral("The database path: ") + q + file + q +
+               QStringLiteral(" is not a valid path or file!\r\n") + reason + QStringLiteral("\r\nPlease go to the ") +
+               q + QStringLiteral("Main Setup") + q + QStringLiteral(" and fix the path or file name!\r\n") +
+               // The stored path is kept: only this run works on the register's own file.
+               QStringLiteral("For now the register works on its own file ") + q + local + q + QLatin1Char('.');
+        title = QStringLiteral("ERROR");
     } else {
-        MsgBox(Phrase(QStringLiteral("TtoTh.TDP")) + QStringLiteral(": ") + q + stored + q + QLatin1Char(' ') +
-                   Phrase(QStringLiteral("I.INAVP")) + QStringLiteral("!\r\n") +
-                   Phrase(QStringLiteral("PtoPl_G.PGTT")) + QLatin1Char(' ') + q +
-                   Phrase(QStringLiteral("KtoN.Mainsetup")) + q + QLatin1Char(' ') +
-                   Phrase(QStringLiteral("AtoB.andfix")) + QStringLiteral("!\r\n") +
-                   Phrase(QStringLiteral("FtoH.ForNow")) + QLatin1Char('.'),
-               vbCritical, Phrase(QStringLiteral("DtoE.Error")));
+        text = Phrase(QStringLiteral("TtoTh.TDP")) + QStringLiteral(": ") + q + file + q + QLatin1Char(' ') +
+               Phrase(QStringLiteral("I.INAVP")) + QStringLiteral("!\r\n") + reason + QStringLiteral("\r\n") +
+               Phrase(QStringLiteral("PtoPl_G.PGTT")) + QLatin1Char(' ') + q +
+               Phrase(QStringLiteral("KtoN.Mainsetup")) + q + QLatin1Char(' ') + Phrase(QStringLiteral("AtoB.andfix")) +
+               QStringLiteral("!\r\n");
+        text += Phrase(QStringLiteral("FtoH.ForNow")) + QStringLiteral(": ") + q + local + q + QLatin1Char('.');
+        title = Phrase(QStringLiteral("DtoE.Error"));
     }
+    ReportStartUpFailure(text, title);
 }
 
 }  // namespace
@@ -166,11 +172,13 @@ ScreenSettings LoadRegisterSettings() {
     // one when it can be reached again.
     QString stored;
     Field([&] { stored = rs.Text(QStringLiteral("databasepath")); });
-    const bool valid = TrimSpaces(stored).endsWith(QLatin1String(".mdb")) && FileExists(MapFixedPath(stored));
-    if (valid) {
+    // A shared file that cannot take this register's sales is refused like a
+    // missing one: a read-only or damaged file would only fail at the first sale.
+    const QString problem = SharedDatabaseProblem(stored);
+    if (problem.isEmpty()) {
         DatabasePath = stored;
     } else {
-        DatabasePathRefused(stored);
+        DatabasePathRefused(stored, problem);
         DatabasePath = QString::fromLatin1(LocalDatabaseFile);
     }
 

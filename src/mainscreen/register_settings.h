@@ -19,9 +19,10 @@ struct ScreenSettings {
 // version and takes the cash-drawer codes apart. A field that is missing or
 // does not convert leaves its setting as it was.
 //
-// A stored database path that is not an existing ".mdb" file is refused with
-// a message and this run uses the register's own file; the stored path is
-// kept, so the register goes back to the shared file once it is reachable.
+// A stored database path that is not a ".mdb" file this register can work on
+// (missing, damaged, read-only, ...) is refused with a message naming the file
+// and the reason, and this run uses the register's own file; the stored path
+// is kept, so the register goes back to the shared file once it is usable.
 ScreenSettings LoadRegisterSettings();
 
 // The number a text starts with, blanks ignored ("2.2997", " 2.29abc"); 0 when

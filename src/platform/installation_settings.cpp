@@ -1,6 +1,7 @@
 #include "platform/installation_settings.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 #include "platform/data_folder.h"
@@ -32,6 +33,7 @@ QString InstallationSettingsFile() { return DataFolder() + QStringLiteral("/quor
 
 void EnsureInstallationSettings() {
     const QString file = InstallationSettingsFile();
+    const bool made = !QFileInfo::exists(file);
     {
         QSettings ini(file, QSettings::IniFormat);
         bool changed = false;
@@ -43,7 +45,9 @@ void EnsureInstallationSettings() {
         }
         if (changed) ini.sync();
     }
-    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // Only a file made here is made private; an existing one keeps the
+    // permissions its owner gave it.
+    if (made) QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 QString MainDatabasePassword() { return Read("database/password"); }

@@ -29,6 +29,7 @@ RegistryData& Registry() {
 }
 
 bool g_ending = false;
+int g_exitStatus = 0;
 bool g_unattended = false;
 bool g_lastScreenCheckPending = false;
 QStringList g_unexpectedModal;
@@ -262,9 +263,10 @@ void UnloadVisible(bool keepMain) {
 void UnloadAllForms() { UnloadVisible(false); }
 void UnloadAllButMain() { UnloadVisible(true); }
 
-void EndProgram() {
+void EndProgram(int exitStatus) {
     if (g_ending) return;
     g_ending = true;
+    g_exitStatus = exitStatus;
     for (QEventLoop* loop : g_loops)
         if (loop) loop->exit();
     // Not QCoreApplication::exit: it would also stop every event loop that
@@ -281,6 +283,7 @@ void RunMainLoop() {
 }
 
 bool ProgramEnding() { return g_ending; }
+int ProgramExitStatus() { return g_exitStatus; }
 
 NestedLoopScope::NestedLoopScope(QEventLoop* loop) { g_loops.push_back(loop); }
 
@@ -307,6 +310,7 @@ void ResetScreens() {
     g_unexpectedModal.clear();
     g_lastScreenCheckPending = false;
     g_ending = false;
+    g_exitStatus = 0;
 }
 
 }  // namespace qv

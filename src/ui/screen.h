@@ -155,9 +155,11 @@ void UnloadAllButMain();
 
 // Ends the program: every nested loop (modal screens, message boxes, pauses)
 // is left and the application quits. Code after the call should return at
-// once; screens no longer load or show once the program is ending.
-void EndProgram();
+// once; screens no longer load or show once the program is ending. A program
+// that cannot go on ends with a non-zero exit status.
+void EndProgram(int exitStatus = 0);
 bool ProgramEnding();
+int ProgramExitStatus();
 
 // The program's main loop: runs until the program ends.
 void RunMainLoop();

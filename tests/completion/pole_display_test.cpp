@@ -166,10 +166,13 @@ TEST_F(PoleDisplayTest, AMissingPortAtStartUpIsReportedAndTakenOutOfUse) {
     } cases[] = {
         {"English",
          "The Pole Display Port, that you've selected is not available on your PC!\n"
-         "This Port will be reset to 'none' and the software will exit now.\n"
-         "You can run the software again, after this, without a problem.",
+         "This Port has been turned off (set to 'none'), and the sale goes on without the Pole Display.\n"
+         "You can set the Port again in the \"Hardware Setup\".",
          "Error"},
-        {"Deutsch", "Anzeige fehlt!\nPort wird 'none'.\nNeu starten.", "Fehler"},
+        {"Deutsch",
+         "Anzeige fehlt!\nThis Port has been turned off (set to 'none'), and the sale goes on without the Pole "
+         "Display.\nYou can set the Port again in the \"Hardware Setup\".",
+         "Fehler"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);

@@ -138,8 +138,8 @@ TEST_F(WeightScaleTest, APortThatIsThereIsSetUpAtStart) {
 TEST_F(WeightScaleTest, AMissingPortIsReportedAndTakenOutOfUse) {
     const QString english =
         "The Weight Scale Port, that you've selected is not available on your PC!\n"
-        "This Port will be reset to 'none' and the software will exit now.\n"
-        "You can run the software again, after this, without a problem.";
+        "This Port has been turned off (set to 'none'), and the sale goes on without the Weight Scale.\n"
+        "You can set the Port again in the \"Hardware Setup\".";
     const struct {
         const char* name;
         std::function<void()> run;
@@ -150,7 +150,9 @@ TEST_F(WeightScaleTest, AMissingPortIsReportedAndTakenOutOfUse) {
         {"at a weighing", [] { EXPECT_EQ(ScaleReadWeight(), std::nullopt); }, "English", english, "Error"},
         {"at start-up", [] { EXPECT_FALSE(ScaleSetNciEcrMode()); }, "English", english, "Error"},
         {"at a weighing, in another language", [] { ScaleReadWeight(); }, "Deutsch",
-         "Waage fehlt!\nPort wird 'none'.\nNeu starten.", "Fehler"},
+         "Waage fehlt!\nThis Port has been turned off (set to 'none'), and the sale goes on without the Weight "
+         "Scale.\nYou can set the Port again in the \"Hardware Setup\".",
+         "Fehler"},
         {"a port setting that names no device",
          [] {
              ScalePort = "COM0";

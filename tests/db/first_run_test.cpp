@@ -127,5 +127,26 @@ TEST_F(FirstRunTest, ASecondStartLeavesTheFilesAlone) {
     EXPECT_EQ(MainDatabasePassword(), "changed");
 }
 
+TEST_F(FirstRunTest, ExistingFilesKeepThePermissionsTheirOwnerGave) {
+    CloseAllConnections();
+    const struct {
+        QString path;
+        QFileDevice::Permissions mode;
+        int expected;
+    } kept[] = {
+        {folder_, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::ExeGroup,
+         0550},
+        {folder_ + "/quorvel.ini", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup, 0640},
+        {folder_ + "/print",
+         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther |
+             QFileDevice::ExeOther,
+         0705},
+    };
+    for (auto it = std::rbegin(kept); it != std::rend(kept); ++it) QFile::setPermissions(it->path, it->mode);
+    InitialiseDataFolder();
+    for (const auto& k : kept) EXPECT_EQ(ModeOf(k.path), k.expected) << qPrintable(k.path);
+    QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
 }  // namespace
 }  // namespace qv

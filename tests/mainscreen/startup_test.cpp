@@ -180,6 +180,7 @@ TEST_F(StartUpTest, AnOldDatabaseEndsTheProgramWithTheVersionMessage) {
         EXPECT_TRUE(m.prompt.contains(c.shown)) << m.prompt.toStdString();
         EXPECT_TRUE(m.prompt.endsWith("THE PROGRAM WILL END NOW!"));
         EXPECT_TRUE(ProgramEnding());
+        EXPECT_EQ(ProgramExitStatus(), 1) << "a register that could not start says so to whoever started it";
         EXPECT_FALSE(screen<Form61>().IsLoaded());
     }
 }
@@ -194,6 +195,54 @@ TEST_F(StartUpTest, ARefusedDatabasePathUsesTheLocalFileButKeepsTheSetting) {
     EXPECT_EQ(DatabasePath, LocalDatabaseFile);
     auto t = OpenLocalSetup();
     EXPECT_EQ(t->Text("databasepath"), missing) << "the register goes back to the share once it is there again";
+}
+
+TEST_F(StartUpTest, ARestartClearsTheOpenSaleAndLoadsTheMainScreenAgain) {
+    struct Case {
+        const char* name;
+        bool mainLoaded;
+    };
+    for (const Case& c :
+         {Case{"from a settings screen over the main screen", true}, Case{"with the main screen not loaded", false}}) {
+        SCOPED_TRACE(c.name);
+        ResetScreens();
+        {
+            auto inv = OpenInventory();
+            if (!inv->FindFirstKey("ItemID", "SOUP")) {
+                inv->AddNew();
+                inv->SetValue("ItemID", "SOUP");
+            } else {
+                inv->Edit();
+            }
+            inv->SetValue("stock", 10);
+            inv->Update();
+        }
+        SetLocal("CompanyName", "Harbour Grill");
+        if (c.mainLoaded) StartUp();
+        {
+            auto t = OpenLocalSalesGrid();
+            for (int n = 1; n <= 2; ++n) {
+                t->AddNew();
+                t->SetValue("itemno", n);
+                t->SetValue("ItemID", "SOUP");
+                t->SetValue("qty", n);
+                t->Update();
+            }
+        }
+        SetLocal("CompanyName", "Quay Bistro");  // a setting the new load reads
+        ExpectLogIn();
+        RestartMainScreen();
+
+        Form1& f = screen<Form1>();
+        EXPECT_TRUE(f.Visible());
+        EXPECT_EQ(f.Label1->text(), "Quay Bistro") << "the main screen was loaded again";
+        EXPECT_EQ(f.LineCounter, 0);
+        EXPECT_TRUE(OpenLocalSalesGrid()->Eof()) << "the sale's lines are gone";
+        auto inv = OpenInventory();
+        ASSERT_TRUE(inv->FindFirstKey("ItemID", "SOUP"));
+        EXPECT_EQ(inv->Number("stock"), 13) << "their stock came back";
+        EXPECT_TRUE(UnexpectedModalScreens().isEmpty());
+    }
 }
 
 // An older shared file: the card tables as they were before their new columns.

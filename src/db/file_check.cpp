@@ -1,0 +1,191 @@
+#include "db/file_check.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <cerrno>
+#include <cstring>
+
+#include "db/database.h"
+#include "db/table_openers.h"
+
+namespace qv {
+namespace {
+
+QString Quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
+
+QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+quint32 BigEndian(const QByteArray& bytes, int at, int size) {
+    quint32 value = 0;
+    for (int i = 0; i < size; ++i) value = (value << 8) | quint8(bytes.at(at + i));
+    return value;
+}
+
+// What the first 100 bytes (the engine's file header) and the size tell
+// without the engine: an empty file, another kind of file, or one cut short.
+QString HeaderProblem(const QString& file, qint64 size) {
+    const QString name = Quoted(file);
+    if (size == 0) return QStringLiteral("The file %1 is empty (0 bytes): it is not a database.").arg(name);
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("The file %1 cannot be read (%2).").arg(name, f.errorString());
+    const QByteArray header = f.read(100);
+    if (!header.startsWith(QByteArray("SQLite format 3\0", 16)))
+        return QStringLiteral("The file %1 is not a database file.").arg(name);
+    if (header.size() < 100)
+        return QStringLiteral("The file %1 is damaged: it is cut short (%2 bytes).").arg(name, QString::number(size));
+    qint64 pageSize = BigEndian(header, 16, 2);
+    if (pageSize == 1) pageSize = 65536;
+    if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0)
+        return QStringLiteral("The file %1 is damaged: its header is not valid.").arg(name);
+    // The page count of the header holds only while the write counter beside
+    // it matches; a write-ahead log left by a crash may still hold pages the
+    // file itself does not have yet.
+    const bool countValid = BigEndian(header, 24, 4) == BigEndian(header, 92, 4);
+    const qint64 needed = qint64(BigEndian(header, 28, 4)) * pageSize;
+    const bool logPending = QFileInfo(file + QStringLiteral("-wal")).size() > 0;
+    if (size % pageSize != 0 || (countValid && !logPending && size < needed)) {
+        const qint64 whole = qMax(needed, size + pageSize - size % pageSize);
+        return QStringLiteral("The file %1 is damaged: it is cut short (%2 of %3 bytes).")
+            .arg(name, QString::number(size), QString::number(whole));
+    }
+    return {};
+}
+
+// The register writes its sales into the file, and the engine writes its log
+// beside it.
+QString WriteProblem(const QString& file) {
+    if (::access(QFile::encodeName(file).constData(), W_OK) != 0) {
+        const QString why = SystemReason(errno);
+        return QStringLiteral("The file %1 cannot be written (%2): the register could not store anything in it.")
+            .arg(Quoted(file), why);
+    }
+    const QString folder = QFileInfo(file).absolutePath();
+    if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0) {
+        const QString why = SystemReason(errno);
+        return QStringLiteral(
+                   "The folder %1 of the file %2 cannot be written (%3): the register could not store anything in "
+                   "it.")
+            .arg(Quoted(folder), Quoted(file), why);
+    }
+    return {};
+}
+
+// The engine's own look: the list of tables and the first row of each
+// needed table (which reads each table's first pages).
+class Inspection {
+public:
+    Inspection(const QString& file, bool write) : file_(file) {
+        const int flags = write ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
+        rc_ = sqlite3_open_v2(QFile::encodeName(file).constData(), &db_, flags, nullptr);
+        if (rc_ == SQLITE_OK) sqlite3_busy_timeout(db_, BusyTimeoutMs());
+    }
+    ~Inspection() { sqlite3_close(db_); }
+    Inspection(const Inspection&) = delete;
+    Inspection& operator=(const Inspection&) = delete;
+
+    QString Problem(const FileNeeds& needs) {
+        if (rc_ != SQLITE_OK) return EngineProblem();
+        QSet<QString> present;
+        const bool listed =
+            Query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"), [&](sqlite3_stmt* st) {
+                present.insert(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))).toLower());
+                return true;
+            });
+        if (!listed) return EngineProblem();
+        for (const QString& table : needs.tables) {
+            if (!present.contains(table.toLower())) {
+                return QStringLiteral("The file %1 is not a database of this program: the table %2 is missing.")
+                    .arg(Quoted(file_), Quoted(table));
+            }
+            bool hasRow = false;
+            QString sql = table;
+            sql.replace(QLatin1Char('"'), QLatin1String("\"\""));
+            if (!Query(QStringLiteral("SELECT 1 FROM \"%1\" LIMIT 1").arg(sql), [&](sqlite3_stmt*) {
+                    hasRow = true;
+                    return false;
+                }))
+                return EngineProblem();
+            if (!hasRow && table.compare(needs.rowTable, Qt::CaseInsensitive) == 0) {
+                return QStringLiteral("The file %1 is damaged: its table %2 has no row.")
+                    .arg(Quoted(file_), Quoted(table));
+            }
+        }
+        return {};
+    }
+
+private:
+    // Runs `sql`, giving each row to `row` until it answers false. False on
+    // an engine error (kept in rc_).
+    template <typename Row>
+    bool Query(const QString& sql, Row row) {
+        sqlite3_stmt* st = nullptr;
+        const QByteArray u = sql.toUtf8();
+        rc_ = sqlite3_prepare_v2(db_, u.constData(), int(u.size()), &st, nullptr);
+        while (rc_ == SQLITE_OK) {
+            const int step = sqlite3_step(st);
+            if (step == SQLITE_DONE) break;
+            if (step != SQLITE_ROW) {
+                rc_ = step;
+            } else if (!row(st)) {
+                break;
+            }
+        }
+        sqlite3_finalize(st);
+        return rc_ == SQLITE_OK;
+    }
+
+    QString EngineProblem() const {
+        const QString detail = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString::fromUtf8(sqlite3_errstr(rc_));
+        const int primary = rc_ & 0xff;
+        if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
+            return QStringLiteral("The file %1 is damaged (%2).").arg(Quoted(file_), detail);
+        return QStringLiteral("The file %1 cannot be read (%2).").arg(Quoted(file_), detail);
+    }
+
+    QString file_;
+    sqlite3* db_ = nullptr;
+    int rc_ = SQLITE_OK;
+};
+
+}  // namespace
+
+QStringList MainDatabaseTables() {
+    QStringList tables;
+#define QV_LIST_TABLE(name) \
+    if (!tables.contains(QStringLiteral(#name))) tables << QStringLiteral(#name);
+    QV_LOCAL_TABLES(QV_LIST_TABLE)
+    QV_SHARED_TABLES(QV_LIST_TABLE)
+    return tables;
+}
+
+QStringList LanguageDatabaseTables() {
+    QStringList tables;
+    QV_PHRASE_TABLES(QV_LIST_TABLE)
+#undef QV_LIST_TABLE
+    return tables;
+}
+
+QString DatabaseFileProblem(const QString& file, const FileNeeds& needs) {
+    const QString name = Quoted(file);
+    struct stat st {};
+    if (::stat(QFile::encodeName(file).constData(), &st) != 0) {
+        const int error = errno;
+        if (error == ENOENT) return QStringLiteral("The file %1 does not exist.").arg(name);
+        return QStringLiteral("The file %1 cannot be reached (%2).").arg(name, SystemReason(error));
+    }
+    if (S_ISDIR(st.st_mode)) return QStringLiteral("%1 is a folder, not a database file.").arg(name);
+    if (!S_ISREG(st.st_mode)) return QStringLiteral("%1 is not an ordinary file.").arg(name);
+    if (QString problem = HeaderProblem(file, st.st_size); !problem.isEmpty()) return problem;
+    if (needs.write) {
+        if (QString problem = WriteProblem(file); !problem.isEmpty()) return problem;
+    }
+    return Inspection(file, needs.write).Problem(needs);
+}
+
+}  // namespace qv

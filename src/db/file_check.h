@@ -1,0 +1,30 @@
+#pragma once
+// Whether a database file can serve the register, looked at before the
+// program works on it: a file that is missing, a folder, empty, not a
+// database, cut short or damaged, without the tables the program needs, or
+// that the register may not write, is told in one sentence naming the file as
+// it is on this machine. The look writes nothing: the file stays exactly as
+// it was, whatever the answer.
+
+#include <QString>
+#include <QStringList>
+
+namespace qv {
+
+struct FileNeeds {
+    QStringList tables;  // each must be in the file
+    QString rowTable;    // must hold a row, when set
+    bool write = false;  // the file and its folder must be writable
+};
+
+// The tables of the register's main database files (its own and the shared
+// one hold the same tables).
+QStringList MainDatabaseTables();
+// The tables of the language file.
+QStringList LanguageDatabaseTables();
+
+// Why `file` (a path on this machine) cannot serve as `needs` asks: a
+// sentence naming the file, or "" when it can.
+QString DatabaseFileProblem(const QString& file, const FileNeeds& needs);
+
+}  // namespace qv

@@ -1,0 +1,60 @@
+#include "mainscreen/startup_files.h"
+
+#include <QFileInfo>
+#include <cstdio>
+
+#include "db/file_check.h"
+#include "platform/data_folder.h"
+#include "platform/text.h"
+#include "ui/globals.h"
+#include "ui/msgbox.h"
+
+namespace qv {
+namespace {
+
+QString LocalFile() { return MapFixedPath(QString::fromLatin1(LocalDatabaseFile)); }
+
+bool SameFile(const QString& a, const QString& b) {
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+}
+
+}  // namespace
+
+void ReportStartUpFailure(const QString& text, const QString& title) {
+    QString plain = text;
+    plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    std::fprintf(stderr, "%s: %s\n", title.toLocal8Bit().constData(), plain.toLocal8Bit().constData());
+    std::fflush(stderr);
+    MsgBox(text, vbCritical, title);
+}
+
+bool LocalDatabaseUsable() {
+    const QString problem = DatabaseFileProblem(LocalFile(), {MainDatabaseTables(), QStringLiteral("Setup"), true});
+    if (problem.isEmpty()) return true;
+    // Always in English: the language is read from this very file.
+    ReportStartUpFailure(QStringLiteral("The register's database file cannot be used!\r\n") + problem +
+                         QStringLiteral("\r\nNothing was changed in the file.\r\nTHE PROGRAM WILL END NOW!"));
+    return false;
+}
+
+void CheckLanguageFile() {
+    const QString file = MapFixedPath(QString::fromLatin1(LanguageDatabaseFile));
+    const QString problem = DatabaseFileProblem(file, {LanguageDatabaseTables(), QString(), false});
+    if (problem.isEmpty()) return;
+    // Without its phrases another language would show empty texts.
+    LanguageName = QStringLiteral("English");
+    ReportStartUpFailure(QStringLiteral("The language file cannot be used!\r\n") + problem +
+                         QStringLiteral("\r\nNothing was changed in the file. The program goes on in English."));
+}
+
+QString SharedDatabaseProblem(const QString& stored) {
+    if (TrimSpaces(stored).isEmpty()) return QStringLiteral("No database path is set.");
+    const QString file = MapFixedPath(stored);
+    if (!TrimSpaces(stored).endsWith(QLatin1String(".mdb")))
+        return QStringLiteral("The path \"%1\" does not end in \".mdb\".").arg(file);
+    if (SameFile(file, LocalFile())) return {};
+    return DatabaseFileProblem(file, {MainDatabaseTables(), QStringLiteral("Setup"), true});
+}
+
+}  // namespace qv

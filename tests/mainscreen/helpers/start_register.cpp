@@ -1,0 +1,42 @@
+// The register's start as the program runs it, in a process of its own, so
+// that the start-up tests see its exit status and its standard error:
+// messages are answered at once and written to standard output as
+// "MSGBOX <title>: <prompt>", the splash does not wait, and the log-in is
+// left at once, which ends a start that got that far.
+//   start_register DIR [UID]    with UID, runs as that user (from root)
+
+#include <grp.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "mainscreen/program.h"
+#include "platform/data_folder.h"
+#include "ui/helpers.h"
+#include "ui/msgbox.h"
+#include "ui/screen.h"
+
+int main(int argc, char* argv[]) {
+    if (argc < 2) return 64;
+    if (argc > 2) {
+        // Permissions mean nothing to root: the test runs the register as
+        // another user to see them.
+        const auto id = static_cast<unsigned>(std::atoi(argv[2]));
+        if (setgroups(0, nullptr) != 0 || setgid(id) != 0 || setuid(id) != 0) return 65;
+    }
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    qv::SetDataFolder(QString::fromLocal8Bit(argv[1]));
+    qv::RecordMsgBoxes(true);
+    qv::SetUnattended(true);
+    qv::SetPauseScale(0);
+    const int status = qv::RunProgram();
+    for (const qv::MsgBoxRecord& r : qv::RecordedMsgBoxes()) {
+        QString prompt = r.prompt;
+        prompt.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        std::printf("MSGBOX %s: %s\n", r.title.toLocal8Bit().constData(), prompt.toLocal8Bit().constData());
+    }
+    return status;
+}
