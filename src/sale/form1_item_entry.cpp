@@ -68,15 +68,12 @@ void Form1::RingUpItem() {
         }
         FillItemFields(ItemFields, item.rs());
         const double stock = item->Number(QStringLiteral("stock"));
-        const QString stockText = NumberText(stock);
         if (item->YesNo(QStringLiteral("weighed"))) {
             ShowWeighMessage();
             Text7_DblClick();
         }
         const bool tracked = !item->YesNo(QStringLiteral("dtq"));
-        if (item->YesNo(QStringLiteral("lsa")) && stock <= item->Number(QStringLiteral("lsan")))
-            ShowLowStockMessage(stockText);
-        if (tracked && stock <= 0) ShowEmptyStockMessage(stockText);
+        WarnAboutStock(item.rs());
         ShowLogo();
         if (tracked) {
             const double quantity = ParseNumber(Text7->text()).value_or(0);

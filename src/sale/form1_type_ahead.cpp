@@ -18,18 +18,7 @@
 
 namespace qv {
 
-void Form1::Text1_Change() {
-    if (!AutoCompleteArmed) return;
-    AutoCompleteArmed = false;
-    // The typed characters keep their case; the added ones are as stored,
-    // and selected, so the next character typed replaces them.
-    if (const auto tail = ItemNumberCompletion(Text1->text())) {
-        const int typed = int(Text1->text().size());
-        if (!tail->isEmpty()) Text1->setText(Text1->text() + *tail);
-        Text1->setSelection(typed, int(tail->size()));
-    }
-    if (AutoCompleteEnabled) AutoCompleteArmed = true;
-}
+void Form1::Text1_Change() { CompleteItemNumber(Text1); }
 
 void Form1::ConnectTypeAhead() {
     OnChange(Text1, [this] { Text1_Change(); });

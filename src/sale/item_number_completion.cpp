@@ -1,5 +1,7 @@
 #include "sale/item_number_completion.h"
 
+#include <QLineEdit>
+
 #include "db/database.h"
 #include "db/key_index.h"
 #include "ui/globals.h"
@@ -30,6 +32,17 @@ std::optional<QString> ItemNumberCompletion(const QString& text) {
     const qsizetype added = stored.size() - typed.size();
     if (added < 0) return std::nullopt;
     return stored.right(added);
+}
+
+void CompleteItemNumber(QLineEdit* box) {
+    if (!AutoCompleteArmed) return;
+    AutoCompleteArmed = false;
+    const QString text = box->text();
+    if (const auto tail = ItemNumberCompletion(text)) {
+        if (!tail->isEmpty()) box->setText(text + *tail);
+        box->setSelection(int(text.size()), int(tail->size()));
+    }
+    if (AutoCompleteEnabled) AutoCompleteArmed = true;
 }
 
 }  // namespace qv

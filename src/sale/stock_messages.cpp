@@ -1,7 +1,11 @@
 #include "sale/stock_messages.h"
 
+#include "db/database.h"
+#include "dialogs/yes_no_box.h"
+#include "inventory/item_editor.h"
 #include "ui/msgbox.h"
 #include "ui/phrases.h"
+#include "ui/regional.h"
 
 namespace qv {
 namespace {
@@ -60,6 +64,22 @@ void ShowEmptyStockMessage(const QString& stock) {
                                    Phrase(QStringLiteral("TtoTh.TIOM")) + QStringLiteral(" \"") +
                                    Phrase(QStringLiteral("DtoE.DNTQ")) + QStringLiteral("\"!");
     MsgBox(text, vbInformation, LowStockTitle());
+}
+
+void WarnAboutStock(const Recordset& item) {
+    const double stock = item.Number(QStringLiteral("stock"));
+    const QString stockText = NumberText(stock);
+    if (item.YesNo(QStringLiteral("lsa")) && stock <= item.Number(QStringLiteral("lsan"))) ShowLowStockMessage(stockText);
+    if (!item.YesNo(QStringLiteral("dtq")) && stock <= 0) ShowEmptyStockMessage(stockText);
+}
+
+void OfferUnknownItem(const QString& typed) {
+    const QString question =
+        LanguageIsEnglish()
+            ? QStringLiteral("No such item in inventory ! Would you like to insert this item in inventory now?")
+            : Phrase(QStringLiteral("KtoN.NSI")) + QLatin1Char('?');
+    if (YesNoBox(question) != QLatin1String("vbYes")) return;
+    screen<Form2>().OpenForNewItem(typed);
 }
 
 }  // namespace qv

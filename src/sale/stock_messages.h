@@ -1,12 +1,15 @@
 #pragma once
 // The messages of ringing an item up, shared by the sale screen's item entry
 // and the order screen's: a quantity that is no number, an item to weigh,
-// low stock and no stock. Each in English, or built from the chosen
-// language's phrases with the same punctuation.
+// low stock and no stock, and the offer to add a number that is no item.
+// Each in English, or built from the chosen language's phrases with the same
+// punctuation.
 
 #include <QString>
 
 namespace qv {
+
+class Recordset;
 
 // "Make sure the quantity field has a numeric value entered!" (critical).
 void ShowQuantityMessage();
@@ -18,5 +21,14 @@ void ShowLowStockMessage(const QString& stock);
 // "Your stock quantity is <stock> for this item! ..." (information,
 // "LOW STOCK !").
 void ShowEmptyStockMessage(const QString& stock);
+// The stock warnings of the item the recordset stands on, in this order:
+// low stock when its alert is on and the stock is at or below its level,
+// then no stock when its stock is tracked and at or below 0.
+void WarnAboutStock(const Recordset& item);
+
+// "No such item in inventory ! Would you like to insert this item in
+// inventory now?"; Yes opens the item editor with the number as typed (the
+// editor checks the right to add items itself).
+void OfferUnknownItem(const QString& typed);
 
 }  // namespace qv

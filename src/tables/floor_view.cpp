@@ -4,11 +4,12 @@
 
 #include "db/table_openers.h"
 #include "mainscreen/form1.h"
+#include "platform/text.h"
 #include "tables/floor_layout.h"
 #include "tables/floor_pictures.h"
 #include "tables/open_order_lines.h"
 #include "tables/open_orders_list.h"
-#include "tables/order_screen_pending.h"
+#include "tables/order_screen.h"
 #include "ui/caption_fitting.h"
 #include "ui/controls.h"
 #include "ui/events.h"
@@ -194,9 +195,10 @@ void Form51::RefreshTables() {
     }
 }
 
+// The seat's order screen; the floor view stays loaded beneath it.
 void Form51::Seat_Click(int s) {
     SelectedSeat = seats_[size_t(s - 1)].label->text();
-    TellOrderScreenNotAvailable();
+    screen<Form53>().OpenOrder(TrimSpaces(SelectedSeat), false);
 }
 
 void Form51::ImgCom1_Click() {

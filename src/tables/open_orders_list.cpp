@@ -4,8 +4,9 @@
 #include <QListWidget>
 
 #include "tables/floor_view.h"
+#include "platform/text.h"
 #include "tables/open_orders_parts.h"
-#include "tables/order_screen_pending.h"
+#include "tables/order_screen.h"
 #include "ui/caption_fitting.h"
 #include "ui/events.h"
 #include "ui/globals.h"
@@ -72,22 +73,28 @@ void Form39::Text1_GotFocus() { KeyboardTarget = Text1.get(); }
 
 // Enter starts an order under the designation as typed; it never views one.
 void Form39::Text1_KeyPress(int& keyAscii) {
-    if (keyAscii != 13 || Text1->text().trimmed().isEmpty()) return;
-    TellOrderScreenNotAvailable();
+    if (keyAscii != 13 || TrimSpaces(Text1->text()).isEmpty()) return;
+    const QString designation = Text1->text();
+    Unload();
+    screen<Form53>().OpenOrder(designation, false);
 }
 
 // A new order under the designation, trimmed, beside any lines it has.
 void Form39::ImgCom4_Click() {
     PressButtonPause(ImgCom4, ClkImgCom4);
-    if (Text1->text().trimmed().isEmpty()) return;
-    TellOrderScreenNotAvailable();
+    const QString designation = TrimSpaces(Text1->text());
+    if (designation.isEmpty()) return;
+    Unload();
+    screen<Form53>().OpenOrder(designation, false);
 }
 
 // The designation's open order, as typed.
 void Form39::ImgCom2_Click() {
     PressButtonPause(ImgCom2, ClkImgCom2);
-    if (Text1->text().trimmed().isEmpty()) return;
-    TellOrderScreenNotAvailable();
+    if (TrimSpaces(Text1->text()).isEmpty()) return;
+    const QString designation = Text1->text();
+    Unload();
+    screen<Form53>().OpenOrder(designation, true);
 }
 
 // Back to the floor view as it was: it is not refreshed.

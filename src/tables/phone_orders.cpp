@@ -4,8 +4,10 @@
 #include <QListWidget>
 
 #include "mainscreen/form1.h"
+#include "platform/text.h"
 #include "tables/open_orders_parts.h"
-#include "tables/order_screen_pending.h"
+#include "tables/customer_screen_pending.h"
+#include "tables/order_screen.h"
 #include "ui/caption_fitting.h"
 #include "ui/controls.h"
 #include "ui/events.h"
@@ -115,8 +117,10 @@ void Form55::ImgCom4_Click() {
 // The number's open order, without a Delivery or Pickup banner.
 void Form55::ImgCom2_Click() {
     PressButtonPause(ImgCom2, ClkImgCom2);
-    if (Text3->text().trimmed().isEmpty()) return;
-    TellOrderScreenNotAvailable();
+    const QString designation = TrimSpaces(Text3->text());
+    if (designation.isEmpty()) return;
+    Unload();
+    screen<Form53>().OpenOrder(designation, true);
 }
 
 void Form55::ImgCom65_Click() {

@@ -13,5 +13,8 @@ namespace qv {
 // leave the box empty. The path may be in the Windows form the settings keep
 // ("C:\pos\pics\cola.jpg"). True when a picture is shown.
 bool ShowPicture(QLabel* box, const QString& path);
+// The same, but the picture is scaled into the box keeping its shape (and
+// decoded at that size, which is what makes a page of photographs quick).
+bool ShowPictureKeepingShape(QLabel* box, const QString& path);
 
 }  // namespace qv

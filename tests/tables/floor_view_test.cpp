@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+
 #include "tables/open_orders_list.h"
+#include "tables/order_screen.h"
 #include "tables/phone_orders.h"
 #include "tables_fixture.h"
 #include "ui/controls.h"
@@ -115,8 +118,11 @@ TEST_F(FloorViewTest, EveryControlOfASeatSelectsItsCaption) {
         ClearRecordedMsgBoxes();
         static_cast<ClickLabel*>(V().Control(c.control))->clicked();
         EXPECT_EQ(SelectedSeat, c.selected);
-        EXPECT_EQ(Messages(), QStringList{"Restaurant Quorvel: The order screen is not available yet."});
+        // The seat's order, on the order screen over the floor view.
+        EXPECT_TRUE(screen<Form53>().Visible());
+        EXPECT_EQ(screen<Form53>().Text3->text(), QString(c.selected).trimmed());
     }
+    EXPECT_TRUE(Messages().isEmpty());
     EXPECT_TRUE(V().Visible());
 }
 

@@ -80,23 +80,16 @@ TEST_F(OpenOrdersTest, ABlankDesignationOpensNothingAndSaysNothing) {
     }
     EXPECT_TRUE(Messages().isEmpty());
     EXPECT_TRUE(L().Visible());
-    EXPECT_TRUE(P().Visible());
+    EXPECT_TRUE(P().IsLoaded());
 }
 
-TEST_F(OpenOrdersTest, AnyOtherDesignationWouldOpenTheOrderScreenThatIsNotThereYet) {
-    L().Text1->setText(" JD ");
-    L().ImgCom4_Click();
-    L().ImgCom2_Click();
-    QTest::keyClick(L().Text1.get(), Qt::Key_Return);
-    QTest::keyClick(L().Text1.get(), Qt::Key_A);
+TEST_F(OpenOrdersTest, ANewPhoneOrderWaitsForTheCustomerScreenAndEnterInThePhoneBoxDoesNothing) {
     P().Text3->setText("555-0101");
-    P().ImgCom2_Click();
-    // Enter in the phone box does nothing.
     QTest::keyClick(P().Text3.get(), Qt::Key_Return);
-    EXPECT_EQ(Messages(), QStringList(4, kNotYet));
+    EXPECT_TRUE(Messages().isEmpty());
     P().ImgCom4_Click();
-    EXPECT_EQ(Messages().value(4), "Restaurant Quorvel: The phone-order customer screen is not available yet.");
-    EXPECT_EQ(L().Text1->text(), " JD a");
+    EXPECT_EQ(Messages(), QStringList{"Restaurant Quorvel: The phone-order customer screen is not available yet."});
+    EXPECT_TRUE(P().IsLoaded());
 }
 
 TEST_F(OpenOrdersTest, DeliveryIsChosenAtFirstAndOneOptionAtATime) {

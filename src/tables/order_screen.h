@@ -1,0 +1,145 @@
+#pragma once
+// The order screen of one designation (a seat of the floor view, a free
+// name, a guest's phone number): the order menu with its sub-menu tabs,
+// pages and modifiers, item entry by number, and the order lines being
+// built or, after " View Existing Order", the lines already placed.
+//
+// Nothing here writes an order: lines reach TableGrid and the stock only
+// when the order is placed.
+//
+//   screen<Form53>().OpenOrder("12", false);   // a new order for table 12
+//   screen<Form53>().OpenOrder("555-0101", true);  // view that order
+
+#include <QHash>
+#include <QPointer>
+#include <QString>
+
+#include "ui/screen.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+
+namespace qv {
+
+class ClickLabel;
+
+class Form53 : public Screen {
+public:
+    Form53() : Screen("Form53") {}
+
+    static constexpr int kDesignWidth = 15240;
+    static constexpr int kDesignHeight = 10620;
+    static constexpr int kMenuSlots = 24;
+    static constexpr int kModifierSlots = 8;
+    static constexpr int kTabs = 8;
+
+    // ---- opening ----
+    // Loads the screen when it is not loaded, writes the designation into
+    // "Table#", shows the screen and, when asked, the designation's placed
+    // lines. A designation other than the one the lists were built for
+    // starts the lists afresh.
+    void OpenOrder(const QString& designation, bool view);
+
+    // ---- controls ----
+    Ctl<QLineEdit> Text1{this};  // Item #
+    Ctl<QLineEdit> Text2{this};  // Line Number:
+    Ctl<QLineEdit> Text3{this};  // Table# (the designation)
+    Ctl<QLineEdit> Text4{this};  // Waiter
+    Ctl<QLineEdit> Text5{this};  // menu page
+    Ctl<QLineEdit> Text7{this};  // Qty.
+    Ctl<QLineEdit> Text8{this};  // modifier page
+    Ctl<QListWidget> List1{this}, List2{this}, List3{this}, List4{this};  // line, qty, description, item
+    Ctl<QLabel> Label10{this};  // DELIVERY or PICKUP while a phone order is placed
+    Ctl<QLabel> ASF{this};      // hidden: measures translated frame captions
+    Ctl<QGroupBox> Frame2{this}, Frame3{this}, Frame4{this}, Frame5{this};
+    // Any control by its name ("ImgCom71", "LblCom91", "PicCom5"); null for
+    // a name the screen does not have.
+    QWidget* Control(const QString& name);
+    template <typename T>
+    T* ControlAs(const QString& name) {
+        return qobject_cast<T*>(Control(name));
+    }
+
+    // ---- the screen's variables ----
+    QString SubMenu;  // the selected sub-menu
+    int MenuNum = 1;  // its page shown
+    int ModPg = 1;    // its modifier page shown
+    int TotMod = 0;   // its number of modifiers
+    int k = 1;        // the number of the next line entered
+    bool vieword = false;  // the lists show the placed order
+    bool nm = false;       // a next menu page exists
+    bool BrandNew = false;  // the menu has only its first, unnamed tab row
+
+    // ---- order menu ----
+    void ShowOrderMenuPage();
+    void ShowUsedOrderButtons();
+    void ShowOrderTabRow();
+    void ShowUsedOrderTabs();
+    void SelectOrderTabRow();
+    void ShowModifierPage();
+    void ShowUsedModifiers();
+    // Slot looks, by control number (1..24, 77..84, 89..96).
+    void HideOrderButton(int n);
+    void ShowOrderButton(int n);
+    void HideModifierButton(int n);
+    void ShowModifierButton(int n);
+    void HideSubMenuTab(int n);
+    void ShowSubMenuTab(int n);
+    void SetSubMenuTabPressed(int n);
+
+    void MenuButton_Click(int n);  // ImgCom1..24 and the modifiers ImgCom77..84
+    void SubMenuTab_Click(int n);  // ImgCom89..96
+    void ImgCom72_Click();         // previous menu page
+    void ImgCom73_Click();         // next menu page
+    void ImgCom75_Click();         // next modifier page
+    void ImgCom76_Click();         // previous modifier page
+    void ImgCom87_Click();         // next tab row
+    void ImgCom88_Click();         // previous tab row
+
+    // ---- item entry ----
+    void Text1_KeyPress(int& keyAscii);
+    void Text7_KeyPress(int& keyAscii);
+    void Text1_Change();
+    void Text3_Change();
+
+    // ---- order lines ----
+    void ImgCom68_Click();  // " View Existing Order"
+    void ImgCom69_Click();  // "Clear All"
+    void ImgCom70_Click();  // "Delete a Line"
+    void ImgCom65_Click();  // "< Back"
+
+    // ---- print options: a click on the ticked picture unticks ----
+    void ImgChk_Click(int option);
+    void ImgUnChk_Click(int option);
+    bool PrintOptionTicked(int option);
+
+protected:
+    void BuildControls() override;
+    void Form_Load() override;
+
+private:
+    void BuildOrderLines(QWidget* w);
+    void BuildMenuFrames(QWidget* w);
+    void BuildActionButtons(QWidget* w);
+    void BuildPrintOptions(QWidget* w);
+    void ConnectBoxes();
+    void TranslateCaptions();
+    void TickPrintOptions();
+    void FirstSubMenu();
+    void AddControl(const QString& name, QWidget* control);
+
+    void EnterItem();
+    void StartNewOrder();  // the lists emptied, as "Clear All" leaves them
+    void AppendLine(const QString& number, const QString& quantity, const QString& description,
+                    const QString& item);
+    void ShowPlaceOrder(bool shown);
+    void CoupleScrolling();
+    void TellNotAvailableYet(int button, const QString& label);
+
+    QHash<QString, QPointer<QWidget>> controls_;
+    QString listsDesignation_;  // the designation the lists were built for
+};
+
+}  // namespace qv

@@ -1,0 +1,142 @@
+// The order lines on the order screen: four lists side by side (line
+// number, quantity, description and the hidden item number), one entry per
+// line in each. They hold either the lines being entered or, after
+// " View Existing Order", the lines already placed. Nothing here writes
+// TableGrid or the inventory: a placed line stays until it is paid.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <cmath>
+#include <limits>
+
+#include "db/table_openers.h"
+#include "platform/text.h"
+#include "tables/floor_view.h"
+#include "tables/open_order_lines.h"
+#include "tables/order_screen.h"
+#include "ui/events.h"
+#include "ui/helpers.h"
+#include "ui/regional.h"
+
+namespace qv {
+
+void Form53::OpenOrder(const QString& designation, bool view) {
+    if (!IsLoaded()) Load();
+    Text3->setText(designation);
+    Show();
+    if (view) ImgCom68_Click();
+}
+
+void Form53::ShowPlaceOrder(bool shown) {
+    Control(QStringLiteral("ImgCom71"))->setVisible(shown);
+    Control(QStringLiteral("ClkImgCom71"))->hide();
+    Control(QStringLiteral("Label11"))->setVisible(shown);
+}
+
+void Form53::StartNewOrder() {
+    ShowPlaceOrder(true);
+    k = 1;
+    for (QListWidget* list : {List1.get(), List2.get(), List3.get(), List4.get()}) list->clear();
+    Text2->clear();
+    Text7->setText(QStringLiteral("1"));
+    vieword = false;
+}
+
+// The placed lines of the designation, numbered afresh from 1 in the order
+// placed. A designation without placed lines leaves the screen as it was.
+void Form53::ImgCom68_Click() {
+    PressButtonPause(Control(QStringLiteral("ImgCom68")), Control(QStringLiteral("ClkImgCom68")));
+    QList<OrderLine> lines;
+    QStringList descriptions;
+    RunHandler([&] {
+        {
+            auto grid = OpenTableGrid();
+            lines = OrderLines(grid.db(), TrimSpaces(Text3->text()));
+        }
+        // A line whose item is no longer in the inventory gets an empty
+        // description, so that every line keeps its row in all four lists.
+        auto item = OpenInventory();
+        for (const OrderLine& line : lines)
+            descriptions << (item->FindFirstKey(QStringLiteral("ItemID"), line.itemId)
+                                 ? item->Text(QStringLiteral("itemdescription"))
+                                 : QString());
+    });
+    if (lines.isEmpty() || descriptions.size() != lines.size()) return;
+    ShowPlaceOrder(false);
+    for (QListWidget* list : {List1.get(), List2.get(), List3.get(), List4.get()}) list->clear();
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        AppendLine(QString::number(i + 1), lines[i].quantity, descriptions[i], lines[i].itemId);
+    vieword = true;
+}
+
+void Form53::ImgCom69_Click() {
+    PressButtonPause(Control(QStringLiteral("ImgCom69")), Control(QStringLiteral("ClkImgCom69")));
+    StartNewOrder();
+    Text1->clear();
+}
+
+// The number in "Line Number:" is a position in the lists, counted from 1;
+// the lines after it move up and are numbered again. A number outside the
+// lines removes nothing (one below 1 included).
+void Form53::ImgCom70_Click() {
+    PressButtonPause(Control(QStringLiteral("ImgCom70")), Control(QStringLiteral("ClkImgCom70")));
+    const std::optional<double> typed = ParseNumber(Text2->text());
+    if (!typed) {
+        Text1->setFocus();
+        return;
+    }
+    const double a = std::nearbyint(*typed);  // halves to the even number
+    const int count = List1->count();
+    if (a >= 1 && a <= count) {
+        const int index = int(a) - 1;
+        for (QListWidget* list : {List1.get(), List2.get(), List3.get(), List4.get()}) delete list->takeItem(index);
+        for (int i = index; i < List1->count(); ++i) List1->item(i)->setText(QString::number(i + 1));
+        k = List1->count() + 1;
+    }
+    Text2->clear();
+    Text1->setFocus();
+}
+
+// Back to the floor view, refreshed, whichever screen opened the order.
+void Form53::ImgCom65_Click() {
+    PressButtonPause(Control(QStringLiteral("ImgCom65")), Control(QStringLiteral("ClkImgCom65")));
+    Unload();
+    Form51& floor = screen<Form51>();
+    floor.Show();
+    floor.RefreshTables();
+}
+
+// ---- print options ---------------------------------------------------------
+
+bool Form53::PrintOptionTicked(int option) { return !Control(QStringLiteral("ImgChk%1").arg(option))->isHidden(); }
+
+void Form53::ImgChk_Click(int option) {
+    Control(QStringLiteral("ImgChk%1").arg(option))->hide();
+    Control(QStringLiteral("ImgUnChk%1").arg(option))->show();
+}
+
+void Form53::ImgUnChk_Click(int option) {
+    Control(QStringLiteral("ImgChk%1").arg(option))->show();
+    Control(QStringLiteral("ImgUnChk%1").arg(option))->hide();
+}
+
+// An option is ticked when its printer is set up: its field holds a printer
+// number ("none", an empty field or any other text leaves it unticked).
+void Form53::TickPrintOptions() {
+    QStringList printers{QStringLiteral("none"), QStringLiteral("none"), QStringLiteral("none")};
+    RunHandler([&printers] {
+        auto setup = OpenLocalSetup();
+        if (setup->Eof()) return;
+        printers = {setup->Text(QStringLiteral("ReceiptPrinter")), setup->Text(QStringLiteral("KitchenPrinter")),
+                    setup->Text(QStringLiteral("BarPrinter"))};
+    });
+    for (int option = 1; option <= 3; ++option) {
+        if (ParseNumber(printers[option - 1]))
+            ImgUnChk_Click(option);
+        else
+            ImgChk_Click(option);
+    }
+}
+
+}  // namespace qv
