@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
+#include <QPolygonF>
 
 #include "dialogs/floating_keyboard.h"
 #include "platform/text.h"
@@ -81,6 +83,25 @@ QLineEdit* MakePageBox(QWidget* frame, int left, int top) {
     return box;
 }
 
+// An arrow shows its way: a white triangle on both of its pictures.
+void MarkDirection(QLabel* picture, bool back) {
+    QPixmap pm = picture->pixmap();
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    const QRectF r = QRectF(pm.rect()).adjusted(pm.width() * 0.32, pm.height() * 0.25, -pm.width() * 0.32,
+                                                 -pm.height() * 0.25);
+    QPolygonF triangle;
+    if (back)
+        triangle << QPointF(r.left(), r.center().y()) << r.topRight() << r.bottomRight();
+    else
+        triangle << r.topLeft() << r.bottomLeft() << QPointF(r.right(), r.center().y());
+    p.drawPolygon(triangle);
+    p.end();
+    picture->setPixmap(pm);
+}
+
 QGroupBox* MakeFrame(QWidget* parent, const QString& caption, int left, int top, int width, int height) {
     auto* frame = new QGroupBox(caption, parent);
     Place(frame, left, top, width, height);
@@ -149,6 +170,7 @@ void Form53::BuildOrderLines(QWidget* w) {
         SetBackColor(list, kBoxColor);
         SetForeColor(list, Qt::black);
         list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+        list->setUniformItemSizes(true);  // one line each: laid out without measuring every entry
         *lists[i] = list;
         AddControl(QStringLiteral("List%1").arg(i + 1), list);
     }
@@ -162,6 +184,9 @@ void Form53::BuildMenuFrames(QWidget* w) {
     const QFont captionFont = ScreenFont(kTahoma, 6.75);
     auto arrow = [this](QWidget* frame, int number, int left, int top) {
         const PictureButton b = MakePictureButton(frame, left, top, 690, 585);
+        const bool back = number == 72 || number == 76 || number == 88;
+        MarkDirection(b.normal, back);
+        MarkDirection(b.pressed, back);
         b.normal->hide();
         AddControl(QStringLiteral("ImgCom%1").arg(number), b.normal);
         AddControl(QStringLiteral("ClkImgCom%1").arg(number), b.pressed);
