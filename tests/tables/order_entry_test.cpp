@@ -227,7 +227,7 @@ TEST_F(OrderEntryTest, ThePlacedOrderIsViewedAlignedAndTheNextEntryStartsAfresh)
     AddOrderLine("12", "1", "GONE");  // no longer in the inventory
     AddOrderLine("12", "3", "SOUP");
     Enter("SOUP");
-    O().ImgCom68_Click();
+    Click("Label7");
     EXPECT_EQ(OrderLines(), (QStringList{Line("1", "2", "Beer", "beer "), Line("2", "1", "", "GONE"),
                                          Line("3", "3", "Soup", "SOUP")}));
     EXPECT_TRUE(O().vieword);
