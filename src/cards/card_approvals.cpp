@@ -48,7 +48,7 @@ QString CardApproval::Text() const {
 QString ApprovalProblem(const QString& code, const std::optional<double>& approved, double sent) {
     if (code.trimmed().isEmpty()) return QStringLiteral("it gives no approval code");
     if (!approved) return QStringLiteral("it gives no approved amount");
-    if (!SameMoney(*approved, sent))
+    if (CompareMoney(*approved, sent) != 0)
         return QStringLiteral("it approved %1, not the %2 sent").arg(FormatMoney(*approved), FormatMoney(sent));
     return {};
 }
@@ -67,7 +67,7 @@ bool RecordCardApproval(const CardApproval& approval, const QString& note) {
 }
 
 bool CardAmountAboveZero(double amount, const QString& title) {
-    if (WholeCents(amount) > 0) return true;
+    if (CompareMoney(amount, 0) > 0) return true;
     MsgBox(QStringLiteral("A card can only be charged or refunded an amount above zero, not ") + FormatMoney(amount) +
                QStringLiteral(".\r\nNothing was sent to the card processor."),
            vbCritical, title);

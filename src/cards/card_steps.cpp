@@ -52,12 +52,6 @@ std::optional<double> ProcessorAmountValue(const QString& text) {
     return trimmed.toDouble();
 }
 
-qint64 WholeCents(double amount) {
-    return std::llround(RoundMoney(amount) * std::pow(10.0, DecimalPlaces == 3 ? 3 : 2));
-}
-
-bool SameMoney(double a, double b) { return WholeCents(a) == WholeCents(b); }
-
 bool PaymentIsSplit() { return PaymentText.startsWith(QLatin1String("Multiple")); }
 
 QString SplitPaymentText(const QString& old, const QString& cardPart) {

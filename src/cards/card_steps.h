@@ -29,11 +29,6 @@ QString ProcessorAmount(const QString& shown);
 // sign); none when the text is anything else.
 std::optional<double> ProcessorAmountValue(const QString& text);
 
-// Money in whole cents (thousandths with three decimals): two amounts are
-// the same when these are.
-qint64 WholeCents(double amount);
-bool SameMoney(double a, double b);
-
 // The sale is paid in parts (PaymentText begins with "Multiple").
 bool PaymentIsSplit();
 

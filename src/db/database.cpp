@@ -864,6 +864,10 @@ QSqlDatabase Database::SqlConnection() const { return QSqlDatabase::database(Imp
 void Database::BeginTrans() {
     DatabaseImpl& di = Impl(*this);
     Connection& c = di.Conn();
+    // An outer transaction the engine has already ended (disk full, I/O error)
+    // cannot take an inner part: its writes would be stored on their own.
+    if (c.txDepth > 0 && sqlite3_get_autocommit(c.db))
+        Fail(ErrGeneral, QStringLiteral("The transaction in '%1' was ended by an earlier error.").arg(c.path));
     Execute(c.txDepth == 0 ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT qv_%1").arg(c.txDepth));
     ++c.txDepth;
     ++di.ownTx;
@@ -882,14 +886,18 @@ void Database::Rollback() {
     DatabaseImpl& di = Impl(*this);
     Connection& c = di.Conn();
     if (c.txDepth == 0) Fail(ErrGeneral, QStringLiteral("Rollback without a transaction in '%1'.").arg(c.path));
-    if (c.txDepth == 1) {
-        Execute(QStringLiteral("ROLLBACK"));
-    } else {
-        const QString name = QStringLiteral("qv_%1").arg(c.txDepth - 1);
-        Execute(QStringLiteral("ROLLBACK TO %1; RELEASE %1").arg(name));
-    }
+    // The count comes down even where the engine has rolled the whole
+    // transaction back by itself, so that the next transaction begins afresh.
+    const bool endedByEngine = sqlite3_get_autocommit(c.db) != 0;
     --c.txDepth;
     if (di.ownTx > 0) --di.ownTx;
+    if (endedByEngine) return;
+    if (c.txDepth == 0) {
+        Execute(QStringLiteral("ROLLBACK"));
+    } else {
+        const QString name = QStringLiteral("qv_%1").arg(c.txDepth);
+        Execute(QStringLiteral("ROLLBACK TO %1; RELEASE %1").arg(name));
+    }
 }
 
 // ---- Recordset ----------------------------------------------------------

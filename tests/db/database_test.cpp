@@ -319,6 +319,32 @@ TEST_F(DatabaseTest, TransactionsCommitRollBackAndNest) {
     EXPECT_EQ(ErrorNumberOf([&] { t.db().CommitTrans(); }), ErrGeneral);
 }
 
+TEST_F(DatabaseTest, ATransactionTheEngineEndedIsRolledBackAndTheNextBeginsAfresh) {
+    // The engine rolls a transaction back by itself on a full disk or an I/O
+    // error; the ROLLBACK below stands in for that.
+    auto t = OpenLocalSalesGrid();
+    auto add = [&](int n) {
+        t->AddNew();
+        t->SetValue("itemno", n);
+        t->Update();
+    };
+    t.db().BeginTrans();
+    t.db().BeginTrans();
+    add(1);
+    t.db().Execute("ROLLBACK");
+    EXPECT_EQ(ErrorNumberOf([&] { t.db().BeginTrans(); }), ErrGeneral);  // no inner part on its own
+    EXPECT_EQ(ErrorNumberOf([&] { t.db().Rollback(); }), 0);
+    EXPECT_EQ(ErrorNumberOf([&] { t.db().Rollback(); }), 0);
+    t.db().BeginTrans();
+    add(2);
+    t.db().Rollback();  // a real transaction again, so this undoes the line
+    t.db().BeginTrans();
+    add(3);
+    t.db().CommitTrans();
+    EXPECT_EQ(t.db().SelectValue("SELECT group_concat(itemno) FROM SalesGrid").toString(), "3");
+    EXPECT_EQ(ErrorNumberOf([&] { t.db().Rollback(); }), ErrGeneral);
+}
+
 TEST_F(DatabaseTest, AHandleClosedInATransactionGivesItsChangesUp) {
     {
         auto t = OpenLocalSalesGrid();
