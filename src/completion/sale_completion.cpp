@@ -8,6 +8,7 @@
 #include "completion/cash_drawer.h"
 #include "completion/page_invoice.h"
 #include "completion/roll_receipt.h"
+#include "customers/customer_file.h"
 #include "ui/events.h"
 #include "ui/globals.h"
 #include "ui/regional.h"
@@ -129,18 +130,10 @@ long WalkInCustomerNumber(Database& db) {
                            "ORDER BY rowid LIMIT 1"));
         found.isValid())
         return long(found.toLongLong());
-    const long number = IncreaseSetupCounter(db, QStringLiteral("CustNum"));
-    Recordset customer = db.OpenRecordset(QStringLiteral("Customer"));
-    customer.AddNew();
-    customer.SetValue(QStringLiteral("customerid"), qlonglong(number));
-    customer.SetValue(QStringLiteral("FName"), QStringLiteral("None"));
-    customer.SetValue(QStringLiteral("Lname"), QStringLiteral("None"));
-    customer.SetValue(QStringLiteral("Email"), QStringLiteral("None"));
-    customer.SetValue(QStringLiteral("specialssent"), false);
-    customer.SetValue(QStringLiteral("Comments"),
-                      QStringLiteral("This is a blank record - management didn't want to collect customer info"));
-    customer.Update();
-    return number;
+    CustomerRecord walkIn;
+    walkIn.firstName = walkIn.lastName = walkIn.email = QStringLiteral("None");
+    walkIn.comments = QStringLiteral("This is a blank record - management didn't want to collect customer info");
+    return AddCustomer(db, walkIn);
 }
 
 // The walk-in customer (when asked for), the Invoice row, one Cross row per

@@ -386,8 +386,10 @@ const QList<Table>& MainTables() {
 }
 
 const QList<KeyColumn>& KeyIndexedColumns() {
-    // Item numbers are looked up on every line rung up and every receipt line.
-    static const QList<KeyColumn> columns = {{QStringLiteral("Inventory"), QStringLiteral("ItemID")}};
+    // Item numbers are looked up on every line rung up and every receipt line;
+    // customers by their names as the customer screens' boxes are left.
+    static const QList<KeyColumn> columns = {{QStringLiteral("Inventory"), QStringLiteral("ItemID")},
+                                             {QStringLiteral("Customer"), QStringLiteral("Lname")}};
     return columns;
 }
 
@@ -402,6 +404,24 @@ const QList<Index>& MainIndexList() {
              << Index{QStringLiteral("Cross_invoiceid"),
                       QStringLiteral(
                           R"(CREATE INDEX IF NOT EXISTS "Cross_invoiceid" ON "Cross"("invoiceid", "lineid"))")};
+        const auto customerIndex = [&list](const QString& name, const QString& on, const QString& where = {}) {
+            list << Index{name, QStringLiteral(R"(CREATE INDEX IF NOT EXISTS %1 ON "Customer"(%2)%3)")
+                                    .arg(Quoted(name), on, where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where)};
+        };
+        // The customer screens complete these columns as they are typed (the
+        // columns' own comparison), look customers up by a phone (trimmed,
+        // exact) and rewrite a customer by its number (trimmed).
+        for (const char* column : {"FName", "Lname", "home", "Cell", "work", "city", "State", "Zip", "Country"})
+            customerIndex(QStringLiteral("Customer_%1").arg(QLatin1String(column)), Quoted(QLatin1String(column)));
+        for (const char* column : {"home", "Cell", "work", "customerid"})
+            customerIndex(QStringLiteral("Customer_%1_trimmed").arg(QLatin1String(column)),
+                          QStringLiteral("trim(%1)").arg(Quoted(QLatin1String(column))));
+        // The e-mail lookup reads every address list: from an index, a
+        // fraction of the table; those holding characters beyond ASCII have
+        // one of their own.
+        customerIndex(QStringLiteral("Customer_Email"), QStringLiteral(R"("Email")"));
+        customerIndex(QStringLiteral("Customer_Email_wide"), QStringLiteral(R"("Email")"),
+                      QStringLiteral(R"(length(CAST("Email" AS BLOB)) > length("Email"))"));
         return list;
     }();
     return indexes;

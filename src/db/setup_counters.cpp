@@ -8,6 +8,16 @@ namespace {
 // The first Setup row of the file, addressed by its row number.
 const QString kFirstSetupRow = QStringLiteral("(SELECT min(rowid) FROM Setup)");
 
+// `column` of the first Setup row as a whole number (Null as 0); a file
+// without a Setup row is an error.
+long ReadSetupCounter(Database& db, const QString& column) {
+    const QVariant last =
+        db.SelectValue(QStringLiteral("SELECT %1 FROM Setup WHERE rowid = ").arg(column) + kFirstSetupRow);
+    if (!last.isValid() && db.SelectValue(QStringLiteral("SELECT count(*) FROM Setup")).toLongLong() == 0)
+        throw DbError(ErrGeneral, QStringLiteral("The shared settings have no Setup row."));
+    return long(last.toLongLong());
+}
+
 }  // namespace
 
 long IncreaseSetupCounter(Database& db, const QString& column) {
@@ -15,15 +25,13 @@ long IncreaseSetupCounter(Database& db, const QString& column) {
     // Nested in the caller's transaction when there is one: the lock is
     // taken before the read either way.
     InOneTransaction(db, [&] {
-        const QVariant last =
-            db.SelectValue(QStringLiteral("SELECT %1 FROM Setup WHERE rowid = ").arg(column) + kFirstSetupRow);
-        if (!last.isValid() && db.SelectValue(QStringLiteral("SELECT count(*) FROM Setup")).toLongLong() == 0)
-            throw DbError(ErrGeneral, QStringLiteral("The shared settings have no Setup row."));
-        next = long(last.toLongLong()) + 1;
+        next = ReadSetupCounter(db, column) + 1;
         db.Execute(QStringLiteral("UPDATE Setup SET %1 = ?1 WHERE rowid = ").arg(column) + kFirstSetupRow,
                    {qlonglong(next)});
     });
     return next;
 }
+
+long PeekSetupCounter(Database& db, const QString& column) { return ReadSetupCounter(db, column) + 1; }
 
 }  // namespace qv

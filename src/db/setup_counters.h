@@ -22,4 +22,8 @@ class Database;
 // written.
 long IncreaseSetupCounter(Database& db, const QString& column);
 
+// The value IncreaseSetupCounter would give now: `column` of the first Setup
+// row plus one, without writing. Another register may take it first.
+long PeekSetupCounter(Database& db, const QString& column);
+
 }  // namespace qv

@@ -9,6 +9,7 @@
 #include <QTableView>
 #include <QTime>
 
+#include "customers/customer_file.h"
 #include "db/database.h"
 #include "db/key_index.h"
 #include "ui/globals.h"
@@ -183,23 +184,9 @@ void FormatMoneyColumns(QTableView* grid) {
     grid->resizeColumnsToContents();
 }
 
-bool EmailListHolds(const QString& stored, const QString& typed) {
-    const QString wanted = TrimSpaces(typed).toUpper() + QLatin1Char(';');
-    const qsizetype n = wanted.size() - 1;
-    const qsizetype m = TrimSpaces(stored).size();
-    if (m == n + 1) return TrimSpaces(stored).toUpper() == wanted;
-    if (m > n + 1)
-        for (qsizetype i = 0; i <= m - n; ++i)
-            if (TrimSpaces(stored.mid(i, n + 1).toUpper()) == wanted) return true;
-    return false;
-}
-
 long CustomerByEmail(const QString& typed) {
-    auto t = OpenCustomer();
-    for (; !t->Eof(); t->MoveNext())
-        if (EmailListHolds(t->Text(QStringLiteral("Email")), typed))
-            return long(t->Value(QStringLiteral("customerid")).toLongLong());
-    return 0;
+    const std::optional<CustomerRecord> customer = FindCustomerByEmail(typed);
+    return customer ? customer->customerId.toLong() : 0;
 }
 
 }  // namespace qv

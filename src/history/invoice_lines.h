@@ -64,10 +64,5 @@ void FormatMoneyColumns(QTableView* grid);
 // The customer whose e-mail list holds the typed address: the first in
 // table order; 0 when none does.
 long CustomerByEmail(const QString& typed);
-// Whether a stored e-mail list ("a@b.com;c@d.com;") holds the typed address:
-// compared without regard to letter case, the typed address trimmed and
-// matched with the ";" that ends every address, anywhere in the list (also
-// as the tail of a longer address).
-bool EmailListHolds(const QString& stored, const QString& typed);
 
 }  // namespace qv

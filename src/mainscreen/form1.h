@@ -73,6 +73,7 @@ public:
     void abt_Click();
     void tor_Click();   // Open CashDrawer
     void FInv_Click();  // the inventory item editor
+    void ci_Click();    // the customer records editor
     void ColorMenuBar();
 
     // ---- the pole display (for the sale's operations) ----

@@ -70,7 +70,7 @@ constexpr MenuEntryDesign kMenus[] = {
     {"cust", "cust", "Customer", nullptr, nullptr},
     {"cust", "ap", "Reservations/Scheduling", nullptr, nullptr},
     {"cust", "wwl", "Walk-In/Waiting List", nullptr, nullptr},
-    {"cust", "ci", "Customer Search, Add, Update", nullptr, nullptr},
+    {"cust", "ci", "Customer Search, Add, Update", nullptr, &Form1::ci_Click},
     {"cust", "MLS", "Mailing Lists", nullptr, nullptr},
     {"cust", "bcd", "Browse Customer Data", "pass2", nullptr},
     {"cust", "cc", "Customer Credit", nullptr, nullptr},

@@ -84,6 +84,8 @@ private:
                 return 27;
             case Qt::Key_Tab:
                 return 9;
+            case Qt::Key_Delete:
+                return 0;  // the Delete key types no character (X11 gives it the text DEL)
             default:
                 return e->text().isEmpty() ? 0 : e->text().at(0).unicode();
         }

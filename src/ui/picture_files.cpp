@@ -20,15 +20,17 @@ QString PictureFile(const QString& path) {
 
 }  // namespace
 
-bool ShowPicture(QLabel* box, const QString& path) {
+bool LoadPicture(QLabel* box, const QString& path) {
     const QString file = PictureFile(path);
-    if (!file.isEmpty()) {
-        const QPixmap picture(file);
-        if (!picture.isNull()) {
-            box->setPixmap(picture);  // stretched: the box scales its contents
-            return true;
-        }
-    }
+    if (file.isEmpty()) return false;
+    const QPixmap picture(file);
+    if (picture.isNull()) return false;
+    box->setPixmap(picture);  // stretched: the box scales its contents
+    return true;
+}
+
+bool ShowPicture(QLabel* box, const QString& path) {
+    if (LoadPicture(box, path)) return true;
     box->clear();
     return false;
 }

@@ -16,5 +16,7 @@ bool ShowPicture(QLabel* box, const QString& path);
 // The same, but the picture is scaled into the box keeping its shape (and
 // decoded at that size, which is what makes a page of photographs quick).
 bool ShowPictureKeepingShape(QLabel* box, const QString& path);
+// As ShowPicture, but a path that gives no picture leaves the box as it was.
+bool LoadPicture(QLabel* box, const QString& path);
 
 }  // namespace qv

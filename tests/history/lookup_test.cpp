@@ -153,21 +153,6 @@ TEST_F(HistoryTest, MoneyColumnsFollowTheDecimals) {
     }
 }
 
-TEST_F(HistoryTest, EmailListMatching) {
-    const struct {
-        const char* stored;
-        const char* typed;
-        bool holds;
-    } cases[] = {
-        {"a@b.com;", "a@b.com", true},         {"a@b.com;", "A@B.COM  ", true},
-        {"x@y.org;a@b.com;", "a@b.com", true}, {"x@y.org;a@b.com;", "x@y.org", true},
-        {"xa@b.com;", "a@b.com", true},  // the tail of a longer address
-        {"a@b.com;", "a@b.co", false},         {"a@b.com;", "a@b.com;", false},
-        {"a@b.com", "a@b.com", false},         {"", "a@b.com", false},
-    };
-    for (const auto& c : cases) EXPECT_EQ(EmailListHolds(c.stored, c.typed), c.holds) << c.stored << " / " << c.typed;
-}
-
 TEST_F(HistoryTest, MainMenuLeavesForTheMainScreen) {
     H().OpenLookup();
     H().ImgCom5_Click();

@@ -1,0 +1,168 @@
+// The customer records editor over 100,000 customers, the match always in
+// the last row: leaving a name, phone or e-mail box until the editor is
+// filled (target: median at most 30 ms), one type-ahead keystroke (at most
+// 10 ms) and Submit of a new customer (at most 20 ms).
+//   build/bench/bench_customers
+// The customer file is made once per run in a temporary folder.
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QKeyEvent>
+#include <algorithm>
+#include <vector>
+
+#include "customers/customer_editor.h"
+#include "db/first_run.h"
+#include "db/table_openers.h"
+#include "offscreen_main.h"
+#include "platform/data_folder.h"
+#include "ui/globals.h"
+#include "ui/helpers.h"
+
+namespace {
+
+constexpr int kCustomers = 100000;
+
+QString Number(int n) { return QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0')); }
+
+// Customers as the editor stores them, every one with two addresses.
+void FillCustomers() {
+    auto t = qv::OpenCustomer();
+    qv::Database& db = t.db();
+    qv::InOneTransaction(db, [&] {
+        for (int n = 1; n <= kCustomers; ++n)
+            db.Execute(QStringLiteral("INSERT INTO Customer (customerid, FName, mi, Lname, Address, city, State, Zip, "
+                                      "Country, home, Cell, work, Email, birthdate, Picture, Comments, Comment2, "
+                                      "comment3, specialssent) VALUES (?1, ?2, 'none', ?3, ?4, 'Springfield', 'IL', "
+                                      "'62701', 'USA', ?5, ?6, 'none', ?7, 'none', 'none', ?8, 'none', 'none', 0)"),
+                       {n, QStringLiteral("First") + Number(n), QStringLiteral("Last") + Number(n),
+                        QStringLiteral("%1 Main Street").arg(n), QStringLiteral("555-1") + Number(n),
+                        QStringLiteral("555-2") + Number(n),
+                        QStringLiteral("c%1@example.com;other%1@example.org;").arg(Number(n)),
+                        QStringLiteral("A regular since %1").arg(2000 + n % 20)});
+        db.Execute(QStringLiteral("UPDATE Setup SET CustNum = ?1"), {kCustomers});
+    });
+}
+
+qv::Form21& Editor() {
+    static QTemporaryDir dir;
+    static qv::Form21* editor = [] {
+        qv::SetDataFolder(dir.path());
+        qv::InitialiseDataFolder();
+        FillCustomers();
+        qv::SetPauseScale(0);
+        qv::RecordMsgBoxes(true);
+        qv::Form21& e = qv::screen<qv::Form21>();
+        e.Load();
+        e.Show();
+        return &e;
+    }();
+    return *editor;
+}
+
+void Report(benchmark::State& state, std::vector<double>& times) {
+    std::sort(times.begin(), times.end());
+    if (times.empty()) return;
+    state.counters["median_ms"] = times[times.size() / 2] * 1e3;
+    state.counters["worst_ms"] = times.back() * 1e3;
+}
+
+// One lookup: the boxes typed (untimed), then the box left until the
+// editor shows the customer.
+template <typename Type, typename Leave>
+void Lookup(benchmark::State& state, Type type, Leave leave) {
+    qv::Form21& e = Editor();
+    std::vector<double> times;
+    for (auto _ : state) {
+        e.ImgCom6_Click();
+        type(e);
+        QElapsedTimer timer;
+        timer.start();
+        leave(e);
+        const double seconds = double(timer.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(seconds);
+        times.push_back(seconds);
+        if (e.Text4->text() != QString::number(kCustomers)) state.SkipWithError("not found");
+    }
+    Report(state, times);
+}
+
+void BM_LeaveLastNameBox(benchmark::State& state) {
+    Lookup(
+        state,
+        [](qv::Form21& e) {
+            e.Text1->setText(QStringLiteral("first") + Number(kCustomers));
+            e.Text2->setText(QStringLiteral("LAST") + Number(kCustomers));
+        },
+        [](qv::Form21& e) { e.Text2_LostFocus(); });
+}
+BENCHMARK(BM_LeaveLastNameBox)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_LeaveCellPhoneBox(benchmark::State& state) {
+    Lookup(
+        state, [](qv::Form21& e) { e.Text5->setText(QStringLiteral(" 555-2") + Number(kCustomers)); },
+        [](qv::Form21& e) { e.Text5_LostFocus(); });
+}
+BENCHMARK(BM_LeaveCellPhoneBox)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_LeaveEmailBox(benchmark::State& state) {
+    Lookup(
+        state,
+        [](qv::Form21& e) { e.Combo1->setEditText(QStringLiteral("OTHER%1@example.org").arg(Number(kCustomers))); },
+        [](qv::Form21& e) { e.Combo1_LostFocus(); });
+}
+BENCHMARK(BM_LeaveEmailBox)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// One key typed into the last-name box, completed from the last customer.
+void BM_TypeAheadKeystroke(benchmark::State& state) {
+    qv::Form21& e = Editor();
+    qv::AutoCompleteEnabled = true;
+    std::vector<double> times;
+    const QString typed = QStringLiteral("Last") + Number(kCustomers).left(4);
+    for (auto _ : state) {
+        qv::AutoCompleteArmed = false;
+        e.Text2->setText(typed);
+        e.Text2->end(false);
+        qv::AutoCompleteArmed = true;
+        QElapsedTimer timer;
+        timer.start();
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_0, Qt::NoModifier, QStringLiteral("0"));
+        QCoreApplication::sendEvent(e.Text2, &key);
+        const double seconds = double(timer.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(seconds);
+        times.push_back(seconds);
+        if (e.Text2->selectedText() != QStringLiteral("0")) state.SkipWithError("not completed");
+    }
+    Report(state, times);
+}
+BENCHMARK(BM_TypeAheadKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Submit of a new customer with both names typed: the duplicate test, the
+// number and the row stored, the editor emptied.
+void BM_Submit(benchmark::State& state) {
+    qv::Form21& e = Editor();
+    qv::AutoCompleteEnabled = qv::AutoCompleteArmed = false;
+    std::vector<double> times;
+    static int n = 0;  // the benchmark is run more than once: every customer new
+    for (auto _ : state) {
+        e.ImgCom6_Click();
+        e.Text1->setText(QStringLiteral("New"));
+        e.Text2->setText(QStringLiteral("Customer %1").arg(++n));
+        e.Text3->setText(QStringLiteral("555-3%1").arg(n));
+        QElapsedTimer timer;
+        timer.start();
+        e.ImgCom1_Click();
+        const double seconds = double(timer.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(seconds);
+        times.push_back(seconds);
+        if (!e.Text2->text().isEmpty()) state.SkipWithError("not stored");
+    }
+    Report(state, times);
+}
+BENCHMARK(BM_Submit)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunOffscreenBenchmarks(argc, argv); }

@@ -1,0 +1,250 @@
+#include "customers/customer_file.h"
+
+#include <algorithm>
+
+#include "db/database.h"
+#include "db/key_index.h"
+#include "db/setup_counters.h"
+#include "db/table_openers.h"
+#include "platform/text.h"
+
+namespace qv {
+namespace {
+
+const QString kNone = QStringLiteral("none");
+
+// The text columns in the order the editors write them, each with the
+// member that holds it.
+struct TextColumn {
+    const char* name;
+    QString CustomerRecord::*member;
+};
+constexpr TextColumn kTextColumns[] = {
+    {"FName", &CustomerRecord::firstName}, {"Lname", &CustomerRecord::lastName},
+    {"mi", &CustomerRecord::middle},       {"Address", &CustomerRecord::address},
+    {"city", &CustomerRecord::city},       {"State", &CustomerRecord::state},
+    {"Zip", &CustomerRecord::zip},         {"Country", &CustomerRecord::country},
+    {"home", &CustomerRecord::home},       {"Cell", &CustomerRecord::cell},
+    {"work", &CustomerRecord::work},       {"Email", &CustomerRecord::email},
+    {"birthdate", &CustomerRecord::birthdate}, {"Picture", &CustomerRecord::picture},
+    {"Comments", &CustomerRecord::comments},   {"Comment2", &CustomerRecord::comment2},
+    {"comment3", &CustomerRecord::comment3},
+};
+
+QString Name(const TextColumn& c) { return QString::fromLatin1(c.name); }
+
+// The current row of an open Customer table. The two names stand on their
+// own: a Null there reads as no name, not as the marker.
+CustomerRecord ReadRow(const Recordset& t) {
+    CustomerRecord record;
+    record.customerId = t.Text(QStringLiteral("customerid"));
+    for (const TextColumn& c : kTextColumns) {
+        const bool name = c.member == &CustomerRecord::firstName || c.member == &CustomerRecord::lastName;
+        record.*c.member = t.IsNull(Name(c)) && !name ? kNone : t.Text(Name(c));
+    }
+    record.specialsSent = t.YesNo(QStringLiteral("specialssent"));
+    return record;
+}
+
+// The first customer in stored order for which `condition` holds.
+std::optional<CustomerRecord> FindFirstCustomer(const QString& condition, const QVariantList& params) {
+    auto t = OpenCustomer();
+    if (!t->FindFirst(condition, params)) return std::nullopt;
+    return ReadRow(t.rs());
+}
+
+// The last name (?1), the first name (?2) and, where given, the middle name
+// (?3) equal, compared by the program's key (trimmed, upper-cased): the
+// last name through its index.
+QString NamesEqual(bool middle) {
+    QString condition = KeyMatchSql(QStringLiteral("Customer"), QStringLiteral("Lname"), QStringLiteral("?1")) +
+                        QStringLiteral(" AND qv_key(\"FName\") = qv_key(?2)");
+    if (middle) condition += QStringLiteral(" AND qv_key(\"mi\") = qv_key(?3)");
+    return condition;
+}
+
+const char* PhoneColumn(CustomerPhone which) {
+    switch (which) {
+        case CustomerPhone::Home:
+            return "home";
+        case CustomerPhone::Cell:
+            return "Cell";
+        case CustomerPhone::Work:
+            break;
+    }
+    return "work";
+}
+
+// A row whose e-mail column holds a character beyond ASCII (more bytes than
+// characters); such rows have an index of their own.
+const QString kWideEmail = QStringLiteral("length(CAST(\"Email\" AS BLOB)) > length(\"Email\")");
+
+// Well within the file's limit on the length of a LIKE pattern.
+constexpr qsizetype kLongestPattern = 1000;
+
+// A LIKE pattern: `text` anywhere, its own "%", "_" and "\" taken as they are.
+QString ContainsPattern(QString text) {
+    text.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    text.replace(QLatin1Char('%'), QStringLiteral("\\%"));
+    text.replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    return QLatin1Char('%') + text + QLatin1Char('%');
+}
+
+bool IsAscii(const QString& text) {
+    for (const QChar c : text)
+        if (c.unicode() > 0x7F) return false;
+    return true;
+}
+
+}  // namespace
+
+CustomerRecord BlankCustomerRecord() {
+    CustomerRecord blank;
+    blank.firstName = blank.lastName = kNone;
+    return blank;
+}
+
+bool ReadsNone(const QString& stored) { return TrimSpaces(stored) == kNone; }
+
+QString NoneWhenEmpty(const QString& box) { return box.isEmpty() ? kNone : TrimSpaces(box); }
+
+QString NoneWhenBlank(const QString& box) {
+    const QString trimmed = TrimSpaces(box);
+    return trimmed.isEmpty() ? kNone : trimmed;
+}
+
+QString JoinEmailList(const QStringList& addresses) {
+    if (addresses.isEmpty()) return kNone;
+    QString joined;
+    for (const QString& a : addresses) joined += TrimSpaces(a) + QLatin1Char(';');
+    return joined;
+}
+
+QStringList SplitEmailList(const QString& stored) {
+    if (ReadsNone(stored)) return {};
+    QStringList addresses = TrimSpaces(stored).split(QLatin1Char(';'));
+    addresses.removeLast();  // what follows the last ";" (all of it when there is none)
+    return addresses;
+}
+
+bool EmailListHolds(const QString& stored, const QString& typed) {
+    const QString wanted = TrimSpaces(typed).toUpper() + QLatin1Char(';');
+    const qsizetype n = wanted.size() - 1;
+    const qsizetype m = TrimSpaces(stored).size();
+    if (m == n + 1) return TrimSpaces(stored).toUpper() == wanted;
+    if (m > n + 1)
+        for (qsizetype i = 0; i <= m - n; ++i)
+            if (TrimSpaces(stored.mid(i, n + 1).toUpper()) == wanted) return true;
+    return false;
+}
+
+std::optional<CustomerRecord> FindCustomerByName(const QString& first, const QString& last, const QString& middle) {
+    if (middle.isEmpty()) return FindFirstCustomer(NamesEqual(false), {last, first});
+    return FindFirstCustomer(NamesEqual(true), {last, first, middle});
+}
+
+bool CustomerNameOnFile(const QString& first, const QString& last, const QString& middleKey) {
+    auto file = OpenDatabase(DatabasePath);
+    return file.db()
+        .SelectValue(QStringLiteral("SELECT 1 FROM Customer WHERE %1 LIMIT 1").arg(NamesEqual(true)),
+                     {last, first, middleKey})
+        .isValid();
+}
+
+std::optional<CustomerRecord> FindCustomerByPhone(CustomerPhone which, const QString& phone) {
+    // trim() gives text without a collation of its own: compared exactly.
+    return FindFirstCustomer(QStringLiteral("trim(\"%1\") = ?1").arg(QLatin1String(PhoneColumn(which))),
+                             {TrimSpaces(phone)});
+}
+
+std::optional<CustomerRecord> FindCustomerByEmail(const QString& typed) {
+    // The rows that may hold the address, read from the e-mail indexes; each
+    // is confirmed by the program, the first in stored order wins. The
+    // file's LIKE ignores the letter case of ASCII letters only: for an
+    // ASCII address it narrows the rows, and a row holding any other
+    // character could match only through the program's own comparison, so
+    // those rows are all candidates (the only ones for an address of other
+    // characters). A text too long for a LIKE pattern narrows by length.
+    const QString wanted = TrimSpaces(typed) + QLatin1Char(';');
+    const QString select = QStringLiteral("SELECT rowid, \"Email\" FROM Customer WHERE ");
+    QString sql = select + kWideEmail;
+    QVariantList params;
+    if (IsAscii(wanted) && wanted.size() <= kLongestPattern) {
+        sql = select + QStringLiteral("\"Email\" LIKE ?1 ESCAPE '\\' UNION ALL ") + sql;
+        params << ContainsPattern(wanted);
+    } else if (IsAscii(wanted)) {
+        sql = select + QStringLiteral("length(CAST(\"Email\" AS BLOB)) >= ?1");
+        params << wanted.size();
+    }
+    auto t = OpenCustomer();
+    QList<QVariantList> candidates = t.db().SelectRows(sql, params);
+    std::sort(candidates.begin(), candidates.end(),
+              [](const QVariantList& a, const QVariantList& b) { return a.at(0).toLongLong() < b.at(0).toLongLong(); });
+    for (const QVariantList& row : candidates) {
+        if (!EmailListHolds(row.at(1).toString(), typed)) continue;
+        if (t->FindFirst(QStringLiteral("rowid = ?1"), {row.at(0)})) return ReadRow(t.rs());
+    }
+    return std::nullopt;
+}
+
+long PeekNextCustomerNumber() {
+    auto file = OpenDatabase(DatabasePath);
+    return PeekSetupCounter(file.db(), QStringLiteral("CustNum"));
+}
+
+long AddCustomer(Database& shared, const CustomerRecord& record) {
+    QStringList columns{QStringLiteral("\"customerid\"")}, places{QStringLiteral("?1")};
+    QVariantList values{QVariant()};
+    for (const TextColumn& c : kTextColumns) {
+        columns << QLatin1Char('"') + Name(c) + QLatin1Char('"');
+        values << record.*c.member;
+        places << QStringLiteral("?%1").arg(values.size());
+    }
+    columns << QStringLiteral("\"specialssent\"");
+    values << (record.specialsSent ? 1 : 0);
+    places << QStringLiteral("?%1").arg(values.size());
+    long number = 0;
+    // The number is taken and used in one transaction: a failed add gives
+    // it back, and no other register can take it meanwhile.
+    InOneTransaction(shared, [&] {
+        number = IncreaseSetupCounter(shared, QStringLiteral("CustNum"));
+        values[0] = qlonglong(number);
+        shared.Execute(QStringLiteral("INSERT INTO Customer (%1) VALUES (%2)")
+                           .arg(columns.join(QLatin1Char(',')), places.join(QLatin1Char(','))),
+                       values);
+    });
+    return number;
+}
+
+long AddCustomer(const CustomerRecord& record) {
+    auto file = OpenDatabase(DatabasePath);
+    return AddCustomer(file.db(), record);
+}
+
+bool RewriteCustomer(const QString& number, const CustomerRecord& record) {
+    auto t = OpenCustomer();
+    if (!t->FindFirst(QStringLiteral("trim(\"customerid\") = ?1"), {TrimSpaces(number)})) return false;
+    t->Edit();
+    for (const TextColumn& c : kTextColumns) t->SetValue(Name(c), record.*c.member);
+    t->SetValue(QStringLiteral("specialssent"), record.specialsSent ? 1 : 0);
+    t->Update();
+    return true;
+}
+
+std::optional<QString> CompleteCustomerColumn(CompletedColumn column, const QString& typed) {
+    static const char* const kNames[] = {"FName", "Lname", "home", "Cell", "work", "city", "State", "Zip", "Country"};
+    const QString name = QLatin1String(kNames[int(column)]);
+    // The values that begin with the typed text lie from it up to, not
+    // including, it followed by the highest character: a range over the
+    // column's index rather than a pattern, so that no typed character acts
+    // as a wildcard. The column's own comparison ignores letter case.
+    auto file = OpenDatabase(DatabasePath);
+    const QVariant value = file.db().SelectValue(
+        QStringLiteral("SELECT \"%1\" FROM Customer WHERE \"%1\" >= ?1 AND \"%1\" < ?2 ORDER BY \"%1\", rowid LIMIT 1")
+            .arg(name),
+        {typed, typed + QString::fromUcs4(U"\U0010FFFF")});
+    if (!value.isValid()) return std::nullopt;
+    return value.toString();
+}
+
+}  // namespace qv

@@ -1,0 +1,139 @@
+// Type-ahead completion of the customer editor's name, place and phone
+// boxes: keys typed as the register's keyboard types them.
+
+#include <QPushButton>
+
+#include "customer_fixture.h"
+#include "dialogs/floating_keyboard.h"
+#include "support/modal_answers.h"
+
+namespace qv {
+namespace {
+
+using test::CustomerTest;
+
+class TypeAheadTest : public CustomerTest {
+protected:
+    void SetUp() override {
+        CustomerTest::SetUp();
+        const char* const lastNames[] = {"Smith", "Smalley", "O'Brien", "50% Off", "5_B", "5AB", "Sq[a]re", "Stone "};
+        int id = 1;
+        for (const char* last : lastNames) StoreCustomer(id++, "Joan", last);
+        StoreCustomer(id++, "John", "Doe", {{"city", "Springfield"}, {"home", "555-0101"}, {"Country", "Chile"}});
+        StoreCustomer(id++, "BUSINESS", "Acme");
+        AutoCompleteEnabled = AutoCompleteArmed = true;
+    }
+    // Types into an emptied box and tells what it shows.
+    QString TypeInto(QLineEdit* box, const QString& keys) {
+        AutoCompleteArmed = false;
+        box->clear();
+        AutoCompleteArmed = true;
+        Type(box, keys);
+        return Shown(box);
+    }
+};
+
+TEST_F(TypeAheadTest, TheSmallestStoredValueBeginningWithTheTypedText) {
+    const struct {
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {"sm", "sm<alley>"},  // ascending order; the typed letters keep their case
+        {"smi", "smi<th>"},
+        {"Smith", "Smith"},   // a whole stored value: nothing appended
+        {"Stone", "Stone< >"},
+        {"Stone ", "Stone "},  // a trailing blank counts
+        {"Smith ", "Smith "},  // nothing begins so
+        {"xq", "xq"},
+        {"o'b", "o'b<rien>"},  // quotes and wildcards stand for themselves
+        {"50%", "50%< Off>"},
+        {"5%", "5%"},
+        {"5_", "5_<B>"},
+        {"sq[", "sq[<a]re>"},
+        {"   ", "   "},  // blanks only: no query
+    };
+    for (const auto& c : cases) EXPECT_EQ(TypeInto(E().Text2, c.typed), c.shown) << c.typed;
+}
+
+TEST_F(TypeAheadTest, EveryCompletingBoxCompletesFromItsColumn) {
+    EXPECT_EQ(TypeInto(E().Text8, "spr"), "spr<ingfield>");
+    EXPECT_EQ(TypeInto(E().Text3, "555"), "555<-0101>");
+    EXPECT_EQ(TypeInto(E().Text15, "CH"), "CH<ile>");
+    EXPECT_EQ(TypeInto(E().Text9, "1"), "1") << "the street does not complete";
+    EXPECT_EQ(TypeInto(E().Text12, "J"), "J") << "nor does the middle";
+}
+
+TEST_F(TypeAheadTest, BackspaceStopsCompletingAndDeleteDoesNot) {
+    E().ImgUnOpt1_Click();
+    EXPECT_EQ(TypeInto(E().Text1, "j"), "j<oan>");
+    Type(E().Text1, "o");
+    EXPECT_EQ(Shown(E().Text1), "jo<an>");
+    Type(E().Text1, "h");
+    EXPECT_EQ(Shown(E().Text1), "joh<n>");
+    QTest::keyClick(E().Text1, Qt::Key_Backspace);
+    EXPECT_EQ(Shown(E().Text1), "joh") << "the rest removed, nothing proposed";
+    EXPECT_FALSE(AutoCompleteArmed);
+    Type(E().Text1, "n");
+    EXPECT_EQ(Shown(E().Text1), "john");
+
+    EXPECT_EQ(TypeInto(E().Text1, "joh"), "joh<n>");
+    QTest::keyClick(E().Text1, Qt::Key_Delete);
+    EXPECT_EQ(Shown(E().Text1), "joh<n>") << "Delete gives no key code: the rest comes back";
+    QTest::keyClick(E().Text1, Qt::Key_Escape);
+    QTest::keyClick(E().Text1, Qt::Key_Delete);
+    EXPECT_EQ(Shown(E().Text1), "joh");
+
+    // Emptied with Backspace, the first key sees an empty box and does not
+    // complete; the second does.
+    E().Text1->setText("j");
+    E().Text1->end(false);
+    QTest::keyClick(E().Text1, Qt::Key_Backspace);
+    Type(E().Text1, "j");
+    EXPECT_EQ(Shown(E().Text1), "j");
+    Type(E().Text1, "o");
+    EXPECT_EQ(Shown(E().Text1), "jo<an>");
+}
+
+TEST_F(TypeAheadTest, TypingBusOnlyCompletesToTheBusinessLayout) {
+    E().ImgUnOpt1_Click();
+    Type(E().Text1, "bus");
+    EXPECT_TRUE(Business());
+    EXPECT_EQ(E().Text1->text(), "BUSINESS");
+}
+
+TEST_F(TypeAheadTest, WithTypeAheadOffNothingCompletesButBusinessStillSwitches) {
+    AutoCompleteEnabled = AutoCompleteArmed = false;
+    EXPECT_EQ(TypeInto(E().Text2, "sm"), "sm");
+    EXPECT_FALSE(AutoCompleteArmed);
+    Type(E().Text1, "business");
+    EXPECT_TRUE(Business());
+}
+
+TEST_F(TypeAheadTest, TheFloatingKeyboardNeverCompletes) {
+    Form42& keyboard = screen<Form42>();
+    keyboard.Load();
+    KeyboardTarget = E().Text2.get();
+    keyboard.Keyboard->Key("Command40")->click();  // "s"
+    keyboard.Keyboard->Key("Command56")->click();  // "m"
+    EXPECT_EQ(Shown(E().Text2), "sm");
+    keyboard.Unload();
+    EXPECT_TRUE(AutoCompleteArmed) << "armed again when the keyboard closes";
+}
+
+TEST_F(TypeAheadTest, TextWrittenByCodeIsNeverCompleted) {
+    SetCustNum(100);
+    E().Text2->setText("Sm");
+    EXPECT_EQ(Shown(E().Text2), "Sm");
+    QStringList prompts;
+    test::AnswerInputBoxes({"Jo", "Sm"}, &prompts);
+    E().Text1->clear();
+    E().Text2->clear();
+    E().ImgCom1_Click();
+    EXPECT_EQ(prompts.size(), 2);
+    const QVariantMap row = Row("101");
+    EXPECT_EQ(row.value("FName"), "Jo") << "a prompt's answer is stored as given";
+    EXPECT_EQ(row.value("Lname"), "Sm");
+}
+
+}  // namespace
+}  // namespace qv
