@@ -1,6 +1,7 @@
 // Type-ahead completion of the customer editor's name, place and phone
 // boxes: keys typed as the register's keyboard types them.
 
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include "customer_fixture.h"
@@ -76,11 +77,16 @@ TEST_F(TypeAheadTest, BackspaceStopsCompletingAndDeleteDoesNot) {
     Type(E().Text1, "n");
     EXPECT_EQ(Shown(E().Text1), "john");
 
+    // The Delete key as the X server delivers it: with the text DEL.
+    const auto pressDelete = [this] {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7F)));
+        QCoreApplication::sendEvent(E().Text1, &press);
+    };
     EXPECT_EQ(TypeInto(E().Text1, "joh"), "joh<n>");
-    QTest::keyClick(E().Text1, Qt::Key_Delete);
+    pressDelete();
     EXPECT_EQ(Shown(E().Text1), "joh<n>") << "Delete gives no key code: the rest comes back";
     QTest::keyClick(E().Text1, Qt::Key_Escape);
-    QTest::keyClick(E().Text1, Qt::Key_Delete);
+    pressDelete();
     EXPECT_EQ(Shown(E().Text1), "joh");
 
     // Emptied with Backspace, the first key sees an empty box and does not
