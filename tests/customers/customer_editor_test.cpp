@@ -160,6 +160,25 @@ TEST_F(CustomerTest, PicturePathShowsThePictureAndOnlyAnEmptyBoxClearsIt) {
     }
 }
 
+TEST_F(CustomerTest, EveryPictureFormatTheBrowserListsIsShown) {
+    // The smallest GIF there is: Qt reads GIF but does not write it.
+    const QByteArray gif = QByteArray::fromBase64("R0lGODlhAQABAIAAAP///wAAACH5BAEAAAAALAAAAAABAAEAAAICRAEAOw==");
+    QFile gifFile(FilePath("face.gif"));
+    ASSERT_TRUE(gifFile.open(QIODevice::WriteOnly));
+    gifFile.write(gif);
+    gifFile.close();
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    for (const char* format : {"jpg", "bmp", "ico", "tif"})
+        ASSERT_TRUE(image.save(FilePath(QStringLiteral("face.%1").arg(format)))) << format;
+    for (const char* format : {"jpg", "gif", "bmp", "ico", "tif"}) {
+        SCOPED_TRACE(format);
+        E().Text17->clear();
+        E().Text17->setText(FilePath(QStringLiteral("face.%1").arg(format)));
+        EXPECT_FALSE(E().Image1->pixmap().isNull());
+    }
+}
+
 TEST_F(CustomerTest, BrowseFillsThePicturePathAndCancelKeepsIt) {
     const QString folder = Folder();
     QImage image(4, 4, QImage::Format_RGB32);
