@@ -4,11 +4,9 @@
 // " View Existing Order", the lines already placed. Nothing here writes
 // TableGrid or the inventory: a placed line stays until it is paid.
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <cmath>
-#include <limits>
 
 #include "db/table_openers.h"
 #include "platform/text.h"
