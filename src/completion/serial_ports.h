@@ -7,6 +7,8 @@
 #include <QIODevice>
 #include <QString>
 
+#include "platform/cp1252.h"
+
 class QSerialPort;
 
 namespace qv {
@@ -24,11 +26,6 @@ QString SerialDevicePath(const QString& port);
 // 1 stop bit, no flow control. False when the setting names no device or the
 // device cannot be opened so.
 bool OpenSerialPort(QSerialPort& serial, const QString& port, QIODevice::OpenMode mode);
-
-// Text in Windows-1252, one byte per character; a character the code page
-// lacks is written as '?'.
-QByteArray ToCp1252(const QString& text);
-QString FromCp1252(const QByteArray& bytes);
 
 // A device whose port is not available: the user is told (in English "The
 // <englishName> Port, that you've selected is not available on your PC!", in

@@ -14,7 +14,9 @@
 #include "ui/msgbox.h"
 #include "ui/regional.h"
 #include "db/table_openers.h"
+#include "inventory/barcode_labels.h"
 #include "inventory/item_editor.h"
+#include "inventory/price_rules.h"
 #include "inventory/markup_calculator.h"
 #include "ui/phrases.h"
 
@@ -114,7 +116,16 @@ void Form2::ImgCom3_Click() {
 
 void Form2::ImgCom6_Click() {
     PressButtonPause(ImgCom6, ClkImgCom6);
-    MsgBox(QStringLiteral("Label printing is not available yet."), vbInformation);
+    Form24& labels = screen<Form24>();
+    labels.Load();
+    labels.Text1->setText(QStringLiteral("*") + Text1->text() + QStringLiteral("*"));
+    labels.Text2->setText(Text2->text());
+    // The net price: the taxes take no part in it.
+    const auto supply = BoxNumber(Text3->text());
+    const auto markup = BoxNumber(Text14->text());
+    if (supply && markup && BoxNumber(Text15->text()) && BoxNumber(Text5->text()))
+        labels.Text3->setText(CurrencySymbol + QLatin1Char(' ') + PriceText(FinalPrice(*supply, *markup)));
+    labels.Show();
 }
 
 void Form2::ImgCom7_Click() {

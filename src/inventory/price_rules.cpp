@@ -20,6 +20,14 @@ std::optional<double> BoxNumber(const QString& text) {
     return ParseNumber(bare);
 }
 
+std::optional<int> BoxCount(const QString& text) {
+    const auto n = BoxNumber(text);
+    if (!n) return std::nullopt;
+    const double whole = std::nearbyint(*n);  // halves to even
+    if (whole < -32768 || whole > 32767) return std::nullopt;
+    return int(whole);
+}
+
 std::optional<QDate> BoxDate(const QString& text) {
     const QString t = text.trimmed();
     if (t.isEmpty()) return std::nullopt;

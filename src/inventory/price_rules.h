@@ -13,6 +13,10 @@ namespace qv {
 // sign, separators, the currency symbol, an exponent); none for any other
 // text, the empty text included.
 std::optional<double> BoxNumber(const QString& text);
+// A count a box holds (labels, a position): its number rounded to the
+// nearest whole number, halves to the even one; none for no number and for
+// one outside a 16-bit whole number (-32768 to 32767).
+std::optional<int> BoxCount(const QString& text);
 // The date a box holds: the regional short form, a two-digit year, the
 // long form or the stored (ISO) form.
 std::optional<QDate> BoxDate(const QString& text);

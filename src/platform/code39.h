@@ -17,6 +17,10 @@ namespace qv {
 // Code 39 barcode ("*123*": the stars are the start and stop characters).
 inline constexpr const char* BarcodeFontName = "IDAutomationHC39M";
 
+// A line of barcode text is its bars, one em high, and a quarter em below
+// them before the next line.
+inline constexpr double Code39LineEms = 1.25;
+
 struct Code39 {
     // Each bar's left edge and width, as parts of the whole symbol's width.
     QList<QPair<double, double>> bars;

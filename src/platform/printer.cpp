@@ -51,7 +51,7 @@ QSizeF Twips(const QPageSize& size) { return size.size(QPageSize::Point) * kTwip
 // The barcode font's geometry at a size: the bars are one em high in a line
 // of 1.25 em.
 double BarcodeEm(double points) { return points * kTwipsPerPoint; }
-double BarcodeLineHeight(double points) { return BarcodeEm(points) * 1.25; }
+double BarcodeLineHeight(double points) { return BarcodeEm(points) * Code39LineEms; }
 
 // The rectangle a polygon of four corners (the first maybe repeated at the
 // end) outlines, when its sides are upright.

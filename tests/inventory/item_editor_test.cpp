@@ -19,6 +19,7 @@
 #include "ui/regional.h"
 #include "db/table_openers.h"
 #include "dialogs/yes_no_box.h"
+#include "inventory/barcode_labels.h"
 #include "inventory/markup_calculator.h"
 #include "inventory/price_rules.h"
 #include "mainscreen/form1.h"
@@ -614,6 +615,43 @@ TEST_F(ItemEditorTest, MainMenuHandsTheMarkupToTheEditorsMarkupBox) {
     // Before any calculation it empties the box.
     f.ImgCom1_Click();
     EXPECT_EQ(editor.Text14->text(), "");
+}
+
+TEST_F(ItemEditorTest, PrintLabelsOpensTheLabelScreenWithTheItemsNetPrice) {
+    CurrencySymbol = "$";
+    AddItem({.id = "AB100", .description = "Cola", .supply = 2, .markup = 50});
+    const struct {
+        const char* name;
+        const char* supply;
+        const char* firstTax;
+        const char* price;  // the label screen's Text3
+    } cases[] = {
+        {"every price box a number: the net price", "2.00", "8", "$ 3.00"},
+        {"a zero cost counts as 0.0001", "0", "8", "$ 0.00"},
+        {"the first tax empty: the load's text stays", "2.00", "", " "},
+        {"no supply price: the load's text stays", "abc", "8", " "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form2& f = Editor();
+        f.Text1->setText("ab100");
+        f.Text1_LostFocus();
+        f.Text3->setText(c.supply);  // a typed supply price empties the markup
+        f.Text14->setText("50");
+        f.Text15->setText(c.firstTax);
+        ClearRecordedMsgBoxes();
+        f.ImgCom6_Click();
+        Form24& labels = screen<Form24>();
+        EXPECT_TRUE(labels.IsLoaded());
+        EXPECT_TRUE(labels.Visible());
+        EXPECT_FALSE(labels.IsModal());
+        EXPECT_EQ(labels.Text1->text(), "*AB100*") << "the stored number after leaving the box";
+        EXPECT_EQ(labels.Text2->text(), "Cola");
+        EXPECT_EQ(labels.Text3->text(), c.price);
+        ASSERT_EQ(RecordedMsgBoxes().size(), 1) << "the label screen's load message";
+        labels.Unload();
+        f.ImgCom3_Click();
+    }
 }
 
 // ---- rights and the screen as a whole ----------------------------------------------------------

@@ -1,0 +1,201 @@
+// Printing barcode labels: the label printer's column of labels, and the
+// sheet format's merge file and label sheets in a print preview.
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+#include "completion/cash_drawer.h"
+#include "db/db_error.h"
+#include "db/table_openers.h"
+#include "inventory/barcode_labels.h"
+#include "inventory/price_rules.h"
+#include "platform/code39.h"
+#include "platform/data_folder.h"
+#include "platform/label_sheet.h"
+#include "platform/printer.h"
+#include "ui/globals.h"
+#include "ui/helpers.h"
+#include "ui/msgbox.h"
+#include "ui/phrases.h"
+
+namespace qv {
+namespace {
+
+const QString kBarcode = QStringLiteral("Barcode");
+const QString kDescription = QStringLiteral("Description");
+const QString kPrice = QStringLiteral("Price");
+
+QString ErrorTitle() { return Tr(QStringLiteral("Error"), QStringLiteral("DtoE.Error")); }
+
+std::optional<double> StoredPercent(Recordset& row, const QString& field) {
+    if (!row.HasField(field) || row.IsNull(field)) return std::nullopt;
+    const QVariant v = row.Value(field);
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int)
+        return v.toDouble();
+    return BoxNumber(v.toString());
+}
+
+}  // namespace
+
+QString ListLabelPrice(double supply, double markup, std::optional<double> tax, std::optional<double> tax2) {
+    const double p = FinalPrice(supply, markup);
+    double price = p;
+    if (!PostTaxMode) price += p * tax.value_or(0) / 100 + p * tax2.value_or(0) / 100;
+    return CurrencySymbol + QLatin1Char(' ') + PriceText(price);
+}
+
+bool Form24::SettingsAreNumbers() {
+    for (QLineEdit* box : {Text4.get(), Text5.get(), Text6.get(), Text8.get()})
+        if (!BoxNumber(box->text())) return false;
+    return BoxCount(Text7->text()).has_value();
+}
+
+void Form24::ImgCom6_Click() {
+    PressButtonPause(ImgCom6, ClkImgCom6);
+    SelectBarcodePrinter();
+    if (!SettingsAreNumbers()) {
+        MsgBox(Tr(QStringLiteral("Please enter a number in the fields for font size and column(s) number."),
+                  QStringLiteral("PtoPl_G.PEAN"), QStringLiteral(".")),
+               vbCritical, ErrorTitle());
+        return;
+    }
+    const bool list = ListMode() && List1->count() > 0;
+    if (list) LookUpListLines();
+    if (SheetFormat())
+        PrintSheet(list);
+    else
+        PrintOnLabelPrinter(list);
+}
+
+// Each line's description and price, looked up by its item number. A number
+// that is no item gets an empty description and price, so that every later
+// line keeps its own.
+void Form24::LookUpListLines() {
+    List3->clear();
+    List4->clear();
+    auto t = OpenInventory();
+    for (int i = 0; i < List1->count(); ++i) {
+        QString description, price;
+        if (t->FindFirstKey(QStringLiteral("ItemID"), List1->item(i)->text())) {
+            description = t->Text(QStringLiteral("itemdescription"));
+            price = ListLabelPrice(t->Number(QStringLiteral("supplyprice")), t->Number(QStringLiteral("markup")),
+                                   StoredPercent(t.rs(), QStringLiteral("tax")),
+                                   StoredPercent(t.rs(), QStringLiteral("tax2")));
+        }
+        List3->addItem(description);
+        List4->addItem(price);
+    }
+}
+
+void Form24::CopyListLine(int line) {
+    Text1->setText(QStringLiteral("*") + List1->item(line)->text() + QStringLiteral("*"));
+    Text7->setText(List2->item(line)->text());
+    Text2->setText(List3->item(line)->text());
+    Text3->setText(List4->item(line)->text());
+}
+
+// ---- the label printer ------------------------------------------------------------
+
+void Form24::PrintOnLabelPrinter(bool list) {
+    Printer& printer = CurrentPrinter();
+    const int lines = list ? List1->count() : 1;
+    for (int i = 0; i < lines; ++i) {
+        if (list) CopyListLine(i);
+        printer.SetFontSize(*BoxNumber(Text5->text()));
+        PrintLabels(printer);
+    }
+    printer.SetFontSize(10);
+    printer.SetFontName(QStringLiteral("Helv"));
+    printer.EndDoc();
+}
+
+void Form24::PrintLabels(Printer& printer) {
+    const int count = BoxCount(Text7->text()).value_or(0);
+    const double spacing = BoxNumber(Text8->text()).value_or(0) * 10;
+    for (int n = 0; n < count; ++n) {
+        printer.SetFontName(QString::fromLatin1(BarcodeFontName));
+        printer.SetCurrentY(spacing + printer.CurrentY());
+        PrintCentred(printer, Text1->text());
+        // The description and price at the barcode's size: the label
+        // printer's labels are one size throughout.
+        printer.SetFontName(QStringLiteral("Arial"));
+        PrintCentred(printer, Text2->text());
+        PrintCentred(printer, Text3->text());
+    }
+}
+
+double LabelLineX(double scaleWidth, double textWidth) {
+    return (scaleWidth - scaleWidth * ReceiptMarginPercent / 100 - 86 - textWidth) / 2;
+}
+
+void Form24::PrintCentred(Printer& printer, const QString& text) {
+    printer.SetCurrentX(LabelLineX(printer.ScaleWidth(), printer.TextWidth(text)));
+    printer.Print(text);
+}
+
+// ---- the sheet ----------------------------------------------------------------------
+
+void Form24::PrintSheet(bool list) {
+    const auto start = BoxCount(Text9->text());
+    if (!start) {
+        MsgBox(Tr(QStringLiteral("Please enter a number in the following field!"), QStringLiteral("Pl_ItoPl.PEAN"),
+                  QStringLiteral(".")),
+               vbCritical, ErrorTitle());
+        return;
+    }
+    MergeFile merge;
+    merge.fields = QStringList{kBarcode, kDescription, kPrice};
+    const QString blank = QStringLiteral(" ");
+    for (int i = 1; i < *start; ++i) merge.records << QStringList{blank, blank, blank};
+    const int lines = list ? List1->count() : 1;
+    for (int i = 0; i < lines; ++i) {
+        if (list) CopyListLine(i);
+        const int count = BoxCount(Text7->text()).value_or(0);
+        for (int n = 0; n < count; ++n) merge.records << QStringList{Text1->text(), Text2->text(), Text3->text()};
+    }
+    const QString path = MapFixedPath(QString::fromLatin1(kMergeFile));
+    if (!WriteMergeFile(path, merge)) {
+        MsgBox(QStringLiteral("The label file %1 cannot be written; no labels were made.").arg(path), vbCritical,
+               ErrorTitle());
+        return;
+    }
+    MailMergeLabels();
+}
+
+// The labels of the merge file on sheets of the chosen label product, in a
+// print preview from which the user prints them.
+void Form24::MailMergeLabels() {
+    const auto product = FindLabelProduct(Text11->text());
+    if (!product) {
+        MsgBox(QStringLiteral("There is no label format \"%1\". The label formats known are %2.")
+                   .arg(Text11->text().trimmed(), KnownLabelProducts()),
+               vbCritical, ErrorTitle());
+        return;
+    }
+    const QString path = MapFixedPath(QString::fromLatin1(kMergeFile));
+    const auto merge = ReadMergeFile(path);
+    if (!merge) {
+        MsgBox(QStringLiteral("The label file %1 cannot be read.").arg(path), vbCritical, ErrorTitle());
+        return;
+    }
+    const LabelLayout layout = {
+        {kBarcode, QString::fromLatin1(BarcodeFontName), BoxNumber(Text5->text()).value_or(10)},
+        {kDescription, QStringLiteral("Arial"), BoxNumber(Text4->text()).value_or(10)},
+        {kPrice, QStringLiteral("Arial"), BoxNumber(Text6->text()).value_or(10)},
+    };
+    auto* printer = new QPrinter(QPrinter::HighResolution);
+    auto* preview = new QPrintPreviewDialog(printer, Window());
+    QObject::connect(preview, &QObject::destroyed, [printer] { delete printer; });
+    preview->setObjectName(QStringLiteral("LabelSheetPreview"));
+    preview->setAttribute(Qt::WA_DeleteOnClose);
+    preview->setWindowTitle(QStringLiteral("Labels %1").arg(product->number));
+    QObject::connect(preview, &QPrintPreviewDialog::paintRequested, preview,
+                     [product = *product, layout, merge = *merge](QPrinter* p) {
+                         PaintLabelSheets(*p, product, layout, merge);
+                     });
+    preview->show();
+}
+
+}  // namespace qv

@@ -1,0 +1,80 @@
+#pragma once
+// Sheets of adhesive labels: the label products (page, grid, label size,
+// margins, pitch), the merge file that feeds them (a header line of field
+// names, then one record per label; Windows-1252, CR LF, TAB between fields)
+// and the drawing of one record per label, position 1 top left, across then
+// down, onto as many sheets as the records need. What a label shows is a
+// layout of centred lines, each a merge field in a font and size; a line in
+// the barcode font shows the field as a Code 39 symbol.
+//
+//   auto merge = ReadMergeFile(path);
+//   if (auto product = FindLabelProduct("5160"); product && merge)
+//       PaintLabelSheets(printer, *product, layout, *merge);
+
+#include <QList>
+#include <QPageSize>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QPagedPaintDevice;
+
+namespace qv {
+
+// Sizes in inches.
+struct LabelProduct {
+    QString number;  // "5160"
+    QPageSize::PageSizeId page = QPageSize::Letter;
+    int columns = 1, rows = 1;
+    double labelWidth = 0, labelHeight = 0;
+    double topMargin = 0, sideMargin = 0;
+    double columnPitch = 0, rowPitch = 0;  // from one label's edge to the next's
+    int PerSheet() const { return columns * rows; }
+};
+
+const QList<LabelProduct>& LabelProducts();
+// The product of that number (blanks around it ignored); none when unknown.
+std::optional<LabelProduct> FindLabelProduct(const QString& number);
+// "5160, 5163": the known numbers, for a message.
+QString KnownLabelProducts();
+
+// Where label `index` (0 = position 1) lies: its sheet (0 = first) and its
+// box on that sheet, in inches from the paper's top left corner.
+struct LabelPlace {
+    int sheet = 0;
+    QRectF box;
+};
+LabelPlace PlaceOfLabel(const LabelProduct& product, int index);
+
+struct MergeFile {
+    QStringList fields;          // the header's names
+    QList<QStringList> records;  // one per label, as many fields as the header
+    // The record's field of that name (letter case ignored); "" when the
+    // header has no such field.
+    QString Field(int record, const QString& name) const;
+};
+
+// The bytes of a merge file: the header, then the records, each line ending
+// in CR LF, fields parted by one TAB.
+QByteArray MergeFileBytes(const MergeFile& merge);
+// Writes the file whole or not at all (a temporary file renamed over it).
+bool WriteMergeFile(const QString& path, const MergeFile& merge);
+// Reads a merge file; none when it cannot be read.
+std::optional<MergeFile> ReadMergeFile(const QString& path);
+
+// One centred line of a label: a merge field in a font and size (points).
+struct LabelLine {
+    QString field;
+    QString fontName;
+    double points = 10;
+};
+using LabelLayout = QList<LabelLine>;
+
+// Draws the records on `device`, one per label from position 1, with a new
+// page for each further sheet. The device takes the product's page size,
+// and its coordinates start at the paper's corner.
+void PaintLabelSheets(QPagedPaintDevice& device, const LabelProduct& product, const LabelLayout& layout,
+                      const MergeFile& merge);
+
+}  // namespace qv

@@ -1,0 +1,160 @@
+// Label sheets: where each label lies on the known products, the merge file
+// read and written as the label programs expect it, and the sheets drawn
+// into a PDF read back word by word.
+
+#include "platform/label_sheet.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace qv {
+namespace {
+
+TEST(LabelSheetTest, LabelsGoAcrossThenDownThenOntoTheNextSheet) {
+    const struct {
+        const char* product;
+        int index;  // position - 1
+        int sheet;
+        QRectF box;  // inches
+    } cases[] = {
+        {"5160", 0, 0, {0.1875, 0.5, 2.625, 1}},
+        {"5160", 2, 0, {0.1875 + 2 * 2.75, 0.5, 2.625, 1}},
+        {"5160", 3, 0, {0.1875, 1.5, 2.625, 1}},
+        {"5160", 29, 0, {0.1875 + 2 * 2.75, 9.5, 2.625, 1}},
+        {"5160", 30, 1, {0.1875, 0.5, 2.625, 1}},
+        {"5160", 64, 2, {0.1875 + 2.75, 1.5, 2.625, 1}},
+        {"5163", 1, 0, {0.15625 + 4.1875, 0.5, 4, 2}},
+        {"5163", 9, 0, {0.15625 + 4.1875, 8.5, 4, 2}},
+        {"5163", 10, 1, {0.15625, 0.5, 4, 2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.product) + " #" + std::to_string(c.index + 1));
+        const auto product = FindLabelProduct(c.product);
+        ASSERT_TRUE(product);
+        const LabelPlace place = PlaceOfLabel(*product, c.index);
+        EXPECT_EQ(place.sheet, c.sheet);
+        EXPECT_DOUBLE_EQ(place.box.left(), c.box.left());
+        EXPECT_DOUBLE_EQ(place.box.top(), c.box.top());
+        EXPECT_DOUBLE_EQ(place.box.width(), c.box.width());
+        EXPECT_DOUBLE_EQ(place.box.height(), c.box.height());
+    }
+    EXPECT_TRUE(FindLabelProduct(" 5163 ")) << "blanks around the number";
+    EXPECT_FALSE(FindLabelProduct("9999"));
+    EXPECT_FALSE(FindLabelProduct(""));
+    EXPECT_EQ(KnownLabelProducts(), "5160, 5163");
+}
+
+class MergeFileTest : public ::testing::Test {
+protected:
+    QString Path(const QString& name) const { return dir_.filePath(name); }
+    void WriteBytes(const QString& name, const QByteArray& bytes) const {
+        QFile f(Path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QTemporaryDir dir_;
+};
+
+TEST_F(MergeFileTest, FieldsAreFoundByTheHeadersNames) {
+    // Another program's file: its own field order, a record short of a
+    // field, a line end without CR, Windows-1252 text.
+    WriteBytes("in.txt", "Price\tbarcode\tDescription\r\n$ 1.00\t*A1*\tCr\xE8me \x80 5\r\n$ 2.00\t*B2*\n");
+    const auto merge = ReadMergeFile(Path("in.txt"));
+    ASSERT_TRUE(merge);
+    ASSERT_EQ(merge->records.size(), 2);
+    EXPECT_EQ(merge->Field(0, "Barcode"), "*A1*");
+    EXPECT_EQ(merge->Field(0, "Description"), QString::fromUtf8("Crème € 5"));
+    EXPECT_EQ(merge->Field(1, "Price"), "$ 2.00");
+    EXPECT_EQ(merge->Field(1, "Description"), "");
+    EXPECT_EQ(merge->Field(0, "Quantity"), "") << "no such field";
+    EXPECT_EQ(merge->Field(5, "Price"), "") << "no such record";
+    EXPECT_FALSE(ReadMergeFile(Path("missing.txt")));
+    WriteBytes("empty.txt", "");
+    EXPECT_FALSE(ReadMergeFile(Path("empty.txt")));
+}
+
+TEST_F(MergeFileTest, AFileIsWrittenWholeOrNotAtAll) {
+    MergeFile merge{{"Barcode", "Description", "Price"}, {{"*A1*", QString::fromUtf8("Café"), "$ 1.00"}}};
+    const QByteArray expected = "Barcode\tDescription\tPrice\r\n*A1*\tCaf\xE9\t$ 1.00\r\n";
+    EXPECT_EQ(MergeFileBytes(merge), expected);
+
+    WriteBytes("BCMM.txt", "an older file, much longer than the new one\r\n");
+    ASSERT_TRUE(WriteMergeFile(Path("BCMM.txt"), merge));
+    QFile f(Path("BCMM.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), expected);
+
+    EXPECT_FALSE(WriteMergeFile(Path("no-folder/BCMM.txt"), merge));
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"BCMM.txt"})
+        << "no temporary file left behind";
+}
+
+// The words of a PDF with their page and box (points), as pdftotext reads them.
+struct PdfWord {
+    int page;
+    QRectF box;
+    QString text;
+};
+QList<PdfWord> PdfWords(const QString& path) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    if (!p.waitForFinished(20000)) return {};
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    QList<PdfWord> words;
+    int page = -1;
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        if (line.contains(QLatin1String("<page "))) ++page;
+        const QRegularExpressionMatch m = word.match(line);
+        if (!m.hasMatch()) continue;
+        words << PdfWord{page,
+                         QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())),
+                         m.captured(5)};
+    }
+    return words;
+}
+
+TEST_F(MergeFileTest, EachRecordIsDrawnCentredInItsOwnLabel) {
+    // Two used positions, then 31 labels: the last four on a second sheet.
+    MergeFile merge{{"Barcode", "Description", "Price"}, {}};
+    merge.records << QStringList{" ", " ", " "} << QStringList{" ", " ", " "};
+    for (int i = 1; i <= 31; ++i)
+        merge.records << QStringList{QStringLiteral("*I%1*").arg(i), QStringLiteral("Item%1").arg(i),
+                                     QStringLiteral("$%1.00").arg(i)};
+    const LabelLayout layout = {{"Barcode", "IDAutomationHC39M", 10}, {"Description", "Arial", 12}, {"Price", "Arial", 9}};
+    const QString pdf = Path("sheet.pdf");
+    {
+        QPdfWriter writer(pdf);
+        PaintLabelSheets(writer, *FindLabelProduct("5160"), layout, merge);
+    }
+    const QList<PdfWord> words = PdfWords(pdf);
+    ASSERT_FALSE(words.isEmpty()) << "pdftotext (poppler-utils) is installed by scripts/setup";
+    for (int i : {1, 2, 28, 29, 31}) {
+        SCOPED_TRACE(i);
+        const auto it = std::find_if(words.begin(), words.end(),
+                                     [&](const PdfWord& w) { return w.text == QStringLiteral("Item%1").arg(i); });
+        ASSERT_NE(it, words.end());
+        const LabelPlace place = PlaceOfLabel(*FindLabelProduct("5160"), i + 1);
+        EXPECT_EQ(it->page, place.sheet);
+        const QRectF label(place.box.topLeft() * 72, place.box.size() * 72);
+        EXPECT_NEAR(it->box.center().x(), label.center().x(), 1) << "centred across the label";
+        // Under the barcode's line (10 pt and a quarter), on the label.
+        EXPECT_GT(it->box.top(), label.top() + 10);
+        EXPECT_LT(it->box.bottom(), label.top() + 12.5 + 16);
+        const auto price = std::find_if(words.begin(), words.end(),
+                                        [&](const PdfWord& w) { return w.text == QStringLiteral("$%1.00").arg(i); });
+        ASSERT_NE(price, words.end());
+        EXPECT_GT(price->box.top(), it->box.top()) << "the price under the description";
+    }
+    EXPECT_EQ(std::max_element(words.begin(), words.end(), [](auto& a, auto& b) { return a.page < b.page; })->page, 1);
+}
+
+}  // namespace
+}  // namespace qv
