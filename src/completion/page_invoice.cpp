@@ -3,7 +3,6 @@
 #include <QDate>
 #include <QPainter>
 #include <QPainterPath>
-#include <QStyledItemDelegate>
 #include <QTime>
 #include <cmath>
 
@@ -12,6 +11,7 @@
 #include "ui/controls.h"
 #include "ui/globals.h"
 #include "ui/helpers.h"
+#include "ui/page_list.h"
 #include "ui/regional.h"
 #include "db/table_openers.h"
 #include "history/invoice_lines.h"
@@ -85,25 +85,6 @@ protected:
     }
 };
 
-// The column lists: 21 rows in the list's height, the text drawn whole even
-// where its line is taller than the row.
-class RowDelegate : public QStyledItemDelegate {
-public:
-    RowDelegate(int rowHeight, QObject* parent) : QStyledItemDelegate(parent), rowHeight_(rowHeight) {}
-    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return QSize(1, rowHeight_); }
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        painter->save();
-        painter->setFont(option.widget ? option.widget->font() : option.font);
-        painter->setPen(Qt::black);
-        painter->drawText(option.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
-                          index.data().toString());
-        painter->restore();
-    }
-
-private:
-    int rowHeight_;
-};
-
 QLabel* PageLabel(QWidget* parent, const QString& text, int left, int top, int width, int height, double points,
                   bool bold, Qt::Alignment align, bool opaque, const QString& family = kTahoma) {
     QLabel* label = MakeLabel(parent, text, left, top, width, height, ScreenFont(family, points, bold));
@@ -116,18 +97,7 @@ QLabel* PageLabel(QWidget* parent, const QString& text, int left, int top, int w
 }
 
 QListWidget* PageList(QWidget* parent, int left, int top, int width, int height) {
-    auto* list = new QListWidget(parent);
-    Place(list, left, top, width, height);
-    list->setFont(ScreenFont(kTahoma, 12, true));
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setSelectionMode(QAbstractItemView::NoSelection);
-    list->setFocusPolicy(Qt::NoFocus);
-    list->setUniformItemSizes(true);
-    list->setSpacing(0);
-    list->setItemDelegate(new RowDelegate(list->height() / kPageInvoiceLines, list));
-    SetBackColor(list, Qt::white);
-    return list;
+    return MakePageList(parent, left, top, width, height, kPageInvoiceLines, ScreenFont(kTahoma, 12, true));
 }
 
 // A receipt switch of Setup6: on when it cannot be read, off when empty.

@@ -93,4 +93,15 @@ QString StoredText(const QVariant& value) {
     return text;
 }
 
+std::optional<double> StoredNumber(const QVariant& value) {
+    if (!value.isValid() || value.isNull()) return std::nullopt;
+    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::LongLong ||
+        value.typeId() == QMetaType::Int) {
+        const double n = value.toDouble();
+        if (std::isfinite(n)) return n;
+        return std::nullopt;
+    }
+    return BoxNumber(value.toString());
+}
+
 }  // namespace qv

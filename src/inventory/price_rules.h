@@ -38,5 +38,8 @@ QString GeneralText(double value);
 
 // A stored number or date as a box shows it ("2.5", "35", the short date).
 QString StoredText(const class QVariant& value);
+// A stored number: the field's number, or the number a text field holds
+// (an imported row may hold one as text); none for Null or any other text.
+std::optional<double> StoredNumber(const class QVariant& value);
 
 }  // namespace qv

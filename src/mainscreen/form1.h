@@ -74,6 +74,10 @@ public:
     void tor_Click();   // Open CashDrawer
     void FInv_Click();  // the inventory item editor
     void ci_Click();    // the customer records editor
+    void BrwsInv_Click();  // Browse Non-Confidential Inventory Data
+    void bcid_Click();     // Browse Confidential Inventory Data (the menu checks pass10)
+    void ins_Click();      // Inventory Search
+    void lsr_Click();      // Low Stock Report
     void ColorMenuBar();
 
     // ---- the pole display (for the sale's operations) ----

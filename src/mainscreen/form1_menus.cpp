@@ -33,9 +33,9 @@ struct MenuEntryDesign {
 constexpr MenuEntryDesign kMenus[] = {
     {"Inv", "Inv", "Inventory", nullptr, nullptr},
     {"Inv", "FInv", "Fill, Update or Delete in  Inventory", nullptr, &Form1::FInv_Click},  // the editor checks pass10
-    {"Inv", "BrwsInv", "Browse Non-Confidential Inventory Data", nullptr, nullptr},
-    {"Inv", "bcid", "Browse Confidential Inventory Data", "pass10", nullptr},
-    {"Inv", "ins", "Inventory Search", nullptr, nullptr},
+    {"Inv", "BrwsInv", "Browse Non-Confidential Inventory Data", nullptr, &Form1::BrwsInv_Click},
+    {"Inv", "bcid", "Browse Confidential Inventory Data", "pass10", &Form1::bcid_Click},
+    {"Inv", "ins", "Inventory Search", nullptr, &Form1::ins_Click},
     {"Inv", "CD", "Coupon Designer", nullptr, nullptr},
     {"Inv", "CR", "Coupon Rules", nullptr, nullptr},
     {"Inv", "CPrnt", "Coupon Printing", nullptr, nullptr},
@@ -44,7 +44,7 @@ constexpr MenuEntryDesign kMenus[] = {
     {"rpts", "cdb", "Cash Drawer Balance", nullptr, nullptr},
     {"rpts", "pr", "Profit Reports", "pass11", nullptr},
     {"rpts", "btr", "Business Traffic Report", "pass11", nullptr},
-    {"rpts", "lsr", "Low Stock Report", nullptr, nullptr},
+    {"rpts", "lsr", "Low Stock Report", nullptr, &Form1::lsr_Click},
     {"rpts", "cstrep", "Customized Reports", "pass11", nullptr},
     {"Stp", "Stp", "Setup", nullptr, nullptr},
     {"Stp", "ri", "Main Setup", "pass12", nullptr},

@@ -1,0 +1,139 @@
+// The inventory screens over 100,000 items:
+//   BM_BrowseOpen     Form3 opened until its first rows show   (target 300 ms)
+//   BM_BrowseLast     "last" on its scroll bar                  (target 500 ms)
+//   BM_SearchEvery    a search listing every item ("a")         (target 500 ms)
+//   BM_LowStock       the low-stock calculation                 (target 200 ms)
+//   BM_PrintAll10k    "Print All" of 10,000 items, 205 pages, into the
+//                     "Page (PDF)" printer                      (target 10 s)
+//   build/bench/bench_inventory
+// The inventories are made once per run in temporary folders.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include "db/first_run.h"
+#include "db/sample_inventory.h"
+#include "db/table_openers.h"
+#include "inventory/inventory_grids.h"
+#include "inventory/inventory_list_page.h"
+#include "inventory/inventory_search.h"
+#include "inventory/low_stock_report.h"
+#include "offscreen_main.h"
+#include "platform/data_folder.h"
+#include "platform/printer.h"
+#include "ui/helpers.h"
+
+namespace {
+
+// A data folder with `items` sample items, one in ten of them low on stock.
+void UseShop(int items) {
+    static std::map<int, std::unique_ptr<QTemporaryDir>> shops;
+    static int current = -1;
+    if (current == items) return;
+    qv::ScreenRegistry::DestroyAll();
+    qv::CloseAllConnections();
+    auto& dir = shops[items];
+    const bool fresh = !dir;
+    if (fresh) dir = std::make_unique<QTemporaryDir>();
+    qv::SetDataFolder(dir->path());
+    if (fresh) {
+        qv::InitialiseDataFolder();
+        qv::FillSampleInventory(items);
+        auto t = qv::OpenInventory();
+        t.db().Execute(QStringLiteral("UPDATE Inventory SET lsa = 1, lsan = 60 WHERE rowid % 10 = 3"));
+    }
+    qv::SetPauseScale(0);
+    current = items;
+}
+
+template <typename Work>
+void Timed(benchmark::State& state, Work&& work) {
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+}
+
+void BM_BrowseOpen(benchmark::State& state) {
+    UseShop(100000);
+    for (auto _ : state) {
+        qv::Form3& f = qv::screen<qv::Form3>();
+        Timed(state, [&] {
+            f.Show();
+            f.Window()->grab();  // the first rows drawn
+        });
+        if (f.DataGrid1->model()->rowCount() != 100000) state.SkipWithError("rows missing");
+        f.Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+BENCHMARK(BM_BrowseOpen)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_BrowseLast(benchmark::State& state) {
+    UseShop(100000);
+    for (auto _ : state) {
+        qv::Form3& f = qv::screen<qv::Form3>();
+        f.Show();
+        f.Adodc1->MoveFirst();
+        f.Window()->grab();
+        Timed(state, [&] {
+            f.Adodc1->MoveLast();
+            f.Window()->grab();
+        });
+        if (f.DataGrid1->currentIndex().row() != 99999) state.SkipWithError("not at the last row");
+    }
+}
+BENCHMARK(BM_BrowseLast)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_SearchEvery(benchmark::State& state) {
+    UseShop(100000);
+    qv::Form30& f = qv::screen<qv::Form30>();
+    f.Show();
+    for (auto _ : state) {
+        f.Text2->setText(QStringLiteral("a"));
+        Timed(state, [&] {
+            f.ImgCom4_Click();
+            f.Window()->grab();  // the lists laid out and drawn
+        });
+        if (f.List1->count() != 100000) state.SkipWithError("items missing");
+    }
+}
+// The first search of a run pays for the lists' memory; later ones reuse it.
+BENCHMARK(BM_SearchEvery)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_LowStock(benchmark::State& state) {
+    UseShop(100000);
+    qv::Form45& f = qv::screen<qv::Form45>();
+    f.Show();
+    for (auto _ : state) {
+        Timed(state, [&] {
+            f.ImgCom2_Click();
+            f.Window()->grab();
+        });
+        if (f.List1->count() != 10000) state.SkipWithError("wrong count");
+    }
+}
+BENCHMARK(BM_LowStock)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_PrintAll10k(benchmark::State& state) {
+    UseShop(10000);
+    {
+        auto t = qv::OpenLocalSetup();
+        t->Edit();
+        t->SetValue(QStringLiteral("ReportsPrinter"),
+                    QString::number(qv::InstalledPrinters().indexOf(QLatin1String(qv::PagePdfPrinterName))));
+        t->Update();
+    }
+    for (auto _ : state) {
+        Timed(state, [] { qv::PrintInventoryList(qv::InventorySelection::All); });
+    }
+}
+BENCHMARK(BM_PrintAll10k)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+
+int main(int argc, char** argv) { return RunOffscreenBenchmarks(argc, argv); }
