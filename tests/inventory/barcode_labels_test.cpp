@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPrintPreviewDialog>
+#include <QPushButton>
 
 #include "db/table_openers.h"
 #include "platform/code39.h"
@@ -132,6 +133,41 @@ TEST_F(BarcodeLabelsTest, TheSettingsComeFromTheRegistersSetupRow) {
         EXPECT_EQ(RecordedMsgBoxes()[0].title, "Restaurant Quorvel");
         Close(f);
     }
+}
+
+TEST_F(BarcodeLabelsTest, AnotherLanguageTakesItsPhrasesAndFitsThem) {
+    LanguageName = "Deutsch";
+    const QList<QPair<const char*, const char*>> phrases = {
+        {"I.IYDN", "Keine Strichcodes zu sehen?"}, {"KtoN.NAP", "Kein Problem,"}, {"UtoZ.WSP", "der Drucker druckt sie."},
+        {"L2.LOLT", "Liste der zu druckenden Etiketten"}, {"C.caii", "Artikelnummer"},
+        {"PmtoR.PrintLabel", "Etiketten drucken"}, {"AtoB.Back", "Zur\xC3\xBC" "ck"}, {"AtoB.AUS", "Bogen schon benutzt"},
+        {"S.SAP", "Beginnen an der Stelle"}, {"AtoB.AMPI", "Mehrere Artikel diesem Druckauftrag hinzuf\xC3\xBCgen"},
+        {"PtoPl_G.PEAN", "Bitte eine Zahl eingeben"}, {"DtoE.Error", "Fehler"},
+        {"PmtoR.printingFormat", "Druckformat mit einer sehr, sehr langen \xC3\x9C" "berschrift f\xC3\xBCr den Rahmen"},
+    };
+    for (const auto& [key, phrase] : phrases) PhraseTable.insert(key, QString::fromUtf8(phrase));
+    Form24& f = screen<Form24>();
+    f.Load();
+    ASSERT_EQ(RecordedMsgBoxes().size(), 1);
+    EXPECT_EQ(RecordedMsgBoxes()[0].prompt, "Keine Strichcodes zu sehen?\r\nKein Problem,\r\nder Drucker druckt sie.");
+    EXPECT_EQ(RecordedMsgBoxes()[0].title, "Restaurant Quorvel");
+    EXPECT_EQ(f.Frame1->title(), "Liste der zu druckenden Etiketten:");
+    EXPECT_EQ(f.Combo1->currentText(), "Artikelnummer");
+    EXPECT_EQ(f.Label34->text(), "Etiketten drucken");
+    EXPECT_EQ(f.Label35->text(), QString::fromUtf8("<Zurück"));
+    EXPECT_EQ(f.Label12->text(), "(Bogen schon benutzt?) Beginnen an der Stelle:");
+    EXPECT_EQ(f.Command1->text(), "Add") << "not translated";
+    // The long frame caption is fitted: its font comes down from 8.25 pt.
+    EXPECT_LT(f.Frame4->font().pixelSize(), qRound(8.25 * 4 / 3));
+
+    // The prompt of this language is refused like the English one.
+    f.ImgUnChk4_Click();
+    AddLine(f, "Artikelnummer", "1");
+    EXPECT_EQ(f.List1->count(), 0);
+    f.Text4->setText("x");
+    ClearRecordedMsgBoxes();
+    f.ImgCom6_Click();
+    EXPECT_EQ(Messages(), QStringList{"Fehler: Bitte eine Zahl eingeben."});
 }
 
 TEST_F(BarcodeLabelsTest, BackKeepsTheSettingsAsTypedOnlyWithABarcodeSize) {
