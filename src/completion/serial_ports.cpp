@@ -1,5 +1,8 @@
 #include "completion/serial_ports.h"
 
+#include <sys/stat.h>
+
+#include <QFile>
 #include <QRegularExpression>
 #include <QSerialPort>
 
@@ -24,6 +27,11 @@ QString SerialDevicePath(const QString& port) {
     if (!m.hasMatch()) return name;
     const int number = m.captured(1).toInt();
     return number >= 1 ? QStringLiteral("/dev/ttyS%1").arg(number - 1) : QString();
+}
+
+bool IsCharacterDevice(const QString& path) {
+    struct stat st {};
+    return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISCHR(st.st_mode);
 }
 
 bool OpenSerialPort(QSerialPort& serial, const QString& port, QIODevice::OpenMode mode) {

@@ -22,6 +22,10 @@ bool SerialPortInUse(const QString& port);
 // the device itself ("/dev/ttyUSB0").
 QString SerialDevicePath(const QString& port);
 
+// True for an existing character device (a serial port, a pseudo-terminal,
+// a printer port), the only kind of file the program sends device codes to.
+bool IsCharacterDevice(const QString& path);
+
 // Opens the device a port setting names at 9600 baud, 8 data bits, no parity,
 // 1 stop bit, no flow control. False when the setting names no device or the
 // device cannot be opened so.

@@ -5,7 +5,6 @@
 
 #include "inventory/item_editor.h"
 
-#include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QLineEdit>
@@ -21,6 +20,7 @@
 #include "inventory/price_rules.h"
 #include "ui/caption_fitting.h"
 #include "ui/phrases.h"
+#include "ui/sorted_lists.h"
 #include "mainscreen/access_rights.h"
 #include "mainscreen/form1.h"
 #include "sale/item_number_completion.h"
@@ -68,15 +68,6 @@ ClickLabel* MakeFieldLabel(QWidget* parent, const QString& text, int left, int r
     ClickLabel* l = MakeLabel(parent, text, left, RowTop(row), width, kBoxHeight, ScreenFont(kTahoma, 8.25, true));
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return l;
-}
-
-// Names sorted as the lists show them: alphabetically, letter case ignored.
-void SetSortedItems(QComboBox* box, QStringList names) {
-    names.sort(Qt::CaseInsensitive);
-    const QString text = box->currentText();
-    box->clear();
-    box->addItems(names);
-    box->setEditText(text);
 }
 
 bool Matches(const QString& a, const QString& b) { return KeyOf(a) == KeyOf(b); }
@@ -331,12 +322,7 @@ void Form2::ConnectHandlers() {
 }
 
 void Form2::WhenFocusLeaves(QWidget* box, void (Form2::*handler)()) {
-    OnLostFocus(box, [this, handler] {
-        // A message box, a question or a list popping up takes the focus
-        // for a moment: the box is not being left then.
-        if (QApplication::activePopupWidget() || !Window()->isActiveWindow()) return;
-        (this->*handler)();
-    });
+    OnFocusLeft(box, [this, handler] { (this->*handler)(); });
 }
 
 // ---- load -------------------------------------------------------------------

@@ -60,6 +60,11 @@ public:
     void TZ();
     void TZForm1();
     void ShowCompanyName();
+    // The taxes' captions over their totals; a second tax named "none" hides
+    // its total, caption and currency symbol.
+    void ShowTaxNames(const QString& tax1, const QString& tax2);
+    // CurrencySymbol beside every amount.
+    void ShowCurrencySymbol();
     void MigrateMerchantWareColumns();
     void MigrateXchargeColumns();
 
@@ -78,6 +83,8 @@ public:
     void bcid_Click();     // Browse Confidential Inventory Data (the menu checks pass10)
     void ins_Click();      // Inventory Search
     void lsr_Click();      // Low Stock Report
+    void rss_Click();      // Regional Standards and Settings
+    void Hs_Click();       // Hardware Setup
     void ColorMenuBar();
 
     // ---- the pole display (for the sale's operations) ----

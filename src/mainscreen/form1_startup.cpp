@@ -156,15 +156,22 @@ void Form1::ApplySettingsToScreen() {
     // The register's settings on the sale screen: tax names, the second tax
     // and the totals' decimals.
     const ScreenSettings s = LoadRegisterSettings();
-    if (s.taxesRead) {
-        Label3->setText(s.tax1);
-        const bool twoTaxes = s.tax2 != QLatin1String("none");
-        if (twoTaxes) Label15->setText(s.tax2);
-        for (const char* name : {"Text8", "Label15", "Label12"}) Control(QLatin1String(name))->setVisible(twoTaxes);
-    }
+    if (s.taxesRead) ShowTaxNames(s.tax1, s.tax2);
     const QString zero = s.decimals == 3 ? QStringLiteral("0.000") : QStringLiteral("0.00");
     for (const char* name : {"Text2", "Text3", "Text4", "Text5", "Text8"})
         ControlAs<QLineEdit>(QLatin1String(name))->setText(zero);
+}
+
+void Form1::ShowTaxNames(const QString& tax1, const QString& tax2) {
+    Label3->setText(tax1);
+    const bool twoTaxes = tax2 != QLatin1String("none");
+    if (twoTaxes) Label15->setText(tax2);
+    for (const char* name : {"Text8", "Label15", "Label12"}) Control(QLatin1String(name))->setVisible(twoTaxes);
+}
+
+void Form1::ShowCurrencySymbol() {
+    for (const char* name : {"Label10", "Label11", "Label12", "Label13", "Label14"})
+        ControlAs<QLabel>(QLatin1String(name))->setText(CurrencySymbol);
 }
 
 void Form1::ShowLogo() {
@@ -250,8 +257,7 @@ void Form1::RunStartUp() {
     ImgCom29_Click();
     if (ProgramEnding()) return;
 
-    for (const char* name : {"Label10", "Label11", "Label12", "Label13", "Label14"})
-        ControlAs<QLabel>(QLatin1String(name))->setText(CurrencySymbol);
+    ShowCurrencySymbol();
     Step([this] { ShowLogo(); });
     Step([this] { ShowCompanyName(); });
     // The quick menu: the first tab row with its tab 1 selected at page 1.

@@ -1,6 +1,7 @@
 #include "mainscreen/register_settings.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -33,19 +34,25 @@ std::optional<QString> CurrencySymbolOf(const QString& curency) {
     return parts.at(2).trimmed();
 }
 
+std::array<QString, 5> SplitDrawerCodes(const QString& stored) {
+    std::array<QString, 5> codes;
+    int index = 0;
+    for (const QChar c : stored.mid(3)) {
+        if (c == QLatin1Char(';')) {
+            ++index;
+        } else if (index < 5) {
+            codes[index] += c;
+        }
+    }
+    return codes;
+}
+
 void ParseDrawerCodes(const QString& stored) {
     const QString mode = stored.left(3);
     if (mode == QLatin1String("dec") || mode == QLatin1String("hex")) {
         DrawerCodeMode = mode;
-        for (QString& code : DrawerCodes) code.clear();
-        int index = 0;
-        for (const QChar c : stored.mid(3)) {
-            if (c == QLatin1Char(';')) {
-                ++index;
-            } else if (index < 5) {
-                DrawerCodes[index] += c;
-            }
-        }
+        const std::array<QString, 5> codes = SplitDrawerCodes(stored);
+        std::copy(codes.begin(), codes.end(), DrawerCodes);
     } else if (mode == QLatin1String("con")) {
         DrawerCodeMode = mode;
         DrawerCodes[0] = stored.trimmed().mid(3);
@@ -163,7 +170,9 @@ ScreenSettings LoadRegisterSettings() {
     asStored("register", RegisterName);
     asStored("location", LocationName);
     Field([&] {
-        if (const auto symbol = CurrencySymbolOf(rs.Text(QStringLiteral("Curency")))) CurrencySymbol = *symbol;
+        const QString curency = rs.Text(QStringLiteral("Curency"));
+        CurrencySetting = curency;
+        if (const auto symbol = CurrencySymbolOf(curency)) CurrencySymbol = *symbol;
     });
     asStored("logo", LogoPath);
 

@@ -3,6 +3,7 @@
 // the main screen copies them into the process-wide state.
 
 #include <QString>
+#include <array>
 #include <optional>
 
 namespace qv {
@@ -32,6 +33,11 @@ double LeadingNumber(const QString& text);
 // The currency symbol of a Curency setting ("country - name - symbol"): its
 // third part, trimmed; none when it has fewer than three parts.
 std::optional<QString> CurrencySymbolOf(const QString& curency);
+
+// The five codes of a stored "dec" or "hex" cashdrawerstring, after its
+// kind: the codes between ";", missing ones empty, any beyond the fifth
+// left out.
+std::array<QString, 5> SplitDrawerCodes(const QString& stored);
 
 // Takes a stored cashdrawerstring apart into DrawerCodeMode and DrawerCodes
 // ("dec27;112;0;25;250", "hex1B;70;00;19;FA", "con" + text); any other form

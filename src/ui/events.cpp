@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -178,6 +179,13 @@ void OnGotFocus(QWidget* control, std::function<void()> handler) {
 
 void OnLostFocus(QWidget* control, std::function<void()> handler) {
     EventWatcher::For(control)->lostFocus = std::move(handler);
+}
+
+void OnFocusLeft(QWidget* control, std::function<void()> handler) {
+    OnLostFocus(control, [control, h = std::move(handler)] {
+        if (QApplication::activePopupWidget() || !control->window()->isActiveWindow()) return;
+        h();
+    });
 }
 
 }  // namespace qv

@@ -29,5 +29,9 @@ void OnKeyPress(QWidget* control, std::function<void(int& keyAscii)> handler);
 void OnChange(QObject* control, std::function<void()> handler);
 void OnGotFocus(QWidget* control, std::function<void()> handler);
 void OnLostFocus(QWidget* control, std::function<void()> handler);
+// LostFocus as the user means it: the focus went elsewhere in the program.
+// A message box, a question or a list popping up takes the focus only for a
+// moment: the box is not being left then.
+void OnFocusLeft(QWidget* control, std::function<void()> handler);
 
 }  // namespace qv

@@ -27,6 +27,7 @@ QString DrawerCodes[5];
 QString RegisterName;
 QString LocationName;
 QString CurrencySymbol;
+QString CurrencySetting;
 QString LogoPath;
 int ReceiptMarginPercent = 0;
 bool PostTaxMode = false;
@@ -77,6 +78,7 @@ void ResetGlobals() {
     RegisterName.clear();
     LocationName.clear();
     CurrencySymbol.clear();
+    CurrencySetting.clear();
     LogoPath.clear();
     ReceiptMarginPercent = 0;
     PostTaxMode = false;

@@ -60,6 +60,7 @@ extern QString DrawerCodes[5];
 extern QString RegisterName;
 extern QString LocationName;
 extern QString CurrencySymbol;
+extern QString CurrencySetting;  // the stored currency text, whole
 extern QString LogoPath;  // a picture, or "none"
 extern int ReceiptMarginPercent;
 extern bool PostTaxMode;  // taxes added on top of the prices

@@ -17,7 +17,6 @@
 #include "ui/globals.h"
 #include "dialogs/input_boxes.h"
 #include "ui/msgbox.h"
-#include "db/schema.h"
 #include "dialogs/splash_form.h"
 #include "db/table_openers.h"
 #include "mainscreen/form1.h"
@@ -298,15 +297,7 @@ TEST_F(MigrationTest, OnlyTheMigrationsDueRun) {
 }
 
 TEST_F(StartUpTest, ALanguageTranslatesTheMainScreen) {
-    {
-        for (const QString& table : schema::PhraseTableNames()) {
-            auto t = OpenTable(LanguageDatabaseFile, table);
-            t->AddNew();
-            t->SetValue("Language", "Deutsch");
-            for (int i = 1; i < t->FieldCount(); ++i) t->SetValue(t->FieldName(i), "de " + t->FieldName(i));
-            t->Update();
-        }
-    }
+    test::AddMarkedLanguage("Deutsch", "de ");
     SetLocal("Language", "Deutsch");
     Form1& f = StartUp();
     EXPECT_EQ(f.MenuEntry("Inv")->text(), "de inventory");

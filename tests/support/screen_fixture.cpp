@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 
+#include "db/schema.h"
 #include "platform/clock.h"
+#include "platform/data_folder.h"
 #include "ui/helpers.h"
 #include "ui/msgbox.h"
 #include "ui/screen.h"
@@ -32,6 +34,16 @@ void StartMainScreenWithoutPasswords() {
     WhenModal(QStringLiteral("Form61"), [](Screen& s) { static_cast<Form61&>(s).ImgCom1_Click(); });
     screen<Form1>().Show();
     ClearRecordedMsgBoxes();
+}
+
+void AddMarkedLanguage(const QString& name, const QString& prefix) {
+    for (const QString& table : schema::PhraseTableNames()) {
+        auto t = OpenTable(LanguageDatabaseFile, table);
+        t->AddNew();
+        t->SetValue(QStringLiteral("Language"), name);
+        for (int i = 1; i < t->FieldCount(); ++i) t->SetValue(t->FieldName(i), prefix + t->FieldName(i));
+        t->Update();
+    }
 }
 
 void ScreenTest::TearDown() {

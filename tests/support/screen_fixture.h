@@ -3,6 +3,8 @@
 // recorded instead of shown, pauses that do not wait, and modal screens that
 // must have an action waiting for them.
 
+#include <QString>
+
 #include "support/data_folder_fixture.h"
 
 namespace qv::test {
@@ -16,5 +18,9 @@ protected:
 // The main screen after its real start-up, the log-in passed with passwords
 // switched off; the small offscreen display's warning is cleared away.
 void StartMainScreenWithoutPasswords();
+
+// A language besides English in the language file, each of its phrases
+// `prefix` and its column's name ("de IUS" for "Deutsch", "de ").
+void AddMarkedLanguage(const QString& name, const QString& prefix);
 
 }  // namespace qv::test

@@ -1,0 +1,66 @@
+#include "ui/sorted_lists.h"
+
+#include <QCollator>
+#include <QComboBox>
+#include <algorithm>
+
+#include "db/database.h"
+
+namespace qv {
+namespace {
+
+const QCollator& ListCollator() {
+    static const QCollator collator = [] {
+        QCollator c{QLocale(QLocale::English, QLocale::UnitedStates)};
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    return collator;
+}
+
+// Filling the list of an editable box selects its first entry and so
+// replaces the text the box shows: we put the text back.
+class KeepText {
+public:
+    explicit KeepText(QComboBox* box) : box_(box), text_(box->currentText()) {}
+    ~KeepText() {
+        if (box_->currentText() != text_) box_->setEditText(text_);
+    }
+    KeepText(const KeepText&) = delete;
+    KeepText& operator=(const KeepText&) = delete;
+
+private:
+    QComboBox* box_;
+    QString text_;
+};
+
+}  // namespace
+
+bool SortsBefore(const QString& a, const QString& b) { return ListCollator().compare(a, b) < 0; }
+
+void SetSortedItems(QComboBox* box, QStringList items) {
+    std::stable_sort(items.begin(), items.end(), SortsBefore);
+    KeepText keep(box);
+    box->clear();
+    box->addItems(items);
+}
+
+int AddSortedItem(QComboBox* box, const QString& text) {
+    // After the entries that sort before it or equal it: an entry added
+    // twice keeps the order in which it came.
+    int index = 0;
+    while (index < box->count() && !SortsBefore(text, box->itemText(index))) ++index;
+    KeepText keep(box);
+    box->insertItem(index, text);
+    return index;
+}
+
+void MatchListedEntry(QComboBox* box, const QString& otherwise) {
+    const QString key = KeyOf(box->currentText());
+    QString match = otherwise;
+    for (int i = 0; i < box->count(); ++i)
+        if (KeyOf(box->itemText(i)) == key) match = box->itemText(i);
+    box->setEditText(match);
+}
+
+}  // namespace qv
