@@ -64,14 +64,15 @@ void Form41::BuildTaxFrames() {
     Label25->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Text9 = MakeSettingsBox(Frame10, QStringLiteral("Tax #2"), 8040, 300, 1335, 315);
     MakeOption(Frame10, 7, 120, 1080);
+    // One line each: the caption, then the two formulas.
     Label5 = MakeSettingsLabel(Frame10,
-                               QStringLiteral("Both taxes are independent of one another:    Tax1 = Taxing the item(s) "
-                                              "price                  Tax2 = Taxing the item(s) price"),
+                               QStringLiteral("Both taxes are independent of one another:\nTax1 = Taxing the item(s) "
+                                              "price\nTax2 = Taxing the item(s) price"),
                                600, 960, 4095, 795, true);
     MakeOption(Frame10, 8, 4800, 1080);
     Label6 = MakeSettingsLabel(Frame10,
-                               QStringLiteral("The two taxes are co-dependent:            Tax1 = Taxing the item(s) "
-                                              "price                Tax2 = Taxing [ the item(s) price + Tax1 ]"),
+                               QStringLiteral("The two taxes are co-dependent:\nTax1 = Taxing the item(s) price\n"
+                                              "Tax2 = Taxing [ the item(s) price + Tax1 ]"),
                                5280, 960, 4095, 795, true);
 
     Frame3 = MakeSettingsFrame(w, QStringLiteral("Tax Insertion"), 120, 2040, 9495, 855);

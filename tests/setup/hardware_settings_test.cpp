@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <functional>
 
@@ -278,6 +279,27 @@ TEST_F(HardwareSettingsTest, TheBarcodeMessageIsEnglishOnly) {
             EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
         EXPECT_EQ(saved.value("barcode").toString(), "13");
     }
+}
+
+TEST_F(HardwareSettingsTest, InAnotherLanguageTheCaptionsArePhrases) {
+    AddGermanPhrases();
+    SetLocal("Language", "Deutsch");
+    SetLocal("ReceiptPrinter", "1");
+    StartAgain();
+    Form54& s = Open();
+    EXPECT_EQ(s.Frame1->title(), "de Printersoption");
+    EXPECT_EQ(s.Label23->text(), "");
+    EXPECT_EQ(s.Label27->text(), "de SubmitChanges");
+    EXPECT_EQ(s.Combo2->currentText(), "de SelectPort");
+    EXPECT_EQ(s.Text4->text(), "de SelectPort") << "the drawer's prompt";
+    EXPECT_EQ(s.Combo5->currentText(), "Beta");
+    EXPECT_EQ(s.Combo6->currentText(), "de Selectprinter");
+    s.Text4->setText("de SelectPort");
+    s.ImgUnOpt_Click(23);
+    Submit(s);
+    EXPECT_EQ(saved.value("ReceiptPrinter").toString(), "1");
+    EXPECT_EQ(saved.value("KitchenPrinter").toString(), "none");
+    EXPECT_EQ(saved.value("drawer").toString(), "none");
 }
 
 TEST_F(HardwareSettingsTest, ALineWidthOutsideOneTo255IsNotStored) {

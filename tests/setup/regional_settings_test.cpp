@@ -250,6 +250,30 @@ TEST_F(RegionalSettingsTest, TheConfirmationIsInTheSavedLanguage) {
     }
 }
 
+TEST_F(RegionalSettingsTest, InAnotherLanguageTheCaptionsArePhrases) {
+    AddGermanPhrases();
+    SetLocal("Language", "Deutsch");
+    SetLocal("Curency", "Atlantis - Shells - S");
+    StartAgain();
+    Form41& s = Open();
+    EXPECT_EQ(s.Frame10->title(), "de taxFormat");
+    EXPECT_EQ(s.Frame4->title(), "");
+    EXPECT_EQ(s.Label4->text(), "de SubmitChanges");
+    EXPECT_EQ(s.Label5->text(), "de tax1 = (de price) * de tax1\r\nde tax2 = (de price) * de tax2");
+    EXPECT_EQ(s.Label6->text(), "de tax1 = (de price) * de tax1\r\nde tax2 = {(de price) + de tax1} * de tax2");
+    EXPECT_EQ(s.Text8->text(), "Tax") << "the stored name";
+    EXPECT_EQ(s.Text9->text(), "de tax #2") << "a single tax leaves the translated text";
+    EXPECT_EQ(s.Combo2->currentText(), "de SYC");
+    s.Combo2->setEditText("Dollars");
+    s.Combo2_LostFocus();
+    EXPECT_EQ(s.Combo2->currentText(), "de SYC");
+    s.Combo1->setEditText("Klingon");
+    s.Combo1_LostFocus();
+    EXPECT_EQ(s.Combo1->currentText(), "Select your language") << "in every language";
+    s.ImgCom3_Click();
+    EXPECT_EQ(s.Text8->text(), "de tax");
+}
+
 TEST_F(RegionalSettingsTest, ASwitchToAnotherLanguageConfirmsInEnglish) {
     // The phrases are those loaded at the start, none for English.
     AddGermanPhrases();
