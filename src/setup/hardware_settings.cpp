@@ -161,27 +161,16 @@ void Form54::BuildPortFrames() {
 }
 
 void Form54::BuildButtons() {
-    QWidget* w = Window();
-    const struct {
-        Ctl<ClickLabel>*normal, *pressed, *caption;
-        const char* text;
-        int left;
-        void (Form54::*click)();
-    } buttons[] = {
-        {&ImgCom3, &ClkImgCom3, &Label39, " Restore Defaults", 6600, &Form54::ImgCom3_Click},
-        {&ImgCom2, &ClkImgCom2, &Label27, " Submit Changes", 7800, &Form54::ImgCom2_Click},
-        {&ImgCom1, &ClkImgCom1, &Label26, " Main Menu", 9000, &Form54::ImgCom1_Click},
+    static constexpr SettingsButton<Form54> kButtons[] = {
+        {&Form54::ImgCom3, &Form54::ClkImgCom3, &Form54::Label39, " Restore Defaults", 6600, &Form54::ImgCom3_Click},
+        {&Form54::ImgCom2, &Form54::ClkImgCom2, &Form54::Label27, " Submit Changes", 7800, &Form54::ImgCom2_Click},
+        {&Form54::ImgCom1, &Form54::ClkImgCom1, &Form54::Label26, " Main Menu", 9000, &Form54::ImgCom1_Click},
     };
-    for (const auto& b : buttons)
-        MakeCaptionedButton(w, {b.left, 7680}, QString::fromLatin1(b.text), *b.normal, *b.pressed, *b.caption,
-                            [this, click = b.click] { (this->*click)(); }, 435);
+    MakeSettingsButtons(*this, kButtons, 7680);
 }
 
 void Form54::ConnectHandlers() {
-    for (const PictureOptionDesign<Form54>& o : kOptions) {
-        const int number = o.number;
-        OnClick(this->*(o.off), [this, number] { ImgUnOpt_Click(number); });
-    }
+    ConnectOptionClicks(*this, kOptions, &Form54::ImgUnOpt_Click);
     QLineEdit* boxes[] = {Text1,  Text4,  Text8,  Text9,  Text10, Text11, Text12, Text13,
                           Text15, Text20, Text21, Text22, Text23, Text24};
     for (QLineEdit* box : boxes) OnGotFocus(box, [box] { KeyboardTarget = box; });

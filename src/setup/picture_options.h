@@ -9,6 +9,7 @@
 #include <cstddef>
 
 #include "ui/controls.h"
+#include "ui/events.h"
 #include "ui/screen.h"
 
 namespace qv {
@@ -55,6 +56,18 @@ void MakeOptionPictures(Form& form, const PictureOptionDesign<Form> (&options)[N
     form.*(o->on) = t.on;
     form.*(o->off) = t.off;
     t.SetValue(selected);
+}
+
+// A click on an option's unselected picture runs `unselected` with its
+// number; on its selected picture `selected`, where the screen has one.
+template <typename Form, std::size_t N>
+void ConnectOptionClicks(Form& form, const PictureOptionDesign<Form> (&options)[N], void (Form::*unselected)(int),
+                         void (Form::*selected)(int) = nullptr) {
+    for (const PictureOptionDesign<Form>& o : options) {
+        const int number = o.number;
+        OnClick(form.*(o.off), [&form, unselected, number] { (form.*unselected)(number); });
+        if (selected) OnClick(form.*(o.on), [&form, selected, number] { (form.*selected)(number); });
+    }
 }
 
 }  // namespace qv

@@ -106,30 +106,18 @@ void Form41::BuildChoiceFrames() {
 }
 
 void Form41::BuildButtons() {
-    QWidget* w = Window();
-    const struct {
-        Ctl<ClickLabel>*normal, *pressed, *caption;
-        const char* text;
-        int left;
-        void (Form41::*click)();
-    } buttons[] = {
-        {&ImgCom9, &ClkImgCom9, &Label8, "Add a Currency", 120, &Form41::ImgCom9_Click},
-        {&ImgCom11, &ClkImgCom11, &Label32, "Add/Edit Language", 1320, &Form41::ImgCom11_Click},
-        {&ImgCom2, &ClkImgCom2, &Label4, " Submit Changes", 6120, &Form41::ImgCom2_Click},
-        {&ImgCom3, &ClkImgCom3, &Label39, " Restore Defaults", 7320, &Form41::ImgCom3_Click},
-        {&ImgCom1, &ClkImgCom1, &Label3, " Main Menu", 8520, &Form41::ImgCom1_Click},
+    static constexpr SettingsButton<Form41> kButtons[] = {
+        {&Form41::ImgCom9, &Form41::ClkImgCom9, &Form41::Label8, "Add a Currency", 120, &Form41::ImgCom9_Click},
+        {&Form41::ImgCom11, &Form41::ClkImgCom11, &Form41::Label32, "Add/Edit Language", 1320, &Form41::ImgCom11_Click},
+        {&Form41::ImgCom2, &Form41::ClkImgCom2, &Form41::Label4, " Submit Changes", 6120, &Form41::ImgCom2_Click},
+        {&Form41::ImgCom3, &Form41::ClkImgCom3, &Form41::Label39, " Restore Defaults", 7320, &Form41::ImgCom3_Click},
+        {&Form41::ImgCom1, &Form41::ClkImgCom1, &Form41::Label3, " Main Menu", 8520, &Form41::ImgCom1_Click},
     };
-    for (const auto& b : buttons)
-        MakeCaptionedButton(w, {b.left, 5280}, QString::fromLatin1(b.text), *b.normal, *b.pressed, *b.caption,
-                            [this, click = b.click] { (this->*click)(); }, 435);
+    MakeSettingsButtons(*this, kButtons, 5280);
 }
 
 void Form41::ConnectHandlers() {
-    for (const PictureOptionDesign<Form41>& o : kOptions) {
-        const int number = o.number;
-        OnClick(this->*(o.off), [this, number] { ImgUnOpt_Click(number); });
-        OnClick(this->*(o.on), [this, number] { ImgOpt_Click(number); });
-    }
+    ConnectOptionClicks(*this, kOptions, &Form41::ImgUnOpt_Click, &Form41::ImgOpt_Click);
     QWidget* boxes[] = {Text8, Text9, Combo1, Combo2};
     for (QWidget* box : boxes) OnGotFocus(box, [box] { KeyboardTarget = box; });
     OnFocusLeft(Combo1, [this] { Combo1_LostFocus(); });

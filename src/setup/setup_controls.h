@@ -4,6 +4,10 @@
 // Tahoma 9.75 pt on grey. Places are in twips, inside the parent.
 
 #include <QString>
+#include <cstddef>
+
+#include "ui/controls.h"
+#include "ui/screen.h"
 
 class QComboBox;
 class QGroupBox;
@@ -12,8 +16,6 @@ class QWidget;
 
 namespace qv {
 
-class ClickLabel;
-class Screen;
 
 // The window: its designed size and ground colour.
 void DesignSettingsScreen(Screen& screen, int width, int height);
@@ -24,5 +26,24 @@ ClickLabel* MakeSettingsLabel(QWidget* parent, const QString& text, int left, in
 QLineEdit* MakeSettingsBox(QWidget* parent, const QString& text, int left, int top, int width, int height = 315);
 // An editable drop-down box: the user picks an entry or types any text.
 QComboBox* MakeSettingsCombo(QWidget* parent, const QString& text, int left, int top, int width, int height = 345);
+
+// The screen's row of picture buttons, all at one height: each with its
+// pressed twin and its caption, a click on either running the button's Click.
+template <typename Form>
+struct SettingsButton {
+    Ctl<ClickLabel> Form::*normal;
+    Ctl<ClickLabel> Form::*pressed;
+    Ctl<ClickLabel> Form::*caption;
+    const char* text;
+    int left;
+    void (Form::*click)();
+};
+
+template <typename Form, std::size_t N>
+void MakeSettingsButtons(Form& form, const SettingsButton<Form> (&buttons)[N], int top) {
+    for (const SettingsButton<Form>& b : buttons)
+        MakeCaptionedButton(form.Window(), {b.left, top}, QString::fromLatin1(b.text), form.*(b.normal),
+                            form.*(b.pressed), form.*(b.caption), [&form, click = b.click] { (form.*click)(); }, 435);
+}
 
 }  // namespace qv
