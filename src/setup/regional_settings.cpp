@@ -212,13 +212,11 @@ bool Form41::OptionSelected(int option) { return OptionShownSelected(*this, kOpt
 void Form41::ImgUnOpt_Click(int option) {
     if (!FindOption(kOptions, option)) return;
     ShowOptionSelected(*this, kOptions, option);
-    if (option == 25 || option == 24) {
-        Text9->setVisible(option == 24);
-        Label25->setVisible(option == 24);
-    }
+    ImgOpt_Click(option);
     FitTaxFormat();
 }
 
+// The second tax's name is there exactly for two taxes.
 void Form41::ImgOpt_Click(int option) {
     if (option == 25 || option == 24) {
         Text9->setVisible(option == 24);
