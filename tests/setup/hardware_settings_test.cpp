@@ -101,7 +101,7 @@ TEST_F(HardwareSettingsTest, SubmitStoresWhatTheScreenShows) {
          [](Form54& s) {
              s.ImgUnOpt_Click(23);
              s.Text4->setText("LPT1");
-             Type({s.Text20, s.Text21, s.Text22, s.Text23, s.Text24}, {"27", "p", "", "inf", " 12 "});
+             Type({s.Text20, s.Text21, s.Text22, s.Text23, s.Text24}, {"27", "p", "", "1x", " 12 "});
          },
          {{"drawer", "LPT1"}, {"cashdrawerstring", "dec27;0;0;0;12"}}},
         {"hexadecimal codes, letters beyond F as typed",
