@@ -35,14 +35,18 @@ std::optional<int> PoleLineWidth(const QString& text) {
 }
 
 // Code boxes as stored: each trimmed, a box that is not a code put back to
-// "0" on the screen as well.
+// "0" on the screen as well. A box may hold a ";" of its own; the drawer
+// sends five codes, so only the first five are stored.
 QString CodeString(const char* kind, std::initializer_list<QLineEdit*> boxes, bool (*isCode)(const QString&)) {
     QStringList codes;
     for (QLineEdit* box : boxes) {
         if (!isCode(TrimSpaces(box->text()))) box->setText(QStringLiteral("0"));
         codes << TrimSpaces(box->text());
     }
-    return QLatin1String(kind) + codes.join(QLatin1Char(';'));
+    const QString joined = QLatin1String(kind) + codes.join(QLatin1Char(';'));
+    if (boxes.size() == 1) return joined;
+    const std::array<QString, 5> firstFive = SplitDrawerCodes(joined);
+    return QLatin1String(kind) + QStringList(firstFive.begin(), firstFive.end()).join(QLatin1Char(';'));
 }
 
 bool IsDecimalCode(const QString& text) { return ParseNumber(text).has_value(); }

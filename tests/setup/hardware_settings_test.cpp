@@ -101,7 +101,7 @@ TEST_F(HardwareSettingsTest, SubmitStoresWhatTheScreenShows) {
          [](Form54& s) {
              s.ImgUnOpt_Click(23);
              s.Text4->setText("LPT1");
-             Type({s.Text20, s.Text21, s.Text22, s.Text23, s.Text24}, {"27", "p", "", "1x", " 12 "});
+             Type({s.Text20, s.Text21, s.Text22, s.Text23, s.Text24}, {"27", "p", "", "inf", " 12 "});
          },
          {{"drawer", "LPT1"}, {"cashdrawerstring", "dec27;0;0;0;12"}}},
         {"hexadecimal codes, letters beyond F as typed",
@@ -113,6 +113,15 @@ TEST_F(HardwareSettingsTest, SubmitStoresWhatTheScreenShows) {
              Type({s.Text8, s.Text9, s.Text10, s.Text11, s.Text12}, {"1B", "70", " ", "ZZ", "FA"});
          },
          {{"drawer", "COM1"}, {"cashdrawerstring", "hex1B;70;0;ZZ;FA"}}},
+        {"a hexadecimal box holding a \";\" gives more codes than five: the first five",
+         {},
+         [](Form54& s) {
+             s.ImgUnOpt_Click(23);
+             s.Text4->setText("COM1");
+             s.ImgUnOpt_Click(9);
+             Type({s.Text8, s.Text9, s.Text10, s.Text11, s.Text12}, {"1B;70", "0", "19", "FA", "7"});
+         },
+         {{"cashdrawerstring", "hex1B;70;0;19;FA"}}},
         {"a blank control text",
          {},
          [](Form54& s) {
