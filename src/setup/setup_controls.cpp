@@ -16,6 +16,10 @@ void GreyBox(QWidget* box) {
     box->setFont(ScreenFont(kTahoma, 9.75, true));
     SetBackColor(box, VbColor(0x00C0C0C0));
     SetForeColor(box, Qt::black);
+    // A box that is shut shows it: its text greys out, as its caption does.
+    QPalette p = box->palette();
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
+    box->setPalette(p);
 }
 
 }  // namespace
