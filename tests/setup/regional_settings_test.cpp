@@ -286,6 +286,20 @@ TEST_F(RegionalSettingsTest, ASwitchToAnotherLanguageConfirmsInEnglish) {
     EXPECT_EQ(F().MenuEntry("Inv")->text(), "de inventory") << "the main screen came back in German";
 }
 
+TEST_F(RegionalSettingsTest, TheOpenSaleIsClearedBeforeTheRestart) {
+    AddClass("FOOD", 5, 0);
+    AddItem({.id = "A1", .supply = 2, .stock = 10});
+    Ring("A1", "3");
+    ASSERT_EQ(Lines().size(), 1);
+    ASSERT_DOUBLE_EQ(Stock("A1"), 7);
+    Form41& s = Open();
+    Submit(s);
+    ASSERT_TRUE(Restarted());
+    EXPECT_TRUE(Lines().isEmpty());
+    EXPECT_DOUBLE_EQ(Stock("A1"), 10);
+    EXPECT_EQ(GridRows(), 0);
+}
+
 TEST_F(RegionalSettingsTest, MainMenuStoresNothing) {
     Form41& s = Open();
     s.ImgUnOpt_Click(24);
