@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include "ui/screen.h"
 
@@ -109,6 +110,7 @@ public:
     void ImgCom69_Click();  // "Clear All"
     void ImgCom70_Click();  // "Delete a Line"
     void ImgCom65_Click();  // "< Back"
+    void ImgCom71_Click();  // " Print and Place Order"
 
     // ---- print options: a click on the ticked picture unticks ----
     void ImgChk_Click(int option);
@@ -137,6 +139,9 @@ private:
     void ShowPlaceOrder(bool shown);
     void CoupleScrolling();
     void TellNotAvailableYet(int button, const QString& label);
+    // The phone order's banner block for the first ticket of a placement;
+    // the banner word is taken off the screen, so later tickets have none.
+    QStringList TakeBanner();
 
     QHash<QString, QPointer<QWidget>> controls_;
     QString listsDesignation_;  // the designation the lists were built for

@@ -1,0 +1,144 @@
+// Placing an order: the new lines' stock and open order lines stored
+// together, then a ticket for each print option ticked. The lines are in
+// the file before any ticket prints, so a printer that fails loses nothing;
+// a file that fails stores nothing and leaves the lines on the screen.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "completion/cash_drawer.h"
+#include "db/key_index.h"
+#include "db/table_openers.h"
+#include "platform/clock.h"
+#include "platform/printer.h"
+#include "tables/open_order_lines.h"
+#include "tables/order_screen.h"
+#include "ui/globals.h"
+#include "ui/helpers.h"
+#include "ui/phrases.h"
+#include "ui/regional.h"
+
+namespace qv {
+namespace {
+
+struct PlacedLine {
+    QString number, quantity, description, item;
+};
+
+// The quantity as the sale ticket stores it ("2" for " 2" or "2.0"), so that
+// paying the line finds it; a text that is no number is kept as typed.
+QString StoredQuantity(const QString& typed) {
+    const std::optional<double> value = ParseNumber(typed);
+    return value ? NumberText(*value) : typed;
+}
+
+// The first row of the item whose stock is tracked gives up the quantity.
+void TakeOffStock(Recordset& inventory, const PlacedLine& line) {
+    const std::optional<double> quantity = ParseNumber(line.quantity);
+    if (!quantity) return;
+    const QString condition = KeyMatchSql(QStringLiteral("Inventory"), QStringLiteral("ItemID"), QStringLiteral("?1")) +
+                              QStringLiteral(" AND NOT coalesce(dtq, 0)");
+    if (!inventory.FindFirst(condition, {KeyOf(line.item)})) return;
+    inventory.Edit();
+    inventory.SetValue(QStringLiteral("stock"), RoundQuantity(inventory.Number(QStringLiteral("stock")) - *quantity));
+    inventory.Update();
+}
+
+void StoreLines(const QList<PlacedLine>& lines, const QString& designation, const QString& waiter) {
+    DbHandle t = OpenInventory();
+    Database& shared = t.db();
+    InOneTransaction(shared, [&] {
+        Recordset& inventory = t.rs();
+        for (const PlacedLine& line : lines) {
+            TakeOffStock(inventory, line);
+            AppendOrderLine(shared, {line.number, designation, StoredQuantity(line.quantity), line.item, waiter});
+        }
+    });
+}
+
+// The guest's lines between the two banner lines: for a delivery the name,
+// address and the comments that are not "none"; for a pickup the name and
+// phone number. The first customer with the order's phone number counts.
+QStringList CustomerLines(const QString& designation, bool delivery) {
+    DbHandle t = OpenCustomer();
+    if (!t->FindFirst(QStringLiteral("trim(home) = ?1 COLLATE BINARY"), {designation.trimmed()})) return {};
+    QStringList lines{t->Text(QStringLiteral("FName")) + QLatin1Char(' ') + t->Text(QStringLiteral("Lname"))};
+    if (!delivery) return lines << t->Text(QStringLiteral("home"));
+    lines << t->Text(QStringLiteral("Address"));
+    for (const char* field : {"Comments", "Comment2", "comment3"}) {
+        const QString comment = t->Text(QLatin1String(field));
+        if (comment != QLatin1String("none")) lines << comment;
+    }
+    return lines;
+}
+
+struct Ticket {
+    QString title, designation, waiter;
+    QStringList banner;  // empty: none
+    QList<PlacedLine> lines;
+};
+
+void PrintTicket(const Ticket& ticket) {
+    Printer& p = CurrentPrinter();
+    {
+        DbHandle t = OpenSetup6();
+        p.SetFontName(t->Text(QStringLiteral("ReceiptFontName")));
+        p.SetFontSize(t->Number(QStringLiteral("ReceiptFontSize")));
+    }
+    const QDateTime now = Now();
+    p.Print(ticket.title);
+    p.Print(ShortDate(now.date()) + QLatin1Char(' ') + LongTime(now.time()));
+    p.Print(Tr(QStringLiteral("For"), QStringLiteral("FtoH.For")) + QStringLiteral(":  ") + ticket.designation);
+    p.Print(Tr(QStringLiteral("Employee"), QStringLiteral("DtoE.employee")) + QStringLiteral(":  ") + ticket.waiter);
+    for (const QString& line : ticket.banner) p.Print(line);
+    for (const PlacedLine& line : ticket.lines) p.Print(line.quantity + QLatin1Char(' ') + line.description);
+    p.EndDoc();
+}
+
+QString BannerWord(bool delivery) {
+    if (delivery) return Tr(QStringLiteral("DELIVERY"), QStringLiteral("DtoE.Delivery"));
+    return Tr(QStringLiteral("PICKUP"), QStringLiteral("PtoPl_G.PickUp"));
+}
+
+}  // namespace
+
+QStringList Form53::TakeBanner() {
+    const QString word = Label10->text();
+    const bool delivery = word == BannerWord(true);
+    if (word.isEmpty() || (!delivery && word != BannerWord(false))) return {};
+    const QString bar = QStringLiteral("*** ") + word + QStringLiteral(" ***");
+    QStringList block{QString(), bar};
+    block << CustomerLines(Text3->text(), delivery) << bar << QString();
+    Label10->clear();
+    return block;
+}
+
+void Form53::ImgCom71_Click() {
+    PressButtonPause(Control(QStringLiteral("ImgCom71")), Control(QStringLiteral("ClkImgCom71")));
+    if (List2->count() == 0) return;
+    QList<PlacedLine> lines;
+    for (int i = 0; i < List1->count(); ++i)
+        lines.append({List1->item(i)->text(), List2->item(i)->text(), List3->item(i)->text(), List4->item(i)->text()});
+    const QString designation = Text3->text().trimmed(), waiter = Text4->text().trimmed();
+    StoreLines(lines, designation, waiter);  // a failure is shown; nothing stored, nothing printed
+
+    const struct {
+        void (*select)();
+        const char* english;
+        const char* key;
+    } copies[] = {{SelectReceiptPrinter, "Waiter's copy", "UtoZ.WC"},
+                  {SelectKitchenPrinter, "Kitchen copy", "KtoN.KC"},
+                  {SelectBarPrinter, "Bar copy", "AtoB.BarCopy"}};
+    for (int option = 1; option <= 3; ++option) {
+        if (!PrintOptionTicked(option)) continue;
+        const auto& copy = copies[option - 1];
+        copy.select();
+        PrintTicket({Tr(QLatin1String(copy.english), QLatin1String(copy.key)), designation, waiter, TakeBanner(),
+                     lines});
+    }
+    ImgCom69_Click();
+    SelectReceiptPrinter();
+}
+
+}  // namespace qv

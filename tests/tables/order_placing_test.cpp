@@ -1,0 +1,153 @@
+// Placing an order: stock and open order lines stored together, a ticket per
+// print option, the phone order's banner on the first ticket only, and a
+// file that fails storing nothing.
+
+#include <gtest/gtest.h>
+
+#include "db/table_openers.h"
+#include "order_fixture.h"
+#include "platform/clock.h"
+#include "platform/printer.h"
+#include "tables/open_order_lines.h"
+#include "ui/globals.h"
+#include "ui/regional.h"
+
+namespace qv {
+namespace {
+
+class OrderPlacingTest : public test::OrderScreenTest {
+protected:
+    void SetUp() override {
+        OrderScreenTest::SetUp();
+        SetInstalledPrintersForTest(QStringList{});  // 0 is the receipt PDF printer
+        RecordPrinting(true);
+        SetNow(QDateTime(QDate(2026, 3, 4), QTime(18, 5, 9)));
+        SetPrinters("0", "0", "0");
+        OpenForSeat("12");
+        O().Text4->setText(" Anna ");
+        AddItem({.id = "BURGER", .description = "Burger", .stock = 10});
+        AddItem({.id = "COLA", .description = "Cola", .stock = 5, .dtq = true});
+    }
+    void TearDown() override {
+        RecordPrinting(false);
+        SetInstalledPrintersForTest(std::nullopt);
+        SetNow(QDateTime());
+        OrderScreenTest::TearDown();
+    }
+
+    static QList<QStringList> Tickets() {
+        QList<QStringList> tickets;
+        for (const PrintedText& t : PrintRecording().texts) {
+            while (tickets.size() <= t.document) tickets.append(QStringList());
+            tickets[t.document] << t.text;
+        }
+        return tickets;
+    }
+    static double Stock(const QString& item) {
+        auto t = OpenInventory();
+        t->FindFirstKey("ItemID", item);
+        return t->Number("stock");
+    }
+    static QStringList Stored(const QString& designation) {
+        auto t = OpenTableGrid();
+        QStringList rows;
+        for (const OrderLine& l : qv::OrderLines(t.db(), designation))
+            rows << l.lineNumber + "|" + l.quantity + "|" + l.itemId + "|" + l.waiter;
+        return rows;
+    }
+    static void Place() { O().ImgCom71_Click(); }
+    static QString Head() { return ShortDate(QDate(2026, 3, 4)) + " " + LongTime(QTime(18, 5, 9)); }
+};
+
+TEST_F(OrderPlacingTest, EachTickedOptionPrintsItsCopyAfterTheLinesAreStored) {
+    const struct {
+        const char* name;
+        bool ticked[3];
+        QStringList titles;
+    } cases[] = {
+        {"all three", {true, true, true}, {"Waiter's copy", "Kitchen copy", "Bar copy"}},
+        {"kitchen only", {false, true, false}, {"Kitchen copy"}},
+        {"none", {false, false, false}, {}},
+    };
+    double burgers = 10;
+    int stored = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrintRecording().Clear();
+        for (int option = 1; option <= 3; ++option)
+            if (O().PrintOptionTicked(option) != c.ticked[option - 1])
+                Click(QString(c.ticked[option - 1] ? "ImgUnChk%1" : "ImgChk%1").arg(option));
+        Enter("burger", " 2");
+        Enter("COLA", "1");
+        Place();
+        burgers -= 2;
+        stored += 2;
+        EXPECT_EQ(Stock("BURGER"), burgers);
+        EXPECT_EQ(Stock("COLA"), 5) << "untracked stock stays";
+        const QStringList rows = Stored("12");
+        ASSERT_EQ(rows.size(), stored);
+        EXPECT_EQ(rows.mid(stored - 2), (QStringList{"1|2|BURGER|Anna", "2|1|COLA|Anna"}))
+            << "each placement numbers from 1, the quantity in its stored form";
+        EXPECT_TRUE(OrderLines().isEmpty());
+        const QList<QStringList> tickets = Tickets();
+        ASSERT_EQ(tickets.size(), c.titles.size());
+        for (qsizetype i = 0; i < tickets.size(); ++i)
+            EXPECT_EQ(tickets[i], (QStringList{c.titles[i], Head(), "For:  12", "Employee:  Anna", " 2 Burger",
+                                               "1 Cola"}));
+    }
+    EXPECT_TRUE(Messages().isEmpty());
+}
+
+TEST_F(OrderPlacingTest, EmptyListsPlaceAndPrintNothing) {
+    Place();
+    EXPECT_TRUE(Stored("12").isEmpty());
+    EXPECT_TRUE(PrintRecording().texts.isEmpty());
+}
+
+TEST_F(OrderPlacingTest, OnlyTheFirstTicketCarriesThePhoneOrdersBanner) {
+    Sql("INSERT INTO Customer (FName, Lname, home, Address, Comments, Comment2, comment3) VALUES "
+        "('Ida', 'Berg', ' 555-0101 ', 'none', 'Ring twice', 'none', 'Side door')");
+    Sql("INSERT INTO Customer (FName, Lname, home) VALUES ('Other', 'One', '555-0101')");
+    const struct {
+        const char* name;
+        const char* word;
+        const char* phone;
+        QStringList banner;
+    } cases[] = {
+        {"delivery", "DELIVERY", "555-0101",
+         {"*** DELIVERY ***", "Ida Berg", "none", "Ring twice", "Side door", "*** DELIVERY ***", "1 Burger"}},
+        {"pickup", "PICKUP", "555-0101", {"*** PICKUP ***", "Ida Berg", " 555-0101 ", "*** PICKUP ***", "1 Burger"}},
+        {"no such guest", "PICKUP", "555-9999", {"*** PICKUP ***", "*** PICKUP ***", "1 Burger"}},
+        {"no phone order", "", "555-0101", {"1 Burger"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrintRecording().Clear();
+        O().Text3->setText(c.phone);
+        O().Label10->setText(c.word);
+        Enter("BURGER", "1");
+        Place();
+        const QList<QStringList> tickets = Tickets();
+        ASSERT_EQ(tickets.size(), 3);
+        EXPECT_EQ(tickets[0].mid(4), c.banner) << "blank lines leave no text";
+        EXPECT_EQ(tickets[1].size(), 5) << "the kitchen copy has no banner";
+        EXPECT_EQ(tickets[2].size(), 5);
+        EXPECT_TRUE(O().Label10->text().isEmpty());
+    }
+}
+
+TEST_F(OrderPlacingTest, AFileThatFailsStoresAndPrintsNothingAndKeepsTheLines) {
+    Sql("CREATE TRIGGER refuse AFTER INSERT ON TableGrid WHEN NEW.ItemID = 'COLA' BEGIN SELECT RAISE(ABORT, 'full'); "
+        "END");
+    Enter("BURGER", "2");
+    Enter("COLA", "1");
+    emit Clickable("ImgCom71")->clicked();
+    EXPECT_EQ(Stock("BURGER"), 10);
+    EXPECT_TRUE(Stored("12").isEmpty());
+    EXPECT_TRUE(PrintRecording().texts.isEmpty());
+    EXPECT_EQ(OrderLines().size(), 2);
+    EXPECT_EQ(Messages().size(), 1);
+}
+
+}  // namespace
+}  // namespace qv
