@@ -79,21 +79,18 @@ struct Ticket {
     QList<PlacedLine> lines;
 };
 
-void PrintTicket(const Ticket& ticket) {
-    Printer& p = CurrentPrinter();
+void PrintTicket(Printer& p, const Ticket& ticket) {
     {
         DbHandle t = OpenSetup6();
         p.SetFontName(t->Text(QStringLiteral("ReceiptFontName")));
         p.SetFontSize(t->Number(QStringLiteral("ReceiptFontSize")));
     }
-    const QDateTime now = Now();
     p.Print(ticket.title);
-    p.Print(ShortDate(now.date()) + QLatin1Char(' ') + LongTime(now.time()));
+    p.Print(TicketTime());
     p.Print(Tr(QStringLiteral("For"), QStringLiteral("FtoH.For")) + QStringLiteral(":  ") + ticket.designation);
     p.Print(Tr(QStringLiteral("Employee"), QStringLiteral("DtoE.employee")) + QStringLiteral(":  ") + ticket.waiter);
     for (const QString& line : ticket.banner) p.Print(line);
     for (const PlacedLine& line : ticket.lines) p.Print(line.quantity + QLatin1Char(' ') + line.description);
-    p.EndDoc();
 }
 
 QString BannerWord(bool delivery) {
@@ -102,6 +99,31 @@ QString BannerWord(bool delivery) {
 }
 
 }  // namespace
+
+QString TicketTime() {
+    const QDateTime now = Now();
+    return ShortDate(now.date()) + QLatin1Char(' ') + LongTime(now.time());
+}
+
+// Receipt printer, kitchen, bar: each copy ticked is printed on its own
+// printer under its own title.
+void Form53::PrintTickedCopies(const std::function<void(Printer&, const QString& title)>& print) {
+    const struct {
+        void (*select)();
+        const char* english;
+        const char* key;
+    } copies[] = {{SelectReceiptPrinter, "Waiter's copy", "UtoZ.WC"},
+                  {SelectKitchenPrinter, "Kitchen copy", "KtoN.KC"},
+                  {SelectBarPrinter, "Bar copy", "AtoB.BarCopy"}};
+    for (int option = 1; option <= 3; ++option) {
+        if (!PrintOptionTicked(option)) continue;
+        const auto& copy = copies[option - 1];
+        copy.select();
+        Printer& p = CurrentPrinter();
+        print(p, Tr(QLatin1String(copy.english), QLatin1String(copy.key)));
+        p.EndDoc();
+    }
+}
 
 QStringList Form53::TakeBanner() {
     const QString word = Label10->text();
@@ -123,20 +145,9 @@ void Form53::ImgCom71_Click() {
     const QString designation = Text3->text().trimmed(), waiter = Text4->text().trimmed();
     StoreLines(lines, designation, waiter);  // a failure is shown; nothing stored, nothing printed
 
-    const struct {
-        void (*select)();
-        const char* english;
-        const char* key;
-    } copies[] = {{SelectReceiptPrinter, "Waiter's copy", "UtoZ.WC"},
-                  {SelectKitchenPrinter, "Kitchen copy", "KtoN.KC"},
-                  {SelectBarPrinter, "Bar copy", "AtoB.BarCopy"}};
-    for (int option = 1; option <= 3; ++option) {
-        if (!PrintOptionTicked(option)) continue;
-        const auto& copy = copies[option - 1];
-        copy.select();
-        PrintTicket({Tr(QLatin1String(copy.english), QLatin1String(copy.key)), designation, waiter, TakeBanner(),
-                     lines});
-    }
+    PrintTickedCopies([&](Printer& p, const QString& title) {
+        PrintTicket(p, {title, designation, waiter, TakeBanner(), lines});
+    });
     ImgCom69_Click();
     SelectReceiptPrinter();
 }

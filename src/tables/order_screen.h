@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "ui/screen.h"
 
@@ -25,6 +26,11 @@ class QListWidget;
 namespace qv {
 
 class ClickLabel;
+class Printer;
+
+// The date and time a ticket of the order screen is printed, as the system
+// shows them.
+QString TicketTime();
 
 class Form53 : public Screen {
 public:
@@ -111,6 +117,7 @@ public:
     void ImgCom70_Click();  // "Delete a Line"
     void ImgCom65_Click();  // "< Back"
     void ImgCom71_Click();  // " Print and Place Order"
+    void ImgCom97_Click();  // " Kitchen or Bar Message"
 
     // ---- print options: a click on the ticked picture unticks ----
     void ImgChk_Click(int option);
@@ -142,6 +149,7 @@ private:
     // The phone order's banner block for the first ticket of a placement;
     // the banner word is taken off the screen, so later tickets have none.
     QStringList TakeBanner();
+    void PrintTickedCopies(const std::function<void(Printer&, const QString& title)>& print);
 
     QHash<QString, QPointer<QWidget>> controls_;
     QString listsDesignation_;  // the designation the lists were built for

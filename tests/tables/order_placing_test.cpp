@@ -8,6 +8,7 @@
 #include "order_fixture.h"
 #include "platform/clock.h"
 #include "platform/printer.h"
+#include "support/modal_answers.h"
 #include "tables/open_order_lines.h"
 #include "ui/globals.h"
 #include "ui/regional.h"
@@ -147,6 +148,41 @@ TEST_F(OrderPlacingTest, AFileThatFailsStoresAndPrintsNothingAndKeepsTheLines) {
     EXPECT_TRUE(PrintRecording().texts.isEmpty());
     EXPECT_EQ(OrderLines().size(), 2);
     EXPECT_EQ(Messages().size(), 1);
+}
+
+TEST_F(OrderPlacingTest, AMessageIsPrintedOnEachTickedPrinterAndChangesNothing) {
+    Enter("BURGER", "1");
+    const struct {
+        const char* name;
+        QString answer;
+        bool ticked;  // the kitchen option; the others are unticked
+        QStringList ticket;  // empty: nothing printed
+        QStringList messages;
+    } cases[] = {
+        {"a message", "No onions", true,
+         {"Kitchen copy", "", "Table#: 12", "Waiter: Anna", "*** MESSAGE ***", "No onions"}, {}},
+        {"nothing typed", "", true, {"Kitchen copy", "", "Table#: 12", "Waiter: Anna", "*** MESSAGE ***"}, {}},
+        {"no option ticked", "No onions", false, {}, {}},
+        {"cancelled", test::kCancel, true, {}, {"Operation Canceled!: Operation Canceled!"}},
+    };
+    Click("ImgChk1");
+    Click("ImgChk3");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrintRecording().Clear();
+        ClearRecordedMsgBoxes();
+        if (O().PrintOptionTicked(2) != c.ticked) Click(c.ticked ? "ImgUnChk2" : "ImgChk2");
+        QStringList prompts;
+        test::AnswerInputBoxes({c.answer}, &prompts);
+        emit Clickable("Label12")->clicked();
+        EXPECT_EQ(prompts, QStringList{"Please Input the Message for the Kitchen/Bar:"});
+        QStringList expected = c.ticket;
+        if (!expected.isEmpty()) expected[1] = Head();
+        EXPECT_EQ(test::PrintedTexts(), expected);
+        EXPECT_EQ(Messages(), c.messages);
+        EXPECT_EQ(OrderLines().size(), 1);
+        EXPECT_TRUE(Stored("12").isEmpty());
+    }
 }
 
 }  // namespace
