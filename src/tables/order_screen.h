@@ -118,6 +118,7 @@ public:
     void ImgCom65_Click();  // "< Back"
     void ImgCom71_Click();  // " Print and Place Order"
     void ImgCom97_Click();  // " Kitchen or Bar Message"
+    void ImgCom99_Click();  // " Switch Tables"
 
     // ---- print options: a click on the ticked picture unticks ----
     void ImgChk_Click(int option);

@@ -303,7 +303,7 @@ void Form53::BuildActionButtons(QWidget* w) {
         {71, "Label11", " Print and Place Order", 4080, 9120, 1140, 1365, 4230, 9480, 855, 615, &Form53::ImgCom71_Click},
         {97, "Label12", " Kitchen or Bar Message", 14040, 120, 1140, 1365, 14190, 480, 855, 615, &Form53::ImgCom97_Click},
         {74, "Label13", " Print a Table Receipt", 12840, 120, 1140, 1365, 12990, 480, 855, 615, nullptr},
-        {99, "Label14", " Switch Tables", 13440, 3360, 1095, 915, 13560, 3600, 855, 375, nullptr},
+        {99, "Label14", " Switch Tables", 13440, 3360, 1095, 915, 13560, 3600, 855, 375, &Form53::ImgCom99_Click},
         {98, "Label15", "Custom Item", 13200, 7200, 1575, 630, 13320, 7405, 1335, 255, nullptr},
         {66, "Label16", " Check Out", 13440, 5520, 1095, 915, 13560, 5760, 855, 375, nullptr},
         {67, "Label39", " Split This Bill", 13440, 2280, 1095, 915, 13560, 2520, 855, 375, nullptr},

@@ -385,7 +385,7 @@ TEST_F(OrderEntryTest, TheScreenOpensForASeatOrADesignationAndGoesBackToTheFloor
 }
 
 TEST_F(OrderEntryTest, TheOrderActionsToComeSayTheyAreNotAvailableYet) {
-    const char* labels[] = {"Label13", "Label14", "Label15", "Label16", "Label39"};
+    const char* labels[] = {"Label13", "Label15", "Label16", "Label39"};
     for (const char* label : labels) {
         ClearRecordedMsgBoxes();
         Click(label);
