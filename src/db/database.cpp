@@ -837,6 +837,20 @@ QList<QVariantList> Database::SelectRows(const QString& sql, const QVariantList&
     return rows;
 }
 
+void Database::ForEachRow(const QString& sql, const QVariantList& params,
+                          const std::function<void(const QVariantList& row)>& visit) {
+    Connection& c = Impl(*this).Conn();
+    Stmt st(c, sql);
+    st.Bind(params);
+    const int n = sqlite3_column_count(st.get());
+    QVariantList row;
+    row.resize(n);
+    while (st.Step(QStringLiteral("Query failed"))) {
+        for (int i = 0; i < n; ++i) row[i] = ColumnValue(st.get(), i);
+        visit(row);
+    }
+}
+
 QVariant Database::SelectValue(const QString& sql, const QVariantList& params) {
     Connection& c = Impl(*this).Conn();
     Stmt st(c, sql);

@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 
 #include "db/db_error.h"
@@ -52,6 +53,10 @@ public:
 
     // Every row of a query, each as its column values.
     QList<QVariantList> SelectRows(const QString& sql, const QVariantList& params = {});
+    // The rows of a query handed to `visit` one at a time as they are read, so
+    // that a long result is never held whole (the row's list is reused).
+    void ForEachRow(const QString& sql, const QVariantList& params,
+                    const std::function<void(const QVariantList& row)>& visit);
 
     // A further table of the same file.
     Recordset OpenRecordset(const QString& table);

@@ -422,6 +422,15 @@ const QList<Index>& MainIndexList() {
         customerIndex(QStringLiteral("Customer_Email"), QStringLiteral(R"("Email")"));
         customerIndex(QStringLiteral("Customer_Email_wide"), QStringLiteral(R"("Email")"),
                       QStringLiteral(R"(length(CAST("Email" AS BLOB)) > length("Email"))"));
+        // The reports read a range of days: its invoices, their lines in
+        // stored order (the index keeps each invoice's rows by rowid), and
+        // the refunds of those days.
+        list << Index{QStringLiteral("Invoice_Date"),
+                      QStringLiteral(R"(CREATE INDEX IF NOT EXISTS "Invoice_Date" ON "Invoice"("Date"))")}
+             << Index{QStringLiteral("Cross_invoiceid_rowid"),
+                      QStringLiteral(R"(CREATE INDEX IF NOT EXISTS "Cross_invoiceid_rowid" ON "Cross"("invoiceid"))")}
+             << Index{QStringLiteral("Refunds_Date"),
+                      QStringLiteral(R"(CREATE INDEX IF NOT EXISTS "Refunds_Date" ON "Refunds"("Date"))")};
         return list;
     }();
     return indexes;

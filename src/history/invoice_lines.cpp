@@ -16,19 +16,10 @@
 #include "ui/regional.h"
 #include "db/table_openers.h"
 #include "platform/text.h"
+#include "reports/report_texts.h"
 
 namespace qv {
 namespace {
-
-QString DateText(const QVariant& stored) {
-    const QDate d = QDate::fromString(stored.toString(), Qt::ISODate);
-    return d.isValid() ? ShortDate(d) : stored.toString();
-}
-
-QString TimeText(const QVariant& stored) {
-    const QTime t = QTime::fromString(stored.toString(), Qt::ISODate);
-    return t.isValid() ? LongTime(t) : stored.toString();
-}
 
 // A result set shown in the grid: every field a column titled by its name;
 // dates, times and numbers in the program's forms.
@@ -42,8 +33,8 @@ public:
         const QVariant v = QSqlQueryModel::data(index, role);
         if (role != Qt::DisplayRole || v.isNull()) return v;
         const QString name = record().fieldName(index.column());
-        if (name == QLatin1String("Date1")) return DateText(v);
-        if (name == QLatin1String("time1")) return TimeText(v);
+        if (name == QLatin1String("Date1")) return StoredDateText(v);
+        if (name == QLatin1String("time1")) return StoredTimeText(v);
         const bool money =
             name == QLatin1String("Price") || name == QLatin1String("Tax") || name == QLatin1String("Tax2");
         if (money && moneyColumns) {
@@ -106,8 +97,8 @@ std::optional<InvoiceHeader> ReadInvoiceHeader(long number) {
     const QVariantList& r = rows.first();
     InvoiceHeader h;
     h.number = long(r.value(0).toLongLong());
-    h.date = DateText(r.value(1));
-    h.time = TimeText(r.value(2));
+    h.date = StoredDateText(r.value(1));
+    h.time = StoredTimeText(r.value(2));
     h.salesperson = r.value(3).toString();
     h.registerName = r.value(4).toString();
     h.location = r.value(5).toString();

@@ -242,6 +242,9 @@ public:
     void rdfv_Click();      // Re-Design Floor View (the menu checks pass12)
     void ConnectTableService();
 
+    // ---- reports ----
+    void mr_Click();  // Close Register / General Report (the menu checks pass11)
+
 protected:
     void BuildControls() override;
     void Form_Load() override;

@@ -40,7 +40,7 @@ constexpr MenuEntryDesign kMenus[] = {
     {"Inv", "CR", "Coupon Rules", nullptr, nullptr},
     {"Inv", "CPrnt", "Coupon Printing", nullptr, nullptr},
     {"rpts", "rpts", "Reports", nullptr, nullptr},
-    {"rpts", "mr", "Close Register / General Report", "pass11", nullptr},
+    {"rpts", "mr", "Close Register / General Report", "pass11", &Form1::mr_Click},
     {"rpts", "cdb", "Cash Drawer Balance", nullptr, nullptr},
     {"rpts", "pr", "Profit Reports", "pass11", nullptr},
     {"rpts", "btr", "Business Traffic Report", "pass11", nullptr},

@@ -1,0 +1,114 @@
+// The close-register report over a year of a busy restaurant (250,000
+// invoices, 1,000,000 lines, 5,000 refunds) and one busy day on top of it
+// (700 invoices, 3,000 lines). Targets:
+//   Calculate Report over the year, until the lists and boxes are filled: 3 s
+//   Calculate Report over the day: 100 ms
+//   Export to Excel of the year's report (250,000 rows and the chart): 6 s
+//   Print of the day's report to the page PDF printer: 1 s
+//   build/bench/bench_close_register
+
+#include <QDir>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include "completion/roll_receipt.h"
+#include "db/first_run.h"
+#include "offscreen_main.h"
+#include "platform/clock.h"
+#include "platform/data_folder.h"
+#include "platform/printer.h"
+#include "platform/spreadsheet.h"
+#include "reports/close_register_form.h"
+#include "reports/report_lists.h"
+#include "reports/report_texts.h"
+#include "reports/sample_sales.h"
+#include "ui/globals.h"
+#include "ui/helpers.h"
+
+namespace {
+
+const QDate kToday(2026, 3, 14);
+
+struct Shop {
+    QTemporaryDir dir;
+    qv::SampleSales year, day;
+
+    Shop() {
+        qv::SetDataFolder(dir.path());
+        qv::InitialiseDataFolder();
+        qv::SetNow(QDateTime(kToday, QTime(23, 0)));
+        qv::SetPauseScale(0);
+        qv::DecimalPlaces = 2;
+        qv::PostTaxMode = true;
+        qv::SetDesktopOpenerForTest([](const QString&) {});
+        {
+            auto t = qv::OpenLocalSetup();
+            t->Edit();
+            t->SetValue(QStringLiteral("ReportsPrinter"),
+                        QString::number(qv::InstalledPrinters().indexOf(QLatin1String(qv::PagePdfPrinterName))));
+            t->SetValue(QStringLiteral("tax1"), QStringLiteral("GST"));
+            t->SetValue(QStringLiteral("tax2"), QStringLiteral("PST"));
+            t->Update();
+        }
+        qv::SampleSalesSize yearSize;
+        yearSize.lastDay = kToday.addDays(-1);
+        year = qv::FillSampleSales(yearSize);
+        qv::SampleSalesSize daySize{1, 700, 3000, 20, 50, 0, kToday};
+        day = qv::FillSampleSales(daySize);
+    }
+};
+
+Shop& TheShop() {
+    static Shop shop;
+    return shop;
+}
+
+qv::Form13& Report(const QDate& from, const QDate& to) {
+    qv::Form13& report = qv::screen<qv::Form13>();
+    report.Text6->setText(qv::DateText(from));
+    report.Text1->setText(qv::DateText(to));
+    return report;
+}
+
+void BM_CalculateYear(benchmark::State& state) {
+    Shop& shop = TheShop();
+    qv::Form13& report = Report(shop.year.firstDay, kToday);
+    for (auto _ : state) report.ImgCom3_Click();
+    state.counters["invoices"] = report.Rows().Count();
+}
+BENCHMARK(BM_CalculateYear)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_CalculateDay(benchmark::State& state) {
+    TheShop();
+    qv::Form13& report = Report(kToday, kToday);
+    for (auto _ : state) report.ImgCom3_Click();
+    state.counters["invoices"] = report.Rows().Count();
+}
+BENCHMARK(BM_CalculateDay)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_ExportYear(benchmark::State& state) {
+    Shop& shop = TheShop();
+    qv::Form13& report = Report(shop.year.firstDay, kToday);
+    report.ImgCom3_Click();
+    for (auto _ : state) {
+        report.ImgCom2_Click();
+        state.PauseTiming();
+        QDir(qv::ExportFolder()).removeRecursively();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = report.Rows().Count();
+}
+BENCHMARK(BM_ExportYear)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_PrintDay(benchmark::State& state) {
+    TheShop();
+    qv::Form13& report = Report(kToday, kToday);
+    report.ImgCom3_Click();
+    for (auto _ : state) report.ImgCom4_Click();
+    state.counters["invoices"] = report.Rows().Count();
+}
+BENCHMARK(BM_PrintDay)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunOffscreenBenchmarks(argc, argv); }

@@ -1,0 +1,227 @@
+#include "reports/close_register.h"
+
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+#include <cmath>
+
+#include "db/table_openers.h"
+#include "platform/text.h"
+#include "reports/report_texts.h"
+#include "sale/ticket_taxes.h"
+#include "ui/globals.h"
+#include "ui/regional.h"
+
+namespace qv {
+namespace {
+
+enum class PaymentKind { Charge, Check, Cash, Split };
+
+// The payment text as the sale stored it; letter case counts.
+PaymentKind KindOf(const QString& payment) {
+    if (payment.startsWith(QLatin1String("CC"))) return PaymentKind::Charge;
+    if (payment.startsWith(QLatin1String("CHK"))) return PaymentKind::Check;
+    if (payment.startsWith(QLatin1String("Cash"))) return PaymentKind::Cash;
+    return PaymentKind::Split;
+}
+
+struct SplitPart {
+    PaymentKind kind;
+    double amount;
+};
+
+// The parts of a split payment ("Cash=10.00;CC=25.50") that name a kind;
+// any other part is passed over, and an amount that is no number adds
+// nothing (the part still counts as a payment).
+QList<SplitPart> SplitParts(const QString& multiPay) {
+    static const struct {
+        const char* prefix;
+        PaymentKind kind;
+    } kinds[] = {{"CC=", PaymentKind::Charge}, {"Chk=", PaymentKind::Check}, {"Cash=", PaymentKind::Cash}};
+    QList<SplitPart> parts;
+    for (const QString& piece : TrimSpaces(multiPay).split(QLatin1Char(';'))) {
+        const QString part = TrimSpaces(piece);
+        for (const auto& k : kinds) {
+            const QLatin1String prefix(k.prefix);
+            if (!part.startsWith(prefix)) continue;
+            parts.append({k.kind, ParseNumber(part.mid(prefix.size())).value_or(0)});
+            break;
+        }
+    }
+    return parts;
+}
+
+struct ListedInvoice {
+    qint64 number = 0;
+    QString numberText, dateTime;
+    PaymentKind kind = PaymentKind::Split;
+};
+
+// An invoice's lines added up: their sum and the taxes of their rate groups.
+struct InvoiceAmounts {
+    double sum = 0, tax1 = 0, tax2 = 0;
+};
+
+// A stored rate as the taxes take it. A refunded line stores its rates
+// negated; its negative price already turns its taxes round, as on its
+// receipt. The few rates of a shop are read once each.
+class Rates {
+public:
+    double Of(const QString& text) {
+        auto it = known_.constFind(text);
+        if (it == known_.constEnd()) it = known_.insert(text, std::abs(ParseNumber(text).value_or(0)));
+        return *it;
+    }
+
+private:
+    QHash<QString, double> known_;
+};
+
+// Texts the lists show, made once for each distinct stored value.
+class TextCache {
+public:
+    explicit TextCache(QString (*make)(const QVariant&)) : make_(make) {}
+    QString Of(const QVariant& stored) {
+        const QString key = stored.toString();
+        auto it = known_.constFind(key);
+        if (it == known_.constEnd()) it = known_.insert(key, make_(stored));
+        return *it;
+    }
+
+private:
+    QString (*make_)(const QVariant&);
+    QHash<QString, QString> known_;
+};
+
+class Calculation {
+public:
+    Calculation(const QDate& from, const QDate& to)
+        : period_{from.toString(Qt::ISODate), to.toString(Qt::ISODate)} {}
+
+    CloseRegisterFigures Run() {
+        auto handle = OpenInvoice();
+        Database& db = handle.db();
+        ReadInvoices(db);
+        ReadLines(db);
+        AddUpInvoices();
+        ReadPastRefunds(db);
+        return std::move(f_);
+    }
+
+private:
+    void ReadInvoices(Database& db) {
+        TextCache dates(&StoredDateText), times(&StoredTimeText);
+        db.ForEachRow(QStringLiteral("SELECT invoiceid, Date, Time, payment, MultiPayAmnts FROM Invoice"
+                                     " WHERE Date BETWEEN ?1 AND ?2 ORDER BY Date, rowid"),
+                      period_, [&](const QVariantList& row) {
+                          ListedInvoice invoice;
+                          invoice.number = row.at(0).toLongLong();
+                          invoice.numberText = row.at(0).toString();
+                          invoice.dateTime = dates.Of(row.at(1)) + QStringLiteral(" - ") + times.Of(row.at(2));
+                          invoice.kind = KindOf(row.at(3).toString());
+                          Count(invoice.kind, row.at(4).toString());
+                          invoices_.append(std::move(invoice));
+                      });
+        // Listed by number; invoices of one number stay in the order sold.
+        std::stable_sort(invoices_.begin(), invoices_.end(),
+                         [](const ListedInvoice& a, const ListedInvoice& b) { return a.number < b.number; });
+    }
+
+    void Count(PaymentKind kind, const QString& multiPay) {
+        if (kind != PaymentKind::Split) {
+            ++Counter(kind);
+            return;
+        }
+        for (const SplitPart& part : SplitParts(multiPay)) {
+            ++Counter(part.kind);
+            double& taken = Taken(part.kind);
+            taken = RoundMoney(taken + part.amount);
+        }
+    }
+
+    int& Counter(PaymentKind kind) {
+        return kind == PaymentKind::Charge ? f_.charged : kind == PaymentKind::Check ? f_.checked : f_.paidCash;
+    }
+    double& Taken(PaymentKind kind) {
+        return kind == PaymentKind::Charge ? f_.charges : kind == PaymentKind::Check ? f_.checks : f_.cash;
+    }
+
+    // Every line of the period's invoices in one pass, each invoice's lines
+    // together and in stored order.
+    void ReadLines(Database& db) {
+        amounts_.reserve(invoices_.size());
+        Rates rates;
+        QList<TicketLineAmount> lines;
+        qint64 current = 0;
+        double sum = 0;
+        const auto finish = [&] {
+            if (lines.isEmpty()) return;
+            const TicketTaxes taxes = TaxesOfGroups(GroupByRates(lines), PostTaxMode, TaxCodependent);
+            amounts_.insert(current, {sum, RoundMoney(taxes.tax1), RoundMoney(taxes.tax2)});
+            lines.clear();
+            sum = 0;
+        };
+        db.ForEachRow(QStringLiteral("SELECT invoiceid, price, tax, tax2 FROM \"Cross\" WHERE invoiceid IN"
+                                     " (SELECT invoiceid FROM Invoice WHERE Date BETWEEN ?1 AND ?2)"
+                                     " ORDER BY invoiceid, rowid"),
+                      period_, [&](const QVariantList& row) {
+                          const qint64 number = row.at(0).toLongLong();
+                          if (number != current) finish();
+                          current = number;
+                          const double price = row.at(1).toDouble();
+                          const QString rate1 = row.at(2).toString(), rate2 = row.at(3).toString();
+                          const double r1 = rates.Of(rate1), r2 = rates.Of(rate2);
+                          sum = RoundMoney(sum + price);
+                          if (r1 == 0 && r2 == 0) f_.untaxed = RoundMoney(f_.untaxed + price);
+                          lines.append({rate1, rate2, r1, r2, price});
+                      });
+        finish();
+    }
+
+    void AddUpInvoices() {
+        f_.invoices.reserve(invoices_.size());
+        f_.totals.reserve(invoices_.size());
+        f_.dateTimes.reserve(invoices_.size());
+        for (const ListedInvoice& invoice : invoices_) {
+            const InvoiceAmounts a = amounts_.value(invoice.number);
+            const double total = PostTaxMode ? RoundMoney(a.sum + a.tax1 + a.tax2) : a.sum;
+            if (invoice.kind != PaymentKind::Split) {
+                // Taken as the total was formed: the lines, then the taxes on top.
+                double& taken = Taken(invoice.kind);
+                taken = RoundMoney(taken + a.sum);
+                if (PostTaxMode) taken = RoundMoney(RoundMoney(taken + a.tax1) + a.tax2);
+            }
+            f_.tax1 = RoundMoney(f_.tax1 + a.tax1);
+            f_.tax2 = RoundMoney(f_.tax2 + a.tax2);
+            f_.grandTotal = RoundMoney(f_.grandTotal + total);
+            f_.invoices.append(invoice.numberText);
+            f_.totals.append(AmountText(total));
+            f_.dateTimes.append(invoice.dateTime);
+        }
+        f_.taxed = RoundMoney(f_.grandTotal - f_.tax1 - f_.tax2 - f_.untaxed);
+    }
+
+    // A refund of an invoice listed here already lowered that invoice's
+    // total through its negated lines; only refunds of earlier sales count.
+    void ReadPastRefunds(Database& db) {
+        QSet<qint64> listed;
+        listed.reserve(invoices_.size());
+        for (const ListedInvoice& invoice : invoices_) listed.insert(invoice.number);
+        db.ForEachRow(QStringLiteral("SELECT invoiceid, Amount FROM Refunds WHERE Date BETWEEN ?1 AND ?2"
+                                     " ORDER BY Date, rowid"),
+                      period_, [&](const QVariantList& row) {
+                          if (!listed.contains(row.at(0).toLongLong())) f_.pastRefunds += row.at(1).toDouble();
+                      });
+    }
+
+    const QVariantList period_;
+    QList<ListedInvoice> invoices_;
+    QHash<qint64, InvoiceAmounts> amounts_;
+    CloseRegisterFigures f_;
+};
+
+}  // namespace
+
+CloseRegisterFigures CalculateCloseRegister(const QDate& from, const QDate& to) { return Calculation(from, to).Run(); }
+
+}  // namespace qv

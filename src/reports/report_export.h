@@ -1,0 +1,46 @@
+#pragma once
+// A report in a new workbook for the desktop's spreadsheet program. Cells
+// are written from the screen's texts the way typed input is read: a text
+// the regional number reader takes whole becomes a number (its decimals,
+// grouping and a currency symbol kept in its number format), one the date
+// reader takes whole a date, anything else stays text, never a formula.
+// Every step goes on past a failure, and nothing is told: the file is made
+// and handed to the desktop's program, or it is not.
+//
+//   ReportWorkbook book;
+//   book.Cell(1, 1, "Close Register report for period: ");
+//   book.Border(5, 1);
+//   book.BorderRange("A3:C3");
+//   book.FitColumns("A:D");
+//   book.ColumnChart("b5:b9", false, "E3");
+//   book.Show();
+
+#include <QString>
+
+#include "platform/spreadsheet.h"
+
+namespace qv {
+
+// A typed text as the sheet takes it.
+void SetTypedCell(Workbook& book, int row, int column, const QString& typed);
+
+class ReportWorkbook {
+public:
+    void Cell(int row, int column, const QString& typed) { SetTypedCell(book_, row, column, typed); }
+    void Border(int row, int column) { book_.SetBorder(row, column); }
+    void BorderRange(const QString& a1);
+    // Whole columns in A1 form ("A:D").
+    void FitColumns(const QString& columns);
+    // A clustered column chart of `source` ("B5:B9"); see ColumnChart.
+    void ColumnChart(const QString& source, bool firstColumnLabels, const QString& topLeft);
+    // Writes the new file and hands it to the desktop's program; its path,
+    // or empty when it could not be written.
+    QString Show();
+
+    Workbook& book() { return book_; }
+
+private:
+    Workbook book_;
+};
+
+}  // namespace qv
