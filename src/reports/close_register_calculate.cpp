@@ -19,6 +19,7 @@ void Form13::ImgCom3_Click() {
     const WaitCursor wait;
     ResetKindCaptions();
     ClearResults();
+    SaleTotal = 0;
     const std::optional<std::pair<QDate, QDate>> period = Period();
     if (!period) return;
     const CloseRegisterFigures f = CalculateCloseRegister(period->first, period->second);
@@ -51,7 +52,6 @@ void Form13::ClearResults() {
                            Text8.get()})
         box->clear();
     if (!Text7->isHidden()) Text7->clear();
-    SaleTotal = 0;
 }
 
 // From and To as the boxes hold them; none, the user told, when either is

@@ -111,11 +111,6 @@ protected:
         for (const MsgBoxRecord& m : RecordedMsgBoxes()) texts << m.title + ": " + m.prompt;
         return texts;
     }
-    static QStringList Printed() {
-        QStringList texts;
-        for (const PrintedText& t : PrintRecording().texts) texts << t.text;
-        return texts;
-    }
     // The lines of a printed document's first page, blank ones included,
     // told apart by how far down the page each text stands.
     static QStringList PrintedLines(int document = 0) {
