@@ -7,6 +7,7 @@
 //   Print of the day's report to the page PDF printer: 1 s
 //   build/bench/bench_close_register
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -70,10 +71,17 @@ qv::Form13& Report(const QDate& from, const QDate& to) {
     return report;
 }
 
+// Until the screen is filled: the click, then the lists laid out and
+// everything painted.
+void Calculate(qv::Form13& report) {
+    report.ImgCom3_Click();
+    QCoreApplication::processEvents();
+}
+
 void BM_CalculateYear(benchmark::State& state) {
     Shop& shop = TheShop();
     qv::Form13& report = Report(shop.year.firstDay, kToday);
-    for (auto _ : state) report.ImgCom3_Click();
+    for (auto _ : state) Calculate(report);
     state.counters["invoices"] = report.Rows().Count();
 }
 BENCHMARK(BM_CalculateYear)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -81,7 +89,7 @@ BENCHMARK(BM_CalculateYear)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_CalculateDay(benchmark::State& state) {
     TheShop();
     qv::Form13& report = Report(kToday, kToday);
-    for (auto _ : state) report.ImgCom3_Click();
+    for (auto _ : state) Calculate(report);
     state.counters["invoices"] = report.Rows().Count();
 }
 BENCHMARK(BM_CalculateDay)->Unit(benchmark::kMillisecond)->Iterations(20);

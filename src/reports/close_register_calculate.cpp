@@ -27,15 +27,15 @@ void Form13::ImgCom3_Click() {
     Label16->setText(QString::number(f.checked) + QLatin1Char(' ') + Label16->text());
     Rows().SetColumns({f.invoices, f.totals, f.dateTimes});
     SaleTotal = f.grandTotal;
-    Text2->setText(AmountText(f.grandTotal));
-    Text3->setText(AmountText(f.tax1));
-    Text4->setText(AmountText(f.taxed));
-    Text5->setText(AmountText(f.untaxed));
-    Text9->setText(AmountText(f.cash));
-    Text10->setText(AmountText(f.charges));
-    Text11->setText(AmountText(f.checks));
-    if (!Text7->isHidden()) Text7->setText(AmountText(f.tax2));
-    Text8->setText(AmountText(-f.pastRefunds));
+    ShowAmount(Text2, f.grandTotal);
+    ShowAmount(Text3, f.tax1);
+    ShowAmount(Text4, f.taxed);
+    ShowAmount(Text5, f.untaxed);
+    ShowAmount(Text9, f.cash);
+    ShowAmount(Text10, f.charges);
+    ShowAmount(Text11, f.checks);
+    if (!Text7->isHidden()) ShowAmount(Text7, f.tax2);
+    ShowAmount(Text8, -f.pastRefunds);
 }
 
 // The plain captions of the two kinds, without the counts a calculation

@@ -35,10 +35,12 @@ ClickLabel* MakeCaptionLabel(QWidget* parent, const QString& text, int left, int
     return l;
 }
 
+QFont BoxFont() { return ScreenFont(kTahoma, 9.75, true); }
+
 QLineEdit* MakeBox(QWidget* parent, int left, int top, int width, int height, bool locked) {
     auto* box = new QLineEdit(parent);
     Place(box, left, top, width, height);
-    box->setFont(ScreenFont(kTahoma, 9.75, true));
+    box->setFont(BoxFont());
     SetBackColor(box, kGrey);
     box->setReadOnly(locked);
     if (locked) box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -103,7 +105,7 @@ void Form13::BuildLists() {
         heading->setFrameShape(QFrame::Box);
         *c.heading = heading;
         QListView* list = MakeReportList(w, rows_, i, {c.left, 2280, c.width, 3180});
-        list->setFont(ScreenFont(kTahoma, 9.75, true));
+        list->setFont(BoxFont());
         SetBackColor(list, kGrey);
         *c.list = list;
     }
@@ -244,6 +246,9 @@ void Form13::TranslateCaptions() {
                       Label20.get(), Label21.get(), Label18.get(), Label17.get()})
         FitCaption(l);
 }
+
+// A year's totals outgrow the designed boxes: their font gives way.
+void Form13::ShowAmount(QLineEdit* box, double value) { FitBoxText(box, AmountText(value), BoxFont()); }
 
 // ---- small handlers ---------------------------------------------------------------
 

@@ -106,6 +106,7 @@ private:
     void ClearResults();
     std::optional<std::pair<QDate, QDate>> Period();
     void RefusePeriod(const QString& message);
+    void ShowAmount(QLineEdit* box, double value);
 
     // The totals as Print and Export give them: the printed caption (in the
     // screen's language), the workbook's (English but for the captions of

@@ -47,6 +47,9 @@ QListView* MakeReportList(QWidget* parent, ReportRows* rows, int column, ListPla
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    // A scroll bar below one list only would make it a row shorter than its
+    // neighbours and part their rows at the end; a long entry is cut instead.
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return list;
 }
 

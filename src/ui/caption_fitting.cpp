@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
 #include <cmath>
 
 #include "ui/controls.h"
@@ -19,6 +21,20 @@ void SetLabelFontSize(QLabel* label, double points) {
     QFont f = label->font();
     f.setPixelSize(std::max(1, int(std::lround(points * 4.0 / 3.0))));
     label->setFont(f);
+}
+
+void FitBoxText(QLineEdit* box, const QString& text, const QFont& design) {
+    // The box's frame and its own margins on both sides, and room for the
+    // cursor.
+    const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+    const int room = box->width() - 2 * frame - 2 * 2 - 2;
+    constexpr int kSmallestPixels = 7;
+    QFont f = design;
+    if (f.pixelSize() > 0)
+        while (f.pixelSize() > kSmallestPixels && QFontMetrics(f).horizontalAdvance(text) > room)
+            f.setPixelSize(f.pixelSize() - 1);
+    box->setFont(f);
+    box->setText(text);
 }
 
 namespace {

@@ -7,6 +7,9 @@
 class QLabel;
 class QGroupBox;
 class QAbstractButton;
+class QLineEdit;
+class QFont;
+class QString;
 
 namespace qv {
 
@@ -17,6 +20,11 @@ void FitCaption(QLabel* label);
 void FitFrameCaption(QGroupBox* frame, QLabel* asf);
 // The same for a command button (asf 97% of its height, 89% of its width).
 void FitButtonCaption(QAbstractButton* button, QLabel* asf);
+
+// Shows a figure in a box of fixed width: the font goes down a pixel at a
+// time from the box's designed one until the whole text fits, so that a
+// year's totals are read whole instead of cut at their first digits.
+void FitBoxText(QLineEdit* box, const QString& text, const QFont& design);
 
 // Font sizes as the fitting sees them: points, taken by the screen in whole
 // pixels (a size set is rounded to the nearest pixel and read back so).

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 #include "ui/globals.h"
 
@@ -27,9 +28,25 @@ int MoneyDecimals(int decimals) { return decimals < 0 ? DecimalPlaces : decimals
 // The value in the smallest unit of money, a whole number, rounded half away
 // from zero on the decimal form a person sees: 2.675 is stored as
 // 2.67499999..., yet it is 268 cents.
+double Scale(int decimals) {
+    static const double powers[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    return decimals >= 0 && decimals < int(std::size(powers)) ? powers[decimals] : std::pow(10.0, decimals);
+}
+
 double MoneyUnits(double value, int decimals) {
+    const double scaled = std::fabs(value) * Scale(decimals);
+    // Below 1e9 the decimal form keeps six places after the point, so a
+    // value that is not within a millionth of a half rounds there as it
+    // does here; the reports add up a year of lines through this.
+    if (scaled < 1e9) {
+        const double whole = std::floor(scaled), fraction = scaled - whole;
+        if (std::fabs(fraction - 0.5) > 1e-6) {
+            const double units = fraction > 0.5 ? whole + 1 : whole;
+            return value < 0 ? -units : units;
+        }
+    }
     char text[64];
-    std::snprintf(text, sizeof text, "%.15g", std::fabs(value) * std::pow(10.0, decimals));
+    std::snprintf(text, sizeof text, "%.15g", scaled);
     const double units = std::floor(std::strtod(text, nullptr) + 0.5);
     return value < 0 ? -units : units;
 }
@@ -38,7 +55,7 @@ double MoneyUnits(double value, int decimals) {
 
 double RoundMoney(double value, int decimals) {
     decimals = MoneyDecimals(decimals);
-    const double scale = std::pow(10.0, decimals);
+    const double scale = Scale(decimals);
     // Too large to scale: no fraction is left to round, and it stays finite.
     if (!std::isfinite(value * scale)) return value;
     return MoneyUnits(value, decimals) / scale;

@@ -72,6 +72,22 @@ TEST_F(CloseRegisterScreen, ClearAllEmptiesTheReportAndGoesBackToToday) {
     EXPECT_TRUE(R().Text7->isHidden());
 }
 
+TEST_F(CloseRegisterScreen, AYearsFiguresAreShownWhole) {
+    AddSale({21, "2026-03-10", "11:00:00", "Cash", nullptr, {{98765432.1, "10", "0"}}});
+    AddSale({22, "2026-03-11", "11:00:00", "CHK: 1", nullptr, {{1.5, "0", "0"}}});
+    Calculate(kFrom, kTo);
+    ASSERT_EQ(R().Text2->text(), "108641976.81");
+    const int designPixels = R().Text11->font().pixelSize();
+    for (QLineEdit* box : {R().Text2.get(), R().Text9.get(), R().Text4.get(), R().Text3.get(), R().Text5.get()}) {
+        SCOPED_TRACE(box->text().toStdString());
+        EXPECT_LT(QFontMetrics(box->font()).horizontalAdvance(box->text()), box->width() - 6);
+    }
+    EXPECT_LT(R().Text9->font().pixelSize(), designPixels);
+    // Short figures keep the designed font.
+    EXPECT_EQ(R().Text5->text(), "1.50");
+    EXPECT_EQ(R().Text5->font().pixelSize(), designPixels);
+}
+
 TEST_F(CloseRegisterScreen, DatesFromTheCalendarsAndTheDateLine) {
     Form13& r = R();
     r.ImgCom7_Click();

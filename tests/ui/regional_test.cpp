@@ -125,6 +125,19 @@ TEST(Regional, AmountsCompareInTheirSmallestUnit) {
     EXPECT_EQ(CompareMoney(15.9506, 15.95), 0);
 }
 
+// Every amount rounds as its decimal form reads: a half cent away from
+// zero, whatever the binary value holds, and anything else to the nearest.
+TEST(Regional, AmountsRoundAsTheyRead) {
+    for (int cents = -200000; cents <= 200000; cents += 7) {
+        const double half = (cents + (cents < 0 ? -0.5 : 0.5)) / 100;
+        const double away = (cents + (cents < 0 ? -1 : 1)) / 100.0;
+        ASSERT_EQ(RoundMoney(half, 2), away) << half;
+        ASSERT_EQ(RoundMoney(cents / 100.0 + 0.0049, 2), cents / 100.0) << cents;
+        ASSERT_EQ(RoundMoney(cents / 100.0 - 0.0049, 2), cents / 100.0) << cents;
+        ASSERT_EQ(RoundMoney((cents + 0.5) / 1000, 3), (cents + (cents < 0 ? 0 : 1)) / 1000.0) << cents;
+    }
+}
+
 // Rounding never turns a finite amount into an infinite one.
 TEST(Regional, HugeAmountsStayFinite) {
     EXPECT_EQ(RoundMoney(1e308), 1e308);
