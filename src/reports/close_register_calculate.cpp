@@ -26,6 +26,7 @@ void Form13::ImgCom3_Click() {
     Label15->setText(QString::number(f.charged) + QLatin1Char(' ') + Label15->text());
     Label16->setText(QString::number(f.checked) + QLatin1Char(' ') + Label16->text());
     Rows().SetColumns({f.invoices, f.totals, f.dateTimes});
+    FitLists();
     SaleTotal = f.grandTotal;
     ShowAmount(Text2, f.grandTotal);
     ShowAmount(Text3, f.tax1);

@@ -250,6 +250,12 @@ void Form13::TranslateCaptions() {
 // A year's totals outgrow the designed boxes: their font gives way.
 void Form13::ShowAmount(QLineEdit* box, double value) { FitBoxText(box, AmountText(value), BoxFont()); }
 
+// A long date and time is shown whole in a smaller font rather than cut.
+void Form13::FitLists() {
+    QListView* lists[] = {List1, List2, List3};
+    for (int column = 0; column < 3; ++column) FitListFont(lists[column], Rows().Longest(column), BoxFont());
+}
+
 // ---- small handlers ---------------------------------------------------------------
 
 void Form13::ImgCom7_Click() {

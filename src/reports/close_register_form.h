@@ -107,6 +107,7 @@ private:
     std::optional<std::pair<QDate, QDate>> Period();
     void RefusePeriod(const QString& message);
     void ShowAmount(QLineEdit* box, double value);
+    void FitLists();
 
     // The totals as Print and Export give them: the printed caption (in the
     // screen's language), the workbook's (English but for the captions of

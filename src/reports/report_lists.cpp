@@ -2,7 +2,10 @@
 
 #include <QListView>
 #include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
 
+#include "ui/caption_fitting.h"
 #include "ui/controls.h"
 
 namespace qv {
@@ -27,6 +30,14 @@ void ReportRows::Clear() { SetColumns({}); }
 QString ReportRows::Entry(int row, int column) const {
     if (column < 0 || column >= columns_.size() || row < 0 || row >= count_) return QString();
     return columns_.at(column).at(row);
+}
+
+QString ReportRows::Longest(int column) const {
+    if (column < 0 || column >= columns_.size()) return QString();
+    const QStringList& entries = columns_.at(column);
+    const auto longest = std::max_element(entries.cbegin(), entries.cend(),
+                                          [](const QString& a, const QString& b) { return a.size() < b.size(); });
+    return longest == entries.cend() ? QString() : *longest;
 }
 
 int ReportRows::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count_; }
@@ -61,6 +72,12 @@ QStringList ListEntries(const QListView* list) {
     entries.reserve(rows);
     for (int r = 0; r < rows; ++r) entries.append(model->index(r, list->modelColumn()).data().toString());
     return entries;
+}
+
+void FitListFont(QListView* list, const QString& entry, const QFont& design) {
+    // The frame, the scroll bar and the item's margins.
+    const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    list->setFont(FontToFit(design, entry, list->width() - 2 * list->frameWidth() - scrollBar - 8));
 }
 
 void LinkScrolling(const QList<QListView*>& lists) {

@@ -14,6 +14,7 @@
 #include <QList>
 #include <QStringList>
 
+class QFont;
 class QListView;
 
 namespace qv {
@@ -30,6 +31,9 @@ public:
 
     int Count() const { return count_; }
     QString Entry(int row, int column) const;
+    // The entry of a column with the most characters: in a column of
+    // numbers, amounts or times of one form, the widest.
+    QString Longest(int column) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -48,6 +52,9 @@ struct ListPlace {
 QListView* MakeReportList(QWidget* parent, ReportRows* rows, int column, ListPlace place);
 // The entries a list shows, top to bottom.
 QStringList ListEntries(const QListView* list);
+// The list's font lowered from `design` until `entry` fits beside the
+// scroll bar, so that no entry of its column is cut.
+void FitListFont(QListView* list, const QString& entry, const QFont& design);
 // Scrolling one of the lists gives the others its top row.
 void LinkScrolling(const QList<QListView*>& lists);
 

@@ -23,17 +23,20 @@ void SetLabelFontSize(QLabel* label, double points) {
     label->setFont(f);
 }
 
-void FitBoxText(QLineEdit* box, const QString& text, const QFont& design) {
-    // The box's frame and its own margins on both sides, and room for the
-    // cursor.
-    const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
-    const int room = box->width() - 2 * frame - 2 * 2 - 2;
+QFont FontToFit(const QFont& design, const QString& text, int room) {
     constexpr int kSmallestPixels = 7;
     QFont f = design;
     if (f.pixelSize() > 0)
         while (f.pixelSize() > kSmallestPixels && QFontMetrics(f).horizontalAdvance(text) > room)
             f.setPixelSize(f.pixelSize() - 1);
-    box->setFont(f);
+    return f;
+}
+
+void FitBoxText(QLineEdit* box, const QString& text, const QFont& design) {
+    // The box's frame and its own margins on both sides, and room for the
+    // cursor.
+    const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+    box->setFont(FontToFit(design, text, box->width() - 2 * frame - 2 * 2 - 2));
     box->setText(text);
 }
 

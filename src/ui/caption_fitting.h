@@ -21,8 +21,10 @@ void FitFrameCaption(QGroupBox* frame, QLabel* asf);
 // The same for a command button (asf 97% of its height, 89% of its width).
 void FitButtonCaption(QAbstractButton* button, QLabel* asf);
 
-// Shows a figure in a box of fixed width: the font goes down a pixel at a
-// time from the box's designed one until the whole text fits, so that a
+// The designed font (sized in pixels) lowered a pixel at a time until
+// `text` is at most `room` pixels wide; 7 pixels at the smallest.
+QFont FontToFit(const QFont& design, const QString& text, int room);
+// Shows a figure in a box of fixed width in the font that fits it, so that a
 // year's totals are read whole instead of cut at their first digits.
 void FitBoxText(QLineEdit* box, const QString& text, const QFont& design);
 

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QScrollBar>
+#include <QStyle>
 
 #include "mainscreen/form1.h"
 #include "mainscreen/passwords.h"
@@ -73,9 +74,9 @@ TEST_F(CloseRegisterScreen, ClearAllEmptiesTheReportAndGoesBackToToday) {
 }
 
 TEST_F(CloseRegisterScreen, AYearsFiguresAreShownWhole) {
-    AddSale({21, "2026-03-10", "11:00:00", "Cash", nullptr, {{98765432.1, "10", "0"}}});
-    AddSale({22, "2026-03-11", "11:00:00", "CHK: 1", nullptr, {{1.5, "0", "0"}}});
-    Calculate(kFrom, kTo);
+    AddSale({21, "2026-12-28", "23:58:58", "Cash", nullptr, {{98765432.1, "10", "0"}}});
+    AddSale({22, "2026-12-28", "23:59:58", "CHK: 1", nullptr, {{1.5, "0", "0"}}});
+    Calculate(QDate(2026, 12, 28), QDate(2026, 12, 28));
     ASSERT_EQ(R().Text2->text(), "108641976.81");
     const int designPixels = R().Text11->font().pixelSize();
     for (QLineEdit* box : {R().Text2.get(), R().Text9.get(), R().Text4.get(), R().Text3.get(), R().Text5.get()}) {
@@ -86,6 +87,16 @@ TEST_F(CloseRegisterScreen, AYearsFiguresAreShownWhole) {
     // Short figures keep the designed font.
     EXPECT_EQ(R().Text5->text(), "1.50");
     EXPECT_EQ(R().Text5->font().pixelSize(), designPixels);
+    // So does the list of numbers, while the dates and times are read whole
+    // beside a scroll bar.
+    EXPECT_EQ(R().List1->font().pixelSize(), designPixels);
+    // The list's frame, a scroll bar, and the margins an item's text keeps.
+    QListView* list = R().List3;
+    const int room = list->width() - 2 * list->frameWidth() -
+                     list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) -
+                     2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    for (const QString& entry : Entries(list))
+        EXPECT_LE(QFontMetrics(list->font()).horizontalAdvance(entry), room) << entry.toStdString();
 }
 
 TEST_F(CloseRegisterScreen, DatesFromTheCalendarsAndTheDateLine) {
