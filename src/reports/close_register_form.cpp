@@ -251,10 +251,7 @@ void Form13::TranslateCaptions() {
 void Form13::ShowAmount(QLineEdit* box, double value) { FitBoxText(box, AmountText(value), BoxFont()); }
 
 // A long date and time is shown whole in a smaller font rather than cut.
-void Form13::FitLists() {
-    QListView* lists[] = {List1, List2, List3};
-    for (int column = 0; column < 3; ++column) FitListFont(lists[column], Rows().Longest(column), BoxFont());
-}
+void Form13::FitLists() { FitReportLists({List1, List2, List3}, Rows(), BoxFont()); }
 
 // ---- small handlers ---------------------------------------------------------------
 

@@ -74,10 +74,16 @@ QStringList ListEntries(const QListView* list) {
     return entries;
 }
 
-void FitListFont(QListView* list, const QString& entry, const QFont& design) {
-    // The frame, the scroll bar and the item's margins.
-    const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
-    list->setFont(FontToFit(design, entry, list->width() - 2 * list->frameWidth() - scrollBar - 8));
+void FitReportLists(const QList<QListView*>& lists, const ReportRows& rows, const QFont& design) {
+    QFont font = design;
+    for (const QListView* list : lists) {
+        // The frame, the scroll bar and the item's margins.
+        const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+        const QFont fits =
+            FontToFit(design, rows.Longest(list->modelColumn()), list->width() - 2 * list->frameWidth() - scrollBar - 8);
+        if (fits.pixelSize() < font.pixelSize()) font = fits;
+    }
+    for (QListView* list : lists) list->setFont(font);
 }
 
 void LinkScrolling(const QList<QListView*>& lists) {

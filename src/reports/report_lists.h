@@ -52,9 +52,10 @@ struct ListPlace {
 QListView* MakeReportList(QWidget* parent, ReportRows* rows, int column, ListPlace place);
 // The entries a list shows, top to bottom.
 QStringList ListEntries(const QListView* list);
-// The list's font lowered from `design` until `entry` fits beside the
-// scroll bar, so that no entry of its column is cut.
-void FitListFont(QListView* list, const QString& entry, const QFont& design);
+// The lists side by side in one font: the largest, from `design` down, in
+// which the widest entry of each list is read whole beside its scroll bar.
+// One font for all keeps their rows level.
+void FitReportLists(const QList<QListView*>& lists, const ReportRows& rows, const QFont& design);
 // Scrolling one of the lists gives the others its top row.
 void LinkScrolling(const QList<QListView*>& lists);
 

@@ -87,16 +87,21 @@ TEST_F(CloseRegisterScreen, AYearsFiguresAreShownWhole) {
     // Short figures keep the designed font.
     EXPECT_EQ(R().Text5->text(), "1.50");
     EXPECT_EQ(R().Text5->font().pixelSize(), designPixels);
-    // So does the list of numbers, while the dates and times are read whole
-    // beside a scroll bar.
-    EXPECT_EQ(R().List1->font().pixelSize(), designPixels);
-    // The list's frame, a scroll bar, and the margins an item's text keeps.
+    // The dates and times are read whole beside a scroll bar: the list's
+    // frame, the bar, and the margins an item's text keeps.
     QListView* list = R().List3;
     const int room = list->width() - 2 * list->frameWidth() -
                      list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) -
                      2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
     for (const QString& entry : Entries(list))
         EXPECT_LE(QFontMetrics(list->font()).horizontalAdvance(entry), room) << entry.toStdString();
+    // The three lists keep their rows level.
+    QCoreApplication::processEvents();
+    for (QListView* other : {R().List1.get(), R().List2.get()}) {
+        EXPECT_EQ(other->font(), list->font());
+        EXPECT_EQ(other->visualRect(other->model()->index(1, other->modelColumn())).top(),
+                  list->visualRect(list->model()->index(1, 2)).top());
+    }
 }
 
 TEST_F(CloseRegisterScreen, DatesFromTheCalendarsAndTheDateLine) {
