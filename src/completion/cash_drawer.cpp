@@ -14,7 +14,6 @@
 #include "db/db_error.h"
 #include "ui/globals.h"
 #include "ui/msgbox.h"
-#include "ui/regional.h"
 #include "db/table_openers.h"
 #include "platform/printer.h"
 
@@ -48,18 +47,6 @@ void SelectTaskPrinter(const char* field, const char* fallback, bool receiptFont
     if (!receiptFont) return;
     printer.SetFontName(ReceiptFontName);
     printer.SetFontSize(ReceiptFontSize);
-}
-
-// Reports print in the receipt's font as the settings hold it now, whether
-// or not a receipt was printed since the start.
-void ReadReceiptFont() {
-    try {
-        auto t = OpenSetup6();
-        if (t->Eof()) return;
-        ReceiptFontName = t->Text(QStringLiteral("ReceiptFontName"));
-        if (const auto size = ParseNumber(t->Text(QStringLiteral("ReceiptFontSize")))) ReceiptFontSize = *size;
-    } catch (const DbError&) {
-    }
 }
 
 void DrawerError(const QString& text) { MsgBox(text, vbCritical, QStringLiteral("Error")); }
@@ -126,10 +113,7 @@ void WriteToDrawer(const QString& path, const QByteArray& bytes) {
 }  // namespace
 
 void SelectReceiptPrinter() { SelectTaskPrinter("ReceiptPrinter", ReceiptPdfPrinterName, true); }
-void SelectReportsPrinter() {
-    ReadReceiptFont();
-    SelectTaskPrinter("ReportsPrinter", PagePdfPrinterName, true);
-}
+void SelectReportsPrinter() { SelectTaskPrinter("ReportsPrinter", PagePdfPrinterName, true); }
 void SelectBarcodePrinter() { SelectTaskPrinter("BarcodePrinter", PagePdfPrinterName, false); }
 void SelectKitchenPrinter() { SelectTaskPrinter("KitchenPrinter", ReceiptPdfPrinterName, true); }
 void SelectBarPrinter() { SelectTaskPrinter("BarPrinter", ReceiptPdfPrinterName, true); }

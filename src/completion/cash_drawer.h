@@ -16,7 +16,7 @@ namespace qv {
 // chosen yet, printing goes to our PDF printer (the receipt one for receipts,
 // kitchen and bar tickets, the page one for reports and labels). Nothing is
 // reported. All but the barcode selector then set the receipt font, as far
-// as it is known; the reports selector reads it from the settings first.
+// as it is known.
 void SelectReceiptPrinter();
 void SelectReportsPrinter();
 void SelectBarcodePrinter();

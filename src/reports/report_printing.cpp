@@ -3,7 +3,10 @@
 #include <exception>
 
 #include "completion/cash_drawer.h"
+#include "db/table_openers.h"
 #include "platform/printer.h"
+#include "ui/globals.h"
+#include "ui/regional.h"
 
 namespace qv {
 namespace {
@@ -17,9 +20,19 @@ void GoOnPastFailure(Step&& step) {
     }
 }
 
+// Reports print in the receipt's font as the settings hold it now, whether
+// or not a receipt was printed since the start.
+void ReadReceiptFont() {
+    auto t = OpenSetup6();
+    if (t->Eof()) return;
+    ReceiptFontName = t->Text(QStringLiteral("ReceiptFontName"));
+    if (const auto size = ParseNumber(t->Text(QStringLiteral("ReceiptFontSize")))) ReceiptFontSize = *size;
+}
+
 }  // namespace
 
 void PrintReport(const QStringList& lines) {
+    GoOnPastFailure([] { ReadReceiptFont(); });
     GoOnPastFailure([] { SelectReportsPrinter(); });
     for (const QString& line : lines) GoOnPastFailure([&] { CurrentPrinter().Print(line); });
     GoOnPastFailure([] { CurrentPrinter().EndDoc(); });
