@@ -1065,9 +1065,10 @@ double Recordset::Number(const QString& field) const {
     return std::isfinite(d) ? d : 0.0;
 }
 
-bool Recordset::YesNo(const QString& field) const {
-    const QVariant v = Value(field);
-    if (!v.isValid()) return false;
+bool Recordset::YesNo(const QString& field) const { return YesNoValue(Value(field)); }
+
+bool YesNoValue(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return false;
     if (v.typeId() == QMetaType::QString) {
         const QString s = v.toString().trimmed();
         if (s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||

@@ -36,6 +36,10 @@ DbHandle OpenDatabase(const QString& path);
 // QString is always written as empty text, never as Null.
 inline QVariant Null() { return QVariant(); }
 
+// A stored Yes/No value: any non-zero number (imported data holds True as
+// -1) or the text "True" / "Yes" is true; Null is false.
+bool YesNoValue(const QVariant& value);
+
 class Database {
 public:
     Database() = default;

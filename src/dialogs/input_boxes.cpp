@@ -48,10 +48,7 @@ void InputBoxScreen::BuildControls() {
     Text1->setFont(ScreenFont(QStringLiteral("Tahoma"), 9.75, true));
     Text1->setFrame(false);
     SetBackColor(Text1, VbColor(0x00C0C0C0));
-    if (design_.masked) {
-        Text1->setEchoMode(QLineEdit::Password);
-        Text1->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));  // "*"
-    }
+    if (design_.masked) MaskWithAsterisks(Text1);
     OnKeyPress(Text1, [this](int& k) { Text1_KeyPress(k); });
     OnGotFocus(Text1, [this] { Text1_GotFocus(); });
 

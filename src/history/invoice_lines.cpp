@@ -2,8 +2,6 @@
 
 #include <QDate>
 #include <QHeaderView>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QTableView>
@@ -17,15 +15,16 @@
 #include "db/table_openers.h"
 #include "platform/text.h"
 #include "reports/report_texts.h"
+#include "ui/query_grid.h"
 
 namespace qv {
 namespace {
 
 // A result set shown in the grid: every field a column titled by its name;
-// dates, times and numbers in the program's forms.
-class ResultModel : public QSqlQueryModel {
+// dates, times and money in the program's forms.
+class ResultModel : public QueryGridModel {
 public:
-    using QSqlQueryModel::QSqlQueryModel;
+    using QueryGridModel::QueryGridModel;
 
     bool moneyColumns = false;
 
@@ -43,19 +42,7 @@ public:
             if (const auto n = ParseNumber(v.toString())) return FormatMoney(*n);
             return v;
         }
-        if (v.typeId() == QMetaType::Double) return NumberText(v.toDouble());
-        return v;
-    }
-
-    void Run(const QString& sql, const QVariantList& params) {
-        auto handle = OpenDatabase(DatabasePath);
-        QSqlQuery query(handle.db().SqlConnection());
-        if (!query.prepare(sql)) throw DbError(ErrGeneral, query.lastError().text());
-        for (const QVariant& p : params) query.addBindValue(p);
-        if (!query.exec()) throw DbError(ErrGeneral, query.lastError().text());
-        setQuery(std::move(query));
-        // Read to the end, so that the statement lets go of the tables.
-        while (canFetchMore()) fetchMore();
+        return QueryGridModel::data(index, role);
     }
 };
 

@@ -245,6 +245,10 @@ public:
     // ---- reports ----
     void mr_Click();  // Close Register / General Report (the menu checks pass11)
 
+    // ---- staff (the menu checks the rights) ----
+    void et_Click();    // Employee Table (pass5)
+    void scrt_Click();  // Security (pass7)
+
 protected:
     void BuildControls() override;
     void Form_Load() override;

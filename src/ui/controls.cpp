@@ -1,5 +1,6 @@
 #include "ui/controls.h"
 
+#include <QLineEdit>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -181,6 +182,11 @@ CaptionedButton MakeCaptionedButton(QWidget* parent, ButtonPlace place, const QS
                                place.width - 240, captionHeight, button.normal);
     OnClick(button.normal, std::move(onClick));
     return made;
+}
+
+void MaskWithAsterisks(QLineEdit* box) {
+    box->setEchoMode(QLineEdit::Password);
+    box->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));  // "*"
 }
 
 void ForwardClick(ClickLabel* from, ClickLabel* to) {

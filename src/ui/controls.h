@@ -9,6 +9,8 @@
 #include <QString>
 #include <functional>
 
+class QLineEdit;
+
 namespace qv {
 
 // Screen geometry is given in twips: 15 twips to the pixel.
@@ -87,6 +89,9 @@ void MakeCaptionedButton(QWidget* parent, ButtonPlace place, const QString& capt
 
 // Makes a click on `from` act as a click on `to`.
 void ForwardClick(ClickLabel* from, ClickLabel* to);
+
+// A password box: one "*" for every character typed, whatever the style.
+void MaskWithAsterisks(QLineEdit* box);
 
 // A plain label placed in twips.
 ClickLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, int width, int height,

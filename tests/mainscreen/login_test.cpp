@@ -43,9 +43,7 @@ class LogInTest : public test::ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        auto db = OpenDatabase(DatabasePath);
-        db.db().Execute(QStringLiteral(R"(CREATE TABLE "PasswordSalt" ("salt" TEXT))"));
-        db.db().Execute(QStringLiteral(R"(INSERT INTO "PasswordSalt" VALUES ('AAECAwQFBgcICQoLDA0ODw=='))"));
+        test::UseFixedPasswordSalt();
     }
 
     // The stored form of a password under the fixed salt.

@@ -24,6 +24,13 @@ void ScreenTest::SetUp() {
     SetNow(QDateTime());
 }
 
+void UseFixedPasswordSalt() {
+    auto db = OpenDatabase(DatabasePath);
+    db.db().Execute(QStringLiteral(R"(CREATE TABLE IF NOT EXISTS "PasswordSalt" ("salt" TEXT))"));
+    db.db().Execute(QStringLiteral(R"(DELETE FROM "PasswordSalt")"));
+    db.db().Execute(QStringLiteral(R"(INSERT INTO "PasswordSalt" VALUES ('AAECAwQFBgcICQoLDA0ODw=='))"));
+}
+
 void StartMainScreenWithoutPasswords() {
     {
         auto t = OpenLocalSetup();

@@ -15,6 +15,11 @@ protected:
     void TearDown() override;
 };
 
+// The shared file's password salt fixed, so that a password's hash is the
+// same in every test (and can be made once per run: a hash takes a
+// noticeable fraction of a second).
+void UseFixedPasswordSalt();
+
 // The main screen after its real start-up, the log-in passed with passwords
 // switched off; the small offscreen display's warning is cleared away.
 void StartMainScreenWithoutPasswords();
