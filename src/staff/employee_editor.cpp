@@ -26,10 +26,11 @@ const QColor kGround = VbColor(0x00F4ECE5);
 
 // The record's boxes, left: one row every 420 twips.
 constexpr int kRowTop = 150, kRowPitch = 420, kRowHeight = 315;
-constexpr int kLabelLeft = 120, kLabelWidth = 2280, kBoxLeft = 2460, kBoxWidth = 3240;
+constexpr int kLabelLeft = 120, kLabelWidth = 2280, kBoxLeft = 2460, kBoxWidth = 2880;
 // The security frame and, under it, the pay boxes.
-constexpr int kFrameLeft = 5880, kFrameTop = 60, kFrameWidth = 5280, kFrameHeight = 3960;
-constexpr int kPayTop = 4200, kPayLabelWidth = 2160, kPayBoxLeft = 8100, kPayBoxWidth = 1500;
+constexpr int kFrameLeft = 5460, kFrameTop = 60, kFrameWidth = 5700, kFrameHeight = 3960;
+constexpr int kPayTop = 4200, kPayLabelWidth = 2160, kPayBoxLeft = kFrameLeft + kPayLabelWidth + 60,
+              kPayBoxWidth = 1500;
 // The buttons' column at the right edge.
 constexpr int kButtonLeft = 11310, kButtonWidth = 1260, kButtonHeight = 1095;
 
@@ -107,7 +108,7 @@ void Form17::BuildSecurityFrame() {
     Frame1 = frame;
 
     Label12 = MakeBoxCaption(frame, QStringLiteral("Current/New Log-In Pass:"), 120, 330, 2280);
-    Text5 = MakeBox(frame, 2460, 330, 2640);
+    Text5 = MakeBox(frame, 2460, 330, 3060);
     MaskWithAsterisks(Text5);
     Label13 = MakeBoxCaption(frame, QStringLiteral("This Employee is allowed to do the following:"), 120, 780,
                              kFrameWidth - 240, Qt::AlignLeft);
@@ -131,12 +132,12 @@ void Form17::BuildSecurityFrame() {
         {&Label31, "Technical Setup"},
     };
     for (int right = 0; right < kRights; ++right) {
-        const int left = right < 6 ? 180 : 2700;
+        const int left = right < 6 ? 150 : 2880;
         const int top = 1200 + (right % 6) * 450;
         const PictureToggle t = MakePictureCheckBox(frame, left, top, 255, 255);
         checks_[3 + right] = {t.on, t.off};
         *rights[right].caption =
-            MakeBoxCaption(frame, QString::fromLatin1(rights[right].text), left + 330, top - 30, 2220, Qt::AlignLeft);
+            MakeBoxCaption(frame, QString::fromLatin1(rights[right].text), left + 330, top - 30, 2400, Qt::AlignLeft);
     }
 }
 
@@ -145,8 +146,8 @@ void Form17::BuildPayBoxes() {
     Label4 = MakeBoxCaption(w, QStringLiteral(" Hourly :"), kFrameLeft, PayRowTop(0), kPayLabelWidth);
     const PictureToggle hourly = MakePictureCheckBox(w, kPayBoxLeft + 60, PayRowTop(0) + 30, 255, 255);
     checks_[1] = {hourly.on, hourly.off};
-    Label5 = MakeBoxCaption(w, QStringLiteral(" Commission :"), 8520, PayRowTop(0), 1800);
-    const PictureToggle commission = MakePictureCheckBox(w, 10440, PayRowTop(0) + 30, 255, 255);
+    Label5 = MakeBoxCaption(w, QStringLiteral(" Commission :"), kPayBoxLeft + 420, PayRowTop(0), 1800);
+    const PictureToggle commission = MakePictureCheckBox(w, kPayBoxLeft + 2280, PayRowTop(0) + 30, 255, 255);
     checks_[2] = {commission.on, commission.off};
 
     Label10 = MakeBoxCaption(w, QStringLiteral("Payrate :"), kFrameLeft, PayRowTop(1), kPayLabelWidth);
