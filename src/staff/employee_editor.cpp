@@ -9,7 +9,6 @@
 #include <QLineEdit>
 
 #include "mainscreen/form1.h"
-#include "platform/text.h"
 #include "ui/caption_fitting.h"
 #include "ui/events.h"
 #include "ui/globals.h"

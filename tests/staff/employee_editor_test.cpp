@@ -351,6 +351,47 @@ TEST_F(EmployeeEditorTest, DeleteAsksInEnglishAndRemovesOnlyTheFirstRowOfTheNumb
     EXPECT_EQ(Value("SELECT count(*) FROM Employee").toInt(), 0);
 }
 
+TEST_F(EmployeeEditorTest, ATranslatedScreenShowsThePhrases) {
+    LanguageName = "Deutsch";
+    const QHash<QString, QString> phrases = {
+        {"DtoE.ESS", "Sicherheit"},         {"C.customerDatabase", "Kundendaten"}, {"I.IssueDiscount", "Rabatt"},
+        {"DtoE.deduction", "Abzug"},        {"PtoPl_G.per", "pro Stunde"},         {"PtoPl_G.PEAE", "Nummer fehlt"},
+        {"DtoE.Error", "Fehler"},           {"PtoPl_G.PED", "Notizen oder"},       {"PtoPl_G.PEADO", "Abzug oder"},
+        {"UtoZ.zero", "null"},              {"AtoB.AYSadd", "Wirklich speichern"},
+    };
+    for (auto it = phrases.begin(); it != phrases.end(); ++it) PhraseTable.insert(it.key(), it.value());
+    Form17& f = Editor();
+    EXPECT_EQ(f.Frame1->title(), "Sicherheit");
+    EXPECT_EQ(f.Label25->text(), "Kundendaten");
+    EXPECT_EQ(f.Label26->text(), "Rabatt");
+    EXPECT_EQ(f.Label8->text(), "Abzug 2:");
+    EXPECT_EQ(f.Label11->text(), "pro Stunde");
+
+    struct Case {
+        std::function<void(Form17&)> change;
+        QString message;
+    };
+    const Case cases[] = {
+        {[](Form17& f) { f.Text1->clear(); }, "Nummer fehlt!"},
+        {[](Form17& f) { f.Text6->clear(); }, R"(Notizen oder "none")"},
+        {[](Form17& f) { f.Text8->setText("x"); }, R"(Abzug oder "0" - null)"},
+    };
+    for (const Case& c : cases) {
+        Fill(f, "E1");
+        c.change(f);
+        f.ImgCom2_Click();
+        ASSERT_EQ(RecordedMsgBoxes().size(), 1);
+        EXPECT_EQ(RecordedMsgBoxes()[0].prompt, c.message);
+        EXPECT_EQ(RecordedMsgBoxes()[0].title, "Fehler");
+        ClearRecordedMsgBoxes();
+    }
+    Fill(f, "E1");
+    QString question;
+    Answer(false, &question);
+    f.ImgCom2_Click();
+    EXPECT_EQ(question, "Wirklich speichern?");
+}
+
 // ---- check boxes, Clear All, Main Menu ------------------------------------------------------
 
 TEST_F(EmployeeEditorTest, OnlyThePicturesOfACheckBoxToggleIt) {
