@@ -50,6 +50,13 @@ QString NumberBoxText(const QVariant& stored) {
 
 double TypedNumber(const QString& typed) { return ParseNumber(typed).value_or(0); }
 
+// What a typed log-in password (trimmed, not empty) is stored as: "none" takes
+// the employee's log-in away; any other text is a password, stored as its
+// hash. "disabled" too: only the register's manager password switches
+// passwords off, and an employee's "disabled" kept as the marker would be a
+// password that no log-in ever accepts.
+QString EmpPassStoredForm(const QString& typed) { return typed == kNone ? kNone : TypedPassword(typed).StoredForm(); }
+
 }  // namespace
 
 // ---- lookups --------------------------------------------------------------------------
@@ -163,7 +170,7 @@ void Form17::ImgCom2_Click() {
     if (!Confirmed()) return;
     // Hashed before the table opens: the hash reads the shared file's salt.
     const QString typedPassword = TrimSpaces(Text5->text());
-    const QString empPass = typedPassword.isEmpty() ? kNone : HashPassword(typedPassword);
+    const QString empPass = typedPassword.isEmpty() ? kNone : EmpPassStoredForm(typedPassword);
     bool taken = false;
     {
         auto employees = OpenEmployee();
@@ -198,7 +205,7 @@ void Form17::ImgCom4_Click() {
     // A password box left empty, or holding blanks only, keeps the stored
     // password; "none" takes the employee's log-in away.
     const QString typedPassword = TrimSpaces(Text5->text());
-    const QString empPass = typedPassword.isEmpty() ? QString() : HashPassword(typedPassword);
+    const QString empPass = typedPassword.isEmpty() ? QString() : EmpPassStoredForm(typedPassword);
     bool found = false;
     {
         auto employees = OpenEmployee();

@@ -447,6 +447,9 @@ TEST_F(EmployeeEditorTest, PasswordsAreStoredHashedAndAnEmptyBoxKeepsTheStoredOn
         {"    ", Hashed("s3cret")},  // blanks only: kept
         {" n3w ", Hashed("n3w")},    // a new password, trimmed
         {"none", "none"},            // no log-in any more
+        // An employee's "disabled" is a password like another, not the
+        // register's switch: stored hashed, so that the log-in takes it.
+        {"disabled", TypedPassword("disabled").StoredForm()},
         {"n3w", Hashed("n3w")},
     };
     for (const Case& c : cases) {
