@@ -20,6 +20,8 @@
 namespace qv {
 namespace {
 
+using test::AddEmployee;
+
 using Box = Ctl<QLineEdit> Form17::*;
 
 class EmployeeEditorTest : public test::StaffTest {

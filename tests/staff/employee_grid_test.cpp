@@ -17,6 +17,8 @@
 namespace qv {
 namespace {
 
+using test::AddEmployee;
+
 class EmployeeGridTest : public test::StaffTest {
 protected:
     static Form16& Grid() {

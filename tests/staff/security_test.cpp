@@ -106,8 +106,12 @@ TEST_F(SecurityTest, SubmitChecksStoresAndRestarts) {
         EXPECT_EQ(ManagerPass(), c.storedAfter);
         EXPECT_TRUE(screen<Form1>().Visible());
         EXPECT_EQ(f.IsLoaded(), !c.restart);
-        if (c.restart) EXPECT_EQ(SessionPassword, c.logIn.isNull() ? QString("disabled") : c.logIn) << "logged in anew";
-        if (c.focus) EXPECT_EQ(Focused(f), (f.*c.focus).get());
+        if (c.restart) {
+            EXPECT_EQ(SessionPassword, c.logIn.isNull() ? QString("disabled") : c.logIn) << "logged in anew";
+        }
+        if (c.focus) {
+            EXPECT_EQ(Focused(f), (f.*c.focus).get());
+        }
         if (!c.restart) f.Unload();
         EXPECT_TRUE(UnexpectedModalScreens().isEmpty());
         ClearRecordedMsgBoxes();

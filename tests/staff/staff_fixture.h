@@ -27,6 +27,24 @@ struct EmployeeRow {
     QString first = QStringLiteral("Ada"), last = QStringLiteral("Moss");
 };
 
+// A row as the editor writes one: every field has a value.
+inline void AddEmployee(const EmployeeRow& e) {
+    auto t = OpenEmployee();
+    t->AddNew();
+    t->SetValue("empnumber", e.number);
+    t->SetValue("empfn", e.first);
+    t->SetValue("empln", e.last);
+    t->SetValue("hourly", false);
+    t->SetValue("commision", false);
+    t->SetValue("dednotes", "none");
+    for (const char* number : {"payrate", "deduction1", "deduction2", "deduction3"}) t->SetValue(number, 0.0);
+    t->SetValue("EmpPass", e.empPass.isValid() ? e.empPass : Null());
+    for (int right = 1; right <= 12; ++right) t->SetValue(QStringLiteral("pass%1").arg(right), e.rights.contains(right));
+    for (const char* text : {"Street", "city", "State", "Zip", "home", "Cell", "hire", "birth", "Email", "Comments"})
+        t->SetValue(text, "none");
+    t->Update();
+}
+
 class StaffTest : public ScreenTest {
 protected:
     void SetUp() override {
@@ -40,24 +58,6 @@ protected:
         static QHash<QString, QString> made;
         if (!made.contains(plain)) made.insert(plain, HashPassword(plain));
         return made.value(plain);
-    }
-
-    // A row as the editor writes one: every field has a value.
-    static void AddEmployee(const EmployeeRow& e) {
-        auto t = OpenEmployee();
-        t->AddNew();
-        t->SetValue("empnumber", e.number);
-        t->SetValue("empfn", e.first);
-        t->SetValue("empln", e.last);
-        t->SetValue("hourly", false);
-        t->SetValue("commision", false);
-        t->SetValue("dednotes", "none");
-        for (const char* number : {"payrate", "deduction1", "deduction2", "deduction3"}) t->SetValue(number, 0.0);
-        t->SetValue("EmpPass", e.empPass.isValid() ? e.empPass : Null());
-        for (int right = 1; right <= 12; ++right) t->SetValue(QStringLiteral("pass%1").arg(right), e.rights.contains(right));
-        for (const char* text : {"Street", "city", "State", "Zip", "home", "Cell", "hire", "birth", "Email", "Comments"})
-            t->SetValue(text, "none");
-        t->Update();
     }
 
     static QList<QVariantList> Rows(const QString& sql, const QVariantList& params = {}) {
