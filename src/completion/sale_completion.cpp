@@ -8,6 +8,7 @@
 #include "completion/cash_drawer.h"
 #include "completion/page_invoice.h"
 #include "completion/roll_receipt.h"
+#include "customers/checkout_customer.h"
 #include "customers/customer_file.h"
 #include "ui/events.h"
 #include "ui/globals.h"
@@ -406,17 +407,25 @@ bool CompleteSale(bool walkInCustomer, const QString& doneMessage) {
 }  // namespace
 
 bool ResolveSaleCustomer(const QString& doneMessage) {
-    // The register may ask for customer data at checkout; until the
-    // checkout customer screen is there, every sale goes to the walk-in
-    // customer, found or added together with the sale.
+    bool customerData = false;
     try {
         auto setup = OpenLocalSetup();
-        (void)setup->YesNo(QStringLiteral("custinfo"));
+        customerData = setup->YesNo(QStringLiteral("custinfo"));
     } catch (const DbError& e) {
         TellSaleNotStored(SaleNotStoredError(e, QString::fromLatin1(LocalDatabaseFile)));
         return false;
     }
-    return CompleteSale(true, doneMessage);
+    if (customerData) return screen<Form5>().TakeSaleCustomer(doneMessage);
+    return FinishSaleWithWalkInCustomer(doneMessage);
+}
+
+bool FinishSaleWithWalkInCustomer(const QString& doneMessage) { return CompleteSale(true, doneMessage); }
+
+long WalkInCustomerNumber() {
+    auto file = OpenDatabase(DatabasePath);
+    long number = 0;
+    InOneTransaction(file.db(), [&] { number = WalkInCustomerNumber(file.db()); });
+    return number;
 }
 
 bool FinishSale(const QString& doneMessage) { return CompleteSale(false, doneMessage); }

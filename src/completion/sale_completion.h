@@ -77,9 +77,18 @@ void RemovePaidTableLines(Database& shared, const QList<SoldLine>& lines);
 // Called with the name of each step of storing a sale; tests stop there.
 extern void (*CompletionStepHook)(const char* step);
 
-// Attaches the walk-in customer to the sale (SaleCustomerNumber), then
-// finishes it. True when the sale was stored.
+// Finishes a paid sale. When the register asks for customer data
+// (custinfo), the checkout customer screen attaches a customer and finishes
+// it, or leaves it open when the cashier cancels a name prompt of a cash or
+// check sale; otherwise the walk-in customer is attached. True when the
+// sale was stored.
 bool ResolveSaleCustomer(const QString& doneMessage = {});
+
+// Finishes the sale with the walk-in customer ("None"), found or added with
+// the sale. True when the sale was stored.
+bool FinishSaleWithWalkInCustomer(const QString& doneMessage);
+// The walk-in customer's number, the customer added when there is none.
+long WalkInCustomerNumber();
 
 // Stores the sale (the Invoice row, one Cross row per ticket line, the
 // ticket emptied, all in one transaction); once it is stored, shows

@@ -19,36 +19,11 @@
 namespace qv {
 namespace {
 
-const QString kTahoma = QStringLiteral("Tahoma");
 const QColor kGround = VbColor(0x00F4ECE5);
-constexpr int kBoxHeight = 315;
 
 // The last-name caption and box move with the layout; the cancel message
 // and the prompts are this screen's.
-const CustomerScreen::Design kDesign{4560, 0,  6000, 2295, 1440, 4000, "Operation Canceled!", "O.OCanceled",
-                                     ""};
-
-template <typename Box>
-Box* MakeBox(QWidget* parent, int left, int top, int width, int height = kBoxHeight) {
-    auto* box = new Box(parent);
-    Place(box, left, top, width, height);
-    box->setFont(ScreenFont(kTahoma, 9.75));
-    return box;
-}
-
-// A caption beside its box, right-aligned up to it.
-ClickLabel* MakeFieldLabel(QWidget* parent, const QString& text, int left, int top, int width) {
-    ClickLabel* l = MakeLabel(parent, text, left, top, width, kBoxHeight, ScreenFont(kTahoma, 8.25, true));
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-}
-
-// A caption after a picture option or check box.
-ClickLabel* MakeToggleLabel(QWidget* parent, const QString& text, int left, int top, int width) {
-    ClickLabel* l = MakeLabel(parent, text, left, top, width, 255, ScreenFont(kTahoma, 8.25, true));
-    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return l;
-}
+const CustomerScreen::Design kDesign{4560, 0, 6000, 2295, 1440, 4000, "Operation Canceled!", "O.OCanceled", ""};
 
 }  // namespace
 
@@ -165,12 +140,7 @@ void Form21::BuildButtons() {
 
 void Form21::ConnectHandlers() {
     WireCustomerControls();
-    WhenFocusLeaves(Text1, [this] { Text1_LostFocus(); });
-    WhenFocusLeaves(Text2, [this] { Text2_LostFocus(); });
-    WhenFocusLeaves(Text3, [this] { Text3_LostFocus(); });
-    WhenFocusLeaves(Text5, [this] { Text5_LostFocus(); });
-    WhenFocusLeaves(Text7, [this] { Text7_LostFocus(); });
-    WhenFocusLeaves(Combo1, [this] { Combo1_LostFocus(); });
+    WireLookupsOnLeaving();
 }
 
 // ---- load ---------------------------------------------------------------------------------
@@ -256,32 +226,6 @@ void Form21::ImgCom4_Click() {
 void Form21::ImgCom9_Click() {
     PressButtonPause(ImgCom9, ClkImgCom9);
     screen<Form66>().OpenFor(Text17, *this);
-}
-
-// ---- lookups on leaving a box ---------------------------------------------------------------
-
-void Form21::Text1_LostFocus() {
-    KeepEditorOnFailure([this] { LookupCustomerByName(true); });
-}
-
-void Form21::Text2_LostFocus() {
-    KeepEditorOnFailure([this] { LookupCustomerByName(false); });
-}
-
-void Form21::Text3_LostFocus() {
-    KeepEditorOnFailure([this] { LookupCustomerByPhone(Text3, CustomerPhone::Home); });
-}
-
-void Form21::Text5_LostFocus() {
-    KeepEditorOnFailure([this] { LookupCustomerByPhone(Text5, CustomerPhone::Cell); });
-}
-
-void Form21::Text7_LostFocus() {
-    KeepEditorOnFailure([this] { LookupCustomerByPhone(Text7, CustomerPhone::Work); });
-}
-
-void Form21::Combo1_LostFocus() {
-    KeepEditorOnFailure([this] { LookupCustomerByEmail(); });
 }
 
 }  // namespace qv

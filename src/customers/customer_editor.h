@@ -42,12 +42,6 @@ public:
     void ImgCom6_Click();  // Clear All
     void ImgCom4_Click();  // Main Menu
     void ImgCom9_Click();  // Browse: the picture picker
-    void Text1_LostFocus();
-    void Text2_LostFocus();
-    void Text3_LostFocus();
-    void Text5_LostFocus();
-    void Text7_LostFocus();
-    void Combo1_LostFocus();
 
     // Set by FindDuplicateName when the typed name is on file; Submit clears it.
     bool DuplicateNameFound = false;
@@ -74,7 +68,6 @@ private:
     // Back to adding a customer: every box and the e-mail list emptied,
     // the Individual layout, Submit offered. The focus stays where it is.
     void ResetCustomerEditor();
-    void TellNotFound();
 };
 
 }  // namespace qv

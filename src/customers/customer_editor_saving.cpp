@@ -82,9 +82,5 @@ void Form21::ResetCustomerEditor() {
     EnterAddingState();
 }
 
-void Form21::TellNotFound() {
-    MsgBox(Tr(QStringLiteral("Customer not Found!"), QStringLiteral("C.customerNot"), QStringLiteral("!")), vbCritical,
-           Tr(QStringLiteral("Error"), QStringLiteral("DtoE.Error")));
-}
 
 }  // namespace qv

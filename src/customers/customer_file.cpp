@@ -221,6 +221,17 @@ long AddCustomer(const CustomerRecord& record) {
     return AddCustomer(file.db(), record);
 }
 
+std::optional<long> CustomerNumberOnFile(const QString& number) {
+    const QString digits = TrimSpaces(number);
+    bool whole = !digits.isEmpty();
+    for (const QChar c : digits) whole = whole && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    const long value = whole ? digits.toLong(&whole) : 0;
+    if (!whole) return std::nullopt;
+    auto t = OpenCustomer();
+    if (!t->FindFirst(QStringLiteral("trim(\"customerid\") = ?1"), {QString::number(value)})) return std::nullopt;
+    return value;
+}
+
 bool RewriteCustomer(const QString& number, const CustomerRecord& record) {
     auto t = OpenCustomer();
     if (!t->FindFirst(QStringLiteral("trim(\"customerid\") = ?1"), {TrimSpaces(number)})) return false;

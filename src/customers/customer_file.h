@@ -88,6 +88,11 @@ std::optional<CustomerRecord> FindCustomerByPhone(CustomerPhone which, const QSt
 // The customer whose e-mail list holds the typed address (EmailListHolds).
 std::optional<CustomerRecord> FindCustomerByEmail(const QString& typed);
 
+// The whole number a box holds (blanks around it allowed), when a customer
+// has it; none for any other text ("", "12a", "1e3", "inf", a number too
+// big) or a number no customer has.
+std::optional<long> CustomerNumberOnFile(const QString& number);
+
 // ---- writing ----
 
 // The number the next customer added will get, as the counter stands now

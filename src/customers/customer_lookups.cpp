@@ -150,6 +150,39 @@ void CustomerScreen::LookupCustomerByEmail() {
     RunLookup(!typed.isEmpty() && typed != kNone, [&] { return FindCustomerByEmail(typed); }, options);
 }
 
+void CustomerScreen::WireLookupsOnLeaving() {
+    WhenFocusLeaves(Text1, [this] { Text1_LostFocus(); });
+    WhenFocusLeaves(Text2, [this] { Text2_LostFocus(); });
+    WhenFocusLeaves(Text3, [this] { Text3_LostFocus(); });
+    WhenFocusLeaves(Text5, [this] { Text5_LostFocus(); });
+    WhenFocusLeaves(Text7, [this] { Text7_LostFocus(); });
+    WhenFocusLeaves(Combo1, [this] { Combo1_LostFocus(); });
+}
+
+void CustomerScreen::Text1_LostFocus() {
+    KeepEditorOnFailure([this] { LookupCustomerByName(true); });
+}
+
+void CustomerScreen::Text2_LostFocus() {
+    KeepEditorOnFailure([this] { LookupCustomerByName(false); });
+}
+
+void CustomerScreen::Text3_LostFocus() {
+    KeepEditorOnFailure([this] { LookupCustomerByPhone(Text3, CustomerPhone::Home); });
+}
+
+void CustomerScreen::Text5_LostFocus() {
+    KeepEditorOnFailure([this] { LookupCustomerByPhone(Text5, CustomerPhone::Cell); });
+}
+
+void CustomerScreen::Text7_LostFocus() {
+    KeepEditorOnFailure([this] { LookupCustomerByPhone(Text7, CustomerPhone::Work); });
+}
+
+void CustomerScreen::Combo1_LostFocus() {
+    KeepEditorOnFailure([this] { LookupCustomerByEmail(); });
+}
+
 // ---- adding -----------------------------------------------------------------------------
 
 CustomerScreen::NamePrompts CustomerScreen::AskMissingNames() {
@@ -183,6 +216,11 @@ CustomerScreen::NamePrompts CustomerScreen::AskMissingNames() {
     }
     if (!asked) return NamePrompts::NoneAsked;
     return InputBoxCancelled ? NamePrompts::Cancelled : NamePrompts::Answered;
+}
+
+void CustomerScreen::TellNotFound() {
+    MsgBox(Tr(QStringLiteral("Customer not Found!"), QStringLiteral("C.customerNot"), QStringLiteral("!")), vbCritical,
+           Tr(QStringLiteral("Error"), QStringLiteral("DtoE.Error")));
 }
 
 void CustomerScreen::TellCancelled() {

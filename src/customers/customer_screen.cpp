@@ -47,6 +47,20 @@ void CutComment(QPlainTextEdit* box) {
 
 // ---- making and wiring ----------------------------------------------------------
 
+QFont CustomerScreen::BoxFont() { return ScreenFont(QStringLiteral("Tahoma"), 9.75); }
+
+ClickLabel* CustomerScreen::MakeFieldLabel(QWidget* parent, const QString& text, int left, int top, int width) {
+    ClickLabel* l = MakeLabel(parent, text, left, top, width, kBoxHeight, ScreenFont(QStringLiteral("Tahoma"), 8.25, true));
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+ClickLabel* CustomerScreen::MakeToggleLabel(QWidget* parent, const QString& text, int left, int top, int width) {
+    ClickLabel* l = MakeLabel(parent, text, left, top, width, 255, ScreenFont(QStringLiteral("Tahoma"), 8.25, true));
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return l;
+}
+
 void CustomerScreen::MakeNumberBox(QLineEdit* box) {
     box->setReadOnly(true);
     box->setFrame(false);

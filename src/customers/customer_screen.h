@@ -81,6 +81,14 @@ public:
     void ImgCom3_Click();    // adds the typed address to the list
     void ImgCom5_Click();    // removes it from the list
     void Text17_Change();    // the picture preview
+    // The lookups on leaving a box; a file that fails puts the boxes back
+    // and is told.
+    void Text1_LostFocus();  // by name (a typed middle name without a stored picture empties it)
+    void Text2_LostFocus();  // by name
+    void Text3_LostFocus();  // by home phone
+    void Text5_LostFocus();  // by cell phone
+    void Text7_LostFocus();  // by work phone
+    void Combo1_LostFocus();  // by e-mail
 
     // ---- state ----
     // A found customer is shown (Update offered): the lookups rest.
@@ -97,6 +105,25 @@ protected:
     // Connects the shared controls' handlers; the screen calls it once its
     // controls are made.
     void WireCustomerControls();
+    // Connects the lookups on leaving the name, phone and e-mail boxes.
+    void WireLookupsOnLeaving();
+    // A box of the screens' font at a place in twips (315 high unless told).
+    template <typename Box>
+    static Box* MakeBox(QWidget* parent, int left, int top, int width, int height = kBoxHeight) {
+        auto* box = new Box(parent);
+        Place(box, left, top, width, height);
+        box->setFont(BoxFont());
+        return box;
+    }
+    static constexpr int kBoxHeight = 315;
+    static QFont BoxFont();
+    // A caption beside its box, right-aligned up to it.
+    static ClickLabel* MakeFieldLabel(QWidget* parent, const QString& text, int left, int top, int width);
+    // A caption after a picture option or check box.
+    static ClickLabel* MakeToggleLabel(QWidget* parent, const QString& text, int left, int top, int width);
+    // "Customer not Found!": no row has the number shown.
+    static void TellNotFound();
+
     // A Text4 that can be focused and read, not typed into.
     static void MakeNumberBox(QLineEdit* box);
     // A comments box: several lines, both scroll bars, at most 250 characters.

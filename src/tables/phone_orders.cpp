@@ -3,10 +3,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include "customers/phone_order_customer.h"
 #include "mainscreen/form1.h"
 #include "platform/text.h"
 #include "tables/open_orders_parts.h"
-#include "tables/customer_screen_pending.h"
 #include "tables/order_screen.h"
 #include "ui/caption_fitting.h"
 #include "ui/controls.h"
@@ -110,8 +110,9 @@ void Form55::Text3_GotFocus() { KeyboardTarget = Text3.get(); }
 // which files the guest first.
 void Form55::ImgCom4_Click() {
     PressButtonPause(ImgCom4, ClkImgCom4);
-    if (Text3->text().trimmed().isEmpty()) return;
-    TellCustomerScreenNotAvailable();
+    const QString phone = TrimSpaces(Text3->text());
+    if (phone.isEmpty()) return;
+    screen<Form56>().OpenForPhone(phone, DeliveryChosen());
 }
 
 // The number's open order, without a Delivery or Pickup banner.

@@ -19,14 +19,8 @@
 
 namespace qv::test {
 
-class CustomerTest : public ScreenTest {
-protected:
-    Form21& E() {
-        Form21& f = screen<Form21>();
-        f.Load();
-        return f;
-    }
-
+// The customer file as the tests store and read it.
+struct CustomerFileHelpers {
     // A stored row: the columns given, the rest as the table's defaults
     // leave them (Null where the table has no default).
     static void Store(const QVariantMap& columns) {
@@ -64,6 +58,15 @@ protected:
         t->Edit();
         t->SetValue("CustNum", qlonglong(n));
         t->Update();
+    }
+};
+
+class CustomerTest : public ScreenTest, public CustomerFileHelpers {
+protected:
+    Form21& E() {
+        Form21& f = screen<Form21>();
+        f.Load();
+        return f;
     }
 
     // Keys typed into a box as the register's keyboard types them.

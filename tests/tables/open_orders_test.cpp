@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QTest>
 
+#include "customers/phone_order_customer.h"
 #include "tables/floor_view.h"
 #include "tables/open_orders_list.h"
 #include "tables/phone_orders.h"
@@ -83,12 +84,15 @@ TEST_F(OpenOrdersTest, ABlankDesignationOpensNothingAndSaysNothing) {
     EXPECT_TRUE(P().IsLoaded());
 }
 
-TEST_F(OpenOrdersTest, ANewPhoneOrderWaitsForTheCustomerScreenAndEnterInThePhoneBoxDoesNothing) {
-    P().Text3->setText("555-0101");
+TEST_F(OpenOrdersTest, ANewPhoneOrderOpensTheCustomerScreenAndEnterInThePhoneBoxDoesNothing) {
+    P().Text3->setText(" 555-0101 ");
     QTest::keyClick(P().Text3.get(), Qt::Key_Return);
     EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_FALSE(screen<Form56>().IsLoaded());
     P().ImgCom4_Click();
-    EXPECT_EQ(Messages(), QStringList{"Restaurant Quorvel: The phone-order customer screen is not available yet."});
+    EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_TRUE(screen<Form56>().Visible());
+    EXPECT_EQ(screen<Form56>().Text3->text(), "555-0101");
     EXPECT_TRUE(P().IsLoaded());
 }
 

@@ -1,0 +1,175 @@
+// The phone-order customer screen opened from the pickup and delivery screen
+// as a cashier does: the guest looked up by the phone typed there, found,
+// added or updated, and the order screen opened for the phone number.
+
+#include <QComboBox>
+
+#include "customer_fixture.h"
+#include "customers/phone_order_customer.h"
+#include "sale/sale_fixture.h"
+#include "support/modal_answers.h"
+#include "tables/order_screen.h"
+#include "tables/phone_orders.h"
+#include "ui/phrases.h"
+
+namespace qv::test {
+namespace {
+
+class PhoneOrderCustomerTest : public SaleScreenTest, public CustomerFileHelpers {
+protected:
+    void SetUp() override {
+        SaleScreenTest::SetUp();
+        SetCustNum(20);
+        StoreCustomer(7, "Ann", "Lee", {{"home", "555-0101"}});
+        StoreCustomer(8, "Cy", "Park", {{"Cell", "555-0303"}, {"home", "none"}});
+    }
+    static Form55& P() { return screen<Form55>(); }
+    static Form56& C() { return screen<Form56>(); }
+    static Form53& O() { return screen<Form53>(); }
+
+    // " Add New Order" for the phone, Pickup chosen first when asked.
+    static void AddNewOrder(const QString& phone, bool pickup = false) {
+        P().Show();
+        if (pickup) P().ImgUnOpt2_Click();
+        P().Text3->setText(phone);
+        P().ImgCom4_Click();
+    }
+    static bool Found() { return C().ImgCom1->isHidden() && !C().ImgCom2->isHidden() && !C().ImgCom4->isHidden(); }
+    static QStringList Shown() {
+        QStringList texts;
+        for (const MsgBoxRecord& m : RecordedMsgBoxes()) texts << m.prompt;
+        return texts;
+    }
+};
+
+TEST_F(PhoneOrderCustomerTest, ThePhoneTypedOnThePickupScreenIsLookedUpAsAHomePhone) {
+    const struct {
+        const char* name;
+        QString phone;
+        bool found;
+    } cases[] = {
+        {"a home phone on file", "555-0101", true},
+        {"a phone on file only as a cell phone", "555-0303", false},
+        {"an unknown phone", "555-9999", false},
+        {"none", "none", false},
+        {"no phone", "(000)000-0000", false},
+    };
+    AutoCompleteEnabled = AutoCompleteArmed = true;  // the written phone is still never completed
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AddNewOrder(c.phone);
+        ASSERT_TRUE(C().Visible());
+        EXPECT_EQ(Found(), c.found);
+        EXPECT_EQ(C().Text3->text(), c.phone);
+        EXPECT_EQ(C().Text1->text(), c.found ? "Ann" : "");
+        EXPECT_TRUE(P().Visible());
+        C().Unload();
+    }
+    EXPECT_TRUE(Shown().isEmpty());
+}
+
+TEST_F(PhoneOrderCustomerTest, EachEndingOpensTheOrderForThePhoneWithItsBanner) {
+    const struct {
+        const char* name;
+        QString phone;
+        bool pickup, closePickupScreen, german;
+        std::function<void(Form56&)> end;
+        QString banner;
+        long customer;
+    } cases[] = {
+        {"No Changes, Delivery", "555-0101", false, false, false, [](Form56& f) { f.ImgCom4_Click(); }, "DELIVERY", 7},
+        {"Submit, Pickup", "555-0202", true, false, false,
+         [](Form56& f) {
+             f.Text1->setText("Bo");
+             f.Text2->setText("Kim");
+             f.ImgCom1_Click();
+         },
+         "PICKUP", 21},
+        {"Update, another language", "555-0101", false, false, true, [](Form56& f) { f.ImgCom2_Click(); },
+         "LIEFERUNG", 7},
+        {"the pickup screen closed first", "555-0101", true, true, false, [](Form56& f) { f.ImgCom4_Click(); },
+         "PICKUP", 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LanguageName = c.german ? "Deutsch" : "ENGLISH";
+        PhraseTable.insert("DtoE.Delivery", "LIEFERUNG");
+        AddNewOrder(c.phone, c.pickup);
+        if (c.closePickupScreen) P().ImgCom65_Click();  // "< Back"
+        C().Text3->setText(" " + c.phone + " ");
+        c.end(C());
+        EXPECT_FALSE(C().IsLoaded());
+        EXPECT_FALSE(P().IsLoaded());
+        ASSERT_TRUE(O().Visible());
+        EXPECT_EQ(O().Text3->text(), c.phone);
+        EXPECT_EQ(O().Label10->text(), c.banner);
+        EXPECT_EQ(SaleCustomerNumber, c.customer);
+        O().Unload();
+    }
+    EXPECT_EQ(Row("21").value("home").toString(), "555-0202");
+    EXPECT_TRUE(Shown().isEmpty());
+}
+
+TEST_F(PhoneOrderCustomerTest, CancelledPromptsAndAnUnknownNumberKeepThePickupScreen) {
+    QStringList prompts;
+    // Submit's cancel closes only this screen.
+    AddNewOrder("555-9999");
+    AnswerInputBoxes({kCancel}, &prompts);
+    C().ImgCom1_Click();
+    EXPECT_FALSE(C().IsLoaded());
+    EXPECT_TRUE(P().Visible());
+    EXPECT_EQ(Shown(), QStringList{"Transaction Canceled!"});
+    EXPECT_EQ(CustNum(), 20);
+
+    // Update's cancel keeps the screen, the names emptied.
+    ClearRecordedMsgBoxes();
+    AddNewOrder("555-0101");
+    C().Text2->clear();
+    AnswerInputBoxes({kCancel}, &prompts);
+    C().ImgCom2_Click();
+    ASSERT_TRUE(C().Visible());
+    EXPECT_TRUE(Found());
+    EXPECT_EQ(C().Text1->text(), "");
+    EXPECT_EQ(Shown(), QStringList{"Transaction Canceled!"});
+
+    // Update of a number no customer has: told, and back to adding.
+    ClearRecordedMsgBoxes();
+    C().Text1->setText("Ann");
+    C().Text2->setText("Lee");
+    C().Text4->setText("999");
+    C().ImgCom2_Click();
+    EXPECT_EQ(Shown(), QStringList{"Customer not Found!"});
+    ASSERT_TRUE(C().Visible());
+    EXPECT_FALSE(C().ImgCom1->isHidden());
+    EXPECT_TRUE(C().ImgCom2->isHidden());
+    EXPECT_FALSE(C().ImgCom4->isHidden());
+    EXPECT_EQ(C().Text4->text(), "999");
+    EXPECT_EQ(C().Text3->text(), "");
+    EXPECT_EQ(Row("7").value("home").toString(), "555-0101");
+    EXPECT_FALSE(O().IsLoaded());
+}
+
+TEST_F(PhoneOrderCustomerTest, AnEmptyHomePhoneIsRefusedBeforeAnythingIsWritten) {
+    AddNewOrder("555-9999");
+    C().Text1->setText("Bo");
+    C().Text2->setText("Kim");
+    C().Text3->clear();
+    C().ImgCom1_Click();
+    EXPECT_EQ(Shown().size(), 1);
+    EXPECT_TRUE(C().Visible());
+    EXPECT_EQ(RowCount(), 2);
+    EXPECT_FALSE(O().IsLoaded());
+}
+
+TEST_F(PhoneOrderCustomerTest, TheSelectedOptionPictureHasNoClickAndASecondPressReusesTheScreen) {
+    AddNewOrder("555-9999");
+    C().Text1->setText("Bo");
+    emit C().ImgOpt1->clicked();
+    EXPECT_EQ(C().Text1->text(), "Bo");
+    AddNewOrder("555-0101");
+    EXPECT_TRUE(Found());
+    EXPECT_EQ(C().Text1->text(), "Ann");
+}
+
+}  // namespace
+}  // namespace qv::test
