@@ -5,6 +5,7 @@
 //   build/bench/bench_checkout_customer
 
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include "completion/sale_completion.h"
