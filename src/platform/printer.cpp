@@ -178,6 +178,7 @@ struct Printer::Device {
     std::unique_ptr<QPdfWriter> writer;
     RecordingPaintDevice pdfMetrics;  // a PDF file is measured as it is written: at 1440 dpi
     std::unique_ptr<QPainter> painter;
+    bool failed = false;  // the document could not be begun or written
     // The receipt PDF printer's document, page by page, kept until it ends:
     // what is drawn, and how far down it reaches.
     struct RollPage {
@@ -300,10 +301,10 @@ QPainter& Printer::Painter() {
         d.painter->begin(&Recorder());
     } else if (d.printer) {
         d.printer->setDocName(QStringLiteral("Restaurant Quorvel"));
-        d.painter->begin(d.printer.get());
+        if (!d.painter->begin(d.printer.get())) d.failed = true;
     } else {
         d.writer = NewPdfFile(name_, d.pageSize);
-        d.painter->begin(d.writer.get());
+        if (!d.painter->begin(d.writer.get())) d.failed = true;
     }
     return *d.painter;
 }
@@ -319,8 +320,9 @@ void Printer::Paint(std::function<void(QPainter&)> draw, double bottom) {
     device_->rollPages.last().drawing.append(std::move(draw));
 }
 
-// The roll's pages, each cut where its printing ends, into one file.
-void Printer::WriteRollPdf() {
+// The roll's pages, each cut where its printing ends, into one file; false
+// when the file cannot be written.
+bool Printer::WriteRollPdf() {
     Device& d = *device_;
     const double width = Twips(d.pageSize).width();
     auto layout = [&](const Device::RollPage& page) {
@@ -332,7 +334,11 @@ void Printer::WriteRollPdf() {
     };
     std::unique_ptr<QPdfWriter> writer = NewPdfFile(name_, d.pageSize);
     writer->setPageLayout(layout(d.rollPages.first()));
-    QPainter painter(writer.get());
+    QPainter painter;
+    if (!painter.begin(writer.get())) {
+        d.rollPages.clear();
+        return false;
+    }
     for (qsizetype i = 0; i < d.rollPages.size(); ++i) {
         if (i > 0) {
             writer->setPageLayout(layout(d.rollPages[i]));
@@ -340,8 +346,9 @@ void Printer::WriteRollPdf() {
         }
         for (const auto& draw : d.rollPages[i].drawing) draw(painter);
     }
-    painter.end();
+    const bool written = painter.end();
     d.rollPages.clear();
+    return written;
 }
 
 void Printer::Print(const QString& text) {
@@ -417,20 +424,23 @@ void Printer::NewPage() {
     x_ = y_ = 0;
 }
 
-void Printer::EndDoc() {
+bool Printer::EndDoc() {
+    bool sent = true;
     if (device_ && device_->roll && !device_->rollPages.isEmpty()) {
         device_->rollPages.last().bottom = pageBottom_;
-        WriteRollPdf();
+        sent = WriteRollPdf();
     }
     if (device_ && device_->painter) {
-        device_->painter->end();
+        if (device_->failed || !device_->painter->isActive() || !device_->painter->end()) sent = false;
         device_->painter.reset();
         device_->writer.reset();
         if (device_->recording) Recorder().EndDocument();
     }
+    if (device_) device_->failed = false;
     pageUsed_ = false;
     pageBottom_ = 0;
     x_ = y_ = 0;
+    return sent;
 }
 
 void Printer::PrintForm(QWidget& screen) {

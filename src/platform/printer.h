@@ -89,7 +89,10 @@ public:
     // At its own size in twips (15 to a screen pixel) unless a size is given.
     void PaintPicture(const QImage& picture, double x, double y, double width = -1, double height = -1);
     void NewPage();  // position back to 0, 0
-    void EndDoc();   // position back to 0, 0
+    // Ends the document, which sends it, and puts the position back to 0, 0.
+    // False when the printer or the PDF file refused the document (nothing
+    // of it came out); true also when nothing was printed.
+    bool EndDoc();
 
     // Ends any document and goes back to the page PDF printer, Arial 10.
     void Reset();
@@ -109,7 +112,7 @@ private:
     // document ends and the page's length is known; `bottom` (twips) is how
     // far down the page the drawing reaches.
     void Paint(std::function<void(QPainter&)> draw, double bottom);
-    void WriteRollPdf();
+    bool WriteRollPdf();
     double ToDeviceX(double twips) const;
     double ToDeviceY(double twips) const;
     QSizeF PageTwips() const;

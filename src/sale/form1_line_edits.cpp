@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "completion/roll_receipt.h"
 #include "ui/events.h"
 #include "ui/globals.h"
 #include "ui/helpers.h"
@@ -142,8 +143,13 @@ void Form1::ImgCom3_Click() {
     // A tip check printed for this ticket goes with it.
     TipReceiptPrinted = false;
     ResetDiscountButton();
-    // A line that cannot be taken off is shown; the screen is reset all the same.
-    RunHandler([] { RemoveTicketLines(true); });
+    // A line that cannot be taken off is shown; the screen is reset all the
+    // same. A table's lines keep their stock: the order placed took it, and
+    // they stay placed.
+    RunHandler([] { RemoveTicketLines(!SaleFromTable); });
+    SaleFromTable = false;
+    SaleTableName.clear();
+    GuestCheckTableName.clear();
     LineCounter = 0;
     Text1->clear();
     Text6->clear();

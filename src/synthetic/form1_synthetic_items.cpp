@@ -16,79 +16,13 @@
 #include "dialogs/yes_no_box.h"
 #include "ui/phrases.h"
 #include "mainscreen/form1.h"
+#include "synthetic/custom_item_prompts.h"
 #include "synthetic/synthetic_items.h"
 
 namespace qv {
 namespace {
 
-// The longest description an inventory row takes.
-constexpr int kDescriptionLength = 50;
-
-struct CustomItemTexts {
-    QString question, name, description, price, rate1, rate2;
-};
-
-CustomItemTexts CustomItemPrompts(const QString& tax1, const QString& tax2) {
-    if (LanguageIsEnglish())
-        return {QStringLiteral("Are you sure you want to create a \"Custom Item\"?"),
-                QStringLiteral("Please Input the Name of the custom item:"),
-                QStringLiteral("Please input the Description for the custom item:"),
-                QStringLiteral("Please input the \"Sale Price\":"),
-                QStringLiteral("Please input the amount of the ") + tax1 + QStringLiteral(" in percent:"),
-                QStringLiteral("Please input the amount of the ") + tax2 + QStringLiteral(" in percent:")};
-    const auto p = [](const char* key) { return Phrase(QLatin1String(key)); };
-    const auto rate = [&](const QString& tax) {
-        return p("Pl_ItoPl.PITA") + QLatin1Char(' ') + tax + QLatin1Char(' ') + p("I.inpercent") + QLatin1Char(':');
-    };
-    return {p("AtoB.AYSCreate") + QStringLiteral(" \"") + p("C.Custom") + QStringLiteral("\"?"),
-            p("Pl_ItoPl.PITNO") + QLatin1Char(':'),
-            p("Pl_ItoPl.VOF2") + QLatin1Char(':'),
-            p("Pl_ItoPl.PIT") + QStringLiteral(" \"") + p("S.SP") + QStringLiteral("\":"),
-            rate(tax1),
-            rate(tax2)};
-}
-
-// Asks until the answer is not empty; none after Cancel.
-std::optional<QString> AskText(const QString& prompt) {
-    for (;;) {
-        const QString answer = TextInputBox(prompt, QString());
-        if (InputBoxCancelled) return std::nullopt;
-        if (!answer.isEmpty()) return answer;
-    }
-}
-
-// Asks until the answer is a number; none after Cancel.
-std::optional<double> AskNumber(const QString& prompt) {
-    for (;;) {
-        const QString answer = TextInputBox(prompt, QString());
-        if (InputBoxCancelled) return std::nullopt;
-        if (const std::optional<double> value = ParseNumber(answer)) return value;
-    }
-}
-
 const QString kCustomClass = QStringLiteral("CUSTOM");
-
-// The name of the custom item, asked until it is not the number of an item
-// of the shop's own: a custom item never takes over a real item's row.
-std::optional<QString> AskCustomItemName(const QString& prompt) {
-    for (;;) {
-        const std::optional<QString> name = AskText(prompt);
-        if (!name) return std::nullopt;
-        QString takenClass;
-        if (!ItemNumberTakenByAnotherClass(*name, kCustomClass, &takenClass)) return name;
-        MsgBox(QStringLiteral("\"") + name->toUpper() +
-                   QStringLiteral("\" is the item number of an inventory item of the class \"") + takenClass +
-                   QStringLiteral("\".\nPlease choose another name for the custom item!"),
-               vbCritical, QStringLiteral("Error"));
-    }
-}
-
-void TellCanceled() {
-    const QString canceled =
-        Tr(QStringLiteral("Operation Canceled!"), QStringLiteral("O.OCanceled"), QStringLiteral("!"));
-    MsgBox(canceled, vbCritical, canceled);
-    InputBoxCancelled = false;
-}
 
 }  // namespace
 
@@ -110,7 +44,8 @@ void Form1::ImgCom26_Click() {
     const CustomItemTexts texts = CustomItemPrompts(tax1, tax2);
     if (YesNoBox(texts.question) != QLatin1String("vbYes")) return;
 
-    const std::optional<QString> name = AskCustomItemName(texts.name);
+    const std::optional<QString> name =
+        AskUnusedItemNumber(texts.name, kCustomClass, QStringLiteral("name for the custom item"));
     if (!name) return TellCanceled();
     const std::optional<QString> description = AskText(texts.description);
     if (!description) return TellCanceled();
@@ -125,7 +60,7 @@ void Form1::ImgCom26_Click() {
     SyntheticItem item;
     item.number = *name;
     item.typed = *name;
-    item.description = description->left(kDescriptionLength);
+    item.description = description->left(kCustomDescriptionLength);
     item.amount = *price;
     item.itemClass = kCustomClass;
     item.rate1 = *rate1;

@@ -77,13 +77,17 @@ void PrintPage(const QList<CheckLine>& lines) {
 }  // namespace
 
 bool FreeTicketForGuestCheck() {
+    bool empty = true;
     {
         auto t = OpenLocalSalesGrid();
-        if (t->Eof()) return true;
+        empty = t->Eof();
     }
-    if (YesNoBox(QStringLiteral("There is a sale in progress on the sales ticket!\n"
+    // A table's own lines, put on the ticket by a check-out, leave without a
+    // question: they stay placed. Only the register's own sale is asked about.
+    if (!empty && !SaleFromTable &&
+        YesNoBox(QStringLiteral("There is a sale in progress on the sales ticket!\n"
                                 "Clear it to print the guest check? Its items go back to stock.")) !=
-        QLatin1String("vbYes"))
+            QLatin1String("vbYes"))
         return false;
     screen<Form1>().ImgCom3_Click();  // also voids a tip check of the cleared sale
     return true;

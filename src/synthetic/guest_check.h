@@ -15,12 +15,14 @@
 
 namespace qv {
 
-// A sale in progress at the register is never swallowed by a guest check.
-// With lines on the ticket the cashier is asked whether to clear them: Yes
-// clears the ticket as Clear All does (their stock given back, a tip check
-// printed for that sale forgotten) and returns true; No leaves the sale as
-// it is and returns false, and no guest check is printed. An empty ticket
-// returns true without a question.
+// A sale in progress at the register is never swallowed by a guest check or
+// a table's check-out. With lines of the register's own on the ticket the
+// cashier is asked whether to clear them: No leaves the sale as it is and
+// returns false. Otherwise (Yes, an empty ticket, or a ticket that holds a
+// table's checked-out lines, which is not asked about) the ticket is cleared
+// with Clear All and true is returned: the register's own lines give their
+// stock back, a table's lines keep theirs, and a tip check printed for that
+// sale is forgotten.
 bool FreeTicketForGuestCheck();
 
 // Prints the lines on the ticket with their taxes and total, as a roll

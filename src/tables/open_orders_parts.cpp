@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
+#include <QPolygonF>
 
 #include "db/table_openers.h"
 #include "tables/open_order_lines.h"
@@ -18,6 +20,16 @@ CaptionedButton MakeButton(QWidget* parent, const QRect& picture, const QString&
 }
 
 }  // namespace
+
+QStringList LineDescriptions(const QList<OrderLine>& lines) {
+    QStringList descriptions;
+    auto item = OpenInventory();
+    for (const OrderLine& line : lines)
+        descriptions << (item->FindFirstKey(QStringLiteral("ItemID"), line.itemId)
+                             ? item->Text(QStringLiteral("itemdescription"))
+                             : QString());
+    return descriptions;
+}
 
 QListWidget* MakeOpenOrdersList(QWidget* parent, int left, int top) {
     auto* list = new QListWidget(parent);
@@ -62,6 +74,24 @@ OpenOrdersButtons MakeOpenOrdersButtons(QWidget* parent, int backLeft, int backT
                        QRect(3390, 3240, 855, 615)),
             MakeButton(parent, QRect(backLeft, backTop, 1095, 915), QStringLiteral("< Back"),
                        QRect(backLeft + 120, backTop + 360, 855, 255))};
+}
+
+void MarkArrow(QLabel* picture, bool back) {
+    QPixmap pm = picture->pixmap();
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    const QRectF r = QRectF(pm.rect()).adjusted(pm.width() * 0.32, pm.height() * 0.25, -pm.width() * 0.32,
+                                                 -pm.height() * 0.25);
+    QPolygonF triangle;
+    if (back)
+        triangle << QPointF(r.left(), r.center().y()) << r.topRight() << r.bottomRight();
+    else
+        triangle << r.topLeft() << r.bottomLeft() << QPointF(r.right(), r.center().y());
+    p.drawPolygon(triangle);
+    p.end();
+    picture->setPixmap(pm);
 }
 
 }  // namespace qv

@@ -1,14 +1,20 @@
 #pragma once
 // What the two lists of open orders share (the list by designation and the
 // pickup and delivery screen): the list of open designations and the three
-// buttons beside it.
+// buttons beside it; and the arrows of the table screens.
+
+#include <QList>
+#include <QStringList>
 
 #include "ui/controls.h"
 
+class QLabel;
 class QLineEdit;
 class QListWidget;
 
 namespace qv {
+
+struct OrderLine;
 
 // The list: grey, bold Tahoma, one entry chosen at a time, in the order given.
 QListWidget* MakeOpenOrdersList(QWidget* parent, int left, int top);
@@ -39,5 +45,14 @@ void KeepButton(const CaptionedButton& made, Normal& normal, Pressed& pressed, C
     pressed = made.pressed;
     caption = made.caption;
 }
+
+// The description of each placed line's item, found as item entry finds
+// items; an item no longer in the inventory gives an empty description, so
+// that the lists of a screen stay aligned line by line.
+QStringList LineDescriptions(const QList<OrderLine>& lines);
+
+// An arrow picture shows its way: a white triangle drawn on the picture,
+// pointing left when `back`, else right.
+void MarkArrow(QLabel* picture, bool back);
 
 }  // namespace qv

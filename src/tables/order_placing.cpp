@@ -13,48 +13,26 @@
 #include "platform/clock.h"
 #include "platform/printer.h"
 #include "tables/open_order_lines.h"
+#include "tables/order_placing.h"
 #include "tables/order_screen.h"
 #include "ui/globals.h"
 #include "ui/helpers.h"
+#include "ui/msgbox.h"
 #include "ui/phrases.h"
 #include "ui/regional.h"
 
 namespace qv {
 namespace {
 
-struct PlacedLine {
-    QString number, quantity, description, item;
-};
+void Step(const char* name) {
+    if (PlacementStepHook) PlacementStepHook(name);
+}
 
 // The quantity as the sale ticket stores it ("2" for " 2" or "2.0"), so that
 // paying the line finds it; a text that is no number is kept as typed.
 QString StoredQuantity(const QString& typed) {
     const std::optional<double> value = ParseNumber(typed);
     return value ? NumberText(*value) : typed;
-}
-
-// The first row of the item whose stock is tracked gives up the quantity.
-void TakeOffStock(Recordset& inventory, const PlacedLine& line) {
-    const std::optional<double> quantity = ParseNumber(line.quantity);
-    if (!quantity) return;
-    const QString condition = KeyMatchSql(QStringLiteral("Inventory"), QStringLiteral("ItemID"), QStringLiteral("?1")) +
-                              QStringLiteral(" AND NOT coalesce(dtq, 0)");
-    if (!inventory.FindFirst(condition, {KeyOf(line.item)})) return;
-    inventory.Edit();
-    inventory.SetValue(QStringLiteral("stock"), RoundQuantity(inventory.Number(QStringLiteral("stock")) - *quantity));
-    inventory.Update();
-}
-
-void StoreLines(const QList<PlacedLine>& lines, const QString& designation, const QString& waiter) {
-    DbHandle t = OpenInventory();
-    Database& shared = t.db();
-    InOneTransaction(shared, [&] {
-        Recordset& inventory = t.rs();
-        for (const PlacedLine& line : lines) {
-            TakeOffStock(inventory, line);
-            AppendOrderLine(shared, {line.number, designation, StoredQuantity(line.quantity), line.item, waiter});
-        }
-    });
 }
 
 // The guest's lines between the two banner lines: for a delivery the name,
@@ -100,14 +78,41 @@ QString BannerWord(bool delivery) {
 
 }  // namespace
 
+void (*PlacementStepHook)(const char* step) = nullptr;
+
+void ChangeTrackedStock(Recordset& inventory, const QString& item, double change) {
+    const QString condition = KeyMatchSql(QStringLiteral("Inventory"), QStringLiteral("ItemID"), QStringLiteral("?1")) +
+                              QStringLiteral(" AND NOT coalesce(dtq, 0)");
+    if (!inventory.FindFirst(condition, {KeyOf(item)})) return;
+    inventory.Edit();
+    inventory.SetValue(QStringLiteral("stock"), RoundQuantity(inventory.Number(QStringLiteral("stock")) + change));
+    inventory.Update();
+}
+
+void StoreOrderLines(const QList<PlacedLine>& lines, const QString& designation, const QString& waiter) {
+    DbHandle t = OpenInventory();
+    Database& shared = t.db();
+    InOneTransaction(shared, [&] {
+        Recordset& inventory = t.rs();
+        for (const PlacedLine& line : lines) {
+            if (const std::optional<double> quantity = ParseNumber(line.quantity))
+                ChangeTrackedStock(inventory, line.item, -*quantity);
+            Step("stock-taken");
+            AppendOrderLine(shared, {line.number, designation, StoredQuantity(line.quantity), line.item, waiter});
+            Step("line-appended");
+        }
+    });
+}
+
 QString TicketTime() {
     const QDateTime now = Now();
     return ShortDate(now.date()) + QLatin1Char(' ') + LongTime(now.time());
 }
 
 // Receipt printer, kitchen, bar: each copy ticked is printed on its own
-// printer under its own title.
-void Form53::PrintTickedCopies(const std::function<void(Printer&, const QString& title)>& print) {
+// printer under its own title. Returns a line for each copy that its printer
+// refused, naming the copy and the printer.
+QStringList Form53::PrintTickedCopies(const std::function<void(Printer&, const QString& title)>& print) {
     const struct {
         void (*select)();
         const char* english;
@@ -115,14 +120,18 @@ void Form53::PrintTickedCopies(const std::function<void(Printer&, const QString&
     } copies[] = {{SelectReceiptPrinter, "Waiter's copy", "UtoZ.WC"},
                   {SelectKitchenPrinter, "Kitchen copy", "KtoN.KC"},
                   {SelectBarPrinter, "Bar copy", "AtoB.BarCopy"}};
+    QStringList failed;
     for (int option = 1; option <= 3; ++option) {
         if (!PrintOptionTicked(option)) continue;
         const auto& copy = copies[option - 1];
         copy.select();
         Printer& p = CurrentPrinter();
-        print(p, Tr(QLatin1String(copy.english), QLatin1String(copy.key)));
-        p.EndDoc();
+        const QString title = Tr(QLatin1String(copy.english), QLatin1String(copy.key));
+        print(p, title);
+        if (!p.EndDoc())
+            failed << QStringLiteral("The \"%1\" could not be printed on the printer \"%2\".").arg(title, p.DeviceName());
     }
+    return failed;
 }
 
 QStringList Form53::TakeBanner() {
@@ -143,12 +152,22 @@ void Form53::ImgCom71_Click() {
     for (int i = 0; i < List1->count(); ++i)
         lines.append({List1->item(i)->text(), List2->item(i)->text(), List3->item(i)->text(), List4->item(i)->text()});
     const QString designation = Text3->text().trimmed(), waiter = Text4->text().trimmed();
-    StoreLines(lines, designation, waiter);  // a failure is shown; nothing stored, nothing printed
+    StoreOrderLines(lines, designation, waiter);  // a failure is shown; nothing stored, nothing printed
 
-    PrintTickedCopies([&](Printer& p, const QString& title) {
+    const QStringList failed = PrintTickedCopies([&](Printer& p, const QString& title) {
         PrintTicket(p, {title, designation, waiter, TakeBanner(), lines});
     });
-    ImgCom69_Click();
+    // The lines are stored: a ticket that did not come out must be told, or
+    // the kitchen never hears of them.
+    if (!failed.isEmpty())
+        MsgBox(failed.join(QLatin1Char('\n')) +
+                   QStringLiteral("\n\nThe order is placed all the same: its lines are stored and show with "
+                                  "\" View Existing Order\". Please check the printer and tell the kitchen or bar."),
+               vbExclamation, QStringLiteral("Printing failed"));
+    // A delivery whose banner went on no ticket (none ticked) gets its bill
+    // at once; that closes the order screen, which then stays closed.
+    if (Label10->text() == BannerWord(true)) ImgCom74_Click();
+    if (IsLoaded()) ImgCom69_Click();
     SelectReceiptPrinter();
 }
 

@@ -11,6 +11,7 @@
 //   screen<Form53>().OpenOrder("555-0101", true);  // view that order
 
 #include <QHash>
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,7 @@ namespace qv {
 
 class ClickLabel;
 class Printer;
+struct OrderLine;
 
 // The date and time a ticket of the order screen is printed, as the system
 // shows them.
@@ -110,6 +112,9 @@ public:
     void Text7_KeyPress(int& keyAscii);
     void Text1_Change();
     void Text3_Change();
+    // Writes the number into "Item #" and enters it as Enter does, without a
+    // type-ahead completion (the menu, the modifiers, Custom Item).
+    void EnterOrderItem(const QString& number);
 
     // ---- order lines ----
     void ImgCom68_Click();  // " View Existing Order"
@@ -119,6 +124,10 @@ public:
     void ImgCom71_Click();  // " Print and Place Order"
     void ImgCom97_Click();  // " Kitchen or Bar Message"
     void ImgCom99_Click();  // " Switch Tables"
+    void ImgCom66_Click();  // " Check Out"
+    void ImgCom74_Click();  // " Print a Table Receipt"
+    void ImgCom67_Click();  // " Split This Bill"
+    void ImgCom98_Click();  // "Custom Item"
 
     // ---- print options: a click on the ticked picture unticks ----
     void ImgChk_Click(int option);
@@ -146,11 +155,13 @@ private:
                     const QString& item);
     void ShowPlaceOrder(bool shown);
     void CoupleScrolling();
-    void TellNotAvailableYet(int button, const QString& label);
+    QList<OrderLine> PlacedLines();
+    void ShowAsWorkingLines(const QList<OrderLine>& lines);
     // The phone order's banner block for the first ticket of a placement;
     // the banner word is taken off the screen, so later tickets have none.
     QStringList TakeBanner();
-    void PrintTickedCopies(const std::function<void(Printer&, const QString& title)>& print);
+    // Prints each ticked copy; a line naming each copy that did not come out.
+    QStringList PrintTickedCopies(const std::function<void(Printer&, const QString& title)>& print);
 
     QHash<QString, QPointer<QWidget>> controls_;
     QString listsDesignation_;  // the designation the lists were built for

@@ -6,11 +6,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
-#include <QPolygonF>
 
 #include "dialogs/floating_keyboard.h"
 #include "platform/text.h"
+#include "tables/open_orders_parts.h"
 #include "tables/order_screen.h"
 #include "ui/controls.h"
 #include "ui/events.h"
@@ -81,25 +80,6 @@ QLineEdit* MakePageBox(QWidget* frame, int left, int top) {
     box->setAlignment(Qt::AlignCenter);
     box->setFocusPolicy(Qt::NoFocus);
     return box;
-}
-
-// An arrow shows its way: a white triangle on both of its pictures.
-void MarkDirection(QLabel* picture, bool back) {
-    QPixmap pm = picture->pixmap();
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    const QRectF r = QRectF(pm.rect()).adjusted(pm.width() * 0.32, pm.height() * 0.25, -pm.width() * 0.32,
-                                                 -pm.height() * 0.25);
-    QPolygonF triangle;
-    if (back)
-        triangle << QPointF(r.left(), r.center().y()) << r.topRight() << r.bottomRight();
-    else
-        triangle << r.topLeft() << r.bottomLeft() << QPointF(r.right(), r.center().y());
-    p.drawPolygon(triangle);
-    p.end();
-    picture->setPixmap(pm);
 }
 
 QGroupBox* MakeFrame(QWidget* parent, const QString& caption, int left, int top, int width, int height) {
@@ -185,8 +165,8 @@ void Form53::BuildMenuFrames(QWidget* w) {
     auto arrow = [this](QWidget* frame, int number, int left, int top) {
         const PictureButton b = MakePictureButton(frame, left, top, 690, 585);
         const bool back = number == 72 || number == 76 || number == 88;
-        MarkDirection(b.normal, back);
-        MarkDirection(b.pressed, back);
+        MarkArrow(b.normal, back);
+        MarkArrow(b.pressed, back);
         b.normal->hide();
         AddControl(QStringLiteral("ImgCom%1").arg(number), b.normal);
         AddControl(QStringLiteral("ClkImgCom%1").arg(number), b.pressed);
@@ -302,11 +282,11 @@ void Form53::BuildActionButtons(QWidget* w) {
         {65, "Label17", "< Back", 14040, 9720, 1095, 915, 14160, 10080, 855, 255, &Form53::ImgCom65_Click},
         {71, "Label11", " Print and Place Order", 4080, 9120, 1140, 1365, 4230, 9480, 855, 615, &Form53::ImgCom71_Click},
         {97, "Label12", " Kitchen or Bar Message", 14040, 120, 1140, 1365, 14190, 480, 855, 615, &Form53::ImgCom97_Click},
-        {74, "Label13", " Print a Table Receipt", 12840, 120, 1140, 1365, 12990, 480, 855, 615, nullptr},
+        {74, "Label13", " Print a Table Receipt", 12840, 120, 1140, 1365, 12990, 480, 855, 615, &Form53::ImgCom74_Click},
         {99, "Label14", " Switch Tables", 13440, 3360, 1095, 915, 13560, 3600, 855, 375, &Form53::ImgCom99_Click},
-        {98, "Label15", "Custom Item", 13200, 7200, 1575, 630, 13320, 7405, 1335, 255, nullptr},
-        {66, "Label16", " Check Out", 13440, 5520, 1095, 915, 13560, 5760, 855, 375, nullptr},
-        {67, "Label39", " Split This Bill", 13440, 2280, 1095, 915, 13560, 2520, 855, 375, nullptr},
+        {98, "Label15", "Custom Item", 13200, 7200, 1575, 630, 13320, 7405, 1335, 255, &Form53::ImgCom98_Click},
+        {66, "Label16", " Check Out", 13440, 5520, 1095, 915, 13560, 5760, 855, 375, &Form53::ImgCom66_Click},
+        {67, "Label39", " Split This Bill", 13440, 2280, 1095, 915, 13560, 2520, 855, 375, &Form53::ImgCom67_Click},
     };
     for (const ActionDesign& d : kActions) {
         const PictureButton b = MakePictureButton(w, d.left, d.top, d.width, d.height);
@@ -316,17 +296,8 @@ void Form53::BuildActionButtons(QWidget* w) {
                                           d.labelHeight, b.normal);
         caption->setWordWrap(true);
         AddControl(QLatin1String(d.label), caption);
-        // The buttons that place, print, move or check out an order come
-        // with that work; until then they say so.
-        const int number = d.number;
         const auto click = d.click;
-        const QString label = QLatin1String(d.label);
-        OnClick(b.normal, [this, click, number, label] {
-            if (click)
-                (this->*click)();
-            else
-                TellNotAvailableYet(number, label);
-        });
+        OnClick(b.normal, [this, click] { (this->*click)(); });
     }
 }
 

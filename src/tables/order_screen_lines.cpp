@@ -12,6 +12,7 @@
 #include "platform/text.h"
 #include "tables/floor_view.h"
 #include "tables/open_order_lines.h"
+#include "tables/open_orders_parts.h"
 #include "tables/order_screen.h"
 #include "ui/events.h"
 #include "ui/helpers.h"
@@ -52,13 +53,7 @@ void Form53::ImgCom68_Click() {
             auto grid = OpenTableGrid();
             lines = OrderLines(grid.db(), TrimSpaces(Text3->text()));
         }
-        // A line whose item is no longer in the inventory gets an empty
-        // description, so that every line keeps its row in all four lists.
-        auto item = OpenInventory();
-        for (const OrderLine& line : lines)
-            descriptions << (item->FindFirstKey(QStringLiteral("ItemID"), line.itemId)
-                                 ? item->Text(QStringLiteral("itemdescription"))
-                                 : QString());
+        descriptions = LineDescriptions(lines);
     });
     if (lines.isEmpty() || descriptions.size() != lines.size()) return;
     ShowPlaceOrder(false);

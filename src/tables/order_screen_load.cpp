@@ -1,7 +1,7 @@
 // The order screen's load, in the order that makes an open order show the
 // waiter who placed it: the logged-in employee goes into "Waiter" first,
 // then the designation, whose change puts in the order's own waiter.
-// Its captions in another language, and the buttons still to come.
+// Its captions in another language.
 
 #include <QGroupBox>
 #include <QLabel>
@@ -13,7 +13,6 @@
 #include "ui/caption_fitting.h"
 #include "ui/globals.h"
 #include "ui/helpers.h"
-#include "ui/msgbox.h"
 #include "ui/phrases.h"
 
 namespace qv {
@@ -84,16 +83,6 @@ void Form53::TranslateCaptions() {
                               "Label8", "Label11", "Label26", "Label33", "Label24", "Label17"})
         FitCaption(ControlAs<QLabel>(QLatin1String(label)));
     for (QGroupBox* frame : {Frame3.get(), Frame2.get(), Frame4.get(), Frame5.get()}) FitFrameCaption(frame, ASF);
-}
-
-// Placing, printing, moving and checking out an order come with later work:
-// until then each of those buttons says so, in the words of its caption.
-void Form53::TellNotAvailableYet(int button, const QString& label) {
-    const QString number = QString::number(button);
-    PressButtonPause(Control(QStringLiteral("ImgCom") + number), Control(QStringLiteral("ClkImgCom") + number));
-    MsgBox(QLatin1Char('"') + TrimSpaces(ControlAs<QLabel>(label)->text()) +
-               QStringLiteral("\" is not available yet."),
-           vbInformation);
 }
 
 }  // namespace qv

@@ -158,11 +158,7 @@ void Form53::ImgCom73_Click() {
 void Form53::MenuButton_Click(int n) {
     const QString number = QString::number(n);
     PressButtonPause(Control(QStringLiteral("ImgCom") + number), Control(QStringLiteral("ClkImgCom") + number));
-    AutoCompleteArmed = false;
-    Text1->setText(ControlAs<QLabel>(QStringLiteral("LblCom") + number)->text());
-    int enter = 13;
-    Text1_KeyPress(enter);
-    AutoCompleteArmed = AutoCompleteEnabled;
+    EnterOrderItem(ControlAs<QLabel>(QStringLiteral("LblCom") + number)->text());
 }
 
 // ---- the tabs ------------------------------------------------------------

@@ -198,5 +198,19 @@ TEST_F(GuestCheckTest, AnOpenRegisterSaleIsNeverSwallowed) {
     }
 }
 
+// A ticket that holds a table's checked-out lines is the table's: it leaves
+// without a question, and its lines keep the stock their order took.
+TEST_F(GuestCheckTest, ATablesCheckedOutLinesLeaveWithoutAQuestion) {
+    Ring("BURGER", "2");
+    SaleFromTable = true;
+    SaleTableName = "Table 4";
+    EXPECT_TRUE(FreeTicketForGuestCheck());
+    EXPECT_TRUE(questions.isEmpty());
+    EXPECT_TRUE(Lines().isEmpty());
+    EXPECT_EQ(Stock("BURGER"), 98);
+    EXPECT_FALSE(SaleFromTable);
+    EXPECT_TRUE(SaleTableName.isEmpty());
+}
+
 }  // namespace
 }  // namespace qv

@@ -384,18 +384,6 @@ TEST_F(OrderEntryTest, TheScreenOpensForASeatOrADesignationAndGoesBackToTheFloor
     EXPECT_TRUE(RecordedMsgBoxes().isEmpty()) << Messages().join("\n").toStdString();
 }
 
-TEST_F(OrderEntryTest, TheOrderActionsToComeSayTheyAreNotAvailableYet) {
-    const char* labels[] = {"Label13", "Label15", "Label16", "Label39"};
-    for (const char* label : labels) {
-        ClearRecordedMsgBoxes();
-        Click(label);
-        ASSERT_EQ(RecordedMsgBoxes().size(), 1) << label;
-        EXPECT_EQ(RecordedMsgBoxes()[0].prompt,
-                  "\"" + Label(label)->text().trimmed() + "\" is not available yet.");
-    }
-    EXPECT_TRUE(O().Visible());
-}
-
 TEST_F(OrderEntryTest, OnlyThePicturesOfAPrintOptionTickIt) {
     SetPrinters("none", "none", "none");
     OpenForSeat();

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include "dialogs/yes_no_box.h"
 #include "tables/order_screen.h"
 #include "ui/controls.h"
 #include "tables_fixture.h"
@@ -91,6 +92,22 @@ protected:
         O().Text7->setText(qty);
         int enter = 13;
         O().Text1_KeyPress(enter);
+    }
+
+    // The next question answered; what it asked is kept in `questions`.
+    QStringList questions;
+    void AnswerYesNo(bool yes) {
+        WhenModal("Form44", [this, yes](Screen& s) {
+            auto& box = static_cast<Form44&>(s);
+            questions << box.Label1->text();
+            yes ? box.ImgCom1_Click() : box.ImgCom2_Click();
+        });
+    }
+
+    static double Stock(const QString& item) {
+        auto t = OpenInventory();
+        t->FindFirstKey("ItemID", item);
+        return t->Number("stock");
     }
 
     static QLabel* Label(const QString& name) { return O().ControlAs<QLabel>(name); }

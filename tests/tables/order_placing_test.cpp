@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+
 #include "db/table_openers.h"
 #include "order_fixture.h"
 #include "platform/clock.h"
 #include "platform/printer.h"
 #include "support/modal_answers.h"
+#include "platform/data_folder.h"
+#include "tables/floor_view.h"
 #include "tables/open_order_lines.h"
 #include "ui/globals.h"
 #include "ui/regional.h"
@@ -43,11 +48,6 @@ protected:
             tickets[t.document] << t.text;
         }
         return tickets;
-    }
-    static double Stock(const QString& item) {
-        auto t = OpenInventory();
-        t->FindFirstKey("ItemID", item);
-        return t->Number("stock");
     }
     static QStringList Stored(const QString& designation) {
         auto t = OpenTableGrid();
@@ -183,6 +183,88 @@ TEST_F(OrderPlacingTest, AMessageIsPrintedOnEachTickedPrinterAndChangesNothing) 
         EXPECT_EQ(OrderLines().size(), 1);
         EXPECT_TRUE(Stored("12").isEmpty());
     }
+}
+
+// The receipt PDF printer cannot write its file (its folder is a file): the
+// lines are placed, the lists cleared, and the failed copies named.
+TEST_F(OrderPlacingTest, ATicketThatCannotBePrintedIsNamedAndItsLinesStayPlaced) {
+    RecordPrinting(false);
+    QDir(PrintFolder()).removeRecursively();
+    QFile blocker(PrintFolder());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Click("ImgChk3");  // the bar copy is not asked for
+    Enter("BURGER", "2");
+    Place();
+    EXPECT_EQ(Stored("12"), QStringList{"1|2|BURGER|Anna"});
+    EXPECT_EQ(Stock("BURGER"), 8);
+    EXPECT_TRUE(OrderLines().isEmpty());
+    ASSERT_EQ(RecordedMsgBoxes().size(), 1);
+    EXPECT_EQ(RecordedMsgBoxes().first().icon, vbExclamation);
+    EXPECT_EQ(Messages().first(),
+              "Printing failed: The \"Waiter's copy\" could not be printed on the printer \"Receipt (PDF)\".\n"
+              "The \"Kitchen copy\" could not be printed on the printer \"Receipt (PDF)\".\n\n"
+              "The order is placed all the same: its lines are stored and show with \" View Existing Order\". "
+              "Please check the printer and tell the kitchen or bar.");
+
+    // The printer back: the next ticket prints and nothing is said.
+    QFile::remove(PrintFolder());
+    ClearRecordedMsgBoxes();
+    Enter("COLA", "1");
+    Place();
+    EXPECT_TRUE(RecordedMsgBoxes().isEmpty());
+    EXPECT_EQ(QDir(PrintFolder()).entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(OrderPlacingTest, TicketsInAnotherLanguageUseItsPhrases) {
+    UseAnotherLanguage();
+    for (const auto& [key, phrase] : {std::pair{"UtoZ.WC", "Kellnerkopie"}, {"KtoN.KC", "Küchenkopie"},
+                                      {"AtoB.BarCopy", ""}, {"FtoH.For", "Für"}, {"DtoE.employee", "Kellner"}})
+        PhraseTable.insert(key, QString::fromUtf8(phrase));
+    Sql("INSERT INTO Customer (FName, Lname, home, Address, Comments, Comment2, comment3) VALUES "
+        "('Ida', 'Berg', '555-0101', 'Hafen 2', 'none', 'none', 'none')");
+    O().Text3->setText("555-0101");
+    O().Label10->setText("Lieferung");
+    Enter("BURGER", "1");
+    Place();
+    const QList<QStringList> tickets = Tickets();
+    ASSERT_EQ(tickets.size(), 3);
+    const QStringList head{Head(), "Für:  555-0101", "Kellner:  Anna"};
+    const QStringList banner{"*** Lieferung ***", "Ida Berg", "Hafen 2", "*** Lieferung ***"};
+    EXPECT_EQ(tickets[0], QStringList{"Kellnerkopie"} + head + banner + QStringList{"1 Burger"});
+    EXPECT_EQ(tickets[1], QStringList{"Küchenkopie"} + head + QStringList{"1 Burger"});
+    EXPECT_EQ(tickets[2], head + QStringList{"1 Burger"}) << "an empty phrase leaves an empty title line";
+}
+
+// A delivery whose banner went on no ticket: its bill is printed at once and
+// the main screen shown; the order stays open.
+TEST_F(OrderPlacingTest, ADeliveryPlacedWithoutTicketsPrintsItsTableReceipt) {
+    for (int option = 1; option <= 3; ++option) Click(QString("ImgChk%1").arg(option));
+    O().Text3->setText("555-0101");
+    O().Label10->setText("DELIVERY");
+    Enter("BURGER", "2");
+    Place();
+    EXPECT_EQ(Stored("555-0101"), QStringList{"1|2|BURGER|Anna"});
+    EXPECT_EQ(Stock("BURGER"), 8);
+    EXPECT_FALSE(O().IsLoaded());
+    EXPECT_TRUE(screen<Form1>().Visible());
+    const QStringList printed = test::PrintedTexts();
+    EXPECT_TRUE(printed.contains("For: 555-0101"));
+    EXPECT_TRUE(printed.contains("1  Burger (2)"));
+    auto t = OpenLocalSalesGrid();
+    EXPECT_TRUE(t->Eof());
+    EXPECT_FALSE(SaleFromTable);
+
+    // A pickup never leads to a table receipt.
+    OpenForSeat("555-0102");
+    for (int option = 1; option <= 3; ++option)
+        if (O().PrintOptionTicked(option)) Click(QString("ImgChk%1").arg(option));
+    O().Label10->setText("PICKUP");
+    PrintRecording().Clear();
+    Enter("BURGER", "1");
+    Place();
+    EXPECT_TRUE(O().Visible());
+    EXPECT_TRUE(test::PrintedTexts().isEmpty());
 }
 
 }  // namespace

@@ -1,0 +1,129 @@
+// The order screen's actions in a restaurant of 100,000 items.
+//   build/bench/bench_order_actions
+// Targets: " Print and Place Order" of 30 lines with the three tickets into
+// the recording printer at most 100 ms; " Check Out" of 30 placed lines until
+// the main screen shows them at most 800 ms.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+
+#include "db/database.h"
+#include "db/first_run.h"
+#include "db/table_openers.h"
+#include "offscreen_main.h"
+#include "platform/data_folder.h"
+#include "platform/printer.h"
+#include "tables/order_screen.h"
+#include "ui/globals.h"
+#include "ui/helpers.h"
+
+namespace {
+
+constexpr int kItems = 100000;
+constexpr int kLines = 30;
+
+QString ItemNumber(int i) { return QStringLiteral("IT%1").arg(i, 6, 10, QLatin1Char('0')); }
+
+struct Restaurant {
+    QTemporaryDir dir;
+    Restaurant() {
+        qv::SetPauseScale(0);
+        qv::CloseAllConnections();
+        qv::SetDataFolder(dir.path());
+        qv::InitialiseDataFolder();
+        {
+            auto t = qv::OpenInventory();
+            qv::Database& db = t.db();
+            qv::InOneTransaction(db, [&] {
+                db.Execute(QStringLiteral(
+                               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?1) "
+                               "INSERT INTO Inventory (ItemID, itemdescription, supplyprice, markup, Class, stock, "
+                               "dtq) SELECT printf('IT%06d', i), 'Dish ' || i, 2, 50, 'FOOD', 1e9, 0 FROM n"),
+                           {kItems});
+                // Every printer a number: all three options ticked.
+                db.Execute(QStringLiteral("UPDATE Setup SET ReceiptPrinter = '0', KitchenPrinter = '0', "
+                                          "BarPrinter = '0'"));
+            });
+        }
+        StartMainScreenWithoutPasswords();
+        qv::AutoCompleteEnabled = qv::AutoCompleteArmed = false;
+        qv::DrawerDevice = QStringLiteral("none");
+        qv::PolePort = QStringLiteral("none");
+        qv::SetInstalledPrintersForTest(QStringList{});
+        qv::RecordPrinting(true);
+        qv::SelectedSeat = QStringLiteral("12");
+    }
+    ~Restaurant() {
+        qv::RecordPrinting(false);
+        qv::SetInstalledPrintersForTest(std::nullopt);
+        qv::ResetScreens();
+        qv::CloseAllConnections();
+    }
+};
+
+qv::Form53& OpenOrder() {
+    auto& order = qv::screen<qv::Form53>();
+    order.OpenOrder(QStringLiteral("12"), false);
+    QCoreApplication::processEvents();
+    return order;
+}
+
+void EnterLines(qv::Form53& order, int from) {
+    for (int line = 0; line < kLines; ++line) {
+        order.Text1->setText(ItemNumber(1 + ((from + line) * 7919) % kItems));
+        order.Text7->setText(QStringLiteral("2"));
+        int enter = 13;
+        order.Text1_KeyPress(enter);
+    }
+}
+
+void BM_PlaceThirtyLinesWithThreeTickets(benchmark::State& state) {
+    Restaurant restaurant;
+    qv::Form53& order = OpenOrder();
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        qv::PrintRecording().Clear();
+        EnterLines(order, kLines * round++);
+        state.ResumeTiming();
+        order.ImgCom71_Click();
+        QCoreApplication::processEvents();
+    }
+    if (qv::PrintRecording().documentNumber != 3 || order.List1->count() != 0) state.SkipWithError("not placed");
+}
+BENCHMARK(BM_PlaceThirtyLinesWithThreeTickets)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_CheckOutThirtyLines(benchmark::State& state) {
+    Restaurant restaurant;
+    qv::Form1& main = qv::screen<qv::Form1>();
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        main.ImgCom3_Click();
+        {
+            auto t = qv::OpenTableGrid();
+            t.db().Execute(QStringLiteral("DELETE FROM TableGrid"));
+        }
+        qv::Form53& order = OpenOrder();
+        // No tickets: only the placement is wanted here.
+        order.ImgChk_Click(1);
+        order.ImgChk_Click(2);
+        order.ImgChk_Click(3);
+        EnterLines(order, kLines * round++);
+        order.ImgCom71_Click();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        order.ImgCom66_Click();
+        main.Window()->repaint();
+    }
+    auto t = qv::OpenLocalSalesGrid();
+    if (t.db().SelectValue(QStringLiteral("SELECT count(*) FROM SalesGrid")).toInt() != kLines)
+        state.SkipWithError("not checked out");
+}
+BENCHMARK(BM_CheckOutThirtyLines)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunOffscreenBenchmarks(argc, argv); }
