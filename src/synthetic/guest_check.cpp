@@ -86,7 +86,7 @@ bool FreeTicketForGuestCheck() {
     // question: they stay placed. Only the register's own sale is asked about.
     if (!empty && !SaleFromTable &&
         YesNoBox(QStringLiteral("There is a sale in progress on the sales ticket!\n"
-                                "Clear it to print the guest check? Its items go back to stock.")) !=
+                                "Clear it to bring the table's order to the register? Its items go back to stock.")) !=
             QLatin1String("vbYes"))
         return false;
     screen<Form1>().ImgCom3_Click();  // also voids a tip check of the cleared sale

@@ -136,4 +136,40 @@ void XClickAt(QPoint global) {
     xcb_disconnect(c);
 }
 
+namespace {
+
+// The key that gives `keysym` without a modifier, 0 when none does.
+xcb_keycode_t KeycodeOf(xcb_connection_t* c, xcb_keysym_t keysym) {
+    const xcb_setup_t* setup = xcb_get_setup(c);
+    const int first = setup->min_keycode, count = setup->max_keycode - setup->min_keycode + 1;
+    xcb_get_keyboard_mapping_reply_t* map =
+        xcb_get_keyboard_mapping_reply(c, xcb_get_keyboard_mapping(c, first, count), nullptr);
+    if (!map) return 0;
+    const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(map);
+    xcb_keycode_t found = 0;
+    for (int k = 0; k < count && !found; ++k)
+        if (syms[k * map->keysyms_per_keycode] == keysym) found = xcb_keycode_t(first + k);
+    free(map);
+    return found;
+}
+
+}  // namespace
+
+void XTypeKeys(const QString& text) {
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return;
+    }
+    for (const QChar ch : text) {
+        const xcb_keysym_t keysym = ch == QLatin1Char('\r') ? 0xff0d : xcb_keysym_t(ch.toLower().unicode());
+        const xcb_keycode_t key = KeycodeOf(c, keysym);
+        if (!key) continue;
+        xcb_test_fake_input(c, XCB_KEY_PRESS, key, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_test_fake_input(c, XCB_KEY_RELEASE, key, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    }
+    free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    xcb_disconnect(c);
+}
+
 }  // namespace qv::test
