@@ -6,17 +6,16 @@
 #include <QGroupBox>
 #include <QHostAddress>
 #include <QLineEdit>
-#include <QNetworkInformation>
 #include <QPushButton>
 #include <QWebEngineHttpRequest>
 #include <QWebEnginePage>
-#include <QWebEngineProfile>
 #include <QWebEngineView>
 
 #include "cards/card_accounts.h"
 #include "cards/card_approvals.h"
 #include "cards/card_steps.h"
 #include "cards/merchantware_post.h"
+#include "platform/web_pages.h"
 #include "ui/events.h"
 #include "ui/globals.h"
 #include "ui/helpers.h"
@@ -30,13 +29,6 @@ namespace {
 const QString kTitle = QStringLiteral("MerchantWare");
 constexpr int kBoxWidth = 2175;
 constexpr int kCommandWidth = 1455;
-
-// The processor's pages keep nothing on this machine: no cookies, no cache
-// on disk. One such profile serves every post of the run.
-QWebEngineProfile* PrivateProfile() {
-    static QWebEngineProfile* profile = new QWebEngineProfile(qApp);
-    return profile;
-}
 
 // "Force duplicate" as an account stores it: unticked only for a stored False.
 bool ForcedDuplicates(Recordset& rs) {
@@ -140,7 +132,8 @@ bool MerchantWare::BrowserShown() {
 QWebEngineView* MerchantWare::Browser() {
     if (QWebEngineView* view = Wb.peek()) return view;
     auto* view = new QWebEngineView(Window());
-    view->setPage(new QWebEnginePage(PrivateProfile(), view));
+    // The processor's pages keep nothing on this machine.
+    view->setPage(new QWebEnginePage(PrivateWebProfile(), view));
     Place(view, 0, 0, 8655, 9855);
     view->hide();
     QObject::connect(view, &QWebEngineView::loadFinished, view, [this, view](bool) {
@@ -156,10 +149,7 @@ bool MerchantWare::BrowserOffline() {
     // A server on this machine is always within reach.
     const QString host = QUrl(MerchantWareServer()).host();
     if (host == QLatin1String("localhost") || QHostAddress(host).isLoopback()) return false;
-    if (!QNetworkInformation::instance())
-        QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
-    const QNetworkInformation* network = QNetworkInformation::instance();
-    return network && network->reachability() == QNetworkInformation::Reachability::Disconnected;
+    return NetworkOffline();
 }
 
 // ---- accounts -------------------------------------------------------------

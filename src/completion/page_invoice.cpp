@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "completion/cash_drawer.h"
+#include "completion/receipt_settings.h"
 #include "completion/roll_receipt.h"
 #include "ui/controls.h"
 #include "ui/globals.h"
@@ -217,9 +218,7 @@ void Form6::Form_Load() {
         auto t = OpenSetup6();
         Recordset& rs = t.rs();
         Step([&] { ReceiptFontName = rs.Text(QStringLiteral("ReceiptFontName")); });
-        Step([&] {
-            if (const auto size = ParseNumber(rs.Text(QStringLiteral("ReceiptFontSize")))) ReceiptFontSize = *size;
-        });
+        Step([&] { ReceiptFontSize = ReceiptFontSizeOf(rs.Text(QStringLiteral("ReceiptFontSize"))); });
         ReceiptLogoEnabled = Switch(rs, QStringLiteral("ReceiptLogo"));
         barcode = Switch(rs, QStringLiteral("ReceiptBarcode"));
         if (!TipReceiptPrinting) {

@@ -9,6 +9,11 @@
 
 namespace qv {
 
+double ReceiptFontSizeOf(const QString& stored) {
+    const std::optional<double> size = ParseNumber(stored);
+    return size && *size > 0 ? *size : 8.0;
+}
+
 bool ReadReceiptSettings() {
     auto setup = OpenLocalSetup();
     Tax1Name = setup->Text(QStringLiteral("tax1"));

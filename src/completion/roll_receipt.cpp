@@ -151,7 +151,7 @@ ReceiptSwitches ReadReceiptSettings(bool customerSwitches) {
     ReceiptSwitches s;
     auto t = OpenSetup6();
     ReceiptFontName = t->Text(QStringLiteral("ReceiptFontName"));
-    ReceiptFontSize = t->Number(QStringLiteral("ReceiptFontSize"));
+    ReceiptFontSize = ReceiptFontSizeOf(t->Text(QStringLiteral("ReceiptFontSize")));
     ReceiptLogoEnabled = t->YesNo(QStringLiteral("ReceiptLogo"));
     s.barcode = t->YesNo(QStringLiteral("ReceiptBarcode"));
     if (customerSwitches) {

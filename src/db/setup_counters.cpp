@@ -18,6 +18,11 @@ long ReadSetupCounter(Database& db, const QString& column) {
     return long(last.toLongLong());
 }
 
+void WriteSetupCounter(Database& db, const QString& column, long value) {
+    db.Execute(QStringLiteral("UPDATE Setup SET %1 = ?1 WHERE rowid = ").arg(column) + kFirstSetupRow,
+               {qlonglong(value)});
+}
+
 }  // namespace
 
 long IncreaseSetupCounter(Database& db, const QString& column) {
@@ -26,10 +31,19 @@ long IncreaseSetupCounter(Database& db, const QString& column) {
     // taken before the read either way.
     InOneTransaction(db, [&] {
         next = ReadSetupCounter(db, column) + 1;
-        db.Execute(QStringLiteral("UPDATE Setup SET %1 = ?1 WHERE rowid = ").arg(column) + kFirstSetupRow,
-                   {qlonglong(next)});
+        WriteSetupCounter(db, column, next);
     });
     return next;
+}
+
+bool RaiseSetupCounter(Database& db, const QString& column, long next) {
+    bool raised = false;
+    InOneTransaction(db, [&] {
+        if (next <= ReadSetupCounter(db, column) + 1) return;
+        WriteSetupCounter(db, column, next - 1);
+        raised = true;
+    });
+    return raised;
 }
 
 long PeekSetupCounter(Database& db, const QString& column) { return ReadSetupCounter(db, column) + 1; }

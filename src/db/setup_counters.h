@@ -22,6 +22,12 @@ class Database;
 // written.
 long IncreaseSetupCounter(Database& db, const QString& column);
 
+// Makes `next` the value IncreaseSetupCounter gives next, when it would give
+// less: the counter is read, compared and written under the file's write
+// lock, so that a number another register takes meanwhile is compared, and
+// never handed out twice. True when it was raised; it is never lowered.
+bool RaiseSetupCounter(Database& db, const QString& column, long next);
+
 // The value IncreaseSetupCounter would give now: `column` of the first Setup
 // row plus one, without writing. Another register may take it first.
 long PeekSetupCounter(Database& db, const QString& column);

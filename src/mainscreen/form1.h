@@ -85,6 +85,10 @@ public:
     void lsr_Click();      // Low Stock Report
     void rss_Click();      // Regional Standards and Settings
     void Hs_Click();       // Hardware Setup
+    void Gi_Click();       // General Info
+    void ri_Click();       // Main Setup
+    void rds_Click();      // Invoice / Receipt Setup
+    void hlp_Click();      // Online-Help: the notice, then the help screen
     void ColorMenuBar();
 
     // ---- the pole display (for the sale's operations) ----

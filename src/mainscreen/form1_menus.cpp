@@ -47,10 +47,10 @@ constexpr MenuEntryDesign kMenus[] = {
     {"rpts", "lsr", "Low Stock Report", nullptr, &Form1::lsr_Click},
     {"rpts", "cstrep", "Customized Reports", "pass11", nullptr},
     {"Stp", "Stp", "Setup", nullptr, nullptr},
-    {"Stp", "ri", "Main Setup", "pass12", nullptr},
+    {"Stp", "ri", "Main Setup", "pass12", &Form1::ri_Click},
     {"Stp", "Hs", "Hardware Setup", "pass12", &Form1::Hs_Click},
-    {"Stp", "Gi", "General Info", "pass12", nullptr},
-    {"Stp", "rds", "Invoice / Receipt Setup", "pass12", nullptr},
+    {"Stp", "Gi", "General Info", "pass12", &Form1::Gi_Click},
+    {"Stp", "rds", "Invoice / Receipt Setup", "pass12", &Form1::rds_Click},
     {"Stp", "rss", "Regional Standards and Settings", "pass12", &Form1::rss_Click},
     {"Stp", "qmb", "Quick Menu Buttons", "pass12", nullptr},
     {"Stp", "omb", "Order Menu Buttons", "pass12", nullptr},
@@ -80,7 +80,7 @@ constexpr MenuEntryDesign kMenus[] = {
     {"id", "ud", "Upgrade Database", "pass12", nullptr},
     {"id", "Rd", "Repair Database", nullptr, nullptr},
     {"abt", "abt", "About", nullptr, &Form1::abt_Click},
-    {"hlp", "hlp", "Online-Help", nullptr, nullptr},
+    {"hlp", "hlp", "Online-Help", nullptr, &Form1::hlp_Click},
     {"ext", "ext", "Exit", nullptr, &Form1::ext_Click},
 };
 

@@ -185,7 +185,7 @@ ScreenSettings LoadRegisterSettings() {
     // missing one: a read-only or damaged file would only fail at the first sale.
     const QString problem = SharedDatabaseProblem(stored);
     if (problem.isEmpty()) {
-        DatabasePath = stored;
+        DatabasePath = TrimSpaces(stored);
     } else {
         DatabasePathRefused(stored, problem);
         DatabasePath = QString::fromLatin1(LocalDatabaseFile);

@@ -50,7 +50,8 @@ void CheckLanguageFile() {
 
 QString SharedDatabaseProblem(const QString& stored) {
     if (TrimSpaces(stored).isEmpty()) return QStringLiteral("No database path is set.");
-    const QString file = MapFixedPath(stored);
+    // Blanks typed around a path name no file: the path is used without them.
+    const QString file = MapFixedPath(TrimSpaces(stored));
     if (!TrimSpaces(stored).endsWith(QLatin1String(".mdb")))
         return QStringLiteral("The path \"%1\" does not end in \".mdb\".").arg(file);
     if (SameFile(file, LocalFile())) return {};

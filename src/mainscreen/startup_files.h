@@ -24,7 +24,7 @@ void CheckLanguageFile();
 // Why the shared database file that the stored setting names cannot serve
 // this register, as a sentence naming it on this machine; "" when it can.
 // The register's own file has been looked at already and is not looked at
-// again.
+// again. Blanks around the path are not part of it.
 QString SharedDatabaseProblem(const QString& stored);
 
 }  // namespace qv

@@ -18,6 +18,8 @@ constexpr Default kDefaults[] = {
     {"language/password", "wz806"},
     // The MerchantWARE hosted payment server (a secure web address), set per installation.
     {"merchantware/server", ""},
+    // The support page that "Online-Help" opens; each installation may name its own.
+    {"help/address", "https://support.quorvel.example/help/"},
 };
 
 QString Read(const char* key) {
@@ -53,5 +55,6 @@ void EnsureInstallationSettings() {
 QString MainDatabasePassword() { return Read("database/password"); }
 QString LanguageDatabasePassword() { return Read("language/password"); }
 QString MerchantWareServerAddress() { return Read("merchantware/server").trimmed(); }
+QString HelpPageAddress() { return Read("help/address").trimmed(); }
 
 }  // namespace qv

@@ -21,4 +21,7 @@ QString LanguageDatabasePassword();
 // empty until it is set up.
 QString MerchantWareServerAddress();
 
+// The address of the support web page that the online help shows.
+QString HelpPageAddress();
+
 }  // namespace qv

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "completion/cash_drawer.h"
+#include "completion/receipt_settings.h"
 #include "db/table_openers.h"
 #include "platform/printer.h"
 #include "ui/globals.h"
@@ -26,7 +27,7 @@ void ReadReceiptFont() {
     auto t = OpenSetup6();
     if (t->Eof()) return;
     ReceiptFontName = t->Text(QStringLiteral("ReceiptFontName"));
-    if (const auto size = ParseNumber(t->Text(QStringLiteral("ReceiptFontSize")))) ReceiptFontSize = *size;
+    ReceiptFontSize = ReceiptFontSizeOf(t->Text(QStringLiteral("ReceiptFontSize")));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QListWidget>
 
 #include "completion/cash_drawer.h"
+#include "completion/receipt_settings.h"
 #include "db/key_index.h"
 #include "db/table_openers.h"
 #include "platform/clock.h"
@@ -61,7 +62,7 @@ void PrintTicket(Printer& p, const Ticket& ticket) {
     {
         DbHandle t = OpenSetup6();
         p.SetFontName(t->Text(QStringLiteral("ReceiptFontName")));
-        p.SetFontSize(t->Number(QStringLiteral("ReceiptFontSize")));
+        p.SetFontSize(ReceiptFontSizeOf(t->Text(QStringLiteral("ReceiptFontSize"))));
     }
     p.Print(ticket.title);
     p.Print(TicketTime());

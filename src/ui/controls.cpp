@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <cmath>
 
 #include "ui/events.h"
@@ -206,6 +207,24 @@ PictureToggle MakePictureOption(QWidget* parent, int left, int top, int width, i
 
 PictureToggle MakePictureCheckBox(QWidget* parent, int left, int top, int width, int height) {
     return MakeToggle(parent, left, top, width, height, Look::CheckOn, Look::CheckOff);
+}
+
+void MarkDirection(QLabel* picture, bool back) {
+    QPixmap pm = picture->pixmap();
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    const QRectF r = QRectF(pm.rect()).adjusted(pm.width() * 0.32, pm.height() * 0.25, -pm.width() * 0.32,
+                                                 -pm.height() * 0.25);
+    QPolygonF triangle;
+    if (back)
+        triangle << QPointF(r.left(), r.center().y()) << r.topRight() << r.bottomRight();
+    else
+        triangle << r.topLeft() << r.bottomLeft() << QPointF(r.right(), r.center().y());
+    p.drawPolygon(triangle);
+    p.end();
+    picture->setPixmap(pm);
 }
 
 }  // namespace qv

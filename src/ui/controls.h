@@ -108,4 +108,8 @@ struct PictureToggle {
 PictureToggle MakePictureOption(QWidget* parent, int left, int top, int width, int height);
 PictureToggle MakePictureCheckBox(QWidget* parent, int left, int top, int width, int height);
 
+// An arrow button shows its way: a white triangle on its picture, pointing
+// left for `back`, else right. Both pictures of a button are marked.
+void MarkDirection(QLabel* picture, bool back);
+
 }  // namespace qv

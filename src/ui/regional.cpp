@@ -91,6 +91,14 @@ std::optional<double> ParseNumber(const QString& text, const QLocale& locale) {
     return v;
 }
 
+std::optional<qint64> WholeNumberWithin(const QString& text, qint64 lowest, qint64 highest) {
+    const std::optional<double> n = ParseNumber(text);
+    if (!n) return std::nullopt;
+    const double whole = std::nearbyint(*n);  // the default rounding: halves to even
+    if (whole < double(lowest) || whole > double(highest)) return std::nullopt;
+    return qint64(whole);
+}
+
 std::optional<double> ParseStoredNumber(const QString& text) {
     bool ok = false;
     const double v = text.trimmed().toDouble(&ok);  // the C form, no grouping

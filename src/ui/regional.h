@@ -46,6 +46,11 @@ std::optional<double> ParseNumber(const QString& text, const QLocale& locale);
 // whatever the regional settings; none when it is not a finite number.
 std::optional<double> ParseStoredNumber(const QString& text);
 
+// A typed number brought to a whole one: the nearest, a half going to the
+// even neighbour ("2.5" is 2, "3.5" is 4); none when the text is no number
+// or the whole number lies outside lowest..highest.
+std::optional<qint64> WholeNumberWithin(const QString& text, qint64 lowest, qint64 highest);
+
 // A number in its plain text form: "2", not "2.0"; "0.5"; regional point;
 // up to 15 significant digits.
 QString NumberText(double value);

@@ -88,12 +88,7 @@ private:
 
 class MerchantWareTest : public test::CardTest {
 protected:
-    static void SetUpTestSuite() {
-        // The browser engine runs headless, as root, without a GPU.
-        if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-        if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
-            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");
-    }
+    static void SetUpTestSuite() { test::RunWebEngineHeadless(); }
     void SetUp() override {
         CardTest::SetUp();
         UseProcessor("MerchantWARE");

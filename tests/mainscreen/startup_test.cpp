@@ -331,7 +331,7 @@ TEST_F(StartUpTest, OnlyTheEntriesWhoseScreensExistAreOffered) {
     EXPECT_TRUE(f.MenuEntry("PLI")->isEnabled());
     EXPECT_TRUE(f.MenuEntry("bcid")->isEnabled());
     EXPECT_TRUE(f.MenuEntry("mr")->isEnabled());
-    for (const char* later : {"cdb", "btr", "ri", "tct", "tc", "Acc", "hlp"})
+    for (const char* later : {"cdb", "btr", "tct", "tc", "Acc"})
         EXPECT_FALSE(f.MenuEntry(later)->isEnabled()) << later;
     f.MenuEntry("abt")->trigger();
     EXPECT_TRUE(screen<Form11>().Visible());

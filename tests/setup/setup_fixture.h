@@ -12,7 +12,9 @@
 #include "mainscreen/form1.h"
 #include "mainscreen/login_form.h"
 #include "platform/data_folder.h"
+#include "platform/printer.h"
 #include "sale/sale_fixture.h"
+#include "support/modal_answers.h"
 #include "ui/msgbox.h"
 
 namespace qv::test {
@@ -61,6 +63,22 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ClearRecordedMsgBoxes();
         StartMainScreen();
+    }
+
+    // One cash sale of `item` through TENDER, the receipt on the recording
+    // device; what the receipt printed. The caller turns recording on.
+    static QList<PrintedText> SellForCash(const QString& item) {
+        PrintRecording().Clear();
+        Ring(item);
+        static QStringList prompts;
+        AnswerInputBoxes({QStringLiteral("1000")}, &prompts);
+        F().ImgCom4_Click();
+        return PrintRecording().texts;
+    }
+    static QStringList TextsOf(const QList<PrintedText>& printed) {
+        QStringList texts;
+        for (const PrintedText& t : printed) texts << t.text;
+        return texts;
     }
 
     // A screen closed and its window gone, so that the next open loads it anew.

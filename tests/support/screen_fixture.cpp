@@ -31,6 +31,12 @@ void UseFixedPasswordSalt() {
     db.db().Execute(QStringLiteral(R"(INSERT INTO "PasswordSalt" VALUES ('AAECAwQFBgcICQoLDA0ODw=='))"));
 }
 
+void RunWebEngineHeadless() {
+    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");
+}
+
 void StartMainScreenWithoutPasswords() {
     {
         auto t = OpenLocalSetup();

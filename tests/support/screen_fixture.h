@@ -24,6 +24,10 @@ void UseFixedPasswordSalt();
 // switched off; the small offscreen display's warning is cleared away.
 void StartMainScreenWithoutPasswords();
 
+// The browser engine headless, as root and without a GPU: called before the
+// first web page of the test executable.
+void RunWebEngineHeadless();
+
 // A language besides English in the language file, each of its phrases
 // `prefix` and its column's name ("de IUS" for "Deutsch", "de ").
 void AddMarkedLanguage(const QString& name, const QString& prefix);

@@ -1,0 +1,126 @@
+// The general settings screen's buttons: Submit Changes (the register's own
+// row, the shared invoice counter, then the restart), Restore Defaults and
+// Main Menu, with the rules for the database path and the invoice number.
+
+#include <QLineEdit>
+#include <limits>
+
+#include "db/setup_counters.h"
+#include "db/table_openers.h"
+#include "mainscreen/form1.h"
+#include "mainscreen/startup_files.h"
+#include "platform/data_folder.h"
+#include "platform/text.h"
+#include "setup/general_settings.h"
+#include "setup/settings_rows.h"
+#include "ui/globals.h"
+#include "ui/helpers.h"
+#include "ui/msgbox.h"
+#include "ui/phrases.h"
+#include "ui/regional.h"
+
+namespace qv {
+namespace {
+
+const QString kNone = QStringLiteral("none");
+
+QString NoneWhenBlank(const QString& text) { return TrimSpaces(text).isEmpty() ? kNone : text; }
+
+void TellPathRefused(const QString& path) {
+    const QString q = QStringLiteral("\"");
+    if (LanguageIsEnglish()) {
+        MsgBox(QStringLiteral("The database path: ") + q + path + q +
+                   QStringLiteral(" is not a valid path or file!\r\nPlease go to the ") + q +
+                   QStringLiteral("Main Setup") + q +
+                   QStringLiteral(" and fix the path or file name!\r\nFor now the path will be reset to its default "
+                                  "value."),
+               vbCritical, QStringLiteral("ERROR"));
+        return;
+    }
+    MsgBox(Phrase(QStringLiteral("TtoTh.TDP")) + QStringLiteral(": ") + q + path + q + QLatin1Char(' ') +
+               Phrase(QStringLiteral("I.INAVP")) + QStringLiteral("!\r\n") + Phrase(QStringLiteral("PtoPl_G.PGTT")) +
+               QLatin1Char(' ') + q + Phrase(QStringLiteral("KtoN.Mainsetup")) + q + QLatin1Char(' ') +
+               Phrase(QStringLiteral("AtoB.andfix")) + QStringLiteral("!\r\n") + Phrase(QStringLiteral("FtoH.ForNow")) +
+               QLatin1Char('.'),
+           vbCritical, Phrase(QStringLiteral("DtoE.Error")));
+}
+
+}  // namespace
+
+void Form8::ImgCom2_Click() {
+    PressButtonPause(ImgCom2, ClkImgCom2);
+    if (!StoreLocalSettings() || !RaiseInvoiceCounter()) return;
+    ConfirmSettingsSaved();
+    RestartMainScreen();
+}
+
+// The path is judged (and a refusal told) before the row is opened.
+bool Form8::StoreLocalSettings() {
+    // Days with a fraction go to the nearest whole day; a text that is no
+    // number, or days beyond what the field holds, keep the stored value.
+    const std::optional<qint64> days =
+        WholeNumberWithin(Text6->text(), std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max());
+    const QString databasePath = StoredDatabasePath();
+    const QString logo = Text2->text();
+    const bool saved = SaveSettings(SettingsFile::Local, [&] {
+        auto t = OpenLocalSetup();
+        Recordset& row = SettingsRow(t.rs());
+        row.Edit();
+        if (days) row.SetValue(QStringLiteral("bDayNoteDays"), *days);
+        row.SetValue(QStringLiteral("bDayNote"), BirthdayNoticeTicked() ? 1 : 0);
+        row.SetValue(QStringLiteral("custinfo"), OptionSelected(3));
+        row.SetValue(QStringLiteral("AutoComplete"), OptionSelected(1));
+        row.SetValue(QStringLiteral("databasepath"), databasePath);
+        row.SetValue(QStringLiteral("logo"), NoneWhenBlank(logo));
+        row.SetValue(QStringLiteral("backup"), NoneWhenBlank(Text7->text()));
+        row.Update();
+    });
+    // The Clear All of the restart shows the logo from here; the restarted
+    // main screen reads the stored one again.
+    if (saved) LogoPath = logo;
+    return saved;
+}
+
+QString Form8::StoredDatabasePath() {
+    const QString local = QString::fromLatin1(LocalDatabaseFile);
+    const QString typed = Text3->text();
+    const QString path = TrimSpaces(typed);
+    if (path.isEmpty()) return local;
+    // The start-up's own test: a ".mdb" file the register can work on.
+    if (SharedDatabaseProblem(path).isEmpty()) return typed;
+    TellPathRefused(path);
+    return local;
+}
+
+// The counter of the file in use now (a new path takes effect at the
+// restart) is raised, never lowered. A number that is none, too large for
+// the counter or not above the next one leaves it as it is, without a word.
+bool Form8::RaiseInvoiceCounter() {
+    const std::optional<qint64> next =
+        WholeNumberWithin(Text5->text(), std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max() - 1);
+    if (!next) return true;
+    return SaveSettings(SettingsFile::Shared, [&] {
+        auto t = OpenSetup();
+        RaiseSetupCounter(t.db(), QStringLiteral("invnum"), long(*next));
+    });
+}
+
+void Form8::ImgCom3_Click() {
+    PressButtonPause(ImgCom3, ClkImgCom3);
+    ImgUnOpt_Click(4);
+    Text2->setText(kNone);
+    Text3->setText(QString::fromLatin1(LocalDatabaseFile));
+    Text5->setText(QStringLiteral("0"));
+    Text6->setText(QStringLiteral("0"));
+    Text7->setText(kNone);
+    ImgChk1_Click();
+    ImgUnOpt_Click(1);
+}
+
+void Form8::ImgCom1_Click() {
+    PressButtonPause(ImgCom1, ClkImgCom1);
+    Unload();
+    screen<Form1>().Show();
+}
+
+}  // namespace qv

@@ -1,0 +1,338 @@
+// The general settings screen through the real screen offscreen: the
+// invoice counter it raises (also while another register takes numbers),
+// the database path it accepts, the days of the birthday notice, Restore
+// Defaults and the pickers that write into its boxes.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QSet>
+
+#include "db/database.h"
+#include "dialogs/file_pickers.h"
+#include "setup/general_settings.h"
+#include "setup_fixture.h"
+#include "ui/globals.h"
+
+namespace qv {
+namespace {
+
+const QString kLocalPath = QStringLiteral("C:\\pos\\qv229.mdb");
+
+class GeneralSettingsTest : public test::SetupScreenTest {
+protected:
+    static Form8& Open() {
+        Form8& s = screen<Form8>();
+        s.Show();
+        return s;
+    }
+    void Submit(Form8& s) {
+        ExpectRestart();
+        ClearRecordedMsgBoxes();
+        s.ImgCom2_Click();
+    }
+    static qlonglong Counter() { return OpenSetup()->Value("invnum").toLongLong(); }
+    static void SetCounter(qlonglong value) {
+        auto t = OpenSetup();
+        t->Edit();
+        t->SetValue("invnum", value);
+        t->Update();
+    }
+    // A copy of the register's file, as a shared database elsewhere would be.
+    QString CopyOfTheLocalFile(const QString& name) {
+        CloseAllConnections();
+        const QString path = FilePath(name);
+        EXPECT_TRUE(QFile::copy(FilePath("qv229.mdb"), path));
+        return path;
+    }
+};
+
+TEST_F(GeneralSettingsTest, TheLoadShowsTheStoredSettingsAndTheNextInvoiceNumber) {
+    SetLocal("AutoComplete", false);
+    SetLocal("custinfo", true);
+    SetLocal("bDayNote", -1);  // True as imported data holds it
+    SetLocal("bDayNoteDays", 12);
+    SetLocal("logo", " C:\\pos\\logo.jpg");
+    SetLocal("backup", "/mnt/backup");
+    SetCounter(10);
+    Form8& s = Open();
+    EXPECT_TRUE(s.OptionSelected(2));
+    EXPECT_FALSE(s.OptionSelected(1));
+    EXPECT_TRUE(s.OptionSelected(3));
+    EXPECT_TRUE(s.BirthdayNoticeTicked());
+    EXPECT_EQ(s.Text6->text(), "12");
+    EXPECT_EQ(s.Text2->text(), " C:\\pos\\logo.jpg");
+    EXPECT_EQ(s.Text3->text(), kLocalPath);
+    EXPECT_EQ(s.Text7->text(), "/mnt/backup");
+    EXPECT_EQ(s.Text5->text(), "11");
+
+    s.ImgChk1_Click();
+    EXPECT_FALSE(s.BirthdayNoticeTicked());
+    s.ImgUnChk1_Click();
+    EXPECT_TRUE(s.BirthdayNoticeTicked());
+}
+
+TEST_F(GeneralSettingsTest, TheInvoiceCounterIsRaisedButNeverLowered) {
+    struct Case {
+        const char* typed;
+        qlonglong meanwhile;  // another register's counter at the save; 0: none
+        qlonglong stored;
+    };
+    const Case cases[] = {
+        {"11", 0, 10},   // the number shown
+        {"5", 0, 10},    // lower
+        {"12", 0, 11},   // the next invoice is 12
+        {" 20 ", 0, 19},
+        {"12", 12, 12},  // another register got there first
+        {"14", 12, 13},
+        {"12.5", 0, 11},  // to the even neighbour
+        {"13.5", 0, 13},
+        {"abc", 0, 10},
+        {"", 0, 10},
+        {"inf", 0, 10},
+        {"-30", 0, 10},
+        {"2,147,483,648", 0, 10},  // beyond the counter's range
+        {"2147483647", 0, 10},     // its next number would be
+        {"2147483646", 0, 2147483645},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        SetCounter(10);
+        Form8& s = Open();
+        EXPECT_EQ(s.Text5->text(), "11");
+        s.Text5->setText(c.typed);
+        if (c.meanwhile) SetCounter(c.meanwhile);
+        Submit(s);
+        EXPECT_TRUE(Restarted());
+        EXPECT_EQ(Counter(), c.stored);
+        EXPECT_EQ(ShownTexts(), QStringList{"Information: Info updated succesfully!"});
+    }
+}
+
+TEST_F(GeneralSettingsTest, TheNextSaleTakesTheRaisedNumber) {
+    RecordPrinting(true);
+    DrawerDevice = "none";
+    PolePort = "none";
+    AddItem({.id = "A1", .supply = 4, .description = "Soup"});
+    SetCounter(10);
+    Form8& s = Open();
+    s.Text5->setText("12");
+    Submit(s);
+    SellForCash("A1");
+    auto t = OpenInvoice();
+    ASSERT_FALSE(t->Eof());
+    t->MoveLast();
+    EXPECT_EQ(t->Text("invoiceid"), "12");
+    EXPECT_EQ(Counter(), 12);
+    RecordPrinting(false);
+}
+
+TEST_F(GeneralSettingsTest, RaisingTheCounterWhileAnotherRegisterSellsGivesNoNumberTwice) {
+    QProcess other;
+    other.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    other.start(HELPER_take_invoice_numbers, {Folder(), "400"});
+    ASSERT_TRUE(other.waitForStarted());
+    int raised = 0;
+    while (other.state() == QProcess::Running && raised < 40) {
+        Form8& s = Open();
+        // A little above the number shown: the other register often passes it meanwhile.
+        s.Text5->setText(QString::number(s.Text5->text().toLongLong() + 2));
+        Submit(s);
+        ASSERT_TRUE(Restarted());
+        ++raised;
+    }
+    ASSERT_TRUE(other.waitForFinished(60000));
+    ASSERT_EQ(other.exitCode(), 0);
+    const QStringList taken = QString::fromLatin1(other.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(taken.size(), 400);
+    qlonglong last = 0;
+    for (const QString& number : taken) {
+        EXPECT_GT(number.toLongLong(), last) << "a number given twice or going back";
+        last = number.toLongLong();
+    }
+    EXPECT_GE(Counter(), last);
+    EXPECT_GT(raised, 0);
+}
+
+TEST_F(GeneralSettingsTest, TheDatabasePathIsStoredAsTypedOnlyForAFileTheRegisterCanUse) {
+    const QString shared = CopyOfTheLocalFile("shared.mdb");
+    const QString capitals = CopyOfTheLocalFile("SHARED.MDB");
+    QFile notes(FilePath("notes.mdb"));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("not a database");
+    notes.close();
+    const QString missing = FilePath("missing.mdb");
+    auto refusal = [](const QString& path) {
+        return "ERROR: The database path: \"" + path +
+               "\" is not a valid path or file!\r\nPlease go to the \"Main Setup\" and fix the path or file "
+               "name!\r\nFor now the path will be reset to its default value.";
+    };
+    struct Case {
+        const char* name;
+        QString typed, stored, message;
+        QString inUse;  // the file the restarted register works on
+    };
+    const Case cases[] = {
+        {"blank", "", kLocalPath, {}, kLocalPath},
+        {"only blanks", "   ", kLocalPath, {}, kLocalPath},
+        {"a shared file", shared, shared, {}, shared},
+        {"blanks around it", "  " + shared + " ", "  " + shared + " ", {}, shared},
+        {"the register's own file, as Windows names it", kLocalPath, kLocalPath, {}, kLocalPath},
+        {"its ending in capitals", " " + capitals, kLocalPath, refusal(capitals), kLocalPath},
+        {"a missing file", missing, kLocalPath, refusal(missing), kLocalPath},
+        {"a file that is no database", FilePath("notes.mdb"), kLocalPath, refusal(FilePath("notes.mdb")), kLocalPath},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetLocal("databasepath", kLocalPath);
+        DatabasePath = kLocalPath;
+        Form8& s = Open();
+        s.Text3->setText(c.typed);
+        Submit(s);
+        EXPECT_EQ(saved.value("databasepath").toString(), c.stored);
+        QStringList messages{"Information: Info updated succesfully!"};
+        if (!c.message.isEmpty()) messages.prepend(c.message);
+        EXPECT_EQ(ShownTexts(), messages) << "nothing else, the restart's own test included";
+        EXPECT_EQ(DatabasePath, c.inUse);
+    }
+}
+
+TEST_F(GeneralSettingsTest, TheRefusedPathIsToldInTheRegistersLanguage) {
+    AddGermanPhrases();
+    SetLocal("Language", "Deutsch");
+    StartAgain();
+    Form8& s = Open();
+    s.Text3->setText(" /nowhere/x.mdb ");
+    Submit(s);
+    ASSERT_FALSE(Shown().isEmpty());
+    EXPECT_EQ(Shown()[0].title, "de Error");
+    EXPECT_EQ(Shown()[0].prompt,
+              "de TDP: \"/nowhere/x.mdb\" de INAVP!\r\nde PGTT \"de Mainsetup\" de andfix!\r\nde ForNow.");
+    EXPECT_EQ(Shown()[0].icon, vbCritical);
+    EXPECT_EQ(Local("databasepath"), kLocalPath);
+}
+
+TEST_F(GeneralSettingsTest, TheDaysAreStoredOnlyWhenTheyReadAsANumber) {
+    const struct {
+        const char* typed;
+        const char* stored;
+    } cases[] = {
+        {"30", "30"},   {" 14 ", "14"},   {"2.5", "2"},  {"3.5", "4"},   {"-4", "-4"},     {"0", "0"},
+        {"abc", "7"},   {"", "7"},        {"inf", "7"},  {"40000", "7"}, {"32767", "32767"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        SetLocal("bDayNoteDays", 7);
+        SetLocal("bDayNote", 0);
+        Form8& s = Open();
+        s.Text6->setText(c.typed);
+        s.ImgUnChk1_Click();
+        Submit(s);
+        EXPECT_EQ(Local("bDayNoteDays"), c.stored);
+        EXPECT_EQ(saved.value("bDayNote"), QVariant(1)) << "the number 1, not True";
+    }
+}
+
+TEST_F(GeneralSettingsTest, RestoreDefaultsThenSubmitStoresTheDefaults) {
+    SetLocal("AutoComplete", false);
+    SetLocal("custinfo", true);
+    SetLocal("bDayNote", 1);
+    SetLocal("bDayNoteDays", 9);
+    SetLocal("logo", "/pics/logo.jpg");
+    SetLocal("backup", "/mnt/backup");
+    SetCounter(10);
+
+    // Main Menu after changes stores nothing.
+    Form8& s = Open();
+    s.ImgCom3_Click();
+    s.ImgCom1_Click();
+    EXPECT_FALSE(s.IsLoaded());
+    EXPECT_EQ(Local("logo"), "/pics/logo.jpg");
+    EXPECT_TRUE(LocalYesNo("custinfo"));
+
+    Form8& again = Open();
+    again.ImgCom3_Click();
+    EXPECT_EQ(again.Text5->text(), "0");
+    Submit(again);
+    EXPECT_TRUE(saved.value("AutoComplete").toBool());
+    EXPECT_FALSE(saved.value("custinfo").toBool());
+    EXPECT_EQ(saved.value("bDayNote"), QVariant(0));
+    EXPECT_EQ(saved.value("bDayNoteDays"), QVariant(0));
+    EXPECT_EQ(saved.value("logo"), "none");
+    EXPECT_EQ(saved.value("backup"), "none");
+    EXPECT_EQ(saved.value("databasepath"), kLocalPath);
+    EXPECT_EQ(Counter(), 10);
+
+    // Blank picture and backup boxes are stored as "none" too.
+    Form8& third = Open();
+    third.Text2->setText("  ");
+    third.Text7->setText("");
+    Submit(third);
+    EXPECT_EQ(saved.value("logo"), "none");
+    EXPECT_EQ(saved.value("backup"), "none");
+}
+
+TEST_F(GeneralSettingsTest, ThePickersWriteIntoTheBoxesAndCancelLeavesThem) {
+    const QString pick = FilePath("pick");
+    ASSERT_TRUE(QDir().mkpath(pick + "/Sub"));
+    for (const char* name : {"logo.jpg", "qv229.mdb"}) {
+        QFile f(pick + "/" + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(pick);
+    auto choose = [](FilePicker& p, const char* file) {
+        const QList<QListWidgetItem*> items = p.File1->findItems(file, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1);
+        p.File1->setCurrentItem(items[0]);
+    };
+
+    Form8& s = Open();
+    s.ImgCom4_Click();
+    ASSERT_TRUE(screen<Form34>().Visible());
+    choose(screen<Form34>(), "logo.jpg");
+    screen<Form34>().ImgCom1_Click();
+    EXPECT_EQ(s.Text2->text(), pick + "/logo.jpg");
+    EXPECT_TRUE(s.Visible());
+
+    s.ImgCom5_Click();
+    ASSERT_TRUE(screen<Form35>().Visible());
+    choose(screen<Form35>(), "qv229.mdb");
+    screen<Form35>().ImgCom2_Click();  // Cancel
+    EXPECT_EQ(s.Text3->text(), kLocalPath);
+
+    s.ImgCom6_Click();
+    ASSERT_TRUE(screen<Form62>().Visible());
+    screen<Form62>().ImgCom1_Click();
+    EXPECT_EQ(s.Text7->text(), pick);
+    QDir::setCurrent(before);
+}
+
+TEST_F(GeneralSettingsTest, TheSetupEntriesOpenTheirScreensForTheTechnicalSetupRight) {
+    const QMap<QString, QString> screens{{"ri", "Form8"}, {"Gi", "Form9"}, {"rds", "Form60"}};
+    for (const char* entry : {"ri", "Gi", "rds"}) {
+        SCOPED_TRACE(entry);
+        QAction* action = F().MenuEntry(entry);
+        ASSERT_TRUE(action->isEnabled());
+        const int before = ScreenRegistry::Loaded().size();
+        SessionPassword = "1234";  // nobody's
+        ClearRecordedMsgBoxes();
+        action->trigger();
+        EXPECT_EQ(ScreenRegistry::Loaded().size(), before);
+        EXPECT_EQ(ShownTexts(), QStringList{"Error: Access Denied!"});
+        SessionPassword = "disabled";
+        action->trigger();
+        ASSERT_EQ(ScreenRegistry::Loaded().size(), before + 1);
+        Screen* opened = ScreenRegistry::Loaded().last();
+        EXPECT_TRUE(opened->Visible());
+        EXPECT_EQ(opened->Name(), screens.value(entry));
+        opened->Unload();
+    }
+}
+
+}  // namespace
+}  // namespace qv

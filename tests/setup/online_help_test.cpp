@@ -1,0 +1,215 @@
+// The online help screen against stand-in help pages served from this
+// machine (the browser engine headless): where the screen stands, the
+// offline message, Back and Forward, Main Menu while a page loads, and the
+// notice of the menu entry.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QWebEngineHistory>
+#include <QWebEngineView>
+
+#include "platform/installation_settings.h"
+#include "platform/web_pages.h"
+#include "setup/online_help.h"
+#include "setup_fixture.h"
+#include "ui/globals.h"
+
+namespace qv {
+namespace {
+
+// The help pages: "/" greets with a script alert and links to "/more";
+// "/slow" never answers.
+class StandInHelpPages {
+public:
+    StandInHelpPages() {
+        server_.listen(QHostAddress::LocalHost);
+        QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
+            while (QTcpSocket* socket = server_.nextPendingConnection()) {
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] { Answer(socket); });
+                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+    }
+    QString Address(const char* path = "/") const {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(QLatin1String(path));
+    }
+
+private:
+    static void Answer(QTcpSocket* socket) {
+        const QByteArray request = socket->readAll();
+        const QByteArray path = request.split(' ').value(1);
+        QByteArray page;
+        if (path == "/") {
+            // The title is set only once the alert has been answered.
+            page = "<html><head><title>Help</title></head><body><a id='more' href='/more'>More</a>"
+                   "<script>alert('Welcome'); if (confirm('Stay?')) document.title = 'Stayed';"
+                   "else document.title = 'Help answered';</script></body></html>";
+        } else if (path == "/more") {
+            page = "<html><head><title>More help</title></head><body>More</body></html>";
+        } else {
+            return;  // "/slow": the page keeps loading
+        }
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: " +
+                      QByteArray::number(page.size()) + "\r\nConnection: close\r\n\r\n" + page);
+        socket->disconnectFromHost();
+    }
+
+    QTcpServer server_;
+};
+
+class OnlineHelpTest : public test::SetupScreenTest {
+protected:
+    static void SetUpTestSuite() { test::RunWebEngineHeadless(); }
+    void SetUp() override {
+        SetupScreenTest::SetUp();
+        SetNetworkOfflineForTest(false);
+        SetHelpAddress(pages.Address());
+        ClearRecordedMsgBoxes();
+    }
+    void TearDown() override {
+        SetNetworkOfflineForTest(std::nullopt);
+        SetupScreenTest::TearDown();
+    }
+    static void SetHelpAddress(const QString& address) {
+        QSettings(InstallationSettingsFile(), QSettings::IniFormat).setValue("help/address", address);
+    }
+    static Form65& Open() {
+        Form65& s = screen<Form65>();
+        s.Show();
+        return s;
+    }
+    // Waits for the browser to finish its page; false after 30 seconds.
+    static bool Loaded(QWebEngineView* view) {
+        QSignalSpy finished(view, &QWebEngineView::loadFinished);
+        return finished.wait(30000);
+    }
+    // Waits until the page's title is `title`.
+    static bool TitleBecomes(QWebEngineView* view, const QString& title) {
+        for (int i = 0; i < 300 && view->title() != title; ++i) QTest::qWait(100);
+        return view->title() == title;
+    }
+
+    StandInHelpPages pages;
+};
+
+TEST_F(OnlineHelpTest, TheScreenIsCentredOnlyOnADisplayLargerThan1024By768) {
+    SetNetworkOfflineForTest(true);  // no page needed here
+    Form65& s = Open();
+    EXPECT_EQ(s.Width(), Form65::kDesignWidth);
+    EXPECT_EQ(s.Height(), Form65::kDesignHeight);
+    const struct {
+        QRect display;
+        int left, top;
+    } cases[] = {
+        {{0, 0, 1024, 768}, 0, 0},
+        {{0, 0, 1280, 768}, 0, 0},
+        {{0, 0, 1024, 1024}, 0, 0},
+        {{0, 0, 1280, 1024}, 1920, 2142},
+        {{1280, 0, 1280, 1024}, 19200 + 1920, 2142},
+        {{0, 0, 1920, 1080}, 6720, 2562},
+    };
+    for (const auto& c : cases) {
+        s.PlaceOnDisplay(c.display);
+        EXPECT_EQ(s.Left(), c.left) << c.display.width() << "x" << c.display.height();
+        EXPECT_EQ(s.Top(), c.top) << c.display.width() << "x" << c.display.height();
+    }
+}
+
+TEST_F(OnlineHelpTest, OfflineTheMessageComesOnceAndThePageStaysEmpty) {
+    SetNetworkOfflineForTest(true);
+    Form65& s = Open();
+    EXPECT_EQ(ShownTexts(), QStringList{"Error: You must have an active internet connection to get online help!"});
+    EXPECT_EQ(Shown()[0].icon, vbCritical);
+    EXPECT_TRUE(s.WebBrowser1->url().isEmpty());
+    s.ImgCom72_Click();
+    s.ImgCom73_Click();
+    QTest::qWait(300);
+    EXPECT_TRUE(s.WebBrowser1->url().isEmpty());
+    EXPECT_EQ(Shown().size(), 1);
+    s.ImgCom1_Click();
+    EXPECT_FALSE(s.IsLoaded());
+    EXPECT_TRUE(F().Visible());
+}
+
+TEST_F(OnlineHelpTest, ThePageOpensSilentlyAndBackAndForwardWalkItsHistory) {
+    Form65& s = Open();
+    QWebEngineView* view = s.WebBrowser1;
+    ASSERT_TRUE(TitleBecomes(view, "Help answered")) << "the alert and the question answered without a box";
+    EXPECT_EQ(view->url().toString(), pages.Address());
+    EXPECT_TRUE(Shown().isEmpty());
+
+    s.ImgCom72_Click();  // no earlier page: nothing happens
+    s.ImgCom73_Click();
+    QTest::qWait(300);
+    EXPECT_EQ(view->url().toString(), pages.Address());
+
+    view->load(QUrl(pages.Address("/more")));
+    ASSERT_TRUE(TitleBecomes(view, "More help"));
+    s.ImgCom72_Click();
+    ASSERT_TRUE(TitleBecomes(view, "Help answered"));
+    EXPECT_EQ(view->url().toString(), pages.Address());
+    s.ImgCom73_Click();
+    ASSERT_TRUE(TitleBecomes(view, "More help"));
+    s.ImgCom73_Click();  // no later page
+    QTest::qWait(300);
+    EXPECT_EQ(view->url().toString(), pages.Address("/more"));
+    EXPECT_TRUE(Shown().isEmpty());
+
+    // The next opening starts again at the help page, with no history.
+    s.ImgCom1_Click();
+    Close<Form65>();
+    Form65& again = Open();
+    ASSERT_TRUE(TitleBecomes(again.WebBrowser1, "Help answered"));
+    EXPECT_FALSE(again.WebBrowser1->history()->canGoBack());
+}
+
+TEST_F(OnlineHelpTest, MainMenuWhileThePageLoadsStopsItAndShowsTheMainScreen) {
+    SetHelpAddress(pages.Address("/slow"));
+    Form65& s = Open();
+    QWebEngineView* view = s.WebBrowser1;
+    QSignalSpy finished(view, &QWebEngineView::loadFinished);
+    QTest::qWait(500);
+    EXPECT_EQ(finished.count(), 0) << "still loading";
+    s.ImgCom1_Click();
+    EXPECT_FALSE(s.IsLoaded());
+    EXPECT_TRUE(F().Visible());
+    EXPECT_TRUE(Shown().isEmpty());
+}
+
+TEST_F(OnlineHelpTest, TheMenuEntryNamesThePageThenOpensIt) {
+    SetHelpAddress("https://help.example/pos");
+    SetNetworkOfflineForTest(true);  // the page itself is not needed
+    QAction* entry = F().MenuEntry("hlp");
+    ASSERT_TRUE(entry->isEnabled());
+    SessionPassword = "1234";  // nobody's: the help needs no right
+    entry->trigger();
+    ASSERT_EQ(Shown().size(), 2);
+    EXPECT_EQ(Shown()[0].title, "Information");
+    EXPECT_EQ(Shown()[0].icon, vbInformation);
+    EXPECT_EQ(Shown()[0].prompt,
+              "If you experience any difficulties running this \"Online-Help\" browser,\nyou can access the same "
+              "\"Online-Help\" by going to \"https://help.example/pos\"");
+    EXPECT_TRUE(screen<Form65>().Visible());
+    screen<Form65>().ImgCom1_Click();
+
+    AddGermanPhrases();
+    SetLocal("Language", "Deutsch");
+    StartAgain();
+    F().MenuEntry("hlp")->trigger();
+    ASSERT_EQ(Shown().size(), 2);
+    EXPECT_EQ(Shown()[0].title, "de Information");
+    EXPECT_EQ(Shown()[0].prompt,
+              "de IYEA \"de OH\" de Browser,\nde YCA \"de OH\" de byGoing \"https://help.example/pos\"");
+    EXPECT_EQ(ShownTexts()[1], "de Error: de YMH!");
+    Form65& s = screen<Form65>();
+    EXPECT_EQ(s.Label2->text(), "de MainMenu");
+}
+
+}  // namespace
+}  // namespace qv
