@@ -112,7 +112,7 @@ void Form8::BuildPathFrames() {
 
     Frame11 = MakeSettingsFrame(w, QStringLiteral("Invoice Numbering"), 120, 5520, 6255, 735);
     Label20 = MakeSettingsLabel(
-        Frame11, QStringLiteral("Start the following  invoice numbering at Invoice number:"), 240, 300, 4335, 255);
+        Frame11, QStringLiteral("Start the following  invoice numbering at Invoice number:"), 240, 210, 4335, 435, true);
     Text5 = MakeSettingsBox(Frame11, QString(), 4680, 270, 1455);
 }
 

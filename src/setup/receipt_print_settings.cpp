@@ -107,7 +107,7 @@ void Form60::BuildSwitchFrames() {
         this->*(s.yesLabel) = MakeSettingsLabel(frame, QStringLiteral("Yes"), 720, 330, 1095, 255);
         MakeOptionPictures(*this, kOptions, s.yes + 1, frame, 2280, 240, kOption, true);
         this->*(s.noLabel) = MakeSettingsLabel(frame, QStringLiteral("No"), 2760, 330, 1095, 255);
-        if (s.note) this->*(s.note) = MakeSettingsLabel(frame, QLatin1String(s.noteText), 240, 780, 4095, 315);
+        if (s.note) this->*(s.note) = MakeSettingsLabel(frame, QLatin1String(s.noteText), 240, 720, 4095, 435, true);
     }
 }
 

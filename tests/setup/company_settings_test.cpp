@@ -54,7 +54,7 @@ TEST_F(CompanySettingsTest, TheLoadShowsTheStoredTextsAsTheyAre) {
     EXPECT_EQ(s.Text7->text(), "");
     EXPECT_EQ(s.Text1->text(), "THANK YOU");
     EXPECT_EQ(s.Text5->text(), "1");
-    EXPECT_EQ(QApplication::focusWidget(), s.Text2.get()) << "the company name has the focus";
+    EXPECT_EQ(s.Window()->focusWidget(), s.Text2.get()) << "the company name has the focus";
 }
 
 TEST_F(CompanySettingsTest, EmptyBoxesAreRefusedEndLinesFirst) {
@@ -87,7 +87,7 @@ TEST_F(CompanySettingsTest, EmptyBoxesAreRefusedEndLinesFirst) {
         EXPECT_EQ(Shown()[0].title, "Error");
         EXPECT_EQ(Shown()[0].icon, vbInformation);
         EXPECT_EQ(KeyboardTarget, Boxes(s)[c.focus]);
-        EXPECT_EQ(QApplication::focusWidget(), Boxes(s)[c.focus]);
+        EXPECT_EQ(s.Window()->focusWidget(), Boxes(s)[c.focus]);
         EXPECT_FALSE(Restarted());
         EXPECT_TRUE(s.Visible());
         EXPECT_EQ(Boxes(s)[c.focus]->text(), "") << "the edits stay";
@@ -144,7 +144,8 @@ TEST_F(CompanySettingsTest, InAnotherLanguageTheTextsArePhrases) {
 
     Type(s, filled);
     Submit(s);
-    EXPECT_EQ(ShownTexts(), QStringList{"de Information: de DataUpdated"});
+    ASSERT_FALSE(Shown().isEmpty());
+    EXPECT_EQ(ShownTexts().first(), "de Information: de DataUpdated") << "before the restart's own messages";
     EXPECT_EQ(Shown()[0].icon, vbInformation);
 }
 

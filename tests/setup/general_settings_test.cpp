@@ -134,10 +134,10 @@ TEST_F(GeneralSettingsTest, TheNextSaleTakesTheRaisedNumber) {
 TEST_F(GeneralSettingsTest, RaisingTheCounterWhileAnotherRegisterSellsGivesNoNumberTwice) {
     QProcess other;
     other.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    other.start(HELPER_take_invoice_numbers, {Folder(), "400"});
+    other.start(HELPER_take_invoice_numbers, {Folder(), "1500"});
     ASSERT_TRUE(other.waitForStarted());
     int raised = 0;
-    while (other.state() == QProcess::Running && raised < 40) {
+    while (other.state() == QProcess::Running && raised < 60) {
         Form8& s = Open();
         // A little above the number shown: the other register often passes it meanwhile.
         s.Text5->setText(QString::number(s.Text5->text().toLongLong() + 2));
@@ -145,10 +145,10 @@ TEST_F(GeneralSettingsTest, RaisingTheCounterWhileAnotherRegisterSellsGivesNoNum
         ASSERT_TRUE(Restarted());
         ++raised;
     }
-    ASSERT_TRUE(other.waitForFinished(60000));
+    if (other.state() != QProcess::NotRunning) ASSERT_TRUE(other.waitForFinished(120000));
     ASSERT_EQ(other.exitCode(), 0);
     const QStringList taken = QString::fromLatin1(other.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(taken.size(), 400);
+    ASSERT_EQ(taken.size(), 1500);
     qlonglong last = 0;
     for (const QString& number : taken) {
         EXPECT_GT(number.toLongLong(), last) << "a number given twice or going back";

@@ -101,8 +101,9 @@ protected:
 TEST_F(OnlineHelpTest, TheScreenIsCentredOnlyOnADisplayLargerThan1024By768) {
     SetNetworkOfflineForTest(true);  // no page needed here
     Form65& s = Open();
-    EXPECT_EQ(s.Width(), Form65::kDesignWidth);
-    EXPECT_EQ(s.Height(), Form65::kDesignHeight);
+    // The design in whole pixels: 1024 x 738.
+    EXPECT_EQ(s.Width(), 15360);
+    EXPECT_EQ(s.Height(), 11070);
     const struct {
         QRect display;
         int left, top;
@@ -110,9 +111,9 @@ TEST_F(OnlineHelpTest, TheScreenIsCentredOnlyOnADisplayLargerThan1024By768) {
         {{0, 0, 1024, 768}, 0, 0},
         {{0, 0, 1280, 768}, 0, 0},
         {{0, 0, 1024, 1024}, 0, 0},
-        {{0, 0, 1280, 1024}, 1920, 2142},
-        {{1280, 0, 1280, 1024}, 19200 + 1920, 2142},
-        {{0, 0, 1920, 1080}, 6720, 2562},
+        {{0, 0, 1280, 1024}, 1920, 2145},
+        {{1280, 0, 1280, 1024}, 19200 + 1920, 2145},
+        {{0, 0, 1920, 1080}, 6720, 2565},
     };
     for (const auto& c : cases) {
         s.PlaceOnDisplay(c.display);

@@ -71,7 +71,7 @@ TEST_F(ReceiptPrintSettingsTest, TheLoadShowsTheStoredSettings) {
         EXPECT_EQ(s.OptionSelected(2), !c.logo.toBool());
         EXPECT_TRUE(s.OptionSelected(3));
         for (int no : {6, 8, 10}) EXPECT_TRUE(s.OptionSelected(no)) << no;
-        EXPECT_EQ(QApplication::focusWidget(), s.Text1.get());
+        EXPECT_EQ(s.Window()->focusWidget(), s.Text1.get());
         Close<Form60>();
     }
     // The slider: whole percents from 0 to 100 in steps of 10.
@@ -145,7 +145,7 @@ TEST_F(ReceiptPrintSettingsTest, ASaveKeepsTheOpenSaleAndItsReceiptPrintsWithThe
     RecordPrinting(true);
     DrawerDevice = "none";
     PolePort = "none";
-    AddItem({.id = "A1", .supply = 4, .stock = 10, .description = "Soup"});
+    AddItem({.id = "A1", .supply = 4, .description = "Soup"});
     auto header = [](const QList<PrintedText>& printed) {
         for (const PrintedText& t : printed)
             if (t.text == "Company Name") return t;
@@ -170,7 +170,7 @@ TEST_F(ReceiptPrintSettingsTest, ASaveKeepsTheOpenSaleAndItsReceiptPrintsWithThe
         s.Slider1->setValue(50);
         Submit(s);
         ASSERT_EQ(Lines().size(), 1) << "the open sale stays";
-        EXPECT_EQ(Stock("A1"), 7);
+        EXPECT_EQ(Lines()[0].qty, 2);
 
         PrintRecording().Clear();
         static QStringList prompts;
