@@ -5,10 +5,13 @@
 //   BM_LowStock       the low-stock calculation                 (target 200 ms)
 //   BM_PrintAll10k    "Print All" of 10,000 items, 205 pages, into the
 //                     "Page (PDF)" printer                      (target 10 s)
+//   BM_Export         the export of 10,000 and 100,000 items    (target 3 s,
+//                     memory that does not grow with the table)
 //   build/bench/bench_inventory
 // The inventories are made once per run in temporary folders.
 
 #include <QApplication>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTableView>
@@ -17,6 +20,7 @@
 #include "db/first_run.h"
 #include "db/sample_inventory.h"
 #include "db/table_openers.h"
+#include "inventory/inventory_export.h"
 #include "inventory/inventory_grids.h"
 #include "inventory/inventory_list_page.h"
 #include "inventory/inventory_search.h"
@@ -133,7 +137,45 @@ void BM_PrintAll10k(benchmark::State& state) {
 }
 BENCHMARK(BM_PrintAll10k)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
-}  // namespace
 
+// The peak memory of the process, in KiB, since the last reset.
+long PeakKiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+long CurrentKiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+void ResetPeak() {
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly)) clear.write("5");
+}
+
+// The export of 10,000 and of 100,000 items (target 3 s); peak_growth_kib is
+// how far the process grew while writing: it should not follow the table.
+void BM_Export(benchmark::State& state) {
+    UseShop(int(state.range(0)));
+    long growth = 0;
+    for (auto _ : state) {
+        ResetPeak();
+        const long before = CurrentKiB();
+        QString path;
+        Timed(state, [&] { path = qv::ExportInventory(); });
+        growth = std::max(growth, PeakKiB() - before);
+        if (path.isEmpty()) state.SkipWithError("not written");
+        QFile::remove(path);
+    }
+    state.counters["peak_growth_kib"] = double(growth);
+}
+BENCHMARK(BM_Export)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
 
 int main(int argc, char** argv) { return RunOffscreenBenchmarks(argc, argv); }

@@ -1,0 +1,151 @@
+#include "platform/sheet_stream.h"
+
+#include <xlsxwriter.h>
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QUrl>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/data_folder.h"
+
+namespace qv {
+namespace {
+
+constexpr int kMaxRow = 1048576, kMaxColumn = 16384;
+
+bool InSheet(int row, int column) { return row >= 1 && row <= kMaxRow && column >= 1 && column <= kMaxColumn; }
+
+std::function<void(const QString&)>& DesktopOpener() {
+    static std::function<void(const QString&)> opener;
+    return opener;
+}
+
+// A column's width for its widest cell: a character of the sheet's font
+// and a little room on either side; an empty column keeps the usual width.
+double FittedWidth(qsizetype widest) { return widest == 0 ? 8.43 : std::min(255.0, double(widest) * 1.1 + 1.0); }
+
+// A new file of the folder named by the clock, made empty so that no other
+// export takes its name.
+QString ReserveFile(const QString& folder) {
+    const QString stem = folder + QLatin1Char('/') + Now().toString(QStringLiteral("yyyy-MM-dd hh.mm.ss"));
+    for (int n = 1; n < 1000; ++n) {
+        const QString path = n == 1 ? stem + QStringLiteral(".xlsx") : QStringLiteral("%1 (%2).xlsx").arg(stem).arg(n);
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return path;
+        if (!file.exists()) return QString();  // the folder cannot be written
+    }
+    return QString();
+}
+
+}  // namespace
+
+struct SheetStream::Impl {
+    QString path;
+    lxw_workbook* book = nullptr;
+    lxw_worksheet* sheet = nullptr;
+    lxw_format* bordered = nullptr;
+    int lastRow = 0, lastColumn = 0;  // the last cell written
+    std::map<int, qsizetype> widest;  // shown length by column
+    std::vector<std::pair<int, int>> fitted;
+
+    // Whether the cell comes after the last one written; notes its length.
+    bool Next(int row, int column, qsizetype shown) {
+        if (!sheet || !InSheet(row, column)) return false;
+        if (row < lastRow || (row == lastRow && column <= lastColumn)) return false;
+        lastRow = row;
+        lastColumn = column;
+        qsizetype& w = widest[column];
+        w = std::max(w, shown);
+        return true;
+    }
+    lxw_format* Format(CellLine border) const { return border ? bordered : nullptr; }
+    void Discard() {
+        if (book) workbook_close(book);
+        book = nullptr;
+        sheet = nullptr;
+        if (!path.isEmpty()) QFile::remove(path);
+        path.clear();
+    }
+};
+
+SheetStream::SheetStream(const QString& folder) : d(std::make_unique<Impl>()) {
+    const QString target = folder.isEmpty() ? ExportFolder() : folder;
+    if (!QDir().mkpath(target)) return;
+    d->path = ReserveFile(target);
+    if (d->path.isEmpty()) return;
+    // Rows are written to a temporary file as they come, not kept.
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    const QByteArray file = QFile::encodeName(d->path);
+    d->book = workbook_new_opt(file.constData(), &options);
+    if (d->book) d->sheet = workbook_add_worksheet(d->book, "Sheet1");
+    if (!d->sheet) {
+        d->Discard();
+        return;
+    }
+    d->bordered = workbook_add_format(d->book);
+    format_set_border(d->bordered, LXW_BORDER_THIN);
+}
+
+SheetStream::~SheetStream() { d->Discard(); }
+
+bool SheetStream::Ready() const { return d->sheet != nullptr; }
+
+void SheetStream::SetText(int row, int column, const QString& text, CellLine border) {
+    if (!d->Next(row, column, text.size())) return;
+    const QByteArray u = text.toUtf8();
+    worksheet_write_string(d->sheet, lxw_row_t(row - 1), lxw_col_t(column - 1), u.constData(), d->Format(border));
+}
+
+void SheetStream::SetNumber(int row, int column, double value, CellLine border) {
+    if (!std::isfinite(value)) return;
+    if (!d->Next(row, column, QString::number(value, 'g', 11).size())) return;
+    worksheet_write_number(d->sheet, lxw_row_t(row - 1), lxw_col_t(column - 1), value, d->Format(border));
+}
+
+void SheetStream::SetBlank(int row, int column, CellLine border) {
+    if (!d->Next(row, column, 0)) return;
+    worksheet_write_blank(d->sheet, lxw_row_t(row - 1), lxw_col_t(column - 1), d->Format(border));
+}
+
+void SheetStream::FitColumns(int firstColumn, int lastColumn) { d->fitted.emplace_back(firstColumn, lastColumn); }
+
+QString SheetStream::Finish() {
+    if (!d->sheet) return QString();
+    for (const auto& [first, last] : d->fitted)
+        for (int column = std::max(1, first); column <= std::min(last, kMaxColumn); ++column) {
+            const auto w = d->widest.find(column);
+            worksheet_set_column(d->sheet, lxw_col_t(column - 1), lxw_col_t(column - 1),
+                                 FittedWidth(w == d->widest.end() ? 0 : w->second), nullptr);
+        }
+    const lxw_error e = workbook_close(d->book);
+    d->book = nullptr;
+    d->sheet = nullptr;
+    if (e != LXW_NO_ERROR) {
+        d->Discard();
+        return QString();
+    }
+    return std::exchange(d->path, QString());
+}
+
+QString ExportFolder() { return DataFolder() + QStringLiteral("/export"); }
+
+void OpenWithDesktop(const QString& path) {
+    if (path.isEmpty()) return;
+    if (DesktopOpener()) {
+        DesktopOpener()(path);
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void SetDesktopOpenerForTest(std::function<void(const QString&)> opener) { DesktopOpener() = std::move(opener); }
+
+}  // namespace qv
