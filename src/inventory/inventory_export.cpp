@@ -9,6 +9,7 @@
 #include "inventory/inventory_grids.h"
 #include "platform/clock.h"
 #include "platform/sheet_stream.h"
+#include "platform/spreadsheet.h"
 #include "ui/regional.h"
 #include "ui/helpers.h"
 #include "ui/msgbox.h"
@@ -41,17 +42,14 @@ QString ExportInventory() {
     sheet.SetText(1, 1, QStringLiteral("Date and time: "), Bordered);
     sheet.SetText(1, 2, ShortDate(Now().date()), Bordered);
     // Row 2 stays empty; the items start in row 3. A table that cannot be
-    // read (wholly or from some row on) leaves the rows read so far.
-    try {
-        auto t = OpenInventory();
-        int row = 2;
-        for (; !t->Eof(); t->MoveNext()) {
-            ++row;
-            int column = 0;
-            for (const char* field : {"ItemID", "itemdescription", "Class", "stock"})
-                PutValue(sheet, row, ++column, t->Value(QLatin1String(field)));
-        }
-    } catch (const DbError&) {
+    // read throws, and the workbook begun is removed: never half a list.
+    auto t = OpenInventory();
+    int row = 2;
+    for (; !t->Eof(); t->MoveNext()) {
+        ++row;
+        int column = 0;
+        for (const char* field : {"ItemID", "itemdescription", "Class", "stock"})
+            PutValue(sheet, row, ++column, t->Value(QLatin1String(field)));
     }
     sheet.FitColumns(1, 4);
     return sheet.Finish();
@@ -59,7 +57,13 @@ QString ExportInventory() {
 
 void Form3::ImgCom9_Click() {
     PressButtonPause(ImgCom9, ClkImgCom9);
-    const QString path = ExportInventory();
+    QString path;
+    try {
+        path = ExportInventory();
+    } catch (const DbError& e) {
+        MsgBox(QStringLiteral("The inventory could not be exported: ") + e.text(), vbCritical, QStringLiteral("Error"));
+        return;
+    }
     if (path.isEmpty()) {
         MsgBox(QStringLiteral("The inventory could not be exported: no new workbook can be written into ") +
                    ExportFolder() + QLatin1Char('.'),

@@ -2,47 +2,20 @@
 
 #include <xlsxwriter.h>
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QUrl>
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <utility>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/data_folder.h"
+#include "platform/spreadsheet.h"
 
 namespace qv {
 namespace {
 
-constexpr int kMaxRow = 1048576, kMaxColumn = 16384;
-
-bool InSheet(int row, int column) { return row >= 1 && row <= kMaxRow && column >= 1 && column <= kMaxColumn; }
-
-std::function<void(const QString&)>& DesktopOpener() {
-    static std::function<void(const QString&)> opener;
-    return opener;
-}
-
-// A column's width for its widest cell: a character of the sheet's font
-// and a little room on either side; an empty column keeps the usual width.
-double FittedWidth(qsizetype widest) { return widest == 0 ? 8.43 : std::min(255.0, double(widest) * 1.1 + 1.0); }
-
-// A new file of the folder named by the clock, made empty so that no other
-// export takes its name.
-QString ReserveFile(const QString& folder) {
-    const QString stem = folder + QLatin1Char('/') + Now().toString(QStringLiteral("yyyy-MM-dd hh.mm.ss"));
-    for (int n = 1; n < 1000; ++n) {
-        const QString path = n == 1 ? stem + QStringLiteral(".xlsx") : QStringLiteral("%1 (%2).xlsx").arg(stem).arg(n);
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return path;
-        if (!file.exists()) return QString();  // the folder cannot be written
-    }
-    return QString();
-}
+constexpr int kMaxColumn = 16384;
 
 }  // namespace
 
@@ -78,7 +51,7 @@ struct SheetStream::Impl {
 SheetStream::SheetStream(const QString& folder) : d(std::make_unique<Impl>()) {
     const QString target = folder.isEmpty() ? ExportFolder() : folder;
     if (!QDir().mkpath(target)) return;
-    d->path = ReserveFile(target);
+    d->path = ReserveWorkbookFile(target);
     if (d->path.isEmpty()) return;
     // Rows are written to a temporary file as they come, not kept.
     lxw_workbook_options options{};
@@ -123,7 +96,7 @@ QString SheetStream::Finish() {
         for (int column = std::max(1, first); column <= std::min(last, kMaxColumn); ++column) {
             const auto w = d->widest.find(column);
             worksheet_set_column(d->sheet, lxw_col_t(column - 1), lxw_col_t(column - 1),
-                                 FittedWidth(w == d->widest.end() ? 0 : w->second), nullptr);
+                                 FittedColumnWidth(w == d->widest.end() ? 0 : w->second), nullptr);
         }
     const lxw_error e = workbook_close(d->book);
     d->book = nullptr;
@@ -134,18 +107,5 @@ QString SheetStream::Finish() {
     }
     return std::exchange(d->path, QString());
 }
-
-QString ExportFolder() { return DataFolder() + QStringLiteral("/export"); }
-
-void OpenWithDesktop(const QString& path) {
-    if (path.isEmpty()) return;
-    if (DesktopOpener()) {
-        DesktopOpener()(path);
-        return;
-    }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-}
-
-void SetDesktopOpenerForTest(std::function<void(const QString&)> opener) { DesktopOpener() = std::move(opener); }
 
 }  // namespace qv

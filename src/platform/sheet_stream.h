@@ -15,7 +15,6 @@
 //   OpenWithDesktop(sheet.Finish());
 
 #include <QString>
-#include <functional>
 #include <memory>
 
 namespace qv {
@@ -45,18 +44,5 @@ private:
     struct Impl;
     std::unique_ptr<Impl> d;
 };
-
-// <data folder>/export
-QString ExportFolder();
-
-// Hands a file to the desktop's program for files of its kind; nothing is
-// told when there is none.
-void OpenWithDesktop(const QString& path);
-
-// ---- test seam ----------------------------------------------------------
-
-// Instead of the desktop's program, `opener` gets every file handed over; an
-// empty function gives the desktop back.
-void SetDesktopOpenerForTest(std::function<void(const QString&)> opener);
 
 }  // namespace qv

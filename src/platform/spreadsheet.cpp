@@ -21,8 +21,6 @@ namespace {
 constexpr int kMaxRow = 1048576, kMaxColumn = 16384;
 const char* const kSheetName = "Sheet1";
 
-bool InSheet(int row, int column) { return row >= 1 && row <= kMaxRow && column >= 1 && column <= kMaxColumn; }
-
 std::function<void(const QString&)>& DesktopOpener() {
     static std::function<void(const QString&)> opener;
     return opener;
@@ -37,6 +35,10 @@ int ColumnNumber(QStringView letters) {
 }
 
 }  // namespace
+
+bool InSheet(int row, int column) { return row >= 1 && row <= kMaxRow && column >= 1 && column <= kMaxColumn; }
+
+double FittedColumnWidth(qsizetype widest) { return widest == 0 ? 8.43 : std::min(255.0, double(widest) * 1.1 + 1.0); }
 
 // ---- cell names -----------------------------------------------------------
 
@@ -180,9 +182,7 @@ void Workbook::FitColumns(int firstColumn, int lastColumn) {
                 const Cell& c = row[size_t(column - 1)];
                 widest = std::max(widest, ShownLength(c, d->formats.at(c.format)));
             }
-        // A character of the sheet's font and a little room on either side;
-        // an empty column keeps the usual width.
-        d->widths[column] = widest == 0 ? 8.43 : std::min(255.0, double(widest) * 1.1 + 1.0);
+        d->widths[column] = FittedColumnWidth(widest);
     }
 }
 
@@ -285,9 +285,9 @@ private:
     QHash<int, lxw_format*> made_;
 };
 
-// A new file of the folder named by the clock, made empty so that no other
-// export takes its name.
-QString ReserveFile(const QString& folder) {
+}  // namespace
+
+QString ReserveWorkbookFile(const QString& folder) {
     const QString stem = folder + QLatin1Char('/') + Now().toString(QStringLiteral("yyyy-MM-dd hh.mm.ss"));
     for (int n = 1; n < 1000; ++n) {
         const QString path = n == 1 ? stem + QStringLiteral(".xlsx") : QStringLiteral("%1 (%2).xlsx").arg(stem).arg(n);
@@ -298,12 +298,10 @@ QString ReserveFile(const QString& folder) {
     return QString();
 }
 
-}  // namespace
-
 QString Workbook::SaveNew(const QString& folder) const {
     const QString target = folder.isEmpty() ? ExportFolder() : folder;
     if (!QDir().mkpath(target)) return QString();
-    const QString path = ReserveFile(target);
+    const QString path = ReserveWorkbookFile(target);
     if (path.isEmpty()) return QString();
     bool written = false;
     {

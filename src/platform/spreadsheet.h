@@ -91,6 +91,19 @@ private:
     std::unique_ptr<Impl> d;
 };
 
+// Whether a cell lies on a sheet (rows 1..1048576, columns 1..16384).
+bool InSheet(int row, int column);
+
+// The width of a fitted column whose widest cell shows `widest` characters:
+// a character of the sheet's font and a little room on either side; an
+// empty column keeps the usual width.
+double FittedColumnWidth(qsizetype widest);
+
+// A new, empty .xlsx file of `folder` named by the date and time of the
+// clock (" (2)", " (3)" ... when the name is taken), made so that no other
+// export takes its name; an empty text when the folder cannot be written.
+QString ReserveWorkbookFile(const QString& folder);
+
 // <data folder>/export
 QString ExportFolder();
 

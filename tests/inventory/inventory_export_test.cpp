@@ -13,7 +13,7 @@
 
 #include "inventory/inventory_grids.h"
 #include "inventory_fixture.h"
-#include "platform/sheet_stream.h"
+#include "platform/spreadsheet.h"
 #include "xlsx_parts.h"
 
 namespace qv {
@@ -157,6 +157,17 @@ TEST_F(InventoryExportTest, AFolderThatCannotBeWrittenIsToldAndNothingOpens) {
     EXPECT_TRUE(opened_.isEmpty());
     ASSERT_EQ(Messages().size(), 1);
     EXPECT_TRUE(Messages()[0].startsWith("Error: The inventory could not be exported")) << Messages()[0].toStdString();
+}
+
+TEST_F(InventoryExportTest, AnInventoryThatCannotBeReadIsToldAndLeavesNoWorkbook) {
+    AddItem("A1", "Soup", 4);
+    Sql("DROP TABLE Inventory");
+    screen<Form3>().ImgCom9_Click();
+    EXPECT_TRUE(opened_.isEmpty());
+    EXPECT_TRUE(QDir(ExportFolder()).entryList(QDir::Files).isEmpty());
+    // The grid's own load has told of the table already; the export tells it too.
+    ASSERT_FALSE(Messages().isEmpty());
+    EXPECT_TRUE(Messages().last().startsWith("Error: The inventory could not be exported: ")) << Messages().last().toStdString();
 }
 
 }  // namespace
