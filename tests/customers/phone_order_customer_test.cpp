@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 
+#include "completion/sale_completion.h"
 #include "customer_fixture.h"
 #include "customers/phone_order_customer.h"
 #include "sale/sale_fixture.h"
@@ -69,6 +70,7 @@ TEST_F(PhoneOrderCustomerTest, ThePhoneTypedOnThePickupScreenIsLookedUpAsAHomePh
 }
 
 TEST_F(PhoneOrderCustomerTest, EachEndingOpensTheOrderForThePhoneWithItsBanner) {
+    constexpr long kWalkIn = -1;
     const struct {
         const char* name;
         QString phone;
@@ -89,6 +91,19 @@ TEST_F(PhoneOrderCustomerTest, EachEndingOpensTheOrderForThePhoneWithItsBanner) 
          "LIEFERUNG", 7},
         {"the pickup screen closed first", "555-0101", true, true, false, [](Form56& f) { f.ImgCom4_Click(); },
          "PICKUP", 7},
+        // No order is filed under a customer nobody has: the walk-in customer.
+        {"No Changes, a number no customer has", "555-9999", false, false, false,
+         [](Form56& f) {
+             f.Text4->setText("999");
+             f.ImgCom4_Click();
+         },
+         "DELIVERY", kWalkIn},
+        {"No Changes, no number", "555-9999", true, false, false,
+         [](Form56& f) {
+             f.Text4->setText("12a");
+             f.ImgCom4_Click();
+         },
+         "PICKUP", kWalkIn},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -103,7 +118,7 @@ TEST_F(PhoneOrderCustomerTest, EachEndingOpensTheOrderForThePhoneWithItsBanner) 
         ASSERT_TRUE(O().Visible());
         EXPECT_EQ(O().Text3->text(), c.phone);
         EXPECT_EQ(O().Label10->text(), c.banner);
-        EXPECT_EQ(SaleCustomerNumber, c.customer);
+        EXPECT_EQ(SaleCustomerNumber, c.customer == kWalkIn ? WalkInCustomerNumber() : c.customer);
         O().Unload();
     }
     EXPECT_EQ(Row("21").value("home").toString(), "555-0202");
