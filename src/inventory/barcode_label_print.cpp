@@ -30,11 +30,8 @@ const QString kPrice = QStringLiteral("Price");
 QString ErrorTitle() { return Tr(QStringLiteral("Error"), QStringLiteral("DtoE.Error")); }
 
 std::optional<double> StoredPercent(Recordset& row, const QString& field) {
-    if (!row.HasField(field) || row.IsNull(field)) return std::nullopt;
-    const QVariant v = row.Value(field);
-    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int)
-        return v.toDouble();
-    return BoxNumber(v.toString());
+    if (!row.HasField(field)) return std::nullopt;
+    return StoredNumber(row.Value(field));
 }
 
 }  // namespace
