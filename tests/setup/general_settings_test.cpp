@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
@@ -206,6 +207,10 @@ TEST_F(GeneralSettingsTest, TheRefusedPathIsToldInTheRegistersLanguage) {
     SetLocal("Language", "Deutsch");
     StartAgain();
     Form8& s = Open();
+    EXPECT_EQ(s.Frame11->title(), "de invoiceNumbering");
+    EXPECT_EQ(s.Label20->text(), "de STF");
+    EXPECT_EQ(s.Label1->text(), "de WYL");
+    EXPECT_EQ(s.Label29->text(), "de Browse");
     s.Text3->setText(" /nowhere/x.mdb ");
     Submit(s);
     ASSERT_FALSE(Shown().isEmpty());

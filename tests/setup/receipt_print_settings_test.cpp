@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QSlider>
 
@@ -139,6 +140,19 @@ TEST_F(ReceiptPrintSettingsTest, RestoreDefaultsPutsThemOnTheScreenOnly) {
     EXPECT_EQ(Switches(), QList<bool>({false, false, false, false, false}));
     EXPECT_EQ(Local("horizontalreceiptmargin"), "0");
     EXPECT_EQ(ReceiptMarginPercent, 0);
+}
+
+TEST_F(ReceiptPrintSettingsTest, InAnotherLanguageTheCaptionsArePhrases) {
+    AddGermanPhrases();
+    SetLocal("Language", "Deutsch");
+    StartAgain();
+    Form60& s = Open();
+    EXPECT_EQ(s.Frame1->title(), "de IRFS");
+    EXPECT_EQ(s.Label1->text(), "Font:") << "kept in every language";
+    EXPECT_EQ(s.Label2->text(), "de Font");
+    EXPECT_EQ(s.Label13->text(), "de Yes");
+    EXPECT_EQ(s.Label14->text(), "de no");
+    EXPECT_EQ(s.Label15->text(), "de SubmitChanges");
 }
 
 TEST_F(ReceiptPrintSettingsTest, ASaveKeepsTheOpenSaleAndItsReceiptPrintsWithTheNewSettings) {
