@@ -1,8 +1,10 @@
-// The main screen's entries into the inventory browse screens, the search
-// and the low-stock report. "Browse Confidential Inventory Data" has its
-// right pass10 checked by the menu before it comes here.
+// The main screen's entries into the inventory browse screens, the search,
+// the low-stock report and the import. "Browse Confidential Inventory Data"
+// and "Import from Excel" have their rights (pass10, pass12) checked by the
+// menu before they come here.
 
 #include "inventory/inventory_grids.h"
+#include "inventory/inventory_import.h"
 #include "inventory/inventory_search.h"
 #include "inventory/low_stock_report.h"
 #include "mainscreen/form1.h"
@@ -16,5 +18,7 @@ void Form1::bcid_Click() { screen<Form4>().Show(); }
 void Form1::ins_Click() { screen<Form30>().Show(); }
 
 void Form1::lsr_Click() { screen<Form45>().Show(); }
+
+void Form1::ix_Click() { screen<Form46>().Show(); }
 
 }  // namespace qv

@@ -83,6 +83,7 @@ public:
     void bcid_Click();     // Browse Confidential Inventory Data (the menu checks pass10)
     void ins_Click();      // Inventory Search
     void lsr_Click();      // Low Stock Report
+    void ix_Click();       // Import from Excel (the menu checks pass12)
     void rss_Click();      // Regional Standards and Settings
     void Hs_Click();       // Hardware Setup
     void Gi_Click();       // General Info

@@ -76,7 +76,7 @@ constexpr MenuEntryDesign kMenus[] = {
     {"cust", "cc", "Customer Credit", nullptr, nullptr},
     {"Acc", "Acc", "Accounting", nullptr, nullptr},
     {"id", "id", "Data", nullptr, nullptr},
-    {"id", "ix", "Import from Excel", "pass12", nullptr},
+    {"id", "ix", "Import from Excel", "pass12", &Form1::ix_Click},
     {"id", "ud", "Upgrade Database", "pass12", nullptr},
     {"id", "Rd", "Repair Database", nullptr, nullptr},
     {"abt", "abt", "About", nullptr, &Form1::abt_Click},

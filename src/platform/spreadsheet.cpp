@@ -323,13 +323,13 @@ QString Workbook::SaveNew(const QString& folder) const {
 
 QString ExportFolder() { return DataFolder() + QStringLiteral("/export"); }
 
-void OpenWithDesktop(const QString& path) {
-    if (path.isEmpty()) return;
+bool OpenWithDesktop(const QString& path) {
+    if (path.isEmpty()) return false;
     if (DesktopOpener()) {
         DesktopOpener()(path);
-        return;
+        return true;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 void SetDesktopOpenerForTest(std::function<void(const QString&)> opener) { DesktopOpener() = std::move(opener); }

@@ -107,9 +107,9 @@ QString ReserveWorkbookFile(const QString& folder);
 // <data folder>/export
 QString ExportFolder();
 
-// Hands a file to the desktop's program for files of its kind; nothing is
-// told when there is none.
-void OpenWithDesktop(const QString& path);
+// Hands a file to the desktop's program for files of its kind; false when
+// the desktop took it from no program (callers that need not know ignore it).
+bool OpenWithDesktop(const QString& path);
 
 // ---- test seam ----------------------------------------------------------
 

@@ -1,0 +1,440 @@
+// The inventory import: its path test, its row loop and value rules over a
+// workbook in each form it reads, the three tables it writes, its messages,
+// the letters of its boxes, and the example workbook.
+
+#include "inventory/inventory_import.h"
+
+#include <sqlite3.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <functional>
+#include <optional>
+
+#include "db/database.h"
+#include "dialogs/file_pickers.h"
+#include "support/test_workbooks.h"
+#include "inventory/example_workbook.h"
+#include "inventory/inventory_import_rows.h"
+#include "inventory_fixture.h"
+#include "mainscreen/form1.h"
+#include "platform/data_folder.h"
+#include "platform/spreadsheet.h"
+#include "platform/workbook_reader.h"
+#include "ui/regional.h"
+
+namespace qv {
+namespace {
+
+using test::InventoryScreensTest;
+using test::SheetCells;
+using test::WorkbookForm;
+
+// A cell of a row: nothing (no cell), text, a number or a date.
+struct C {
+    std::optional<test::SheetValueOf> v;
+    C() = default;
+    C(test::CellError e) : v(e) {}
+    C(const char* t) : v(QString::fromUtf8(t)) {}
+    C(const QString& t) : v(t) {}
+    C(double n) : v(n) {}
+    C(const QDate& d) : v(d) {}
+};
+
+// Headers in row 1, then the given rows from row 2, column A first.
+SheetCells Sheet(std::initializer_list<std::initializer_list<C>> rows) {
+    SheetCells cells;
+    cells[{1, 1}] = QStringLiteral("Item ID");
+    int r = 2;
+    for (const auto& row : rows) {
+        int c = 1;
+        for (const C& cell : row) {
+            if (cell.v) cells[{r, c}] = *cell.v;
+            ++c;
+        }
+        ++r;
+    }
+    return cells;
+}
+
+QStringList Dump(const QString& sql) {
+    QStringList lines;
+    auto t = OpenInventory();
+    for (const QVariantList& row : t.db().SelectRows(sql)) {
+        QStringList fields;
+        for (const QVariant& v : row) fields << v.toString();
+        lines << fields.join(QLatin1Char('|'));
+    }
+    return lines;
+}
+QStringList Items() {
+    return Dump(QStringLiteral("SELECT ItemID, itemdescription, supplyprice, datesupplied, Class, stock, supplierid, "
+                               "markup, comm, invoicepath, dtq, lsa, lsan, weighed FROM Inventory ORDER BY rowid"));
+}
+QStringList Classes() { return Dump(QStringLiteral("SELECT Class, tax, tax2 FROM Markup ORDER BY rowid")); }
+QStringList Suppliers() {
+    return Dump(QStringLiteral("SELECT supplierid, supplierweb, supplierservice, Comments FROM Supplier ORDER BY rowid"));
+}
+
+const WorkbookForm kForms[] = {WorkbookForm::Xls, WorkbookForm::Xlsx, WorkbookForm::Ods};
+
+class InventoryImportTest : public InventoryScreensTest {
+protected:
+    void SetUp() override {
+        InventoryScreensTest::SetUp();
+        Sql("DELETE FROM Inventory");
+        Sql("DELETE FROM Markup");
+        Sql("DELETE FROM Supplier");
+    }
+    void TearDown() override {
+        SetDesktopOpenerForTest({});
+        InventoryScreensTest::TearDown();
+    }
+    Form46& F() { return screen<Form46>(); }
+    QString Write(WorkbookForm form, const SheetCells& cells, const QString& name = QStringLiteral("items.xls")) {
+        const QString path = test::WriteWorkbook(form, cells, Folder(), name);
+        EXPECT_FALSE(path.isEmpty()) << FormName(form);
+        return path;
+    }
+    void Import(const QString& path) {
+        F().Text1->setText(path);
+        F().ImgCom2_Click();
+    }
+    static void Reset() {
+        Sql("DELETE FROM Inventory");
+        Sql("DELETE FROM Markup");
+        Sql("DELETE FROM Supplier");
+        ClearRecordedMsgBoxes();
+    }
+};
+
+const QString kDone = QStringLiteral("Information: Operation completed!");
+const QString kRefused = QStringLiteral("Error: Please choose a proper and existing Excel file first!");
+
+// One row's defaults, as every value column reads an empty cell or none.
+QString Plain(const QString& item, int n, const QString& description = QString()) {
+    return QStringLiteral("%1|%2|0|2001-01-01|CLASS1|0|SUPPLIER%3|0|0|none|0|0|0|0")
+        .arg(item, description.isEmpty() ? QStringLiteral("Product Description %1").arg(n) : description)
+        .arg(n);
+}
+
+struct ImportCase {
+    const char* what;
+    SheetCells sheet;
+    std::function<void(Form46&)> boxes;  // letters changed before the import
+    QStringList before;                  // statements run first
+    std::optional<QStringList> items, classes, suppliers;
+};
+
+TEST_F(InventoryImportTest, EachFormImportsTheSheetByTheValueRules) {
+    const QString regionalDate = ShortDate(QDate(2024, 3, 5));
+    const QString sixty = QString(60, QLatin1Char('d'));
+    const ImportCase cases[] = {
+        {"END in A2 imports nothing", Sheet({{"END"}, {"X1"}}), {}, {}, QStringList{}, QStringList{}, QStringList{}},
+        {"end ends the import, a leading blank does not",
+         Sheet({{"X1", "one"}, {" END", "two"}, {"end"}, {"X5"}}),
+         {},
+         {},
+         QStringList{Plain("X1", 1, "one"), Plain(" END", 2, "two")},
+         {},
+         {}},
+        {"an empty item-number box skips every row", Sheet({{"X1"}, {"X2"}}), [](Form46& f) { f.Text2->clear(); },
+         {}, QStringList{}, QStringList{}, QStringList{}},
+        {"n counts the skipped rows", Sheet({{"X1", "one"}, {C(), "skipped"}, {"X3"}, {"", "empty text"}, {"X5"}}), {},
+         {}, QStringList{Plain("X1", 1, "one"), Plain("X3", 3), Plain("X5", 5)}, {}, {}},
+        {"blank cells are 0, other text gives the default, numbers as text count",
+         Sheet({{"X1", "a", C(), C(), C(), C(), C()},
+                {"X2", "b", "n/a", "soon", "n/a", C(), "n/a", "n/a", "n/a"},
+                {"X3", "c", "2.5", regionalDate, " 7 ", C(), "12.5", "8", "1.5"}}),
+         {},
+         {},
+         QStringList{"X1|a|0|2001-01-01|CLASS1|0|SUPPLIER1|0|0|none|0|0|0|0", "X2|b|1|2001-01-01|CLASS1|1|SUPPLIER2|30|0|none|0|0|0|0",
+                     "X3|c|2.5|2024-03-05|CLASS1|7|SUPPLIER3|12.5|1.5|none|0|0|0|0"},
+         QStringList{"CLASS1|8|0"},
+         {}},
+        {"stock rounds a half to the even neighbour; a date cell is a date",
+         Sheet({{"X1", "a", 1.25, QDate(2024, 3, 5), 2.5}, {"X2", "b", 3.0, QDate(1999, 12, 31), 3.5}}),
+         {},
+         {},
+         QStringList{"X1|a|1.25|2024-03-05|CLASS1|2|SUPPLIER1|0|0|none|0|0|0|0",
+                     "X2|b|3|1999-12-31|CLASS1|4|SUPPLIER2|0|0|none|0|0|0|0"},
+         {},
+         {}},
+        {"a stock beyond 32 bits takes the default", Sheet({{"X1", "a", C(), C(), 3e9}, {"X2", "b", C(), C(), -2147483648.0}}),
+         {}, {}, QStringList{"X1|a|0|2001-01-01|CLASS1|1|SUPPLIER1|0|0|none|0|0|0|0",
+                             "X2|b|0|2001-01-01|CLASS1|-2147483648|SUPPLIER2|0|0|none|0|0|0|0"}, {}, {}},
+        {"a description is cut to 50 characters; a number item gives its decimal text",
+         Sheet({{125.0, sixty}, {0.5, 42.0}}),
+         {},
+         {},
+         QStringList{Plain("125", 1, sixty.left(50)), Plain("0.5", 2, "42")},
+         {},
+         {}},
+        {"stored and sheet numbers match trimmed and in any case; a match keeps its other fields",
+         Sheet({{"AB1", "matched", 2.0, C(), 4.0}, {"  cd2 ", "reverse"}, {" ef3 ", "new"}}),
+         {},
+         {"INSERT INTO Inventory (ItemID, itemdescription, stock, dtq, lsa, lsan, weighed, invoicepath) "
+          "VALUES (' ab1 ', 'old', 9, 1, 1, 3, 1, 'inv.pdf'), ('CD2', 'old', 1, 0, 0, 0, 0, 'x')"},
+         QStringList{" ab1 |matched|2|2001-01-01|CLASS1|4|SUPPLIER1|0|0|none|1|1|3|1", Plain("CD2", 2, "reverse"),
+                     Plain(" EF3 ", 3, "new")},
+         {},
+         {}},
+        {"two rows of one item: the second updates the first",
+         Sheet({{"X1", "first", 1.0}, {"x1", "second", 2.0}}),
+         {},
+         {},
+         QStringList{"X1|second|2|2001-01-01|CLASS1|0|SUPPLIER2|0|0|none|0|0|0|0"},
+         {},
+         {}},
+        {"a new class named twice ends with the second tax and tax2 0",
+         Sheet({{"X1", "a", C(), C(), C(), "Wine", C(), 5.0}, {"X2", "b", C(), C(), C(), " wine ", C(), 7.0}}),
+         {},
+         {},
+         {},
+         QStringList{"WINE|7|0"},
+         {}},
+        {"with the tax box emptied a stored class gets tax 0 and keeps tax2",
+         Sheet({{"X1", "a", C(), C(), C(), "food", C(), 5.0}}),
+         [](Form46& f) { f.Text11->clear(); },
+         {"INSERT INTO Markup (Class, tax, tax2) VALUES ('FOOD', 9, 3)"},
+         {},
+         QStringList{"FOOD|0|3"},
+         {}},
+        {"empty supplier cells make SUPPLIER1 to SUPPLIER3; a named one is rewritten by its last row",
+         Sheet({{"X1"}, {"X2"}, {"X3"}, {"X4", C(), C(), C(), C(), C(), C(), C(), C(), "w", "p", "c", "Acme"},
+                {"X5", C(), C(), C(), C(), C(), C(), C(), C(), C(), C(), C(), " acme"}}),
+         {},
+         {"INSERT INTO Supplier (supplierid, supplierweb, supplierservice, Comments) VALUES ('ACME', 'a', 'b', 'c')"},
+         {},
+         {},
+         QStringList{"ACME|none|none|none", "SUPPLIER1|none|none|none", "SUPPLIER2|none|none|none",
+                     "SUPPLIER3|none|none|none"}},
+        {"after Clear All stock is read from F and the supplier from P",
+         Sheet({{"X1", "a", C(), C(), 5.0, 6.0, C(), C(), C(), C(), C(), C(), "M", C(), C(), "P"}}),
+         [](Form46& f) { f.ImgCom3_Click(); },
+         {},
+         QStringList{"X1|a|0|2001-01-01|CLASS1|6|P|0|0|none|0|0|0|0"},
+         {},
+         {}},
+        {"an item-number box naming no column skips every row", Sheet({{"X1"}}), [](Form46& f) { f.Text2->setText(" A"); },
+         {}, QStringList{}, {}, {}},
+        {"another box naming no column gives the default",
+         Sheet({{"X1", "a", 4.0}}),
+         [](Form46& f) { f.Text4->setText("1A"); },
+         {},
+         QStringList{"X1|a|1|2001-01-01|CLASS1|0|SUPPLIER1|0|0|none|0|0|0|0"},
+         {},
+         {}},
+    };
+    for (const WorkbookForm form : kForms) {
+        for (const ImportCase& c : cases) {
+            SCOPED_TRACE(std::string(FormName(form)) + ": " + c.what);
+            Reset();
+            for (const QString& sql : c.before) Sql(sql);
+            F().Unload();
+            if (c.boxes) c.boxes(F());
+            Import(Write(form, c.sheet));
+            EXPECT_EQ(Messages(), QStringList{kDone});
+            if (c.items) {
+                EXPECT_EQ(Items(), *c.items);
+            }
+            if (c.classes) {
+                EXPECT_EQ(Classes(), *c.classes);
+            }
+            if (c.suppliers) {
+                EXPECT_EQ(Suppliers(), *c.suppliers);
+            }
+        }
+    }
+}
+
+TEST_F(InventoryImportTest, AllValuesOfARowLandInTheirFields) {
+    for (const WorkbookForm form : kForms) {
+        SCOPED_TRACE(FormName(form));
+        Reset();
+        Import(Write(form, Sheet({{"k9", "Kiwi", 0.35, QDate(2025, 1, 31), 12.0, "fruit", 40.0, 7.5, 2.0, "www.k.example",
+                                   "555-0101", "fresh", "Kiwi Farm"},
+                                  {"END", "END", "END", "END", "END", "END", "END", "END", "END", "END", "END", "END",
+                                   "END"}})));
+        EXPECT_EQ(Messages(), QStringList{kDone});
+        EXPECT_EQ(Items(), QStringList{"K9|Kiwi|0.35|2025-01-31|FRUIT|12|KIWI FARM|40|2|none|0|0|0|0"});
+        EXPECT_EQ(Classes(), QStringList{"FRUIT|7.5|0"});
+        EXPECT_EQ(Suppliers(), QStringList{"KIWI FARM|www.k.example|555-0101|fresh"});
+    }
+}
+
+// The export writer behind the .xlsx fixtures writes no error values.
+TEST_F(InventoryImportTest, ErrorCellsSkipTheirRowOrGiveTheDefault) {
+    const test::CellError e;
+    for (const WorkbookForm form : {WorkbookForm::Xls, WorkbookForm::Ods}) {
+        SCOPED_TRACE(FormName(form));
+        Reset();
+        Import(Write(form, Sheet({{e, "skipped"}, {"X2", e, e, e, e, e, e, e, e, e, e, e, e}})));
+        EXPECT_EQ(Messages(), QStringList{kDone});
+        EXPECT_EQ(Items(), QStringList{"X2|Product Description 2|1|2001-01-01|CLASS1|1|SUPPLIER2|30|0|none|0|0|0|0"});
+        EXPECT_EQ(Suppliers(), QStringList{"SUPPLIER2|none|none|none"});
+    }
+}
+
+TEST_F(InventoryImportTest, RefusedPathsWriteNothing) {
+    const QString workbook = Write(WorkbookForm::Xls, Sheet({{"X1"}}));
+    const QString capitals = Write(WorkbookForm::Xls, Sheet({{"X1"}}), QStringLiteral("items.XLS"));
+    QFile junk(FilePath(QStringLiteral("junk.xls")));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(3000, '\x01'));
+    junk.close();
+    QFile empty(FilePath(QStringLiteral("empty.xls")));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    const QString refused[] = {QStringLiteral("none"), capitals, FilePath(QStringLiteral("missing.xls")),
+                               FilePath(QStringLiteral("junk.xls")), FilePath(QStringLiteral("empty.xls")), Folder() + "/.xls",
+                               workbook + QStringLiteral(" x")};
+    for (const QString& path : refused) {
+        SCOPED_TRACE(path.toStdString());
+        ClearRecordedMsgBoxes();
+        Import(path);
+        EXPECT_EQ(Messages(), QStringList{kRefused});
+        EXPECT_EQ(Items(), QStringList{});
+    }
+    // Blanks around the path are dropped, and fixed paths land in the data folder.
+    QFile::copy(workbook, FilePath(QStringLiteral("shop.xls")));
+    ClearRecordedMsgBoxes();
+    Import(QStringLiteral("  C:\\pos\\shop.xls "));
+    EXPECT_EQ(Messages(), QStringList{kDone});
+    EXPECT_EQ(Items().size(), 1);
+}
+
+TEST_F(InventoryImportTest, ASheetWithoutEndEndsAfterItsLastUsedRow) {
+    SheetCells cells = Sheet({{"X1"}});
+    cells[{40, 1}] = QStringLiteral("X39");
+    for (const WorkbookForm form : kForms) {
+        SCOPED_TRACE(FormName(form));
+        Reset();
+        Import(Write(form, cells));
+        EXPECT_EQ(Messages(), QStringList{kDone});
+        EXPECT_EQ(Items(), (QStringList{Plain("X1", 1), Plain("X39", 39)}));
+    }
+}
+
+TEST_F(InventoryImportTest, MessagesInAnotherLanguage) {
+    UseLanguage({{"O.OCompleted", "Vorgang abgeschlossen"},
+                 {"I.Information", "Hinweis"},
+                 {"PtoPl_G.PCAP", "Bitte eine vorhandene Excel-Datei w\xc3\xa4hlen"},
+                 {"DtoE.Error", "Fehler"},
+                 {"C.Column", "Spalte"},
+                 {"I.ItemID", "Artikelnummer"}});
+    Import(QStringLiteral("none"));
+    Import(Write(WorkbookForm::Xls, Sheet({{"END"}})));
+    EXPECT_EQ(Messages(), (QStringList{QString::fromUtf8("Fehler: Bitte eine vorhandene Excel-Datei w\xc3\xa4hlen!"),
+                                      "Hinweis: Vorgang abgeschlossen!"}));
+    EXPECT_EQ(F().Label2->text(), "Spalte");
+    EXPECT_EQ(F().Label20->text(), "Artikelnummer");
+}
+
+TEST_F(InventoryImportTest, ADatabaseHeldByAnotherWriterStopsTheImportAtThatRow) {
+    const QString path = Write(WorkbookForm::Xls, Sheet({{"X1"}, {"X2"}}));
+    SetBusyTimeoutMs(200);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(MapFixedPath(DatabasePath)).constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    Import(path);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    SetBusyTimeoutMs(5000);
+
+    const auto boxes = RecordedMsgBoxes();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].title, "Error");
+    EXPECT_TRUE(boxes[0].prompt.startsWith("Row 2 of the workbook could not be stored")) << qPrintable(boxes[0].prompt);
+    EXPECT_EQ(Items(), QStringList{});
+    EXPECT_EQ(Classes(), QStringList{});
+    EXPECT_EQ(Suppliers(), QStringList{});
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the hourglass is gone";
+}
+
+TEST_F(InventoryImportTest, LettersAtLoadAndAfterClearAll) {
+    const auto letters = [this] {
+        QStringList l;
+        for (QLineEdit* box : {F().Text2.get(), F().Text3.get(), F().Text4.get(), F().Text5.get(), F().Text7.get(),
+                               F().Text9.get(), F().Text10.get(), F().Text11.get(), F().Text13.get(), F().Text14.get(),
+                               F().Text15.get(), F().Text16.get(), F().Text17.get()})
+            l << box->text();
+        return l.join(QString());
+    };
+    F().Show();
+    EXPECT_EQ(F().Text1->text(), "none");
+    EXPECT_EQ(letters(), "ABCDEFGHIJKLM");
+    F().Text1->setText("x.xls");
+    F().ImgCom3_Click();
+    EXPECT_EQ(F().Text1->text(), "none");
+    EXPECT_EQ(letters(), "ABCDFHIJLMNOP");
+    F().ImgCom1_Click();  // Main Menu
+    EXPECT_FALSE(F().IsLoaded());
+    EXPECT_TRUE(screen<Form1>().Visible());
+    F().Show();  // a new load starts afresh
+    EXPECT_EQ(letters(), "ABCDEFGHIJKLM");
+}
+
+TEST_F(InventoryImportTest, TheMenuEntryOpensTheScreenAndTheFilePickerFillsThePath) {
+    QAction* entry = screen<Form1>().MenuEntry(QStringLiteral("ix"));
+    ASSERT_TRUE(entry->isEnabled());
+    entry->trigger();
+    ASSERT_TRUE(F().Visible());
+
+    F().ImgCom7_Click();
+    Form47& picker = screen<Form47>();
+    ASSERT_TRUE(picker.Visible());
+    EXPECT_TRUE(F().Visible()) << "the import screen stays behind the picker";
+    const QString answer = picker.Answer();
+    picker.ImgCom1_Click();  // Select
+    EXPECT_EQ(F().Text1->text(), answer);
+    EXPECT_TRUE(F().Visible());
+}
+
+TEST_F(InventoryImportTest, TheExampleIsWrittenWhenMissingReadsAsTheImportAsksAndIsHandedToTheDesktop) {
+    QStringList opened;
+    SetDesktopOpenerForTest([&opened](const QString& p) { opened << p; });
+    const QString example = MapFixedPath(QLatin1String(ExampleWorkbookFile));
+    QFile::remove(example);
+    F().ImgCom4_Click();
+    EXPECT_EQ(opened, QStringList{example});
+    EXPECT_EQ(Messages(), QStringList{});
+
+    const auto sheet = WorkbookSheet::OpenFirst(example);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->Cell(1, "A").text, "Item ID");
+    const int end = sheet->LastUsedRow();
+    for (int c = 1; c <= 13; ++c) EXPECT_EQ(sheet->Cell(end, c).text, "END") << c;
+    EXPECT_EQ(sheet->Cell(end, 14).kind, SheetValue::Kind::Empty);
+    EXPECT_EQ(sheet->Cell(2, "D").kind, SheetValue::Kind::Date);
+
+    Import(QLatin1String(ExampleWorkbookFile));
+    EXPECT_EQ(Messages(), QStringList{kDone});
+    EXPECT_EQ(Items().size(), end - 2);
+
+    // A file that is there is left as it is.
+    QFile file(example);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("the shop's own");
+    file.close();
+    F().ImgCom4_Click();
+    EXPECT_EQ(opened.size(), 2);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "the shop's own");
+}
+
+TEST_F(InventoryImportTest, AnExampleThatCannotBeWrittenIsNamedInAMessage) {
+    QStringList opened;
+    SetDesktopOpenerForTest([&opened](const QString& p) { opened << p; });
+    const QString example = MapFixedPath(QLatin1String(ExampleWorkbookFile));
+    QFile::remove(example);
+    ASSERT_TRUE(QDir().mkpath(example));  // a folder where the file belongs
+    F().ImgCom4_Click();
+    EXPECT_EQ(opened, QStringList{});
+    ASSERT_EQ(RecordedMsgBoxes().size(), 1);
+    EXPECT_TRUE(RecordedMsgBoxes()[0].prompt.contains(QDir::toNativeSeparators(example)));
+}
+
+}  // namespace
+}  // namespace qv

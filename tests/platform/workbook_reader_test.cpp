@@ -1,0 +1,127 @@
+// Reading a workbook's first sheet as data: the kinds of value its cells
+// give in each form, its last used row, column letters, and files that are
+// no workbook.
+
+#include "platform/workbook_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "support/test_workbooks.h"
+
+namespace qv {
+namespace {
+
+using Kind = SheetValue::Kind;
+using test::WorkbookForm;
+
+QString Describe(const SheetValue& v) {
+    switch (v.kind) {
+        case Kind::Empty:
+            return QStringLiteral("empty");
+        case Kind::Number:
+            return QStringLiteral("number %1").arg(v.number);
+        case Kind::Date:
+            return QStringLiteral("date %1").arg(v.date.toString(Qt::ISODate));
+        case Kind::Text:
+            return QStringLiteral("text [%1]").arg(v.text);
+        default:
+            return QStringLiteral("error");
+    }
+}
+
+QString WriteText(const QTemporaryDir& dir, const QString& name, const QByteArray& content) {
+    QFile file(dir.filePath(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    return file.fileName();
+}
+
+TEST(ColumnOfLetters, LettersNameColumnsOneToXfd) {
+    const struct {
+        const char* letters;
+        int column;
+    } cases[] = {{"A", 1}, {"z", 26}, {"AB", 28}, {"ab", 28}, {"XFD", 16384}, {"XFE", 0}, {"AAAA", 0},
+                 {"", 0},  {" A", 0}, {"A ", 0},  {"A1", 0},  {"$A", 0},      {"\xc3\x84", 0}};
+    for (const auto& c : cases) EXPECT_EQ(ColumnOfLetters(QString::fromUtf8(c.letters)), c.column) << c.letters;
+}
+
+TEST(WorkbookSheet, EachFormGivesTheKindsOfValueOfItsFirstSheet) {
+    QTemporaryDir dir;
+    test::SheetCells cells;
+    cells[{1, 1}] = QStringLiteral("Item ID");
+    cells[{2, 1}] = 2.5;
+    cells[{2, 2}] = QDate(2024, 3, 5);
+    cells[{2, 3}] = QStringLiteral(" text ");
+    cells[{2, 28}] = QStringLiteral("AB");
+    cells[{7, 1}] = test::CellError();
+    cells[{9, 2}] = -1e-5;
+    const QStringList expected = {"text [Item ID]", "number 2.5", "date 2024-03-05", "text [ text ]", "empty",
+                                  "text [AB]",      "error",      "number -1e-05",   "empty"};
+    for (const WorkbookForm form : {WorkbookForm::Xls, WorkbookForm::Xlsx, WorkbookForm::Ods}) {
+        SCOPED_TRACE(FormName(form));
+        // The name says nothing: an .ods named like a picture is read as an .ods.
+        const QString path = test::WriteWorkbook(form, cells, dir.path(), QStringLiteral("book.png"));
+        const auto sheet = WorkbookSheet::OpenFirst(path);
+        ASSERT_TRUE(sheet);
+        QStringList got;
+        for (const auto& [row, letters] : QList<QPair<int, const char*>>{
+                 {1, "A"}, {2, "a"}, {2, "B"}, {2, "C"}, {2, "E"}, {2, "ab"}, {7, "A"}, {9, "B"}, {10, "A"}})
+            got << Describe(sheet->Cell(row, QString::fromLatin1(letters)));
+        QStringList want = expected;
+        // The export writer behind .xlsx writes no error values.
+        if (form == WorkbookForm::Xlsx) want[6] = QStringLiteral("empty");
+        EXPECT_EQ(got, want);
+        EXPECT_EQ(sheet->LastUsedRow(), 9);
+        EXPECT_EQ(sheet->Cell(2, QStringLiteral("1A")).kind, Kind::Error) << "letters that name no column";
+        EXPECT_EQ(sheet->Cell(0, 1).kind, Kind::Error);
+    }
+}
+
+TEST(WorkbookSheet, TextFormsAndFilesThatAreNoWorkbook) {
+    QTemporaryDir dir;
+    const auto open = [&dir](const char* name, const QByteArray& content) {
+        return WorkbookSheet::OpenFirst(WriteText(dir, QString::fromLatin1(name), content));
+    };
+    const auto csv = open("items.xls", "X1,\"Tea, green\",2.5\nEND,,\n");
+    ASSERT_TRUE(csv);
+    EXPECT_EQ(Describe(csv->Cell(1, 2)), "text [Tea, green]");
+    EXPECT_EQ(Describe(csv->Cell(2, 1)), "text [END]");
+    EXPECT_EQ(csv->LastUsedRow(), 2);
+
+    const auto xml = open("items.xls",
+                          R"(<?xml version="1.0"?><Workbook xmlns="urn:schemas-microsoft-com:office:spreadsheet" )"
+                          R"(xmlns:ss="urn:schemas-microsoft-com:office:spreadsheet"><Worksheet ss:Name="S"><Table>)"
+                          R"(<Row><Cell><Data ss:Type="String">X1</Data></Cell>)"
+                          R"(<Cell><Data ss:Type="DateTime">2024-03-05T00:00:00.000</Data></Cell>)"
+                          R"(<Cell><Data ss:Type="Number">2.5</Data></Cell></Row></Table></Worksheet></Workbook>)");
+    ASSERT_TRUE(xml);
+    EXPECT_EQ(Describe(xml->Cell(1, 1)), "text [X1]");
+    EXPECT_EQ(Describe(xml->Cell(1, 2)), "date 2024-03-05");
+    EXPECT_EQ(Describe(xml->Cell(1, 3)), "number 2.5");
+
+    QByteArray binary(4000, '\0');
+    for (int i = 0; i < binary.size(); ++i) binary[i] = char(i * 7 + 1);
+    EXPECT_FALSE(open("noise.xls", binary));
+    EXPECT_FALSE(open("empty.xls", QByteArray()));
+    // A compound file that holds no workbook, and a zip that holds none.
+    EXPECT_FALSE(open("other.xls", QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(1000, '\0')));
+    EXPECT_FALSE(open("other.xlsx", QByteArray("PK\x03\x04", 4) + QByteArray(200, '\0')));
+    EXPECT_FALSE(WorkbookSheet::OpenFirst(dir.filePath("missing.xls")));
+    EXPECT_FALSE(WorkbookSheet::OpenFirst(dir.path()));
+}
+
+TEST(IsDateFormatCode, DayMonthYearHourOrSecondOutsideLiterals) {
+    const struct {
+        const char* code;
+        bool date;
+    } cases[] = {{"m/d/yyyy", true}, {"dd.mm.yy", true}, {"[$-409]mmmm d, yyyy", true}, {"h:mm AM/PM", true},
+                 {"0.00", false},    {"General", false}, {"\"days\" 0", false},         {"#,##0.00 [$EUR]", false},
+                 {"0.0\\d", false},  {"0;[Red]-0", false}};
+    for (const auto& c : cases) EXPECT_EQ(IsDateFormatCode(QString::fromLatin1(c.code)), c.date) << c.code;
+}
+
+}  // namespace
+}  // namespace qv
