@@ -4,6 +4,7 @@
 
 #include "dialogs/file_pickers.h"
 #include "inventory/example_workbook.h"
+#include "inventory/inventory_boxes.h"
 #include "inventory/inventory_import_rows.h"
 #include "mainscreen/form1.h"
 #include "platform/data_folder.h"
@@ -67,17 +68,6 @@ namespace {
 
 const QString kTahoma = QStringLiteral("Tahoma");
 
-QLineEdit* MakeBox(QWidget* parent, int left, int top, int width) {
-    auto* box = new QLineEdit(parent);
-    Place(box, left, top, width, 315);
-    box->setFont(ScreenFont(kTahoma, 9.75, true));
-    SetBackColor(box, VbColor(0x00C0C0C0));
-    SetForeColor(box, Qt::black);
-    // The on-screen keyboards type into the box that last had the focus.
-    OnGotFocus(box, [box] { KeyboardTarget = box; });
-    return box;
-}
-
 }  // namespace
 
 void Form46::BuildControls() {
@@ -88,7 +78,7 @@ void Form46::BuildControls() {
     const QFont bold = ScreenFont(kTahoma, 8.25, true);
 
     Label1 = MakeLabel(w, QStringLiteral("Excel file's path: "), 120, 180, 1455, 255, bold);
-    Text1 = MakeBox(w, 1560, 120, 4920);
+    Text1 = MakeInventoryBox(w, 1560, 120, 4920);
     Text1->setText(QStringLiteral("none"));
     Label18 = MakeLabel(w,
                         QStringLiteral("Type/Fill the letter of the colum next to the information that you have and "
@@ -107,7 +97,7 @@ void Form46::BuildControls() {
         const Row& r = kRows[i];
         const int top = 1680 + 360 * i;
         this->*r.column = MakeLabel(w, QStringLiteral("Column"), 120, top + 30, 675, 255, bold);
-        this->*r.box = MakeBox(w, 840, top, 495);
+        this->*r.box = MakeInventoryBox(w, 840, top, 495);
         (this->*r.box)->setText(QLatin1String(r.atLoad));
         this->*r.description = MakeLabel(w, QLatin1String(r.caption), 1440, top + 30, 5040, 255, bold);
     }

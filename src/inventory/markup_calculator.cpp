@@ -6,6 +6,7 @@
 #include "ui/globals.h"
 #include "ui/helpers.h"
 #include "ui/msgbox.h"
+#include "inventory/inventory_boxes.h"
 #include "inventory/item_editor.h"
 #include "inventory/price_rules.h"
 #include "ui/caption_fitting.h"
@@ -22,15 +23,7 @@ ClickLabel* MakeRightLabel(QWidget* parent, const QString& text, int left, int t
     return l;
 }
 
-QLineEdit* MakeBox(QWidget* parent, int top) {
-    auto* box = new QLineEdit(parent);
-    Place(box, 1920, top, 1215, 315);
-    box->setFont(ScreenFont(kTahoma, 9.75, true));
-    SetBackColor(box, VbColor(0x00C0C0C0));
-    SetForeColor(box, Qt::black);
-    OnGotFocus(box, [box] { KeyboardTarget = box; });
-    return box;
-}
+QLineEdit* MakeBox(QWidget* parent, int top) { return MakeInventoryBox(parent, 1920, top, 1215); }
 
 }  // namespace
 

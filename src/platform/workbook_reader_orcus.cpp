@@ -336,8 +336,10 @@ private:
 };
 
 // Text with separated values: UTF-8 (or Latin-1) without control bytes
-// other than tabs and line ends. Anything else is no workbook.
+// other than tabs and line ends, and no markup (a web page saved under a
+// workbook's name is no workbook). Anything else is none either.
 bool LooksLikeText(const QByteArray& content) {
+    if (content.trimmed().startsWith('<') || content.startsWith("\xEF\xBB\xBF<")) return false;
     for (const char c : content) {
         const auto u = static_cast<unsigned char>(c);
         if (u < 0x20 && u != '\t' && u != '\n' && u != '\r') return false;

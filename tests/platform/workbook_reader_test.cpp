@@ -106,6 +106,7 @@ TEST(WorkbookSheet, TextFormsAndFilesThatAreNoWorkbook) {
     for (int i = 0; i < binary.size(); ++i) binary[i] = char(i * 7 + 1);
     EXPECT_FALSE(open("noise.xls", binary));
     EXPECT_FALSE(open("empty.xls", QByteArray()));
+    EXPECT_FALSE(open("page.xls", "\n<html><body><table><tr><td>1001</td></tr></table></body></html>\n"));
     // A compound file that holds no workbook, and a zip that holds none.
     EXPECT_FALSE(open("other.xls", QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(1000, '\0')));
     EXPECT_FALSE(open("other.xlsx", QByteArray("PK\x03\x04", 4) + QByteArray(200, '\0')));
