@@ -158,7 +158,11 @@ QByteArray XlsWorkbook::Bytes() const {
             lastColumn = std::max(lastColumn, col);
             Out c;
             c.u16(row).u16(col);
-            if (const auto* text = std::get_if<QString>(&it->second)) {
+            if (const auto* text = std::get_if<QString>(&it->second); text && text->isEmpty()) {
+                // An empty text is a blank cell: FreeXL refuses a file whose
+                // shared texts hold an empty one.
+                Record(cells, 0x0201, c.u16(kCellXf).bytes);
+            } else if (text) {
                 if (!textIndex.contains(*text)) {
                     textIndex.insert(*text, quint32(texts.size()));
                     texts.push_back(*text);

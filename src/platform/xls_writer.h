@@ -2,7 +2,8 @@
 // A workbook of one sheet, "Sheet1", in the binary Excel 97-2003 form: the
 // form that a ".xls" name holds and that every spreadsheet program opens.
 // Cells of text, numbers, dates (shown in the short date form) and error
-// values; nothing else (no formulas, formats or styles).
+// values; nothing else (no formulas, formats or styles). An empty text is
+// written as a blank cell.
 //
 //   XlsWorkbook book;
 //   book.SetText(1, 1, "Item ID");
