@@ -83,13 +83,14 @@ void Form46::BuildControls() {
     Label18 = MakeLabel(w,
                         QStringLiteral("Type/Fill the letter of the colum next to the information that you have and "
                                        "want to merge!"),
-                        120, 540, 6360, 255, bold);
+                        120, 480, 6360, 420, bold);
+    Label18->setWordWrap(true);  // two lines, as it always took
     Label19 = MakeLabel(w,
                         QStringLiteral("Blank Fields in your Excel table will be filled with default values. Place an "
                                        "\"END\" in the end of the table in each column. The 1st Row must be reserved "
                                        "for the headers of the columns, no data here. To see an example of the proper "
                                        "Excel file for this feature, click on the top button on the right. "),
-                        120, 810, 6360, 795, ScreenFont(kTahoma, 8.25));
+                        120, 915, 6360, 735, ScreenFont(kTahoma, 8.25));
     Label19->setWordWrap(true);
     Label19->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
