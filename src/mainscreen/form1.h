@@ -254,6 +254,10 @@ public:
     void et_Click();    // Employee Table (pass5)
     void scrt_Click();  // Security (pass7)
 
+    // ---- the menu editors (the menu checks pass12) ----
+    void qmb_Click();  // Quick Menu Buttons
+    void omb_Click();  // Order Menu Buttons
+
 protected:
     void BuildControls() override;
     void Form_Load() override;

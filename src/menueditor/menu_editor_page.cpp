@@ -1,0 +1,43 @@
+// The page shown under the tab strip: each slot's caption and picture as the
+// sale screen will show them, from the first row of the sub-menu's page in
+// each page table. A table without that row leaves its slots as they were;
+// no slot is ever hidden, so that an empty one can still be filled.
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "menueditor/menu_editors.h"
+#include "ui/picture_files.h"
+
+namespace qv {
+namespace {
+
+// Positions on the first row of the page: the stored name exactly as
+// `menu` (case and blanks count), the page as a number; a Null never matches.
+bool FindPageRow(Recordset& rs, const QString& menu, int page) {
+    return rs.FindFirst(QStringLiteral(R"("Menu" = ?1 COLLATE BINARY AND "Page" = ?2)"), {menu, page});
+}
+
+}  // namespace
+
+void MenuEditor::ShowMenuPage() {
+    Text5->setText(QString::number(mainMenuNum));
+    FillPage(MainSubMenu, mainMenuNum);
+}
+
+void MenuEditor::FillPage(const QString& menu, int page) {
+    for (int i = 0; i < design_.tableCount; ++i) {
+        const PageTable& table = design_.tables[design_.shownOrder[i]];
+        auto t = table.open();
+        if (!FindPageRow(t.rs(), menu, page)) continue;
+        for (int slot = table.firstCaption; slot && slot <= table.lastCaption; ++slot) {
+            const QString field = QStringLiteral("button%1").arg(slot);
+            // A Null caption names no item: the slot shows as free.
+            SlotCaption(slot)->setText(t->IsNull(field) ? QStringLiteral("Button%1").arg(slot) : t->Text(field));
+        }
+        for (int slot = table.firstPicture; slot && slot <= table.lastPicture; ++slot)
+            ShowPicture(SlotPicture(slot), t->Text(QStringLiteral("bp%1").arg(slot)));
+    }
+}
+
+}  // namespace qv

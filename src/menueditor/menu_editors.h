@@ -1,0 +1,191 @@
+#pragma once
+// The two menu editors, where a manager lays out the buttons that ring items
+// up: Form37 the main screen's quick menu (pages of 17 buttons in Setup2, tab
+// rows in the register's own MainSubMenuButtons), Form38 the order screen's
+// menu (pages of 24 buttons over Setup4, Setup3 and Setup5, tab rows in the
+// shared SubMenuButtons). They are one screen with two designs: everything
+// the two do differently stands in their MenuEditor::Design.
+//
+// Every change goes straight to the tables the sale screens read; there is
+// no save step. An operation's writes to one file are one transaction, so a
+// failure leaves the menu as it was.
+//
+//   screen<Form37>().OpenEditor();   // from the main screen's Setup menu
+
+#include <QHash>
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+#include "db/database.h"
+#include "ui/screen.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+
+namespace qv {
+
+class ClickLabel;
+
+class MenuEditor : public Screen {
+public:
+    static constexpr int kTabs = 8;
+
+    // One page table: its slots' captions and pictures (0 when it has none).
+    struct PageTable {
+        const char* name;
+        DbHandle (*open)();
+        int firstCaption, lastCaption;
+        int firstPicture, lastPicture;
+    };
+    // A place in twips.
+    struct Place {
+        int left, top, width, height;
+    };
+    // Everything in which the two editors differ.
+    struct Design {
+        int width, height;
+        int slotCount;  // button slots on a page
+        DbHandle (*openTabs)();
+        const char* tabFile;  // the file of the tab table, as the settings name it ("" for the shared file)
+        // The page tables in the order a page is written and deleted, and
+        // the order in which a page is shown (indexes into `tables`).
+        const PageTable* tables;
+        int tableCount;
+        const int* shownOrder;
+        int captionTable;  // the table whose row says that a page exists
+        const char* frame1Caption;
+        bool frame1FittedFirst;
+        void (*slotPlace)(int slot, int& left, int& top);
+        Place previousPage, nextPage, pageBox;
+        Place drive, folders, files, select, selectCaption, cancel, cancelCaption;
+        Place frame1, text18, text1;
+        Place deletePage, deletePageCaption, deleteSubMenu, deleteSubMenuCaption, mainMenu, mainMenuCaption;
+    };
+
+    // Loads the editor and shows it; an editor whose menu tables cannot be
+    // read says so and does not open.
+    void OpenEditor();
+
+    // ---- controls ----
+    Ctl<QLineEdit> Text1{this};   // Button Text: the caption to stamp
+    Ctl<QLineEdit> Text5{this};   // the page shown
+    Ctl<QLineEdit> Text18{this};  // Selected File/Picture: the picture path to stamp, or "none"
+    Ctl<QComboBox> Drive1{this};
+    Ctl<QListWidget> Dir1{this};
+    Ctl<QListWidget> File1{this};
+    Ctl<QGroupBox> Frame1{this}, Frame4{this};
+    Ctl<QLabel> ASF{this};  // hidden: measures translated frame captions
+    // Any control by its name ("ImgCom91", "LblCom5", "Label38"); null for a
+    // name the screen does not have.
+    QWidget* Control(const QString& name);
+    template <typename T>
+    T* ControlAs(const QString& name) {
+        return qobject_cast<T*>(Control(name));
+    }
+
+    // ---- the screen's variables ----
+    QString MainSubMenu;  // the sub-menu shown
+    int mainMenuNum = 0;  // its page shown
+    bool BrandNew = false;
+    QString NewName;
+    bool SameSubName = false;
+    bool nm = false;
+
+    // ---- load, captions and return ----
+    void TranslateCaptions();
+    void ImgCom100_Click();  // " Main Menu"
+
+    // ---- the tab strip (slot 1..8, left to right) ----
+    void ShowUsedTabs();
+    void ReloadFirstTabRow();
+    void GoToLastTabRow();
+    void ShowTabNormal(int slot);
+    void ShowTabPressed(int slot);
+    void HideTab(int slot);
+    void Tab_Click(int slot);  // ImgCom91, 90, 93, 92, 94, 95, 96, 89
+    void ImgCom87_Click();     // next tab row
+    void ImgCom88_Click();     // previous tab row
+    void ShowTabRowOfSubMenu();
+    static int TabControl(int slot);
+
+    // ---- the page ----
+    void ShowMenuPage();
+
+    // ---- sub-menus ----
+    void ImgCom900_Click();  // Add
+    void CheckBrandNew();
+    void CheckSameSubName();
+    void AskNewSubMenu();
+    void AppendTabRow();
+    void ImgCom800_Click();  // Edit
+    void ImgCom68_Click();   // Delete Last SubMenu
+
+    // ---- button slots, chooser and pages ----
+    void Slot_Click(int slot);  // ImgCom1.., also LblCom1.. and PicCom1..
+    void ImgCom65_Click();      // Cancel
+    void ImgCom66_Click();      // " Select File"
+    void ImgCom67_Click();      // Delete Last Page
+    void ImgCom72_Click();      // previous page
+    void ImgCom73_Click();      // next page
+
+    const Design& Layout() const { return design_; }
+
+protected:
+    MenuEditor(const char* name, const Design& design);
+    void BuildControls() override;
+    void Form_Load() override;
+    // Where " Main Menu" leaves the editor for.
+    virtual void ReturnToMainScreen() = 0;
+
+private:
+    void AddControl(const QString& name, QWidget* control);
+    void BuildTabStrip(QWidget* w);
+    void BuildGrid(QWidget* w);
+    void BuildPanel(QWidget* w);
+    void BuildCommands(QWidget* w);
+
+    QLabel* TabCaption(int slot);
+    QLabel* SlotCaption(int slot);
+    QLabel* SlotPicture(int slot);
+    void Press(int number);
+    void HideTabRow();
+    void SetTabCaptions(const QStringList& names);
+    void FillPage(const QString& menu, int page);
+    bool AskSubMenuName(QLabel* caption, const QString& prompt);
+    void RenameTab(int slot);
+    // Runs the writes of one operation as one transaction in each file they
+    // touch. A failure is shown, nothing of it stays, and the editor starts
+    // over as after its Load; false then.
+    bool WriteAtOnce(const std::function<void()>& writes);
+    void StartOver();
+    void AddPageRows(const QString& menu, int page);
+    void RenameSubMenuPages(const QString& oldName, const QString& newName);
+    void NotAvailableYet(const QString& what);
+
+    const Design& design_;
+    QHash<QString, QPointer<QWidget>> controls_;
+    bool loadFailed_ = false;
+};
+
+class Form37 : public MenuEditor {
+public:
+    Form37();
+
+protected:
+    void ReturnToMainScreen() override;
+};
+
+class Form38 : public MenuEditor {
+public:
+    Form38();
+
+protected:
+    void ReturnToMainScreen() override;
+};
+
+}  // namespace qv

@@ -1,0 +1,365 @@
+// Both menu editors' sub-menu operations: Add, Edit and Delete Last
+// SubMenu, what they write to the tab and page tables, and what a failing
+// write leaves behind.
+
+#include "menu_editor_fixture.h"
+
+namespace qv::test {
+namespace {
+
+// A tab row as stored: the names given, then the placeholders.
+QString Row(const QStringList& names) {
+    QStringList row;
+    for (int s = 1; s <= 8; ++s) row << names.value(s - 1, QStringLiteral("Sub Menu %1").arg(s));
+    return row.join('|');
+}
+
+class AddSubMenu : public MenuEditorTest {};
+
+TEST_P(AddSubMenu, AddNamesANewMenuFillsTheFirstFreeTabOrAppendsARow) {
+    const QStringList full = {"A", "B", "C", "D", "E", "F", "G", "H"};
+    const struct {
+        const char* name;
+        QList<QStringList> rows;
+        Reply reply;
+        QStringList answers;
+        QStringList storedRows;
+        QStringList pages;  // in every page table
+        QStringList messages;
+        QStringList shown;
+        int prompts;
+    } cases[] = {
+        {"a new menu named, blanks asked again",
+         {{}},
+         NoQuestion,
+         {"", "   ", " Drinks "},
+         {Row({"Drinks"})},
+         {"Drinks/1", "Drinks/2", "Other/1"},
+         {},
+         {"[Drinks]"},
+         3},
+        {"a new menu and a placeholder's name",
+         {{}},
+         NoQuestion,
+         {"Sub Menu 5"},
+         {Row({})},
+         {"Sub Menu 1/1", "Sub Menu 1/2", "Other/1"},
+         {kNameUsed},
+         {},
+         1},
+        {"a new menu, Cancel",
+         {{}},
+         NoQuestion,
+         {kCancel},
+         {Row({})},
+         {"Sub Menu 1/1", "Sub Menu 1/2", "Other/1"},
+         {kCancelled},
+         {},
+         1},
+        {"a gap filled first",
+         {{"Drinks", "Soup", "Sub Menu 3", "Mains"}},
+         Yes,
+         {"", "Fish"},
+         {Row({"Drinks", "Soup", "Fish", "Mains"})},
+         {"Sub Menu 1/1", "Sub Menu 1/2", "Other/1", "Fish/1"},
+         {},
+         {"Drinks", "Soup", "[Fish]", "Mains"},
+         2},
+        {"the last row's next tab",
+         {full, {"Ice"}},
+         Yes,
+         {"Jam"},
+         {Row(full), Row({"Ice", "Jam"})},
+         {"Sub Menu 1/1", "Sub Menu 1/2", "Other/1", "Jam/1"},
+         {},
+         {"Ice", "[Jam]"},
+         1},
+        {"No",
+         {{"Drinks"}},
+         No,
+         {},
+         {Row({"Drinks"})},
+         {"Sub Menu 1/1", "Sub Menu 1/2", "Other/1"},
+         {kCancelled},
+         {"[Drinks]"},
+         0},
+        {"Cancel",
+         {{"Drinks"}},
+         Yes,
+         {kCancel},
+         {Row({"Drinks"})},
+         {"Sub Menu 1/1", "Sub Menu 1/2", "Other/1"},
+         {kCancelled},
+         {"[Drinks]"},
+         1},
+        {"a placeholder still free somewhere",
+         {{"Drinks"}, {"Ice"}},
+         Yes,
+         {"Sub Menu 5"},
+         {Row({"Drinks"}), Row({"Ice"})},
+         {"Sub Menu 1/1", "Sub Menu 1/2", "Other/1"},
+         {kNameUsed},
+         {"[Drinks]"},
+         1},
+        {"a name differing in case only",
+         {{"Drinks"}},
+         Yes,
+         {"drinks"},
+         {Row({"Drinks", "drinks"})},
+         {"Sub Menu 1/1", "Sub Menu 1/2", "Other/1", "drinks/1"},
+         {},
+         {"Drinks", "[drinks]"},
+         1},
+        {"a full row appends one",
+         {full},
+         Yes,
+         {"Ice"},
+         {Row(full), Row({"Ice"})},
+         {"Sub Menu 1/1", "Sub Menu 1/2", "Other/1", "Ice/1"},
+         {},
+         {"[A]", "B", "C", "D", "E", "F", "G", "H"},
+         1},
+        {"a full row, No",
+         {full},
+         No,
+         {},
+         {Row(full)},
+         {"Sub Menu 1/1", "Sub Menu 1/2", "Other/1"},
+         {kCancelled},
+         {"[A]", "B", "C", "D", "E", "F", "G", "H"},
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetTabRows(c.rows);
+        ClearPages();
+        AddPage("Sub Menu 1", 1);
+        AddPage("Sub Menu 1", 2);
+        AddPage("Other", 1);
+        Open();
+        questions.clear();
+        prompts.clear();
+        if (c.reply != NoQuestion) AnswerYesNo(c.reply == Yes);
+        Answer(c.answers);
+        Click("Label5");
+        EXPECT_EQ(StoredTabRows(), c.storedRows);
+        EXPECT_EQ(StoredPages(), PagesEverywhere(c.pages));
+        EXPECT_EQ(Messages(), c.messages);
+        EXPECT_EQ(prompts.size(), c.prompts);
+        EXPECT_FALSE(InputBoxCancelled);
+        EXPECT_EQ(ShownTabs(), c.shown);
+        if (c.reply != NoQuestion) {
+            EXPECT_EQ(questions, QStringList{"Would you like to create another sub-menu?"});
+        }
+        for (const QString& p : prompts)
+            EXPECT_EQ(p, c.reply == NoQuestion ? "Enter the new name of the Sub-Menu:"
+                                               : "Enter the name of the new Sub-Menu:");
+        // The new sub-menu is the one shown, at page 1.
+        if (c.messages.isEmpty()) {
+            EXPECT_EQ(E().Text5->text(), "1");
+        }
+    }
+}
+
+class EditSubMenu : public MenuEditorTest {};
+
+TEST_P(EditSubMenu, EditRenamesThePressedTabAndAllItsPages) {
+    const struct {
+        const char* name;
+        QStringList answers;
+        QStringList storedRows;
+        QStringList pages;
+        QStringList messages;
+        QStringList shown;
+        const char* page;  // the page shown after
+    } cases[] = {
+        {"Cancel",
+         {kCancel},
+         {Row({"Drinks", "Fish"}), Row({"Ice", "Sub Menu 2", "Fish"})},
+         {"Fish/1", "Fish/2", "Fish/3", "Fish /1", "FISH/1", "Drinks/1"},
+         {kCancelled},
+         {"Drinks", "[Fish]"},
+         "3"},
+        {"the same name",
+         {"Fish"},
+         {Row({"Drinks", "Fish"}), Row({"Ice", "Sub Menu 2", "Fish"})},
+         {"Fish/1", "Fish/2", "Fish/3", "Fish /1", "FISH/1", "Drinks/1"},
+         {kNameUsed},
+         {"Drinks", "[Fish]"},
+         "3"},
+        {"blanks asked again, then a case-only variant",
+         {"", "  ", " fish "},
+         {Row({"Drinks", "fish"}), Row({"Ice", "Sub Menu 2", "Fish"})},
+         {"fish/1", "fish/2", "fish/3", "Fish /1", "FISH/1", "Drinks/1"},
+         {},
+         {"[Drinks]", "fish"},
+         "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Another row holds the name in another slot: only the slot edited changes.
+        SetTabRows({{"Drinks", "Fish"}, {"Ice", "Sub Menu 2", "Fish"}});
+        ClearPages();
+        for (int page = 1; page <= 3; ++page) AddPage("Fish", page);
+        AddPage("Fish ", 1);
+        AddPage("FISH", 1);
+        AddPage("Drinks", 1);
+        Open();
+        ClickTab(2);
+        E().mainMenuNum = 3;
+        E().Text5->setText("3");
+        prompts.clear();
+        Answer(c.answers);
+        Click("Label38");
+        EXPECT_EQ(StoredTabRows(), c.storedRows);
+        EXPECT_EQ(StoredPages(), PagesEverywhere(c.pages));
+        EXPECT_EQ(Messages(), c.messages);
+        EXPECT_EQ(ShownTabs(), c.shown);
+        EXPECT_EQ(E().Text5->text(), c.page);
+        EXPECT_EQ(prompts.size(), c.answers.size());
+        EXPECT_FALSE(InputBoxCancelled);
+    }
+}
+
+TEST_P(EditSubMenu, ATabOfALaterRowIsRenamedInItsOwnRowAndTheFirstRowComesBack) {
+    SetTabRows({{"Drinks"}, {"Ice", "Jam"}});
+    Open();
+    Click("ImgCom87");
+    ClickTab(2);
+    Answer({"Honey"});
+    Click("ImgCom800");
+    EXPECT_EQ(StoredTabRows(), QStringList({Row({"Drinks"}), Row({"Ice", "Honey"})}));
+    EXPECT_EQ(ShownTabs(), QStringList{"[Drinks]"});
+    EXPECT_EQ(E().MainSubMenu, "Drinks");
+    Click("ImgCom87");
+    EXPECT_EQ(ShownTabs(), QStringList({"[Ice]", "Honey"}));
+}
+
+TEST_P(EditSubMenu, WithNoTabPressedEditAsksNothing) {
+    SetTabRows({{}});
+    Open();
+    Click("Label38");
+    EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_EQ(StoredTabRows(), QStringList{Row({})});
+}
+
+class DeleteLastSubMenu : public MenuEditorTest {};
+
+TEST_P(DeleteLastSubMenu, TheLastUsedTabOfTheLastRowGoesWithItsPages) {
+    const struct {
+        const char* name;
+        QList<QStringList> rows;
+        QStringList pages;  // before, in every page table
+        Reply reply;
+        QStringList storedRows;
+        QStringList pagesAfter;
+        QStringList shown;
+    } cases[] = {
+        {"a new menu", {{}}, {"Sub Menu 1/1"}, Yes, {Row({})}, {"Sub Menu 1/1"}, {}},
+        {"a lone sub-menu, other pages there",
+         {{"Drinks"}},
+         {"Drinks/1", "Other/1", "Drinks/2"},
+         Yes,
+         {Row({})},
+         {"Other/1"},
+         {}},
+        {"a lone sub-menu, its own pages only",
+         {{"Drinks"}},
+         {"Drinks/1", "Drinks/2", "Drinks/3"},
+         Yes,
+         {Row({})},
+         {"Sub Menu 1/3"},
+         {}},
+        {"the last row's only tab",
+         {{"A", "B"}, {"Drinks"}},
+         {"Drinks/1", "A/1", "Drinks/2"},
+         Yes,
+         {Row({"A", "B"})},
+         {"A/1"},
+         {"[A]", "B"}},
+        {"three used, names alike kept",
+         {{"A", "B", "Fish"}},
+         {"Fish/1", "fish/1", "Fish /1", "A/1"},
+         Yes,
+         {Row({"A", "B"})},
+         {"fish/1", "Fish /1", "A/1"},
+         {"[A]", "B"}},
+        {"a gap",
+         {{"A", "Sub Menu 2", "Sub Menu 3", "Sub Menu 4", "E"}},
+         {"E/1", "A/1"},
+         Yes,
+         {Row({"A"})},
+         {"A/1"},
+         {"[A]"}},
+        {"No", {{"A", "B"}}, {"B/1", "A/1"}, No, {Row({"A", "B"})}, {"B/1", "A/1"}, {"A", "[B]"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetTabRows(c.rows);
+        ClearPages();
+        for (const QString& page : c.pages) AddPage(page.section('/', 0, 0), page.section('/', 1).toInt());
+        Open();
+        // The first row's last tab is selected: what goes is still the last row's.
+        ClickTab(c.rows.first().size() > 1 ? 2 : 1);
+        questions.clear();
+        AnswerYesNo(c.reply == Yes);
+        Click("Label30");
+        EXPECT_EQ(questions, QStringList{"Are you sure you want to delete this item ?"});
+        EXPECT_EQ(StoredTabRows(), c.storedRows);
+        EXPECT_EQ(StoredPages(), PagesEverywhere(c.pagesAfter));
+        EXPECT_EQ(Messages(), c.reply == Yes ? QStringList{kDeleted} : QStringList());
+        EXPECT_EQ(ShownTabs(), c.shown);
+    }
+}
+
+class FailedWrite : public MenuEditorTest {};
+
+TEST_P(FailedWrite, AWriteThatFailsHalfWayLeavesBothFilesAsTheyWere) {
+    SetTabRows({{"Drinks", "Fish"}});
+    ClearPages();
+    AddPage("Fish", 1);
+    AddPage("Fish", 2);
+    const QStringList rows = StoredTabRows();
+    const QStringList pages = StoredPages();
+    // The last page table refuses the rename of a second page and any new
+    // page: the rows written before in the same operation must go again.
+    const QString last = Kind().pageTables.last();
+    Shared("CREATE TRIGGER RefuseRename BEFORE UPDATE ON " + last +
+           " WHEN NEW.Page = 2 BEGIN SELECT RAISE(ABORT, 'the page table is locked'); END");
+    Shared("CREATE TRIGGER RefuseNew BEFORE INSERT ON " + last +
+           " BEGIN SELECT RAISE(ABORT, 'the page table is locked'); END");
+    const struct {
+        const char* name;
+        const char* button;
+        Reply reply;
+        const char* answer;
+    } cases[] = {
+        {"a rename", "Label38", NoQuestion, "Trout"},
+        {"an added sub-menu", "Label5", Yes, "Soup"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open();
+        ClickTab(2);
+        if (c.reply == Yes) AnswerYesNo(true);
+        Answer({c.answer});
+        Click(c.button);
+        const QStringList shown = Messages();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown[0].startsWith("Error: ")) << shown[0].toStdString();
+        EXPECT_TRUE(shown[0].contains("the page table is locked")) << shown[0].toStdString();
+        EXPECT_EQ(StoredTabRows(), rows);
+        EXPECT_EQ(StoredPages(), pages);
+        // The editor starts over on its first row.
+        EXPECT_EQ(ShownTabs(), QStringList({"[Drinks]", "Fish"}));
+        EXPECT_EQ(E().MainSubMenu, "Drinks");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MenuEditors, AddSubMenu, testing::Values(&kQuickEditor, &kOrderEditor), EditorName);
+INSTANTIATE_TEST_SUITE_P(MenuEditors, EditSubMenu, testing::Values(&kQuickEditor, &kOrderEditor), EditorName);
+INSTANTIATE_TEST_SUITE_P(MenuEditors, DeleteLastSubMenu, testing::Values(&kQuickEditor, &kOrderEditor), EditorName);
+INSTANTIATE_TEST_SUITE_P(MenuEditors, FailedWrite, testing::Values(&kQuickEditor, &kOrderEditor), EditorName);
+
+}  // namespace
+}  // namespace qv::test
