@@ -1,11 +1,13 @@
 // The order-menu editor over 2,000 rows in each page table, its sub-menus'
 // pages carrying 24 photographs of 320 x 240 each.
 //   build/bench/bench_menu_editors
-// Target: a tab tap until page 1 shows, median at most 40 ms.
+// Targets: a tab tap until page 1 shows, median at most 40 ms; the next or
+// the previous page, median at most 40 ms.
 
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include "db/database.h"
@@ -92,6 +94,21 @@ void BM_TabTap(benchmark::State& state) {
         state.SkipWithError("page not shown");
 }
 BENCHMARK(BM_TabTap)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Page 2 and back, each arrow a page of 24 photographs.
+void BM_NextOrPreviousPage(benchmark::State& state) {
+    LargeMenu menu;
+    qv::Form38& editor = OpenEditor();
+    for (auto _ : state) {
+        if (editor.Text5->text() == QLatin1String("1"))
+            editor.ImgCom73_Click();
+        else
+            editor.ImgCom72_Click();
+        editor.Window()->repaint();
+    }
+    if (editor.ControlAs<QLabel>(QStringLiteral("PicCom24"))->pixmap().isNull()) state.SkipWithError("no pictures");
+}
+BENCHMARK(BM_NextOrPreviousPage)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

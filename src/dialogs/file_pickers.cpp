@@ -19,15 +19,13 @@
 namespace qv {
 namespace {
 
-constexpr const char* kPictures = "*.jpg;*.gif;*.bmp;*.ico;*.tif;*.pif";
-
 // width, height, drive height, list width, folder list height, file list
 // height, file list font, buttons' top, Cancel's left, file names.
-const FilePicker::Design kForm34{6165, 5790, 315, 5895, 2565, 1455, 8.25, 4800, 4920, kPictures};
+const FilePicker::Design kForm34{6165, 5790, 315, 5895, 2565, 1455, 8.25, 4800, 4920, kPicturePattern};
 const FilePicker::Design kForm35{6165, 5820, 315, 5895, 2565, 1455, 8.25, 4800, 4920, "qv229.mdb"};
 const FilePicker::Design kForm47{6270, 5775, 360, 6015, 2520, 1530, 9.75, 4800, 5040, "*.xls"};
 const FilePicker::Design kForm62{6120, 4095, 315, 5895, 2565, 0, 0, 3120, 4920, ""};
-const FilePicker::Design kForm66{6120, 5745, 315, 5895, 2565, 1455, 8.25, 4680, 4920, kPictures};
+const FilePicker::Design kForm66{6120, 5745, 315, 5895, 2565, 1455, 8.25, 4680, 4920, kPicturePattern};
 
 constexpr int kLeft = 120;
 constexpr int kButtonWidth = 1095;
@@ -48,6 +46,50 @@ QListWidgetItem* AddFolder(QListWidget* list, const QString& name, const QString
 }
 
 }  // namespace
+
+void ListDrives(QComboBox* drives) {
+    const QSignalBlocker quiet(drives);
+    drives->clear();
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
+        if (volume.isValid() && volume.isReady() && drives->findText(volume.rootPath()) < 0)
+            drives->addItem(volume.rootPath());
+    const QString current = QStorageInfo(QDir::currentPath()).rootPath();
+    if (drives->findText(current) < 0) drives->addItem(current);
+    drives->setCurrentIndex(drives->findText(current));
+}
+
+QString ListFolder(QListWidget* list, const QString& path) {
+    const QString open = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    list->clear();
+    QStringList chain;  // the root, each folder below it, the open folder last
+    for (QDir dir(open);;) {
+        chain.prepend(dir.absolutePath());
+        if (!dir.cdUp()) break;
+    }
+    QListWidgetItem* current = nullptr;
+    for (int depth = 0; depth < chain.size(); ++depth) {
+        const QString name = depth == 0 ? chain[0] : QFileInfo(chain[depth]).fileName();
+        current = AddFolder(list, name, chain[depth], depth, true);
+    }
+    const QDir dir(open);
+    for (const QString& sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
+        AddFolder(list, sub, dir.filePath(sub), int(chain.size()), false);
+    list->setCurrentItem(current);
+    return open;
+}
+
+QString FolderOfEntry(const QListWidgetItem* entry) { return entry->data(kPathRole).toString(); }
+
+void ListFiles(QListWidget* list, const QString& folder, const QString& patterns) {
+    list->clear();
+    // Name filters match without regard to letter case: "PHOTO.JPG" is a picture too.
+    list->addItems(QDir(folder).entryList(patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts), QDir::Files,
+                                          QDir::Name | QDir::IgnoreCase));
+}
+
+QString PathInFolder(const QString& folder, const QString& name) {
+    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+}
 
 FilePicker::FilePicker(const char* name, const Design& design) : Screen(name), design_(design) {}
 
@@ -97,14 +139,14 @@ void FilePicker::BuildControls() {
     Label19 = MakeCaption(w, QStringLiteral("Cancel"), d.cancelLeft + 120, d.buttonsTop + 360, 855, 255, cancel.normal);
 
     // The lists open on the program's current folder, as they always have.
-    FillDrives();
+    ListDrives(Drive1);
     OpenFolder(QDir::currentPath());
 
     QObject::connect(Drive1.peek(), &QComboBox::currentIndexChanged, w,
                      [this] { RunHandler([this] { Drive1_Change(); }); });
     // A single tap only highlights a folder; a double tap opens it.
     QObject::connect(Dir1.peek(), &QListWidget::itemDoubleClicked, w, [this](QListWidgetItem* item) {
-        const QString path = item->data(kPathRole).toString();
+        const QString path = FolderOfEntry(item);
         RunHandler([this, path] { OpenFolder(path); });
     });
     OnClick(ImgCom1, [this] { ImgCom1_Click(); });
@@ -130,17 +172,6 @@ void FilePicker::TranslateCaptions() {
     FitCaption(Label19);
 }
 
-void FilePicker::FillDrives() {
-    const QSignalBlocker quiet(Drive1.peek());
-    Drive1->clear();
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
-        if (volume.isValid() && volume.isReady() && Drive1->findText(volume.rootPath()) < 0)
-            Drive1->addItem(volume.rootPath());
-    const QString current = QStorageInfo(QDir::currentPath()).rootPath();
-    if (Drive1->findText(current) < 0) Drive1->addItem(current);
-    Drive1->setCurrentIndex(Drive1->findText(current));
-}
-
 void FilePicker::Drive1_Change() {
     // An empty or unreadable volume leaves the lists where they were.
     const QFileInfo root(Drive1->currentText());
@@ -148,27 +179,8 @@ void FilePicker::Drive1_Change() {
     OpenFolder(root.absoluteFilePath());
 }
 
-// The folder list shows the open folder under the folders above it, then its
-// sub-folders; the open folder is highlighted.
 void FilePicker::OpenFolder(const QString& path) {
-    dirPath_ = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    QListWidget* list = Dir1;
-    list->clear();
-
-    QStringList chain;  // the root, each folder below it, the open folder last
-    for (QDir dir(dirPath_);;) {
-        chain.prepend(dir.absolutePath());
-        if (!dir.cdUp()) break;
-    }
-    QListWidgetItem* open = nullptr;
-    for (int depth = 0; depth < chain.size(); ++depth) {
-        const QString name = depth == 0 ? chain[0] : QFileInfo(chain[depth]).fileName();
-        open = AddFolder(list, name, chain[depth], depth, true);
-    }
-    const QDir dir(dirPath_);
-    for (const QString& sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
-        AddFolder(list, sub, dir.filePath(sub), int(chain.size()), false);
-    list->setCurrentItem(open);
+    dirPath_ = ListFolder(Dir1, path);
     Dir1_Change();
 }
 
@@ -176,20 +188,13 @@ void FilePicker::Dir1_Change() {
     if (!ChoosesFolder()) FillFileList();
 }
 
-void FilePicker::FillFileList() {
-    QListWidget* list = File1;
-    list->clear();
-    // Name filters match without regard to letter case: "PHOTO.JPG" is a picture too.
-    const QStringList patterns = QString::fromLatin1(design_.patterns).split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    list->addItems(QDir(dirPath_).entryList(patterns, QDir::Files, QDir::Name | QDir::IgnoreCase));
-}
+void FilePicker::FillFileList() { ListFiles(File1, dirPath_, QString::fromLatin1(design_.patterns)); }
 
 QString FilePicker::Answer() {
     if (ChoosesFolder()) return dirPath_;
     const QList<QListWidgetItem*> chosen = File1->selectedItems();
     const QString name = chosen.isEmpty() ? QString() : chosen.first()->text();
-    const QString folder = dirPath_.endsWith(QLatin1Char('/')) ? dirPath_ : dirPath_ + QLatin1Char('/');
-    return folder + name;
+    return PathInFolder(dirPath_, name);
 }
 
 void FilePicker::ImgCom1_Click() {

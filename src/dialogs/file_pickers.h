@@ -17,10 +17,31 @@
 class QComboBox;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 
 namespace qv {
 
 class ClickLabel;
+
+// The picture files a chooser lists.
+inline constexpr const char* kPicturePattern = "*.jpg;*.gif;*.bmp;*.ico;*.tif;*.pif";
+
+// The lists the pickers are made of, for a screen that carries a chooser of
+// its own (the menu editors' picture chooser).
+//
+// The mounted volumes by their root path, the current folder's selected.
+void ListDrives(QComboBox* drives);
+// The folder `path` opened in the folder list: the folders above it, then
+// its sub-folders, the open folder highlighted. Gives the folder's clean
+// absolute path.
+QString ListFolder(QListWidget* folders, const QString& path);
+// The folder a folder list entry stands for.
+QString FolderOfEntry(const QListWidgetItem* entry);
+// The files of `folder` that match one of the ";"-separated `patterns`,
+// whatever their letter case; every file when there is no pattern.
+void ListFiles(QListWidget* files, const QString& folder, const QString& patterns);
+// A file of a folder: one "/" between them, never two.
+QString PathInFolder(const QString& folder, const QString& name);
 
 class FilePicker : public Screen {
 public:
@@ -74,7 +95,6 @@ private:
     void TranslateCaptions();
     void OpenFolder(const QString& path);
     void FillFileList();
-    void FillDrives();
 
     const Design& design_;
     QString dirPath_;

@@ -11,6 +11,7 @@
 #include <QListWidget>
 
 #include "db/table_openers.h"
+#include "dialogs/file_pickers.h"
 #include "menueditor/menu_editors.h"
 #include "platform/data_folder.h"
 #include "tables/open_orders_parts.h"
@@ -272,23 +273,8 @@ void MenuEditor::BuildGrid(QWidget* w) {
 }
 
 void MenuEditor::BuildPanel(QWidget* w) {
-    QGroupBox* frame = MakeFrame(w, QLatin1String(design_.frame1Caption), design_.frame1);
-    Frame1 = frame;
-    AddControl(QStringLiteral("Frame1"), frame);
-    const QFont labelFont = ScreenFont(kTahoma, 8.25, true);
-    AddControl(QStringLiteral("Label3"),
-               MakeLabel(frame, QStringLiteral("Selected File/Picture :"), 1440, 360, 2055, 255, labelFont));
-    AddControl(QStringLiteral("Label4"),
-               MakeLabel(frame, QStringLiteral("Button Text :"), 1680, 1080, 1575, 255, labelFont));
-    QLineEdit* picture = MakeBox(w, design_.text18, QStringLiteral("none"));
-    Text18 = picture;
-    AddControl(QStringLiteral("Text18"), picture);
-    QLineEdit* caption = MakeBox(w, design_.text1, QStringLiteral("Order Button"));
-    caption->setToolTip(QStringLiteral(
-        "Make sure the Name of the Button is entered as Item# in inventory so it can ring up properly !"));
-    Text1 = caption;
-    AddControl(QStringLiteral("Text1"), caption);
-
+    // The lists come first in the focus chain: a window that opens gives the
+    // focus to a list, and the keyboard keeps typing where it typed.
     auto* drives = new QComboBox(w);
     Put(drives, design_.drive);
     Drive1 = drives;
@@ -306,6 +292,33 @@ void MenuEditor::BuildPanel(QWidget* w) {
         SetBackColor(list, kListColor);
         SetForeColor(list, Qt::black);
     }
+    QGroupBox* frame = MakeFrame(w, QLatin1String(design_.frame1Caption), design_.frame1);
+    Frame1 = frame;
+    AddControl(QStringLiteral("Frame1"), frame);
+    const QFont labelFont = ScreenFont(kTahoma, 8.25, true);
+    AddControl(QStringLiteral("Label3"),
+               MakeLabel(frame, QStringLiteral("Selected File/Picture :"), 1440, 360, 2055, 255, labelFont));
+    AddControl(QStringLiteral("Label4"),
+               MakeLabel(frame, QStringLiteral("Button Text :"), 1680, 1080, 1575, 255, labelFont));
+    QLineEdit* picture = MakeBox(w, design_.text18, QStringLiteral("none"));
+    Text18 = picture;
+    AddControl(QStringLiteral("Text18"), picture);
+    QLineEdit* caption = MakeBox(w, design_.text1, QStringLiteral("Order Button"));
+    caption->setToolTip(QStringLiteral(
+        "Make sure the Name of the Button is entered as Item# in inventory so it can ring up properly !"));
+    Text1 = caption;
+    AddControl(QStringLiteral("Text1"), caption);
+
+    StartChooser();
+    QObject::connect(drives, &QComboBox::currentIndexChanged, w, [this] { RunHandler([this] { Drive1_Change(); }); });
+    // A single tap only highlights a folder; a double tap opens it.
+    QObject::connect(folders, &QListWidget::itemDoubleClicked, w, [this](QListWidgetItem* item) {
+        const QString path = FolderOfEntry(item);
+        RunHandler([this, path] { OpenChooserFolder(path); });
+    });
+    QObject::connect(files, &QListWidget::itemClicked, w, [this] { RunHandler([this] { File1_Click(); }); });
+    OnGotFocus(caption, [this] { Text1_GotFocus(); });
+    OnGotFocus(picture, [this] { Text18_GotFocus(); });
 }
 
 void MenuEditor::BuildCommands(QWidget* w) {

@@ -94,7 +94,7 @@ void Form37::ReturnToMainScreen() {
 // The order screen reads its menu itself whenever it shows it.
 void Form38::ReturnToMainScreen() { screen<Form1>().Show(); }
 
-bool MenuEditor::WriteAtOnce(const std::function<void()>& writes) {
+bool MenuEditor::WriteAtOnce(const std::function<void()>& writes, bool startOverOnFailure) {
     try {
         DbHandle pages = OpenDatabase(DatabasePath);
         DbHandle tabs = OpenDatabase(*design_.tabFile ? QString::fromLatin1(design_.tabFile) : DatabasePath);
@@ -103,7 +103,7 @@ bool MenuEditor::WriteAtOnce(const std::function<void()>& writes) {
         return true;
     } catch (const DbError& e) {
         MsgBox(e.text(), vbCritical, Tr(QStringLiteral("Error"), QStringLiteral("DtoE.Error")));
-        StartOver();
+        if (startOverOnFailure) StartOver();
         return false;
     }
 }
@@ -118,10 +118,6 @@ void MenuEditor::StartOver() {
 void MenuEditor::Press(int number) {
     PressButtonPause(Control(QStringLiteral("ImgCom%1").arg(number)),
                      Control(QStringLiteral("ClkImgCom%1").arg(number)));
-}
-
-void MenuEditor::NotAvailableYet(const QString& what) {
-    MsgBox(what + QStringLiteral(" is not available yet."), vbInformation);
 }
 
 }  // namespace qv

@@ -1,39 +1,183 @@
-// The button half of the editors: stamping a slot, the picture chooser, the
-// page arrows and Delete Last Page. They come with the slot work; until then
-// each says so.
+// The button half of the editors: stamping a slot with the caption and the
+// picture of the value panel, stepping through a sub-menu's pages, adding a
+// page at its end and deleting its last page. A page's rows are found by the
+// sub-menu's name trimmed, compared exactly with the stored one (case and
+// blanks count), and its number; the first row wins.
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <limits>
+
+#include "dialogs/yes_no_box.h"
 #include "menueditor/menu_editors.h"
+#include "platform/text.h"
+#include "ui/helpers.h"
+#include "ui/msgbox.h"
+#include "ui/phrases.h"
+#include "ui/regional.h"
 
 namespace qv {
+namespace {
+
+bool FindPageRow(Recordset& rs, const QString& menu, int page) {
+    return rs.FindFirst(QStringLiteral(R"("Menu" = ?1 COLLATE BINARY AND "Page" = ?2)"), {menu, page});
+}
+
+QString SlotPlaceholder(int slot) { return QStringLiteral("Button%1").arg(slot); }
+
+bool Holds(int first, int last, int slot) { return first && first <= slot && slot <= last; }
+
+}  // namespace
+
+std::optional<int> MenuEditor::ShownPage() {
+    // Only the editor writes the page box, always a page number.
+    const std::optional<double> page = ParseNumber(TrimSpaces(Text5->text()));
+    if (!page || *page != int(*page) || *page < std::numeric_limits<qint16>::min() ||
+        *page > std::numeric_limits<qint16>::max())
+        return std::nullopt;
+    return int(*page);
+}
+
+// ---- the slot stamp --------------------------------------------------------
 
 void MenuEditor::Slot_Click(int slot) {
     Press(slot);
-    NotAvailableYet(QStringLiteral("Stamping a button"));
+    const QString menu = TrimSpaces(MainSubMenu);
+    const int page = mainMenuNum;
+    // A path is taken only when it names a file that shows as a picture:
+    // every reader of the menu expects "none" or a picture it can load.
+    const QString path = TrimSpaces(Text18->text());
+    QPixmap picture;
+    if (FileExists(path) && path.size() > 4) picture.load(path);
+    const QString stored = picture.isNull() ? QStringLiteral("none") : path;
+    const QString typed = TrimSpaces(Text1->text());
+    const QString caption = typed.isEmpty() ? SlotPlaceholder(slot) : typed;
+
+    bool pictureStored = false, captionStored = false;
+    const bool written = WriteAtOnce(
+        [&] {
+            // The picture's table first, then the caption's (one row, one update,
+            // where a table holds both).
+            for (int pass = 0; pass < 2; ++pass) {
+                for (int i = 0; i < design_.tableCount; ++i) {
+                    const PageTable& table = design_.tables[i];
+                    const bool pictureHere = Holds(table.firstPicture, table.lastPicture, slot);
+                    const bool captionHere = Holds(table.firstCaption, table.lastCaption, slot);
+                    if (pass == 0 ? !pictureHere : (!captionHere || pictureHere)) continue;
+                    auto t = table.open();
+                    if (!FindPageRow(t.rs(), menu, page)) continue;
+                    t->Edit();
+                    if (pictureHere) t->SetValue(QStringLiteral("bp%1").arg(slot), stored);
+                    if (captionHere) t->SetValue(QStringLiteral("button%1").arg(slot), caption);
+                    t->Update();
+                    pictureStored = pictureStored || pictureHere;
+                    captionStored = captionStored || captionHere;
+                }
+            }
+        },
+        false);
+    if (!written) return;
+    if (pictureStored) {
+        if (picture.isNull())
+            SlotPicture(slot)->clear();
+        else
+            SlotPicture(slot)->setPixmap(picture);
+        Text18->setText(QStringLiteral("none"));
+    }
+    if (captionStored) SlotCaption(slot)->setText(caption);
 }
 
-void MenuEditor::ImgCom65_Click() {
-    Press(65);
-    NotAvailableYet(QStringLiteral("The picture chooser"));
-}
-
-void MenuEditor::ImgCom66_Click() {
-    Press(66);
-    NotAvailableYet(QStringLiteral("The picture chooser"));
-}
-
-void MenuEditor::ImgCom67_Click() {
-    Press(67);
-    NotAvailableYet(QStringLiteral("Delete Last Page"));
-}
+// ---- the page arrows -------------------------------------------------------
 
 void MenuEditor::ImgCom72_Click() {
     Press(72);
-    NotAvailableYet(QStringLiteral("Paging through a sub-menu"));
+    const std::optional<int> shown = ShownPage();
+    if (!shown) return;
+    mainMenuNum = *shown;
+    if (mainMenuNum < 2) return;
+    --mainMenuNum;
+    Text5->setText(QString::number(mainMenuNum));
+    FillPage(TrimSpaces(MainSubMenu), mainMenuNum);
 }
 
 void MenuEditor::ImgCom73_Click() {
     Press(73);
-    NotAvailableYet(QStringLiteral("Paging through a sub-menu"));
+    nm = false;
+    // Pages are numbered as the tables store them: 32767 at the most.
+    if (mainMenuNum >= std::numeric_limits<qint16>::max()) return;
+    const QString menu = TrimSpaces(MainSubMenu);
+    {
+        auto t = design_.tables[design_.captionTable].open();
+        nm = FindPageRow(t.rs(), menu, mainMenuNum + 1);
+    }
+    const std::optional<int> shown = ShownPage();
+    if (!shown || *shown >= std::numeric_limits<qint16>::max()) return;
+    if (nm) {
+        mainMenuNum = *shown + 1;
+        Text5->setText(QString::number(mainMenuNum));
+        FillPage(menu, mainMenuNum);
+        return;
+    }
+    // Another page only after a used one: one of its first seven slots named.
+    bool used = false;
+    for (int slot = 1; slot <= 7 && !used; ++slot) used = SlotCaption(slot)->text() != SlotPlaceholder(slot);
+    if (!used) return;
+    QString question = QStringLiteral("Would you like to create another page of the menu, with another %1 buttons ?")
+                           .arg(design_.slotCount);
+    if (!LanguageIsEnglish()) {
+        // The phrase speaks of the quick menu's 17 buttons.
+        const QString phrase = Phrase(QStringLiteral("UtoZ.WYL2"));
+        question = (design_.slotCount == 17 ? phrase
+                                            : TrimSpaces(phrase).replace(QStringLiteral("17"), QStringLiteral("24"))) +
+                   QStringLiteral(" ?");
+    }
+    if (YesNoBox(question) != QLatin1String("vbYes")) return;
+    const int page = *shown + 1;
+    if (!WriteAtOnce([this, menu, page] { AddPageRows(menu, page); }, false)) return;
+    mainMenuNum = page;
+    Text5->setText(QString::number(mainMenuNum));
+    for (int slot = 1; slot <= design_.slotCount; ++slot) SlotPicture(slot)->clear();
+    for (int slot = 1; slot <= design_.slotCount; ++slot) SlotCaption(slot)->setText(SlotPlaceholder(slot));
+}
+
+// ---- Delete Last Page ------------------------------------------------------
+
+void MenuEditor::ImgCom67_Click() {
+    Press(67);
+    if (YesNoBox(Tr(QStringLiteral("Are you sure you want to delete this item ?"), QStringLiteral("AtoB.AYSdeleteItem"),
+                    QStringLiteral("?"))) != QLatin1String("vbYes"))
+        return;
+    // The highest page of the sub-menu shown, by its name exactly as it stands.
+    mainMenuNum = 1;
+    for (auto t = design_.tables[design_.captionTable].open(); !t->Eof(); t->MoveNext()) {
+        if (t->IsNull(QStringLiteral("Menu")) || t->Text(QStringLiteral("Menu")) != MainSubMenu) continue;
+        if (t->IsNull(QStringLiteral("Page"))) continue;
+        mainMenuNum = std::max(mainMenuNum, int(t->Number(QStringLiteral("Page"))));
+    }
+    if (mainMenuNum < 2) {
+        MsgBox(Tr(QStringLiteral("You can not delete the only page of the sub-menu, you can only edit it!"),
+                  QStringLiteral("UtoZ.YCN"), QStringLiteral("!")),
+               vbCritical, Tr(QStringLiteral("Error"), QStringLiteral("DtoE.Error")));
+        return;
+    }
+    const int last = mainMenuNum;
+    const QString menu = MainSubMenu;
+    const bool deleted = WriteAtOnce(
+        [this, menu, last] {
+            for (int i = 0; i < design_.tableCount; ++i) {
+                for (auto t = design_.tables[i].open(); !t->Eof(); t->MoveNext()) {
+                    if (t->IsNull(QStringLiteral("Menu")) || t->Text(QStringLiteral("Menu")) != menu) continue;
+                    if (t->IsNull(QStringLiteral("Page")) || int(t->Number(QStringLiteral("Page"))) != last) continue;
+                    t->Delete();
+                }
+            }
+        },
+        false);
+    if (!deleted) return;
+    MsgBox(Tr(QStringLiteral("Data Deleted Succesfully!"), QStringLiteral("DtoE.DataDeleted"), QStringLiteral("!")),
+           vbInformation, Tr(QStringLiteral("Information"), QStringLiteral("I.Information")));
+    Form_Load();
 }
 
 }  // namespace qv

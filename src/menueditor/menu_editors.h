@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "db/database.h"
 #include "ui/screen.h"
@@ -132,8 +133,16 @@ public:
     void ImgCom67_Click();      // Delete Last Page
     void ImgCom72_Click();      // previous page
     void ImgCom73_Click();      // next page
-
-    const Design& Layout() const { return design_; }
+    void Drive1_Change();
+    void Dir1_Change();
+    void File1_Click();
+    void Text1_GotFocus();
+    void Text18_GotFocus();
+    // The folder the folder list has open (by a double tap on it), and the
+    // file list's pattern: none, every file listed, until the first change.
+    void OpenChooserFolder(const QString& path);
+    QString ChooserFolder() const { return folderPath_; }
+    QString FilePattern() const { return filePattern_; }
 
 protected:
     MenuEditor(const char* name, const Design& design);
@@ -160,16 +169,19 @@ private:
     void RenameTab(int slot);
     // Runs the writes of one operation as one transaction in each file they
     // touch. A failure is shown, nothing of it stays, and the editor starts
-    // over as after its Load; false then.
-    bool WriteAtOnce(const std::function<void()>& writes);
+    // over as after its Load when asked to; false then.
+    bool WriteAtOnce(const std::function<void()>& writes, bool startOverOnFailure = true);
     void StartOver();
     void AddPageRows(const QString& menu, int page);
     void RenameSubMenuPages(const QString& oldName, const QString& newName);
-    void NotAvailableYet(const QString& what);
+    void StartChooser();
+    // The page number in the page box; none for a text that is no page.
+    std::optional<int> ShownPage();
 
     const Design& design_;
     QHash<QString, QPointer<QWidget>> controls_;
     bool loadFailed_ = false;
+    QString folderPath_, filePattern_;
 };
 
 class Form37 : public MenuEditor {

@@ -1,0 +1,407 @@
+// Both menu editors' button half: stamping a slot, the picture chooser, the
+// page arrows with a new page, Delete Last Page, the Setup menu's entries and
+// a stamped button rung up at the register.
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFocusEvent>
+#include <QListWidget>
+
+#include "mainscreen/passwords.h"
+#include "menu_editor_fixture.h"
+
+namespace qv::test {
+namespace {
+
+// The program's current folder for the time of a test.
+class InFolder {
+public:
+    explicit InFolder(const QString& folder) : old_(QDir::currentPath()) { QDir::setCurrent(folder); }
+    ~InFolder() { QDir::setCurrent(old_); }
+
+private:
+    QString old_;
+};
+
+QStringList Entries(QListWidget* list) {
+    QStringList entries;
+    for (int i = 0; i < list->count(); ++i) entries << list->item(i)->text();
+    return entries;
+}
+
+class ButtonSlots : public MenuEditorTest {
+protected:
+    static QString Stored(const QString& table, const QString& field, const QString& menu = "Drinks") {
+        auto t = OpenSetup2();
+        return t.db()
+            .SelectValue("SELECT " + field + " FROM " + table + " WHERE Menu = ?1 COLLATE BINARY ORDER BY rowid",
+                         {menu})
+            .toString();
+    }
+    static QString StoredCaption(int slot, const QString& menu = "Drinks") {
+        return Stored(CaptionTable(), QStringLiteral("button%1").arg(slot), menu);
+    }
+    static QString StoredPicture(int slot, const QString& menu = "Drinks") {
+        return Stored(PictureTable(slot), QStringLiteral("bp%1").arg(slot), menu);
+    }
+    void WriteText(const QString& path) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a picture");
+    }
+};
+
+TEST_P(ButtonSlots, AStampStoresTheCaptionTrimmedAndOnlyAPictureThatShows) {
+    const QString folder = Folder() + "/pics";
+    const QString cola = WritePicture("cola.png");
+    WritePicture("a.png");
+    QFile::copy(cola, folder + "/abcd");  // a picture by its content
+    WriteText(folder + "/t.png");
+    const InFolder here(folder);
+    const struct {
+        const char* name;
+        QString text1, text18;
+        QString part;  // the control touched
+        int slot;
+        QString caption, picture;
+        bool shown;
+    } cases[] = {
+        {"nothing typed", "", "none", "ImgCom", 5, "Button5", "none", false},
+        {"blanks", "   ", "", "LblCom", 12, "Button12", "none", false},
+        {"padded", "  7001 ", "  " + cola + " ", "PicCom", 16, "7001", cola, true},
+        {"the opening text, a 5-character path", "Order Button", "a.png", "ImgCom", 17, "Order Button", "a.png", true},
+        {"a 4-character path", "7001", "abcd", "PicCom", 12, "7001", "none", false},
+        {"a folder", "7001", folder, "LblCom", 1, "7001", "none", false},
+        {"a missing file", "7001", folder + "/gone.png", "ImgCom", 2, "7001", "none", false},
+        {"a file that is no picture", "7001", folder + "/t.png", "ImgCom", 3, "7001", "none", false},
+    };
+    SetTabRows({{"Drinks"}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearPages();
+        AddPage("Drinks", 1, {}, {{c.slot, cola}});
+        Open();
+        ASSERT_TRUE(HasPicture(c.slot));
+        E().Text1->setText(c.text1);
+        E().Text18->setText(c.text18);
+        Click(c.part + QString::number(c.slot));
+        EXPECT_EQ(StoredCaption(c.slot), c.caption);
+        EXPECT_EQ(StoredPicture(c.slot), c.picture);
+        EXPECT_EQ(Label(QStringLiteral("LblCom%1").arg(c.slot))->text(), c.caption);
+        EXPECT_EQ(HasPicture(c.slot), c.shown);
+        EXPECT_EQ(E().Text18->text(), "none");
+        EXPECT_EQ(E().Text1->text(), c.text1);
+        EXPECT_TRUE(Visible(QStringLiteral("ImgCom%1").arg(c.slot)));
+        EXPECT_TRUE(Messages().isEmpty());
+    }
+    // The same slot again: the picture went with the first stamp.
+    Click("ImgCom3");
+    EXPECT_EQ(StoredCaption(3), "7001");
+    EXPECT_EQ(StoredPicture(3), "none");
+}
+
+TEST_P(ButtonSlots, AStampFindsTheFirstRowOfTheTrimmedNameExactly) {
+    const QString cola = WritePicture("cola.png");
+    SetTabRows({{" Drinks "}});
+    ClearPages();
+    AddPage("Drinks ", 1);
+    AddPage("drinks", 1);
+    AddPage("Drinks", 1);
+    AddPage("Drinks", 1);
+    Open();
+    E().Text1->setText("7001");
+    E().Text18->setText(cola);
+    Click("ImgCom4");
+    auto t = OpenSetup2();
+    const QString captions = "SELECT group_concat(Menu || '=' || button4, ',') FROM " + CaptionTable();
+    EXPECT_EQ(t.db().SelectValue(captions).toString(), "Drinks =Button4,drinks=Button4,Drinks=7001,Drinks=Button4");
+    const QString pictures = "SELECT group_concat(bp4, ',') FROM " + PictureTable(4);
+    EXPECT_EQ(t.db().SelectValue(pictures).toString(), "none,none," + cola + ",none");
+
+    // A page with a row in one of its tables only.
+    if (Kind().slotCount == 17) return;
+    for (const char* table : {"Setup3", "Setup4"}) {
+        SCOPED_TRACE(table);
+        Shared(QStringLiteral("DELETE FROM %1 WHERE Menu = 'Drinks'").arg(QLatin1String(table)));
+        E().Text1->setText(table);
+        E().Text18->setText(cola);
+        Click("ImgCom5");
+        const bool pictureRow = QLatin1String(table) != QLatin1String("Setup3");
+        EXPECT_EQ(StoredPicture(5), pictureRow ? cola : "");
+        EXPECT_EQ(StoredCaption(5), pictureRow ? "" : "Setup3");
+        EXPECT_EQ(E().Text18->text(), pictureRow ? "none" : cola);
+        EXPECT_EQ(Label("LblCom5")->text(), pictureRow ? "Button5" : "Setup3");
+        AddPage("Drinks", 1);
+        Shared("DELETE FROM Setup3 WHERE rowid > (SELECT min(rowid) FROM Setup3 WHERE Menu = 'Drinks')");
+        Shared("DELETE FROM Setup4 WHERE rowid > (SELECT min(rowid) FROM Setup4 WHERE Menu = 'Drinks')");
+        Shared("DELETE FROM Setup5 WHERE rowid > (SELECT min(rowid) FROM Setup5 WHERE Menu = 'Drinks')");
+        Shared("UPDATE Setup4 SET button5 = 'Button5'");
+        Label("LblCom5")->setText("Button5");
+    }
+}
+
+TEST_P(ButtonSlots, ThePickerListsEveryFileUntilTheFirstChangeOrTap) {
+    const QString folder = Folder() + "/chooser";
+    QDir().mkpath(folder + "/sub");
+    for (const char* name : {"BURGER.JPG", "fries.gif", "menu.txt", "abcd", "sub/tea.bmp", "sub/list.doc"}) {
+        QFile file(folder + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const InFolder here(folder);
+    Open();
+    EXPECT_EQ(Entries(E().File1), QStringList({"abcd", "BURGER.JPG", "fries.gif", "menu.txt"}));
+    EXPECT_EQ(E().ChooserFolder(), folder);
+
+    Click("Label39");  // nothing selected
+    EXPECT_EQ(E().Text18->text(), "none");
+    E().File1->setCurrentRow(0);  // a 4-character name
+    Click("ImgCom66");
+    EXPECT_EQ(E().Text18->text(), "none");
+    E().File1->setCurrentRow(3);  // any listed file is taken
+    Click("Label39");
+    EXPECT_EQ(E().Text18->text(), folder + "/menu.txt");
+    Click("Label19");
+    EXPECT_EQ(E().Text18->text(), "none");
+
+    // The first tap sets the pattern; the tapped picture stays chosen.
+    QListWidgetItem* burger = E().File1->item(1);
+    E().File1->setCurrentItem(burger);
+    emit E().File1->itemClicked(burger);
+    EXPECT_EQ(Entries(E().File1), QStringList({"BURGER.JPG", "fries.gif"}));
+    Click("Label39");
+    EXPECT_EQ(E().Text18->text(), folder + "/BURGER.JPG");
+
+    E().OpenChooserFolder(folder + "/sub");
+    EXPECT_EQ(Entries(E().File1), QStringList{"tea.bmp"});
+    // Opened again: the current folder and every file.
+    Open();
+    EXPECT_EQ(Entries(E().File1).size(), 4);
+    EXPECT_EQ(E().Text18->text(), "none");
+}
+
+TEST_P(ButtonSlots, TheValueBoxesBecomeTheKeyboardsTargetOnlyByTheFocus) {
+    QLineEdit elsewhere;
+    KeyboardTarget = &elsewhere;
+    Open();
+    EXPECT_EQ(KeyboardTarget, &elsewhere);
+    for (QLineEdit* box : {E().Text18.get(), E().Text1.get()}) {
+        QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
+        QCoreApplication::sendEvent(box, &focus);
+        EXPECT_EQ(KeyboardTarget, box);
+    }
+}
+
+class PageArrows : public MenuEditorTest {};
+
+TEST_P(PageArrows, TheNextPageArrowShowsTheNextPageOrOffersANewOneAfterAUsedPage) {
+    const QString cola = WritePicture("cola.png");
+    const int last = Kind().slotCount;
+    const struct {
+        const char* name;
+        QMap<int, QString> lastPage;  // page 1, the last
+        Reply reply;
+        QStringList pages;  // after, in every page table
+        QStringList shown;
+        const char* page;
+    } cases[] = {
+        {"only slot 12 used", {{12, "X"}}, NoQuestion, {"Drinks/1"}, PageOf({{12, "X"}}), "1"},
+        {"No", {{3, "A"}}, No, {"Drinks/1"}, PageOf({{3, "A"}}), "1"},
+        {"Yes", {{3, "A"}}, Yes, {"Drinks/1", "Drinks/2"}, PageOf({}), "2"},
+        {"a lower-case placeholder counts", {{1, "button1"}}, Yes, {"Drinks/1", "Drinks/2"}, PageOf({}), "2"},
+    };
+    SetTabRows({{"Drinks"}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearPages();
+        AddPage("Drinks", 1, c.lastPage, {{1, cola}});
+        Open();
+        questions.clear();
+        if (c.reply != NoQuestion) AnswerYesNo(c.reply == Yes);
+        Click("ImgCom73");
+        EXPECT_EQ(questions.size(), c.reply == NoQuestion ? 0 : 1);
+        EXPECT_EQ(StoredPages(), PagesEverywhere(c.pages));
+        EXPECT_EQ(SlotCaptions(), c.shown);
+        EXPECT_EQ(HasPicture(1), c.reply != Yes);
+        EXPECT_EQ(E().Text5->text(), c.page);
+        EXPECT_EQ(E().mainMenuNum, QString(c.page).toInt());
+    }
+    // The new page holds only its name and number: every slot free.
+    {
+        auto t = OpenSetup2();
+        EXPECT_EQ(
+            t.db().SelectValue(QStringLiteral("SELECT button%1 FROM %2 WHERE Page = 2").arg(last).arg(CaptionTable())),
+            QStringLiteral("Button%1").arg(last));
+        EXPECT_EQ(
+            t.db().SelectValue(QStringLiteral("SELECT bp%1 FROM %2 WHERE Page = 2").arg(last).arg(PictureTable(last))),
+            "none");
+    }
+    // On the new, empty page the arrow does nothing.
+    Click("ImgCom73");
+    EXPECT_EQ(E().Text5->text(), "2");
+    // An existing page is shown without a question, from the trimmed name.
+    SetTabRows({{" Drinks"}});
+    AddPage("Drinks", 3, {{2, "TEA"}}, {{last, cola}});
+    Open();
+    Click("ImgCom73");
+    EXPECT_EQ(E().Text5->text(), "2");
+    Click("ImgCom73");
+    EXPECT_EQ(E().Text5->text(), "3");
+    EXPECT_EQ(SlotCaptions(), PageOf({{2, "TEA"}}));
+    EXPECT_TRUE(HasPicture(last));
+    EXPECT_TRUE(Messages().isEmpty());
+}
+
+TEST_P(PageArrows, TheQuestionForANewPageInAnotherLanguage) {
+    LanguageName = "Deutsch";
+    PhraseTable.insert("UtoZ.WYL2", " Noch eine Seite mit 17 Knöpfen? ");
+    SetTabRows({{"Drinks"}});
+    AddPage("Drinks", 1, {{1, "A"}});
+    Open();
+    AnswerYesNo(false);
+    Click("ImgCom73");
+    EXPECT_EQ(questions, QStringList{Kind().slotCount == 17 ? " Noch eine Seite mit 17 Knöpfen?  ?"
+                                                            : "Noch eine Seite mit 24 Knöpfen? ?"});
+}
+
+TEST_P(PageArrows, ThePreviousPageArrowStepsBackFromThePageBox) {
+    const QString cola = WritePicture("cola.png");
+    const int last = Kind().slotCount;
+    SetTabRows({{"Drinks"}});
+    AddPage("Drinks", 1, {{1, "ONE"}});
+    AddPage("Drinks", 2, {{1, "TWO"}}, {{last, cola}});
+    AddPage("Drinks", 3, {{1, "THREE"}});
+    const struct {
+        const char* box;
+        const char* after;
+        int page;
+        QString first;
+    } cases[] = {{"1", "1", 1, "Label"}, {"0", "0", 0, "Label"}, {"3", "2", 2, "TWO"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        Open();
+        Label("LblCom1")->setText("Label");
+        E().Text5->setText(c.box);
+        Click("ImgCom72");
+        EXPECT_EQ(E().Text5->text(), c.after);
+        EXPECT_EQ(E().mainMenuNum, c.page);
+        EXPECT_EQ(Label("LblCom1")->text(), c.first);
+    }
+    EXPECT_TRUE(HasPicture(last));
+    // A table without the page's row keeps its slots as they were.
+    if (Kind().slotCount == 24) {
+        Shared("DELETE FROM Setup5 WHERE Page = 1");
+        Click("ImgCom72");
+        EXPECT_EQ(Label("LblCom1")->text(), "ONE");
+        EXPECT_TRUE(HasPicture(last));
+    }
+}
+
+class DeleteLastPage : public MenuEditorTest {};
+
+TEST_P(DeleteLastPage, TheHighestPageOfTheSubMenuGoesWhateverPageIsShown) {
+    const struct {
+        const char* name;
+        QStringList pages;
+        Reply reply;
+        QStringList after;
+        QStringList messages;
+        const char* shownPage;
+    } cases[] = {
+        {"a middle page shown",
+         {"Drinks/1", "Drinks/2", "Tea/3", "Drinks/3", "drinks/4"},
+         Yes,
+         {"Drinks/1", "Drinks/2", "Tea/3", "drinks/4"},
+         {kDeleted},
+         "1"},
+        {"two rows of the highest page", {"Drinks/1", "Drinks/2", "Drinks/2"}, Yes, {"Drinks/1"}, {kDeleted}, "1"},
+        {"the only page",
+         {"Drinks/1", "Tea/2"},
+         Yes,
+         {"Drinks/1", "Tea/2"},
+         {"Error: You can not delete the only page of the sub-menu, you can only edit it!"},
+         "2"},
+        {"No", {"Drinks/1", "Drinks/2"}, No, {"Drinks/1", "Drinks/2"}, {}, "2"},
+    };
+    SetTabRows({{"Tea", "Drinks"}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearPages();
+        for (const QString& page : c.pages) AddPage(page.section('/', 0, 0), page.section('/', 1).toInt());
+        Open();
+        ClickTab(2);
+        E().mainMenuNum = 2;
+        E().Text5->setText("2");
+        AnswerYesNo(c.reply == Yes);
+        Click("Label1");
+        EXPECT_EQ(StoredPages(), PagesEverywhere(c.after));
+        EXPECT_EQ(Messages(), c.messages);
+        EXPECT_EQ(E().Text5->text(), c.shownPage);
+        // After a deletion the editor starts over on its first tab.
+        EXPECT_EQ(ShownTabs(), c.messages == QStringList{kDeleted} ? QStringList({"[Tea]", "Drinks"})
+                                                                   : QStringList({"Tea", "[Drinks]"}));
+    }
+}
+
+class SetupMenu : public MenuEditorTest {};
+
+TEST_P(SetupMenu, TheEntryOpensTheEditorForThoseWithTheRight) {
+    const char* entry = Kind().slotCount == 17 ? "qmb" : "omb";
+    ASSERT_TRUE(screen<Form1>().MenuEntry(entry)->isEnabled());
+    Shared("INSERT INTO Employee (empnumber, EmpPass, pass12) VALUES ('2', ?1, 0), ('3', ?2, 1)",
+           {HashPassword("2222"), HashPassword("3333")});
+    SetSessionPassword(TypedPassword("2222"));
+    screen<Form1>().MenuEntry(entry)->trigger();
+    EXPECT_EQ(Messages(), QStringList{"Error: Access Denied!"});
+    EXPECT_FALSE(E().IsLoaded());
+    SetSessionPassword(TypedPassword("3333"));
+    screen<Form1>().MenuEntry(entry)->trigger();
+    EXPECT_TRUE(E().IsLoaded());
+    EXPECT_TRUE(E().Visible());
+}
+
+class QuickButtonRoad : public MenuEditorTest {};
+
+TEST_P(QuickButtonRoad, AButtonStampedInTheEditorRingsItsItemUpAtTheRegister) {
+    {
+        auto inv = OpenInventory();
+        inv->AddNew();
+        inv->SetValue("ItemID", "7001");
+        inv->SetValue("itemdescription", "cola");
+        inv->SetValue("supplyprice", 2);
+        inv->SetValue("Class", "DRINKS");
+        inv->SetValue("dtq", true);
+        inv->Update();
+        auto markup = OpenMarkup();
+        markup->AddNew();
+        markup->SetValue("Class", "DRINKS");
+        markup->SetValue("tax", 0);
+        markup->SetValue("tax2", 0);
+        markup->Update();
+    }
+    const QString cola = WritePicture("cola.png");
+    SetTabRows({{"Drinks"}});
+    ClearPages();
+    AddPage("Drinks", 1);
+    screen<Form1>().MenuEntry("qmb")->trigger();
+    E().Text1->setText("7001");
+    E().Text18->setText(cola);
+    Click("PicCom1");
+    Click("Label2");
+    Form1& main = screen<Form1>();
+    EXPECT_EQ(main.ControlAs<QLabel>("LblCom5")->text(), "7001");
+    EXPECT_FALSE(main.ControlAs<QLabel>("PicCom5")->pixmap().isNull());
+    emit main.ControlAs<ClickLabel>("ImgCom5")->clicked();
+    auto lines = OpenLocalSalesGrid();
+    ASSERT_EQ(lines->RecordCount(), 1);
+    EXPECT_EQ(lines->Text("ItemID"), "7001");
+}
+
+INSTANTIATE_TEST_SUITE_P(MenuEditors, ButtonSlots, testing::Values(&kQuickEditor, &kOrderEditor), EditorName);
+INSTANTIATE_TEST_SUITE_P(MenuEditors, PageArrows, testing::Values(&kQuickEditor, &kOrderEditor), EditorName);
+INSTANTIATE_TEST_SUITE_P(MenuEditors, DeleteLastPage, testing::Values(&kQuickEditor, &kOrderEditor), EditorName);
+INSTANTIATE_TEST_SUITE_P(MenuEditors, SetupMenu, testing::Values(&kQuickEditor, &kOrderEditor), EditorName);
+INSTANTIATE_TEST_SUITE_P(MenuEditors, QuickButtonRoad, testing::Values(&kQuickEditor), EditorName);
+
+}  // namespace
+}  // namespace qv::test
