@@ -1,11 +1,16 @@
 // The customer records editor over 100,000 customers, the match always in
 // the last row: leaving a name, phone or e-mail box until the editor is
 // filled (target: median at most 30 ms), one type-ahead keystroke (at most
-// 10 ms) and Submit of a new customer (at most 20 ms).
+// 10 ms) and Submit of a new customer (at most 20 ms). And the customer grid
+// shown (at most 300 ms), "Calculate Report" of every customer with all
+// three includes until the results box is filled (at most 3 s), and of the
+// buyers of one item among 1,000,000 sale lines (at most 2 s).
 //   build/bench/bench_customers
 // The customer file is made once per run in a temporary folder.
 
 #include <QComboBox>
+#include <QPlainTextEdit>
+#include <QTableView>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -14,6 +19,8 @@
 #include <vector>
 
 #include "customers/customer_editor.h"
+#include "customers/customer_grid.h"
+#include "customers/mailing_list.h"
 #include "db/first_run.h"
 #include "db/table_openers.h"
 #include "offscreen_main.h"
@@ -162,6 +169,71 @@ void BM_Submit(benchmark::State& state) {
     Report(state, times);
 }
 BENCHMARK(BM_Submit)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The customer grid shown with its first rows drawn.
+void BM_GridOpen(benchmark::State& state) {
+    Editor();
+    for (auto _ : state) {
+        qv::Form14& f = qv::screen<qv::Form14>();
+        QElapsedTimer timer;
+        timer.start();
+        f.Show();
+        f.Window()->grab();
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        if (f.DataGrid1->model()->rowCount() < kCustomers) state.SkipWithError("rows missing");
+        f.Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+BENCHMARK(BM_GridOpen)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void Calculate(benchmark::State& state, qv::Form64& f) {
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        f.ImgCom12_Click();
+        f.Text12->viewport()->grab();  // the results shown
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+    }
+}
+
+void BM_MailingListEveryCustomer(benchmark::State& state) {
+    Editor();
+    qv::Form64& f = qv::screen<qv::Form64>();
+    f.Show();
+    f.ImgCom14_Click();
+    emit f.ImgUnChk6->clicked();
+    emit f.ImgUnChk7->clicked();
+    Calculate(state, f);
+    if (f.Text12->blockCount() < kCustomers * 9) state.SkipWithError("customers missing");
+}
+BENCHMARK(BM_MailingListEveryCustomer)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// One item on every hundredth of 1,000,000 sale lines, bought by 1,000
+// customers.
+void BM_MailingListBuyers(benchmark::State& state) {
+    Editor();
+    static const bool filled = [] {
+        auto t = qv::OpenCross();
+        qv::Database& db = t.db();
+        qv::InOneTransaction(db, [&] {
+            for (int n = 0; n < 1000000; ++n)
+                db.Execute(QStringLiteral("INSERT INTO \"Cross\" (invoiceid, lineid, ItemID, qty, price, customerid) "
+                                          "VALUES (?1, 1, ?2, 1, 2.5, ?3)"),
+                           {n / 4, n % 100 == 0 ? QStringLiteral("COF1") : QStringLiteral("I%1").arg(n % 5000),
+                            1 + n % kCustomers});
+        });
+        return true;
+    }();
+    qv::Form64& f = qv::screen<qv::Form64>();
+    f.Show();
+    f.ImgCom14_Click();
+    f.ImgUnOpt_Click(3);
+    f.Text2->setText(QStringLiteral(" cof1 "));
+    Calculate(state, f);
+    if (!filled || f.Text12->blockCount() < 1000 * 4) state.SkipWithError("buyers missing");
+}
+BENCHMARK(BM_MailingListBuyers)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,9 @@
-// The main screen's Customer menu entries of the customer records.
+// The main screen's Customer menu entries of the customer records: the
+// editor, the customer grid and the mailing lists.
 
 #include "customers/customer_editor.h"
+#include "customers/customer_grid.h"
+#include "customers/mailing_list.h"
 #include "mainscreen/form1.h"
 
 namespace qv {
@@ -12,5 +15,12 @@ void Form1::ci_Click() {
     editor.Load();
     editor.Show();
 }
+
+// "Browse Customer Data": the menu has checked pass2.
+void Form1::bcd_Click() { screen<Form14>().Show(); }
+
+// "Mailing Lists": no access right; an open mailing-list screen keeps its
+// choices and results and only comes to the front.
+void Form1::MLS_Click() { screen<Form64>().Show(); }
 
 }  // namespace qv

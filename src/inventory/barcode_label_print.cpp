@@ -3,8 +3,6 @@
 
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 
 #include "completion/cash_drawer.h"
 #include "db/db_error.h"
@@ -166,9 +164,7 @@ void Form24::PrintSheet(bool list) {
 void Form24::MailMergeLabels() {
     const auto product = FindLabelProduct(Text11->text());
     if (!product) {
-        MsgBox(QStringLiteral("There is no label format \"%1\". The label formats known are %2.")
-                   .arg(Text11->text().trimmed(), KnownLabelProducts()),
-               vbCritical, ErrorTitle());
+        MsgBox(UnknownLabelProductMessage(Text11->text()), vbCritical, ErrorTitle());
         return;
     }
     const QString path = MapFixedPath(QString::fromLatin1(kMergeFile));
@@ -182,17 +178,7 @@ void Form24::MailMergeLabels() {
         {kDescription, QStringLiteral("Arial"), BoxNumber(Text4->text()).value_or(10)},
         {kPrice, QStringLiteral("Arial"), BoxNumber(Text6->text()).value_or(10)},
     };
-    auto* printer = new QPrinter(QPrinter::HighResolution);
-    auto* preview = new QPrintPreviewDialog(printer, Window());
-    QObject::connect(preview, &QObject::destroyed, [printer] { delete printer; });
-    preview->setObjectName(QStringLiteral("LabelSheetPreview"));
-    preview->setAttribute(Qt::WA_DeleteOnClose);
-    preview->setWindowTitle(QStringLiteral("Labels %1").arg(product->number));
-    QObject::connect(preview, &QPrintPreviewDialog::paintRequested, preview,
-                     [product = *product, layout, merge = *merge](QPrinter* p) {
-                         PaintLabelSheets(*p, product, layout, merge);
-                     });
-    preview->show();
+    PreviewLabelSheets(Window(), *product, layout, *merge);
 }
 
 }  // namespace qv

@@ -7,15 +7,16 @@
 #include <QHeaderView>
 #include <QTableView>
 
-#include "inventory/inventory_grid_model.h"
+#include "db/db_error.h"
 #include "inventory/inventory_list_page.h"
+#include "inventory/price_rules.h"
 #include "mainscreen/form1.h"
 #include "ui/button_designs.h"
 #include "ui/caption_fitting.h"
 #include "ui/events.h"
 #include "ui/helpers.h"
-#include "db/db_error.h"
 #include "ui/msgbox.h"
+#include "ui/paged_grid_model.h"
 #include "ui/phrases.h"
 
 namespace qv {
@@ -62,8 +63,8 @@ constexpr InventoryGridColumn kForm4Columns[13] = {
 
 // ---- shared by both screens ---------------------------------------------------------
 
-void InventoryGridScreen::BuildGrid(const InventoryGridColumn (&columns)[13], int gridWidth, int gridHeight,
-                                    int barTop, const QString& barCaption) {
+void InventoryGridScreen::BuildGrid(const InventoryGridColumn (&columns)[13], int gridWidth, int gridHeight, int barTop,
+                                    const QString& barCaption) {
     QWidget* w = Window();
     SetBackColor(w, kGround);
     w->setWindowTitle(QStringLiteral("Restaurant Quorvel"));
@@ -77,8 +78,14 @@ void InventoryGridScreen::BuildGrid(const InventoryGridColumn (&columns)[13], in
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid->verticalHeader()->setFixedWidth(TwipsToPixels(255));  // the row selector
     grid->horizontalHeader()->setMinimumSectionSize(TwipsToPixels(kEmptyColumn));
-    auto* model = new InventoryGridModel(grid);
-    model->SetColumns(columns);
+    auto* model = new PagedGridModel(grid);
+    QStringList fields, captions;
+    for (const InventoryGridColumn& c : columns) {
+        fields.append(QLatin1String(c.field));
+        captions.append(QLatin1String(c.caption));
+    }
+    model->SetColumns(QStringLiteral("Inventory"), fields, captions,
+                      [](const QString&, const QVariant& value) { return StoredText(value); });
     grid->setModel(model);
     for (int c = 0; c < 13; ++c) grid->setColumnWidth(c, TwipsToPixels(columns[c].width));
     DataGrid1 = grid;
@@ -93,7 +100,7 @@ void InventoryGridScreen::BuildGrid(const InventoryGridColumn (&columns)[13], in
 void InventoryGridScreen::LoadGrid() {
     CenterForm(*this);
     if (!LanguageIsEnglish()) TranslateCaptions();
-    auto* model = static_cast<InventoryGridModel*>(DataGrid1->model());
+    auto* model = static_cast<PagedGridModel*>(DataGrid1->model());
     // A file that cannot be read is told; the grid stays empty and the
     // screen still leads back to the main menu.
     try {

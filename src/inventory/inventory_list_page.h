@@ -4,16 +4,12 @@
 //
 //   PrintInventoryList(InventorySelection::InStock);
 
-#include <QGroupBox>
-#include <QLabel>
-#include <QListWidget>
-
-#include "ui/screen.h"
+#include "reports/list_page.h"
 
 namespace qv {
 
 // Rows on one printed page.
-inline constexpr int kInventoryListRows = 49;
+inline constexpr int kInventoryListRows = kListPageRows;
 
 enum class InventorySelection {
     All,         // every row
@@ -21,16 +17,10 @@ enum class InventorySelection {
     OutOfStock,  // stock exactly 0
 };
 
-class Form7 : public Screen {
+// Frame1 "Inventory"; the columns item number, description, class, stock.
+class Form7 : public ListPageScreen {
 public:
-    Form7() : Screen("Form7") {}
-
-    Ctl<QGroupBox> Frame1{this};  // "Inventory"
-    Ctl<QLabel> l1{this};         // company name
-    Ctl<QLabel> l7{this};         // "Date and time :" and the date
-    Ctl<QLabel> Label1{this}, Label2{this}, Label3{this}, Label4{this};  // column headings
-    Ctl<QListWidget> List1{this}, List2{this}, List3{this}, List4{this};
-    Ctl<QLabel> Label7{this};  // "Page # " and the number
+    Form7() : ListPageScreen("Form7") {}
 
 protected:
     void BuildControls() override;

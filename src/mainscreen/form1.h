@@ -79,6 +79,8 @@ public:
     void tor_Click();   // Open CashDrawer
     void FInv_Click();  // the inventory item editor
     void ci_Click();    // the customer records editor
+    void bcd_Click();   // Browse Customer Data (the menu checks pass2)
+    void MLS_Click();   // Mailing Lists
     void BrwsInv_Click();  // Browse Non-Confidential Inventory Data
     void bcid_Click();     // Browse Confidential Inventory Data (the menu checks pass10)
     void ins_Click();      // Inventory Search

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QSaveFile>
 
@@ -34,6 +35,11 @@ QString KnownLabelProducts() {
     return numbers.join(QStringLiteral(", "));
 }
 
+QString UnknownLabelProductMessage(const QString& number) {
+    return QStringLiteral("There is no label format \"%1\". The label formats known are %2.")
+        .arg(number.trimmed(), KnownLabelProducts());
+}
+
 LabelPlace PlaceOfLabel(const LabelProduct& product, int index) {
     const int perSheet = product.PerSheet();
     const int onSheet = index % perSheet;
@@ -59,9 +65,12 @@ QByteArray MergeFileBytes(const MergeFile& merge) {
 }
 
 bool WriteMergeFile(const QString& path, const MergeFile& merge) {
+    return WriteMergeFileBytes(path, MergeFileBytes(merge));
+}
+
+bool WriteMergeFileBytes(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
-    const QByteArray bytes = MergeFileBytes(merge);
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         return false;
@@ -95,8 +104,8 @@ bool IsBarcodeFont(const QString& name) {
 
 // Draws one line centred across `box` from `top` (device units); returns
 // the line's height.
-double PaintLine(QPainter& painter, QPaintDevice& device, const LabelLine& line, const QString& text,
-                 const QRectF& box, double top) {
+double PaintLine(QPainter& painter, QPaintDevice& device, const LabelLine& line, const QString& text, const QRectF& box,
+                 double top) {
     if (IsBarcodeFont(line.fontName)) {
         const double emY = line.points / 72 * device.logicalDpiY();
         const double emX = line.points / 72 * device.logicalDpiX();
@@ -138,10 +147,27 @@ void PaintLabelSheets(QPagedPaintDevice& device, const LabelProduct& product, co
         painter.save();
         painter.setClipRect(box);
         double top = box.top();
-        for (const LabelLine& line : layout) top += PaintLine(painter, device, line, merge.Field(i, line.field), box, top);
+        for (const LabelLine& line : layout) {
+            QString text = merge.Field(i, line.field);
+            for (const LabelPiece& piece : line.more) text += piece.field ? merge.Field(i, piece.text) : piece.text;
+            top += PaintLine(painter, device, line, text, box, top);
+        }
         painter.restore();
     }
     painter.end();
+}
+
+void PreviewLabelSheets(QWidget* parent, const LabelProduct& product, const LabelLayout& layout,
+                        const MergeFile& merge) {
+    auto* printer = new QPrinter(QPrinter::HighResolution);
+    auto* preview = new QPrintPreviewDialog(printer, parent);
+    QObject::connect(preview, &QObject::destroyed, [printer] { delete printer; });
+    preview->setObjectName(QStringLiteral("LabelSheetPreview"));
+    preview->setAttribute(Qt::WA_DeleteOnClose);
+    preview->setWindowTitle(QStringLiteral("Labels %1").arg(product.number));
+    QObject::connect(preview, &QPrintPreviewDialog::paintRequested, preview,
+                     [product, layout, merge](QPrinter* p) { PaintLabelSheets(*p, product, layout, merge); });
+    preview->show();
 }
 
 }  // namespace qv

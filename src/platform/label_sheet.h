@@ -19,6 +19,7 @@
 #include <optional>
 
 class QPagedPaintDevice;
+class QWidget;
 
 namespace qv {
 
@@ -38,6 +39,8 @@ const QList<LabelProduct>& LabelProducts();
 std::optional<LabelProduct> FindLabelProduct(const QString& number);
 // "5160, 5163": the known numbers, for a message.
 QString KnownLabelProducts();
+// The message for a label product that is not known, naming the known ones.
+QString UnknownLabelProductMessage(const QString& number);
 
 // Where label `index` (0 = position 1) lies: its sheet (0 = first) and its
 // box on that sheet, in inches from the paper's top left corner.
@@ -60,14 +63,23 @@ struct MergeFile {
 QByteArray MergeFileBytes(const MergeFile& merge);
 // Writes the file whole or not at all (a temporary file renamed over it).
 bool WriteMergeFile(const QString& path, const MergeFile& merge);
+bool WriteMergeFileBytes(const QString& path, const QByteArray& bytes);
 // Reads a merge file; none when it cannot be read.
 std::optional<MergeFile> ReadMergeFile(const QString& path);
 
-// One centred line of a label: a merge field in a font and size (points).
+// What follows the first field on a line: a text as it stands, or a field.
+struct LabelPiece {
+    QString text;
+    bool field = false;
+};
+
+// One centred line of a label: a merge field in a font and size (points),
+// and what follows it on the line ("City", then ", ", "State", ...).
 struct LabelLine {
     QString field;
     QString fontName;
     double points = 10;
+    QList<LabelPiece> more = {};
 };
 using LabelLayout = QList<LabelLine>;
 
@@ -76,5 +88,9 @@ using LabelLayout = QList<LabelLine>;
 // and its coordinates start at the paper's corner.
 void PaintLabelSheets(QPagedPaintDevice& device, const LabelProduct& product, const LabelLayout& layout,
                       const MergeFile& merge);
+// The sheets in a print preview over `parent` ("LabelSheetPreview"), shown
+// without waiting; printing them, on any printer, is the user's step.
+void PreviewLabelSheets(QWidget* parent, const LabelProduct& product, const LabelLayout& layout,
+                        const MergeFile& merge);
 
 }  // namespace qv

@@ -82,13 +82,6 @@ QLineEdit* MakePageBox(QWidget* frame, int left, int top) {
     return box;
 }
 
-QGroupBox* MakeFrame(QWidget* parent, const QString& caption, int left, int top, int width, int height) {
-    auto* frame = new QGroupBox(caption, parent);
-    Place(frame, left, top, width, height);
-    frame->setFont(ScreenFont(kTahoma, 8.25, true));
-    return frame;
-}
-
 }  // namespace
 
 void Form53::AddControl(const QString& name, QWidget* control) {

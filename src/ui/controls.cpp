@@ -1,5 +1,6 @@
 #include "ui/controls.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -159,6 +160,13 @@ ClickLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, i
     label->setFont(font);
     Place(label, left, top, width, height);
     return label;
+}
+
+QGroupBox* MakeFrame(QWidget* parent, const QString& caption, int left, int top, int width, int height) {
+    auto* frame = new QGroupBox(caption, parent);
+    Place(frame, left, top, width, height);
+    frame->setFont(ScreenFont(QStringLiteral("Tahoma"), 8.25, true));
+    return frame;
 }
 
 ClickLabel* MakeCaption(QWidget* parent, const QString& text, int left, int top, int width, int height,

@@ -9,6 +9,7 @@
 #include <QString>
 #include <functional>
 
+class QGroupBox;
 class QLineEdit;
 
 namespace qv {
@@ -96,6 +97,8 @@ void MaskWithAsterisks(QLineEdit* box);
 // A plain label placed in twips.
 ClickLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, int width, int height,
                       const QFont& font);
+// A frame placed in twips, its caption in Tahoma 8.25 pt bold.
+QGroupBox* MakeFrame(QWidget* parent, const QString& caption, int left, int top, int width, int height);
 
 // Two pictures at one place whose visibility is the state: an option
 // (selected / not selected) or a check box (ticked / not ticked).

@@ -23,13 +23,24 @@ void QueryGridModel::Run(const QString& sql, const QVariantList& params) {
     while (canFetchMore()) fetchMore();
 }
 
-void QueryGridModel::ShowYesNoOf(const QString& table) {
+QSet<QString> YesNoFieldsOf(const QString& table) {
+    QSet<QString> fields;
     for (const schema::Table& t : schema::MainTables()) {
         if (t.name.compare(table, Qt::CaseInsensitive) != 0) continue;
         for (const schema::Column& c : t.columns)
-            if (c.type == schema::ColType::Bool) yesNo_.insert(c.name.toLower());
+            if (c.type == schema::ColType::Bool) fields.insert(c.name.toLower());
     }
+    return fields;
 }
+
+QString GridCellText(const QVariant& value, bool yesNo) {
+    if (value.isNull()) return QString();
+    if (yesNo) return YesNoValue(value) ? QStringLiteral("True") : QStringLiteral("False");
+    if (value.typeId() == QMetaType::Double) return NumberText(value.toDouble());
+    return value.toString();
+}
+
+void QueryGridModel::ShowYesNoOf(const QString& table) { yesNo_.unite(YesNoFieldsOf(table)); }
 
 void QueryGridModel::MaskField(const QString& field) { masked_.insert(field.toLower()); }
 
@@ -39,9 +50,7 @@ QVariant QueryGridModel::data(const QModelIndex& index, int role) const {
     const QString field = record().fieldName(index.column()).toLower();
     if (masked_.contains(field)) return kMask;
     if (v.isNull()) return v;
-    if (yesNo_.contains(field)) return YesNoValue(v) ? QStringLiteral("True") : QStringLiteral("False");
-    if (v.typeId() == QMetaType::Double) return NumberText(v.toDouble());
-    return v;
+    return GridCellText(v, yesNo_.contains(field));
 }
 
 }  // namespace qv

@@ -22,6 +22,12 @@
 
 namespace qv {
 
+// The fields that `table` keeps as Yes/No, lower-cased.
+QSet<QString> YesNoFieldsOf(const QString& table);
+// A stored value as a grid cell shows it: a Yes/No field's as "True" or
+// "False", another number in its plain text form, Null as an empty cell.
+QString GridCellText(const QVariant& value, bool yesNo);
+
 class QueryGridModel : public QSqlQueryModel {
 public:
     using QSqlQueryModel::QSqlQueryModel;

@@ -9,12 +9,15 @@
 #include <QDir>
 #include <QFile>
 #include <QPdfWriter>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include "support/pdf_words.h"
 
 namespace qv {
 namespace {
+
+using test::PdfWord;
+using test::PdfWords;
 
 TEST(LabelSheetTest, LabelsGoAcrossThenDownThenOntoTheNextSheet) {
     const struct {
@@ -93,32 +96,6 @@ TEST_F(MergeFileTest, AFileIsWrittenWholeOrNotAtAll) {
     EXPECT_FALSE(WriteMergeFile(Path("no-folder/BCMM.txt"), merge));
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"BCMM.txt"})
         << "no temporary file left behind";
-}
-
-// The words of a PDF with their page and box (points), as pdftotext reads them.
-struct PdfWord {
-    int page;
-    QRectF box;
-    QString text;
-};
-QList<PdfWord> PdfWords(const QString& path) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
-    if (!p.waitForFinished(20000)) return {};
-    static const QRegularExpression word(
-        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
-    QList<PdfWord> words;
-    int page = -1;
-    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'))) {
-        if (line.contains(QLatin1String("<page "))) ++page;
-        const QRegularExpressionMatch m = word.match(line);
-        if (!m.hasMatch()) continue;
-        words << PdfWord{page,
-                         QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                                QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())),
-                         m.captured(5)};
-    }
-    return words;
 }
 
 TEST_F(MergeFileTest, EachRecordIsDrawnCentredInItsOwnLabel) {

@@ -1,11 +1,11 @@
-#include "inventory/inventory_grid_model.h"
+#include "ui/paged_grid_model.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
 
+#include "db/schema.h"
 #include "db/table_openers.h"
-#include "inventory/price_rules.h"
 
 namespace qv {
 namespace {
@@ -20,24 +20,23 @@ QSqlQuery Run(QSqlQuery query) {
 
 }  // namespace
 
-void InventoryGridModel::SetColumns(const InventoryGridColumn (&columns)[13]) {
-    fields_.clear();
-    captions_.clear();
-    for (const InventoryGridColumn& c : columns) {
-        fields_.append(QLatin1String(c.field));
-        captions_.append(QLatin1String(c.caption));
-    }
+void PagedGridModel::SetColumns(const QString& table, const QStringList& fields, const QStringList& captions,
+                                CellText text) {
+    table_ = table;
+    fields_ = fields;
+    captions_ = captions;
+    text_ = std::move(text);
 }
 
-void InventoryGridModel::Fill() {
+void PagedGridModel::Fill() {
     beginResetModel();
     rowids_.clear();
     pages_.clear();
     try {
-        auto handle = OpenInventory();
+        auto handle = OpenDatabase(DatabasePath);
         QSqlQuery query(handle.db().SqlConnection());
         query.setForwardOnly(true);
-        query.prepare(QStringLiteral("SELECT rowid FROM Inventory ORDER BY rowid"));
+        query.prepare(QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(schema::Quoted(table_)));
         query = Run(std::move(query));
         while (query.next()) rowids_.push_back(query.value(0).toLongLong());
     } catch (...) {
@@ -47,7 +46,7 @@ void InventoryGridModel::Fill() {
     endResetModel();
 }
 
-const InventoryGridModel::Page& InventoryGridModel::PageOf(int row) const {
+const PagedGridModel::Page& PagedGridModel::PageOf(int row) const {
     const int number = row / kPageRows;
     const auto found = std::find_if(pages_.begin(), pages_.end(), [&](const Page& p) { return p.number == number; });
     if (found != pages_.end()) return *found;
@@ -61,11 +60,11 @@ const InventoryGridModel::Page& InventoryGridModel::PageOf(int row) const {
     for (const QString& f : fields_)
         select.append(f.isEmpty() ? QStringLiteral("NULL") : QLatin1Char('"') + f + QLatin1Char('"'));
     try {
-        auto handle = OpenInventory();
+        auto handle = OpenDatabase(DatabasePath);
         QSqlQuery query(handle.db().SqlConnection());
         query.setForwardOnly(true);
-        query.prepare(QStringLiteral("SELECT %1 FROM Inventory WHERE rowid BETWEEN ?1 AND ?2 ORDER BY rowid")
-                          .arg(select.join(QLatin1Char(','))));
+        query.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid BETWEEN ?1 AND ?2 ORDER BY rowid")
+                          .arg(select.join(QLatin1Char(',')), schema::Quoted(table_)));
         query.addBindValue(rowids_[first]);
         query.addBindValue(rowids_[last]);
         query = Run(std::move(query));
@@ -77,7 +76,7 @@ const InventoryGridModel::Page& InventoryGridModel::PageOf(int row) const {
             if (at == end || *at != query.value(0).toLongLong()) continue;
             QStringList& texts = page.rows[size_t(at - rowids_.begin()) - first];
             for (int c = 0; c < fields_.size(); ++c)
-                if (!fields_[c].isEmpty()) texts[c] = StoredText(query.value(c + 1));
+                if (!fields_[c].isEmpty()) texts[c] = text_(fields_[c], query.value(c + 1));
         }
     } catch (const DbError&) {
         // A page that cannot be read shows empty; the next look tries again.
@@ -90,29 +89,25 @@ const InventoryGridModel::Page& InventoryGridModel::PageOf(int row) const {
     return pages_.front();
 }
 
-int InventoryGridModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(rowids_.size());
-}
+int PagedGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rowids_.size()); }
 
-int InventoryGridModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(fields_.size());
-}
+int PagedGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(fields_.size()); }
 
-QVariant InventoryGridModel::data(const QModelIndex& index, int role) const {
+QVariant PagedGridModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) return QVariant();
     if (fields_.value(index.column()).isEmpty()) return QVariant();
     const Page& page = PageOf(index.row());
     return page.rows[size_t(index.row() % kPageRows)][index.column()];
 }
 
-QVariant InventoryGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+QVariant PagedGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
     // The rows have a selector at their left but no numbers.
     if (orientation == Qt::Vertical) return QString();
     return captions_.value(section);
 }
 
-bool InventoryGridModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role) {
+bool PagedGridModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant& value, int role) {
     const bool caption = role == Qt::DisplayRole || role == Qt::EditRole;
     if (orientation != Qt::Horizontal || !caption || section < 0 || section >= captions_.size()) return false;
     captions_[section] = value.toString();

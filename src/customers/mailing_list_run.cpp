@@ -1,0 +1,220 @@
+#include "customers/mailing_list_run.h"
+
+#include <QSet>
+#include <cmath>
+
+#include "customers/customer_file.h"
+#include "db/key_index.h"
+#include "db/table_openers.h"
+#include "platform/cp1252.h"
+#include "reports/report_texts.h"
+#include "ui/regional.h"
+
+namespace qv {
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+const QChar kTab = QLatin1Char('\t');
+const QChar kNewLine = QLatin1Char('\n');
+
+// The Customer columns the run reads, in this order.
+enum Column {
+    FName,
+    Mi,
+    Lname,
+    Address,
+    City,
+    State,
+    Zip,
+    Country,
+    Home,
+    Cell,
+    Work,
+    Email,
+    Birthdate,
+    Comments,
+    Comment2,
+    Comment3,
+    CustomerId
+};
+const char* const kColumns =
+    "FName, mi, Lname, Address, city, State, Zip, Country, home, Cell, work, Email, birthdate, "
+    "Comments, Comment2, comment3, customerid";
+
+// A field as it is written: Null as empty, anything else as stored.
+QString Text(const QVariantList& row, Column c) { return row[c].isNull() ? QString() : row[c].toString(); }
+
+// A field compared with a box: both trimmed, letter case ignored (a Null is
+// the empty text).
+bool SameKey(const QVariantList& row, Column c, const QString& box) { return KeyOf(Text(row, c)) == KeyOf(box); }
+
+bool AnyCommentMatches(const QVariantList& row, const QString& text) {
+    bool found = false;
+    for (Column c : {Comments, Comment2, Comment3}) found = CommentMatches(row[c], text) || found;
+    return found;
+}
+
+bool Excluded(const MailingListChoice& choice, const QVariantList& row) {
+    if (choice.excludeZip && SameKey(row, Zip, choice.notZip)) return true;
+    if (choice.excludeState && SameKey(row, State, choice.notState)) return true;
+    if (choice.excludeCountry && SameKey(row, Country, choice.notCountry)) return true;
+    return choice.excludeComments && AnyCommentMatches(row, choice.notComments.trimmed());
+}
+
+// The number of days of the birthday criterion: the box's number rounded,
+// halves to the even neighbour; none when it holds no number.
+std::optional<double> DaysBox(const QString& box) {
+    const std::optional<double> n = ParseNumber(box);
+    if (!n) return std::nullopt;
+    return std::nearbyint(*n);
+}
+
+// A whole-value criterion: nobody for an empty box.
+bool WholeValue(const QVariantList& row, Column c, const QString& box) {
+    const QString key = KeyOf(box);
+    return !key.isEmpty() && !row[c].isNull() && KeyOf(row[c].toString()) == key;
+}
+
+// The customers who bought the item: the distinct customer numbers of its
+// sale lines, refunds included.
+QSet<qint64> Purchasers(const QString& item) {
+    QSet<qint64> numbers;
+    auto t = OpenCross();
+    t.db().ForEachRow(QStringLiteral("SELECT customerid FROM \"Cross\" WHERE ") +
+                          KeyMatchSql(QStringLiteral("Cross"), QStringLiteral("ItemID"), QStringLiteral("?1")),
+                      {item.trimmed()}, [&numbers](const QVariantList& row) {
+                          if (!row[0].isNull()) numbers.insert(row[0].toLongLong());
+                      });
+    return numbers;
+}
+
+class Run {
+public:
+    Run(const MailingListChoice& choice, const QDate& today) : choice_(choice), today_(today) {
+        merge_ = MailingMergeFields(choice.address, choice.emails, choice.phones).join(kTab) + kCrLf;
+        days_ = DaysBox(choice.days);
+        if (choice.criterion == MailingCriterion::Purchase && !choice.item.trimmed().isEmpty())
+            purchasers_ = Purchasers(choice.item);
+    }
+
+    void Take(const QVariantList& row) {
+        if (Excluded(choice_, row)) return;
+        if (entryOpen_) {
+            // The entry before is ended when the walk reaches the next
+            // customer it keeps, chosen or not.
+            text_ += QStringLiteral("\n\n");
+            merge_ += kCrLf;
+            entryOpen_ = false;
+        }
+        if (Selected(row)) Append(row);
+    }
+
+    MailingList Result() const { return {text_, ToCp1252(merge_)}; }
+
+private:
+    bool Selected(const QVariantList& row) const {
+        switch (choice_.criterion) {
+            case MailingCriterion::All:
+                return true;
+            case MailingCriterion::Birthday: {
+                if (!days_) return false;
+                const std::optional<int> d = DaysToBirthday(Text(row, Birthdate), today_);
+                return d && *d <= *days_;
+            }
+            case MailingCriterion::Purchase: {
+                bool number = false;
+                const qint64 id = Text(row, CustomerId).trimmed().toLongLong(&number);
+                return number && purchasers_.contains(id);
+            }
+            case MailingCriterion::Zip:
+                return WholeValue(row, Zip, choice_.zip);
+            case MailingCriterion::State:
+                return WholeValue(row, State, choice_.state);
+            case MailingCriterion::Country:
+                return WholeValue(row, Country, choice_.country);
+            case MailingCriterion::Comments: {
+                const QString text = choice_.comments.trimmed();
+                return !text.isEmpty() && AnyCommentMatches(row, text);
+            }
+        }
+        return false;
+    }
+
+    void Append(const QVariantList& row) {
+        const QString mi = Text(row, Mi);
+        const QString name = mi == QLatin1String("none") || row[Mi].isNull()
+                                 ? Text(row, FName) + QLatin1Char(' ') + Text(row, Lname)
+                                 : Text(row, FName) + QLatin1Char(' ') + mi + QLatin1Char(' ') + Text(row, Lname);
+        text_ += name;
+        merge_ += name;
+        if (choice_.address) {
+            text_ += kNewLine + Text(row, Address) + kNewLine + Text(row, City) + QStringLiteral(", ") +
+                     Text(row, State) + QLatin1Char(' ') + Text(row, Zip) + kNewLine + Text(row, Country);
+            for (Column c : {Address, City, State, Zip, Country}) merge_ += kTab + Text(row, c);
+        }
+        if (choice_.emails) {
+            const QStringList addresses = SplitEmailList(Text(row, Email));
+            for (const QString& a : addresses) text_ += kNewLine + a;
+            merge_ += kTab + addresses.value(0);
+        }
+        if (choice_.phones) {
+            for (Column c : {Home, Cell, Work}) {
+                text_ += kNewLine + Text(row, c);
+                merge_ += kTab + Text(row, c);
+            }
+        }
+        entryOpen_ = true;
+    }
+
+    const MailingListChoice& choice_;
+    const QDate today_;
+    std::optional<double> days_;
+    QSet<qint64> purchasers_;
+    QString text_, merge_;
+    bool entryOpen_ = false;
+};
+
+// This year's date of a birthday, 29 February the 28th in other years.
+QDate BirthdayIn(int year, const QDate& birth) {
+    if (birth.month() == 2 && birth.day() == 29 && !QDate::isLeapYear(year)) return QDate(year, 2, 28);
+    return QDate(year, birth.month(), birth.day());
+}
+
+}  // namespace
+
+QStringList MailingMergeFields(bool address, bool emails, bool phones) {
+    QStringList fields{QStringLiteral("Contact_Name")};
+    if (address)
+        fields << QStringLiteral("Address") << QStringLiteral("City") << QStringLiteral("State")
+               << QStringLiteral("Postal_Code") << QStringLiteral("Country");
+    if (emails) fields << QStringLiteral("email");
+    if (phones) fields << QStringLiteral("Phone1") << QStringLiteral("Phone2") << QStringLiteral("Phone3");
+    return fields;
+}
+
+bool CommentMatches(const QVariant& field, const QString& text) {
+    if (field.isNull()) return false;
+    return field.toString().trimmed().toUpper().contains(text.toUpper());
+}
+
+std::optional<int> DaysToBirthday(const QString& birthdate, const QDate& today) {
+    const std::optional<QDate> read = ReadDateText(birthdate);
+    if (!read) return std::nullopt;
+    // The month and day as the birthdate begins ("05/17/" of "05/17/1980"),
+    // else those of the date read ("5/7/1980", a long form).
+    QDate birth = ReadDateText(birthdate.left(6) + QString::number(today.year())).value_or(QDate());
+    if (!birth.isValid()) birth = *read;
+    const int days = int(today.daysTo(BirthdayIn(today.year(), birth)));
+    if (days >= 0) return days;
+    return int(today.daysTo(BirthdayIn(today.year() + 1, birth)));
+}
+
+MailingList MakeMailingList(const MailingListChoice& choice, const QDate& today) {
+    Run run(choice, today);
+    auto t = OpenCustomer();
+    t.db().ForEachRow(QStringLiteral("SELECT %1 FROM Customer ORDER BY rowid").arg(QLatin1String(kColumns)), {},
+                      [&run](const QVariantList& row) { run.Take(row); });
+    return run.Result();
+}
+
+}  // namespace qv
