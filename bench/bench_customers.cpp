@@ -205,7 +205,7 @@ void BM_MailingListEveryCustomer(benchmark::State& state) {
     emit f.ImgUnChk6->clicked();
     emit f.ImgUnChk7->clicked();
     Calculate(state, f);
-    if (f.Text12->blockCount() < kCustomers * 9) state.SkipWithError("customers missing");
+    if (f.Text12->toPlainText().count(QLatin1Char('\n')) < kCustomers * 9) state.SkipWithError("customers missing");
 }
 BENCHMARK(BM_MailingListEveryCustomer)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -231,7 +231,7 @@ void BM_MailingListBuyers(benchmark::State& state) {
     f.ImgUnOpt_Click(3);
     f.Text2->setText(QStringLiteral(" cof1 "));
     Calculate(state, f);
-    if (!filled || f.Text12->blockCount() < 1000 * 4) state.SkipWithError("buyers missing");
+    if (!filled || f.Text12->toPlainText().count(QLatin1Char('\n')) < 1000 * 4) state.SkipWithError("buyers missing");
 }
 BENCHMARK(BM_MailingListBuyers)->UseManualTime()->Unit(benchmark::kMillisecond);
 
