@@ -74,16 +74,6 @@ ClickLabel* MakeText(QWidget* parent, const QString& text, int left, int top, in
     return l;
 }
 
-// The results as the box takes them: each entry one paragraph whose lines
-// are parted by line separators (read back as line ends), the entries
-// parted by an empty paragraph. A box of a million paragraphs would take
-// several times as long to fill.
-QString ResultsBoxText(const QString& results) {
-    QStringList entries = results.split(QStringLiteral("\n\n"));
-    for (QString& entry : entries) entry.replace(QLatin1Char('\n'), QChar(QChar::LineSeparator));
-    return entries.join(QStringLiteral("\n\n"));
-}
-
 }  // namespace
 
 // ---- design -------------------------------------------------------------------
@@ -336,12 +326,14 @@ void Form64::ImgCom12_Click() {
     Text12->setFont(ScreenFont(QStringLiteral("courier"), 12));
     MailingList list;
     try {
-        list = MakeMailingList(Choice(), Now().date());
+        // Each entry one paragraph of the box: read back, its line
+        // separators are line ends.
+        list = MakeMailingList(Choice(), Now().date(), QChar(QChar::LineSeparator));
     } catch (const DbError& e) {
         MsgBox(e.text(), vbCritical, QStringLiteral("Error"));
         return;
     }
-    Text12->setPlainText(ResultsBoxText(list.text));
+    Text12->setPlainText(list.text);
     const QString path = MapFixedPath(QString::fromLatin1(kMergeFile));
     if (!WriteMergeFileBytes(path, list.mergeFile))
         MsgBox(QStringLiteral("The mailing list file %1 cannot be written; the labels of a full sheet still come from "

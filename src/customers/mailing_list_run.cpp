@@ -1,6 +1,7 @@
 #include "customers/mailing_list_run.h"
 
 #include <QSet>
+#include <QStringBuilder>
 #include <cmath>
 
 #include "customers/customer_file.h"
@@ -15,7 +16,6 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 const QChar kTab = QLatin1Char('\t');
-const QChar kNewLine = QLatin1Char('\n');
 
 // The Customer columns the run reads, in this order.
 enum Column {
@@ -90,7 +90,8 @@ QSet<qint64> Purchasers(const QString& item) {
 
 class Run {
 public:
-    Run(const MailingListChoice& choice, const QDate& today) : choice_(choice), today_(today) {
+    Run(const MailingListChoice& choice, const QDate& today, QChar lineBreak)
+        : choice_(choice), today_(today), lineBreak_(lineBreak) {
         merge_ = MailingMergeFields(choice.address, choice.emails, choice.phones).join(kTab) + kCrLf;
         days_ = DaysBox(choice.days);
         if (choice.criterion == MailingCriterion::Purchase && !choice.item.trimmed().isEmpty())
@@ -141,33 +142,34 @@ private:
     }
 
     void Append(const QVariantList& row) {
-        const QString mi = Text(row, Mi);
-        const QString name = mi == QLatin1String("none") || row[Mi].isNull()
-                                 ? Text(row, FName) + QLatin1Char(' ') + Text(row, Lname)
-                                 : Text(row, FName) + QLatin1Char(' ') + mi + QLatin1Char(' ') + Text(row, Lname);
+        const QString first = Text(row, FName), mi = Text(row, Mi), last = Text(row, Lname);
+        const QChar blank = QLatin1Char(' ');
+        const bool noMiddle = mi == QLatin1String("none") || row[Mi].isNull();
+        const QString name = noMiddle ? QString(first % blank % last) : QString(first % blank % mi % blank % last);
         text_ += name;
         merge_ += name;
+        const QChar br = lineBreak_;
         if (choice_.address) {
-            text_ += kNewLine + Text(row, Address) + kNewLine + Text(row, City) + QStringLiteral(", ") +
-                     Text(row, State) + QLatin1Char(' ') + Text(row, Zip) + kNewLine + Text(row, Country);
-            for (Column c : {Address, City, State, Zip, Country}) merge_ += kTab + Text(row, c);
+            text_ += br % Text(row, Address) % br % Text(row, City) % QLatin1String(", ") % Text(row, State) % blank %
+                     Text(row, Zip) % br % Text(row, Country);
+            merge_ += kTab % Text(row, Address) % kTab % Text(row, City) % kTab % Text(row, State) % kTab %
+                      Text(row, Zip) % kTab % Text(row, Country);
         }
         if (choice_.emails) {
             const QStringList addresses = SplitEmailList(Text(row, Email));
-            for (const QString& a : addresses) text_ += kNewLine + a;
-            merge_ += kTab + addresses.value(0);
+            for (const QString& a : addresses) text_ += br % a;
+            merge_ += kTab % addresses.value(0);
         }
         if (choice_.phones) {
-            for (Column c : {Home, Cell, Work}) {
-                text_ += kNewLine + Text(row, c);
-                merge_ += kTab + Text(row, c);
-            }
+            text_ += br % Text(row, Home) % br % Text(row, Cell) % br % Text(row, Work);
+            merge_ += kTab % Text(row, Home) % kTab % Text(row, Cell) % kTab % Text(row, Work);
         }
         entryOpen_ = true;
     }
 
     const MailingListChoice& choice_;
     const QDate today_;
+    const QChar lineBreak_;
     std::optional<double> days_;
     QSet<qint64> purchasers_;
     QString text_, merge_;
@@ -209,8 +211,8 @@ std::optional<int> DaysToBirthday(const QString& birthdate, const QDate& today) 
     return int(today.daysTo(BirthdayIn(today.year() + 1, birth)));
 }
 
-MailingList MakeMailingList(const MailingListChoice& choice, const QDate& today) {
-    Run run(choice, today);
+MailingList MakeMailingList(const MailingListChoice& choice, const QDate& today, QChar lineBreak) {
+    Run run(choice, today, lineBreak);
     auto t = OpenCustomer();
     t.db().ForEachRow(QStringLiteral("SELECT %1 FROM Customer ORDER BY rowid").arg(QLatin1String(kColumns)), {},
                       [&run](const QVariantList& row) { run.Take(row); });

@@ -37,14 +37,16 @@ struct MailingListChoice {
 };
 
 struct MailingList {
-    QString text;          // the results, lines parted by "\n"
+    QString text;          // the results: entries parted by "\n\n"
     QByteArray mergeFile;  // the merge file's bytes
 };
 
 // The run over the shared database; a file that cannot be read is a
 // DbError. The item's sale lines are read only for the purchase criterion
-// with an item given.
-MailingList MakeMailingList(const MailingListChoice& choice, const QDate& today);
+// with an item given. `lineBreak` parts the lines within one entry (a text
+// box fills far faster with each entry one paragraph, its lines parted by
+// QChar::LineSeparator, than with a paragraph a line).
+MailingList MakeMailingList(const MailingListChoice& choice, const QDate& today, QChar lineBreak = u'\n');
 
 // The merge file's field names for the includes: "Contact_Name", then
 // "Address" .. "Country", "email", "Phone1" .. "Phone3" as ticked.

@@ -24,6 +24,7 @@ char Cp1252Byte(char32_t cp) {
 
 QByteArray ToCp1252(const QString& text) {
     QByteArray out;
+    out.reserve(text.size());
     for (char32_t cp : text.toUcs4()) out += Cp1252Byte(cp);
     return out;
 }
