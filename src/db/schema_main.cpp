@@ -431,6 +431,10 @@ const QList<Index>& MainIndexList() {
                       QStringLiteral(R"(CREATE INDEX IF NOT EXISTS "Cross_invoiceid_rowid" ON "Cross"("invoiceid"))")}
              << Index{QStringLiteral("Refunds_Date"),
                       QStringLiteral(R"(CREATE INDEX IF NOT EXISTS "Refunds_Date" ON "Refunds"("Date"))")};
+        // A punch and the entry editor find one day's rows; the time-clock
+        // grid lists the table by day and first punch (as text).
+        list << Index{QStringLiteral("TimeClock_Date_in1"),
+                      QStringLiteral(R"(CREATE INDEX IF NOT EXISTS "TimeClock_Date_in1" ON "TimeClock"("Date", "in1"))")};
         return list;
     }();
     return indexes;

@@ -255,6 +255,8 @@ public:
     // ---- staff (the menu checks the rights) ----
     void et_Click();    // Employee Table (pass5)
     void scrt_Click();  // Security (pass7)
+    void tc_Click();    // TimeClock: punching in and out, no right
+    void tct_Click();   // Time Clock Table (pass8)
 
     // ---- the menu editors (the menu checks pass12) ----
     void qmb_Click();  // Quick Menu Buttons

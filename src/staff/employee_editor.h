@@ -98,6 +98,11 @@ public:
     // Existing-record mode (Update and Delete shown) or new-record mode (Add).
     bool ExistingRecordMode();
 
+    // The first Employee row whose number, trimmed, is the typed number,
+    // trimmed (letter case counts); the recordset stays on it. False when
+    // none is. Every screen that finds an employee by number uses it.
+    static bool FindEmployee(Recordset& employees, const QString& typed);
+
 protected:
     void BuildControls() override;
     void Form_Load() override;
@@ -122,9 +127,6 @@ private:
     // Their question: true for Yes.
     bool Confirmed();
     void RefuseTakenNumber();
-    // The first row whose number, trimmed, is the typed number, trimmed
-    // (letter case counts); the recordset stays on it. False when none is.
-    static bool FindEmployee(Recordset& employees, const QString& typed);
     static bool NumberTaken(const QString& number);
     // The address and contact boxes by their fields ("none" when empty).
     QList<std::pair<QString, QLineEdit*>> AddressBoxes();

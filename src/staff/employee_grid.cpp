@@ -1,9 +1,9 @@
 #include "staff/employee_grid.h"
 
-#include <QHeaderView>
 #include <QTableView>
 
 #include "mainscreen/form1.h"
+#include "staff/browse_grid.h"
 #include "staff/employee_editor.h"
 #include "ui/caption_fitting.h"
 #include "ui/data_control.h"
@@ -13,8 +13,6 @@
 
 namespace qv {
 namespace {
-
-const QString kTahoma = QStringLiteral("Tahoma");
 
 // The translated column headers, by position in the table's column order;
 // the rights pass1 .. pass12 (columns 11 to 22) keep their field names.
@@ -40,18 +38,9 @@ void Form16::BuildControls() {
     Resize(kDesignWidth, kDesignHeight);
     SetBackColor(w, VbColor(0x00F4ECE5));
 
-    auto* grid = new QTableView(w);
-    Place(grid, 120, 120, 7935, 4935);
-    grid->setFont(ScreenFont(kTahoma, 8.25));
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->verticalHeader()->setDefaultSectionSize(TwipsToPixels(285));
-    DataGrid1 = grid;
-
-    auto* data = new DataControl(w);
-    Place(data, 2160, 5580, 3870, 450);
-    data->SetCaption(QStringLiteral("Scroll Table"));
-    data->SetGrid(grid);
-    Adodc1 = data;
+    const BrowseGrid made = MakeBrowseGrid(w, {120, 120, 7935, 4935, 2160, 5580, 3870});
+    DataGrid1 = made.grid;
+    Adodc1 = made.data;
 
     MakeCaptionedButton(w, {120, 5580, 1815, 1095}, QStringLiteral("Add, Delete or Update"), ImgCom2, ClkImgCom2,
                         Label30, [this] { ImgCom2_Click(); }, 495);
@@ -66,9 +55,7 @@ void Form16::Form_Load() {
     model->MaskField(QStringLiteral("EmpPass"));
     // Every row in stored order: the order the table gives them.
     model->Run(QStringLiteral("select * from employee order by rowid"));
-    DataGrid1->setModel(model);
-    DataGrid1->resizeColumnsToContents();
-    if (model->rowCount() > 0) DataGrid1->setCurrentIndex(model->index(0, 0));
+    ShowBrowseResult(DataGrid1, model);
     if (!LanguageIsEnglish()) TranslateCaptions();
 }
 

@@ -42,6 +42,14 @@ QString GridCellText(const QVariant& value, bool yesNo) {
 
 void QueryGridModel::ShowYesNoOf(const QString& table) { yesNo_.unite(YesNoFieldsOf(table)); }
 
+void QueryGridModel::ShowDatesOf(const QString& table) {
+    for (const schema::Table& t : schema::MainTables()) {
+        if (t.name.compare(table, Qt::CaseInsensitive) != 0) continue;
+        for (const schema::Column& c : t.columns)
+            if (c.type == schema::ColType::Date) dates_.insert(c.name.toLower());
+    }
+}
+
 void QueryGridModel::MaskField(const QString& field) { masked_.insert(field.toLower()); }
 
 QVariant QueryGridModel::data(const QModelIndex& index, int role) const {
@@ -50,6 +58,10 @@ QVariant QueryGridModel::data(const QModelIndex& index, int role) const {
     const QString field = record().fieldName(index.column()).toLower();
     if (masked_.contains(field)) return kMask;
     if (v.isNull()) return v;
+    if (dates_.contains(field)) {
+        const QDate date = QDate::fromString(v.toString(), Qt::ISODate);
+        if (date.isValid()) return ShortDate(date);
+    }
     return GridCellText(v, yesNo_.contains(field));
 }
 

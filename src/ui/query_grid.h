@@ -6,7 +6,7 @@
 // it was when the query ran.
 //
 // Values show in the program's forms: the Yes/No fields of a table as "True"
-// or "False", other numbers in their plain text form ("2", not "2.0"), Null
+// or "False", its dates as short dates, other numbers in their plain text form ("2", not "2.0"), Null
 // as an empty cell; a masked field shows the same row of asterisks whatever
 // it holds.
 //
@@ -41,13 +41,15 @@ public:
 
     // The fields that `table` keeps as Yes/No show "True" or "False".
     void ShowYesNoOf(const QString& table);
+    // The fields that `table` keeps as dates show the regional short date.
+    void ShowDatesOf(const QString& table);
     // The field never shows what it holds (letter case of the name ignored).
     void MaskField(const QString& field);
 
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
-    QSet<QString> yesNo_, masked_;  // field names, lower-cased
+    QSet<QString> yesNo_, dates_, masked_;  // field names, lower-cased
 };
 
 }  // namespace qv
