@@ -65,6 +65,9 @@ void TimeClockScreen::BuildBoxes(const BoxLayout& at, const QString& dateCaption
         *captions[i] = MakeBoldCaption(w, i % 2 == 0 ? QStringLiteral("IN") : QStringLiteral("OUT"), left,
                                        at.timesTop - kRowHeight - 15, at.timeWidth, Qt::AlignHCenter);
         *boxes[i] = MakeGreyBox(w, left, at.timesTop, at.timeWidth);
+        // Six in a row: without a frame "12:40:07 PM" is read whole.
+        (*boxes[i])->setFrame(false);
+        (*boxes[i])->setAlignment(Qt::AlignCenter);
     }
     // An on-screen keyboard types into the box that last had the focus.
     for (QLineEdit* box : {Text1.get(), Text2.get(), Text3.get(), Text4.get(), Text5.get(), Text6.get(), Text7.get(),
