@@ -36,7 +36,7 @@ QPixmap ClockPicture(int size) {
 }  // namespace
 
 void Form19::BuildControls() {
-    BuildBoxes({kDesignWidth, kDesignHeight, 120, 2220, 2400, 2880, 30, 2400, 1090, 15},
+    BuildBoxes({kDesignWidth, kDesignHeight, 120, 2220, 2400, 2880, 30, 2400, 1060, 45},
                QStringLiteral("Date and time"));
     Text9->setReadOnly(true);
     QWidget* w = Window();

@@ -67,6 +67,7 @@ void TimeClockScreen::BuildBoxes(const BoxLayout& at, const QString& dateCaption
         *boxes[i] = MakeGreyBox(w, left, at.timesTop, at.timeWidth);
         // Six in a row: without a frame "12:40:07 PM" is read whole.
         (*boxes[i])->setFrame(false);
+        (*boxes[i])->setFont(ScreenFont(kTahoma, 8, true));
         (*boxes[i])->setAlignment(Qt::AlignCenter);
     }
     // An on-screen keyboard types into the box that last had the focus.
