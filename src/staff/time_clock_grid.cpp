@@ -32,7 +32,8 @@ void Form18::Form_Load() {
     CenterForm(*this);
     auto* model = new QueryGridModel(DataGrid1);
     model->ShowDatesOf(QStringLiteral("TimeClock"));
-    model->Run(QStringLiteral("select * from timeclock order by date,in1"));
+    // Years of punches: the first rows show at once, the rest follow.
+    model->RunReadingOnLater(QStringLiteral("select * from timeclock order by date,in1"));
     ShowBrowseResult(DataGrid1, model);
     if (!LanguageIsEnglish()) TranslateCaptions();
 }

@@ -3,6 +3,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTimer>
 
 #include "db/schema.h"
 #include "db/table_openers.h"
@@ -12,15 +13,30 @@ namespace qv {
 
 const QString QueryGridModel::kMask = QStringLiteral("********");
 
-void QueryGridModel::Run(const QString& sql, const QVariantList& params) {
+void QueryGridModel::Start(const QString& sql, const QVariantList& params) {
     auto handle = OpenDatabase(DatabasePath);
     QSqlQuery query(handle.db().SqlConnection());
     if (!query.prepare(sql)) throw DbError(ErrGeneral, query.lastError().text());
     for (const QVariant& p : params) query.addBindValue(p);
     if (!query.exec()) throw DbError(ErrGeneral, query.lastError().text());
     setQuery(std::move(query));
+}
+
+void QueryGridModel::Run(const QString& sql, const QVariantList& params) {
+    Start(sql, params);
     // Read to the end, so that the statement lets go of the tables.
     while (canFetchMore()) fetchMore();
+}
+
+void QueryGridModel::RunReadingOnLater(const QString& sql) {
+    Start(sql, {});
+    ReadOn();
+}
+
+void QueryGridModel::ReadOn() {
+    for (int page = 0; page < 16 && canFetchMore(); ++page) fetchMore();
+    // Gone with its grid, the model reads no further.
+    if (canFetchMore()) QTimer::singleShot(0, this, [this] { ReadOn(); });
 }
 
 QSet<QString> YesNoFieldsOf(const QString& table) {

@@ -38,6 +38,12 @@ public:
     // Runs `sql` (values only through `params`, bound as ?1, ?2, ...) on the
     // shared database and reads its every row.
     void Run(const QString& sql, const QVariantList& params = {});
+    // The same for a long table: the first rows are read at once, the rest
+    // in the event loop a few pages at a time, so that the grid shows at
+    // once and the statement still lets go of the tables within moments.
+    void RunReadingOnLater(const QString& sql);
+    // Rows are still to be read.
+    bool Reading() { return canFetchMore(); }
 
     // The fields that `table` keeps as Yes/No show "True" or "False".
     void ShowYesNoOf(const QString& table);
@@ -49,6 +55,9 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
+    void Start(const QString& sql, const QVariantList& params);
+    void ReadOn();
+
     QSet<QString> yesNo_, dates_, masked_;  // field names, lower-cased
 };
 
