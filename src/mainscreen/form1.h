@@ -257,6 +257,7 @@ public:
     void scrt_Click();  // Security (pass7)
     void tc_Click();    // TimeClock: punching in and out, no right
     void tct_Click();   // Time Clock Table (pass8)
+    void cp_Click();    // Calculate Pay (pass4)
 
     // ---- the menu editors (the menu checks pass12) ----
     void qmb_Click();  // Quick Menu Buttons

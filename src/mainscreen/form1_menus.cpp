@@ -65,7 +65,7 @@ constexpr MenuEntryDesign kMenus[] = {
     {"mm", "tor", "Open CashDrawer", "pass9", &Form1::tor_Click},
     {"mm", "et", "Employee Table", "pass5", &Form1::et_Click},
     {"mm", "tct", "Time Clock Table", "pass8", &Form1::tct_Click},
-    {"mm", "cp", "Calculate Pay", "pass4", nullptr},
+    {"mm", "cp", "Calculate Pay", "pass4", &Form1::cp_Click},
     {"tc", "tc", "TimeClock", nullptr, &Form1::tc_Click},
     {"cust", "cust", "Customer", nullptr, nullptr},
     {"cust", "ap", "Reservations/Scheduling", nullptr, nullptr},

@@ -1,12 +1,13 @@
 // The main screen's entries into the staff screens: the manager's "Employee
-// Table" and "Time Clock Table", the setup's "Security" and the menu bar's
-// "TimeClock". Their rights (pass5, pass8, pass7; none for the time clock)
-// are checked by the menu before they come here.
+// Table", "Time Clock Table" and "Calculate Pay", the setup's "Security" and
+// the menu bar's "TimeClock". Their rights (pass5, pass8, pass4, pass7; none
+// for the time clock) are checked by the menu before they come here.
 
 #include <QLineEdit>
 
 #include "mainscreen/form1.h"
 #include "staff/employee_grid.h"
+#include "staff/paycheck_form.h"
 #include "staff/security_form.h"
 #include "staff/time_clock_grid.h"
 #include "staff/time_clock_punch.h"
@@ -18,6 +19,8 @@ void Form1::et_Click() { screen<Form16>().Show(); }
 void Form1::scrt_Click() { screen<Form10>().Show(); }
 
 void Form1::tct_Click() { screen<Form18>().Show(); }
+
+void Form1::cp_Click() { screen<Form20>().Show(); }
 
 void Form1::tc_Click() {
     Form19& clock = screen<Form19>();

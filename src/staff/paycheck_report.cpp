@@ -1,0 +1,160 @@
+// The paycheck report's calculation: the checks of a request, the
+// employee's pay data, then the header, the hourly section, the commission
+// section, the pay totals and the itemized listing, each under its
+// condition, written into the report box.
+
+#include <QLineEdit>
+#include <optional>
+
+#include "db/table_openers.h"
+#include "reports/report_texts.h"
+#include "staff/paycheck.h"
+#include "staff/paycheck_form.h"
+#include "ui/globals.h"
+#include "ui/helpers.h"
+#include "ui/msgbox.h"
+#include "ui/phrases.h"
+#include "ui/regional.h"
+#include "ui/wait_cursor.h"
+
+namespace qv {
+namespace {
+
+const QString kRule = QString(52, QLatin1Char('_'));
+const QString kCrLf = QStringLiteral("\r\n");
+
+struct PayData {
+    bool found = false;
+    QString empnumber;
+    bool hourly = false, commission = false;
+    double payRate = 0;
+    QString deductionText;
+    double deductions[3] = {0, 0, 0};
+};
+
+// A stored amount as the deduction line shows it: "0", "12.5"; nothing
+// for an amount not given.
+QString StoredAmountText(const QVariant& stored) {
+    if (stored.isNull()) return QString();
+    if (stored.typeId() == QMetaType::Double) return NumberText(stored.toDouble());
+    return stored.toString();
+}
+
+PayData ReadPayData(const QString& typed) {
+    PayData pay;
+    auto employees = OpenEmployee();
+    if (!employees->FindFirstKey(QStringLiteral("empnumber"), typed)) return pay;
+    Recordset& e = employees.rs();
+    pay.found = true;
+    pay.empnumber = e.Text(QStringLiteral("empnumber"));
+    pay.hourly = e.YesNo(QStringLiteral("hourly"));
+    pay.commission = e.YesNo(QStringLiteral("commision"));
+    pay.payRate = e.Number(QStringLiteral("payrate"));
+    for (int i = 0; i < 3; ++i) {
+        const QString field = QStringLiteral("deduction%1").arg(i + 1);
+        pay.deductions[i] = e.Number(field);
+        pay.deductionText += QStringLiteral(" - ") + CurrencySymbol + StoredAmountText(e.Value(field));
+    }
+    return pay;
+}
+
+QString Label(const char* english, const char* key, const char* joint) {
+    return LanguageIsEnglish() ? QLatin1String(english) : Phrase(QLatin1String(key)) + QLatin1String(joint);
+}
+
+QString Title(const QString& english, const char* key) {
+    return LanguageIsEnglish() ? english : CenteredTitle(Phrase(QLatin1String(key)));
+}
+
+// The hours as the report has always written them: up to seven significant digits.
+QString HoursText(double hours) { return NumberText(RoundSingle(hours)); }
+
+void ShowRefusal(const QString& english, const QString& other) {
+    MsgBox(LanguageIsEnglish() ? english : other, vbCritical, Tr(QStringLiteral("Error"), QStringLiteral("DtoE.Error")));
+}
+
+}  // namespace
+
+void Form20::CalculatePayCheck() {
+    PressButtonPause(ImgCom3, ClkImgCom3);
+    std::optional<WaitCursor> wait(std::in_place);
+    LookUpName();
+
+    // The checks, in order: the first that fails says so and puts the focus
+    // into its box; the report stays as it was.
+    const std::optional<QDate> from = ReadDateText(Text1->text()), to = ReadDateText(Text2->text());
+    const auto refuse = [&wait](QLineEdit* box, const QString& english, const QString& other) {
+        wait.reset();
+        ShowRefusal(english, other);
+        box->setFocus();
+    };
+    const QString dateMessage = Phrase(QStringLiteral("PtoPl_G.PEADH"));
+    if (!from) return refuse(Text1, QStringLiteral("Please enter a date here"), dateMessage);
+    if (!to) return refuse(Text2, QStringLiteral("Please enter a date here"), dateMessage);
+    if (Text3->text().isEmpty())
+        return refuse(Text3, QStringLiteral("Please enter an employee number!"),
+                      Phrase(QStringLiteral("PtoPl_G.PEAE")) + QLatin1Char('!'));
+    if (*from > *to)
+        return refuse(Text1, QStringLiteral(R"(Please make sure "from date" is earlier date than "to date")"),
+                      QStringList{Phrase(QStringLiteral("Pl_ItoPl.PMS")), Phrase(QStringLiteral("FtoH.fromdate")),
+                                  Phrase(QStringLiteral("I.IEDT")), Phrase(QStringLiteral("TitoT.TD"))}
+                          .join(QLatin1Char(' ')));
+
+    const PayData pay = ReadPayData(Text3->text());
+    QStringList lines = {
+        Label("Employee Name: ", "DtoE.employee", ": ") + Text4->text(),
+        Label("Employee Number: ", "DtoE.EN", ": ") + Text3->text(),
+        Label("Pay Period", "DtoE.DateRange", "") + QStringLiteral(" : From ") + DateText(*from) +
+            QStringLiteral(" To ") + DateText(*to),
+    };
+
+    double hours = 0;
+    QList<QDate> unreadDays;
+    if (!Text4->text().isEmpty() && pay.hourly) {
+        const WorkedTime worked = SumWorkedTime(pay.empnumber, *from, *to);
+        unreadDays = worked.unreadDays;
+        hours = worked.minutes / 60.0;
+        lines << kRule << Title(QStringLiteral("                       HOURLY PAY :                 "), "FtoH.hourly")
+              << kRule << Label("Hours Worked : ", "H2.hw", " : ") + HoursText(hours)
+              << Label("Net Hourly Pay : ", "N2.nhp", " : ") + FormatMoney(pay.payRate * hours);
+    }
+    const double hourlyPay = pay.payRate * hours;
+
+    double commission = 0;
+    if (pay.commission) {
+        const CommissionEarned earned = SumCommission(pay.empnumber, *from, *to);
+        commission = earned.total;
+        lines << QString() << kRule
+              << Title(QString(22, QLatin1Char(' ')) + QStringLiteral("COMMISSION PAY :") + QString(15, QLatin1Char(' ')),
+                       "C.Commission")
+              << kRule << Label("Invoices Tendered: ", "I.it", ": ") + QString::number(earned.invoices)
+              << Label("Earned commission: ", "DtoE.EC", ": ") + FormatMoney(commission);
+    }
+
+    if (pay.hourly || pay.commission) {
+        // The net pay takes the commission as the report shows it, the
+        // hourly pay as calculated.
+        const double net = RoundMoney(commission) + hourlyPay - pay.deductions[0] - pay.deductions[1] - pay.deductions[2];
+        lines << Label("Gross Pay : ", "G2.gp", " : ") +
+                     (LanguageIsEnglish() ? QStringLiteral("(Hourly: ")
+                                          : QStringLiteral("(") + Phrase(QStringLiteral("FtoH.hourly")) +
+                                                QStringLiteral(": ")) +
+                     FormatMoney(hourlyPay) + QStringLiteral(")+(Commission: ") + FormatMoney(commission) +
+                     QStringLiteral(")")
+              << pay.deductionText << Label("Net Pay : ", "N2.np", " : ") + FormatMoney(net);
+    }
+
+    lines << QString() << ListingLines(Text4->text(), *from, *to);
+    SetReport(lines.join(kCrLf) + kCrLf);
+    wait.reset();
+
+    if (!unreadDays.isEmpty()) {
+        QStringList days;
+        for (const QDate& day : unreadDays) days << DateText(day);
+        MsgBox(QStringLiteral("Some time clock entries could not be read and were left out: ") +
+                   days.join(QStringLiteral(", ")),
+               vbCritical, QStringLiteral("Error"));
+    }
+}
+
+}  // namespace qv
