@@ -435,10 +435,6 @@ const QList<Index>& MainIndexList() {
         // grid lists the table by day and first punch (as text).
         list << Index{QStringLiteral("TimeClock_Date_in1"),
                       QStringLiteral(R"(CREATE INDEX IF NOT EXISTS "TimeClock_Date_in1" ON "TimeClock"("Date", "in1"))")};
-        // The paycheck report joins a month of lines to their items as they
-        // are stored.
-        list << Index{QStringLiteral("Inventory_ItemID"),
-                      QStringLiteral(R"(CREATE INDEX IF NOT EXISTS "Inventory_ItemID" ON "Inventory"("ItemID"))")};
         return list;
     }();
     return indexes;
