@@ -199,8 +199,8 @@ void MenuEditor::BuildTabStrip(QWidget* w) {
     } arrows[] = {{88, 120, true, &MenuEditor::ImgCom88_Click}, {87, 10320, false, &MenuEditor::ImgCom87_Click}};
     for (const auto& a : arrows) {
         const PictureButton b = MakePictureButton(frame, a.left, 360, 690, 585);
-        MarkArrow(b.normal, a.back);
-        MarkArrow(b.pressed, a.back);
+        MarkDirection(b.normal, a.back);
+        MarkDirection(b.pressed, a.back);
         AddControl(QStringLiteral("ImgCom%1").arg(a.number), b.normal);
         AddControl(QStringLiteral("ClkImgCom%1").arg(a.number), b.pressed);
         const auto click = a.click;
@@ -255,8 +255,8 @@ void MenuEditor::BuildGrid(QWidget* w) {
                   {73, design_.nextPage, false, &MenuEditor::ImgCom73_Click}};
     for (const auto& a : arrows) {
         const PictureButton b = MakePictureButton(w, a.place.left, a.place.top, a.place.width, a.place.height);
-        MarkArrow(b.normal, a.back);
-        MarkArrow(b.pressed, a.back);
+        MarkDirection(b.normal, a.back);
+        MarkDirection(b.pressed, a.back);
         AddControl(QStringLiteral("ImgCom%1").arg(a.number), b.normal);
         AddControl(QStringLiteral("ClkImgCom%1").arg(a.number), b.pressed);
         const auto click = a.click;

@@ -76,22 +76,4 @@ OpenOrdersButtons MakeOpenOrdersButtons(QWidget* parent, int backLeft, int backT
                        QRect(backLeft + 120, backTop + 360, 855, 255))};
 }
 
-void MarkArrow(QLabel* picture, bool back) {
-    QPixmap pm = picture->pixmap();
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    const QRectF r = QRectF(pm.rect()).adjusted(pm.width() * 0.32, pm.height() * 0.25, -pm.width() * 0.32,
-                                                 -pm.height() * 0.25);
-    QPolygonF triangle;
-    if (back)
-        triangle << QPointF(r.left(), r.center().y()) << r.topRight() << r.bottomRight();
-    else
-        triangle << r.topLeft() << r.bottomLeft() << QPointF(r.right(), r.center().y());
-    p.drawPolygon(triangle);
-    p.end();
-    picture->setPixmap(pm);
-}
-
 }  // namespace qv

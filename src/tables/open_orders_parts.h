@@ -51,8 +51,4 @@ void KeepButton(const CaptionedButton& made, Normal& normal, Pressed& pressed, C
 // that the lists of a screen stay aligned line by line.
 QStringList LineDescriptions(const QList<OrderLine>& lines);
 
-// An arrow picture shows its way: a white triangle drawn on the picture,
-// pointing left when `back`, else right.
-void MarkArrow(QLabel* picture, bool back);
-
 }  // namespace qv

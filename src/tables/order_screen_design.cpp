@@ -158,8 +158,8 @@ void Form53::BuildMenuFrames(QWidget* w) {
     auto arrow = [this](QWidget* frame, int number, int left, int top) {
         const PictureButton b = MakePictureButton(frame, left, top, 690, 585);
         const bool back = number == 72 || number == 76 || number == 88;
-        MarkArrow(b.normal, back);
-        MarkArrow(b.pressed, back);
+        MarkDirection(b.normal, back);
+        MarkDirection(b.pressed, back);
         b.normal->hide();
         AddControl(QStringLiteral("ImgCom%1").arg(number), b.normal);
         AddControl(QStringLiteral("ClkImgCom%1").arg(number), b.pressed);

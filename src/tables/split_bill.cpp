@@ -85,8 +85,8 @@ void Form36::BuildControls() {
     const PictureButton right = MakePictureButton(w, 5760, 4320, 690, 585);
     const PictureButton left = MakePictureButton(w, 5760, 5280, 690, 585);
     for (const PictureButton& b : {right, left}) {
-        MarkArrow(b.normal, b.normal == left.normal);
-        MarkArrow(b.pressed, b.normal == left.normal);
+        MarkDirection(b.normal, b.normal == left.normal);
+        MarkDirection(b.pressed, b.normal == left.normal);
     }
     ImgCom1 = right.normal;
     ClkImgCom1 = right.pressed;
