@@ -122,7 +122,8 @@ TEST_F(CardSecretsTest, WithoutItsCardKeyARegisterChangesNoSavedAccount) {
     const auto rows = [] {
         QStringList all;
         for (const char* table : {"XCharge", "MerchantWARE"})
-            for (const QVariantList& row : OpenXCharge().db().SelectRows(QString("SELECT * FROM %1").arg(table)))
+            for (const QVariantList& row :
+                 OpenXCharge().db().SelectRows(QString("SELECT * FROM %1 ORDER BY rowid").arg(table)))
                 for (const QVariant& value : row) all << value.toString();
         return all;
     };

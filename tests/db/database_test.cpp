@@ -11,6 +11,7 @@
 #include "db/table_openers.h"
 #include "platform/data_folder.h"
 #include "support/data_folder_fixture.h"
+#include "support/query_rows.h"
 
 namespace qv {
 namespace {
@@ -315,7 +316,7 @@ TEST_F(DatabaseTest, TransactionsCommitRollBackAndNest) {
     t.db().BeginTrans();
     add(4);
     t.db().Rollback();
-    EXPECT_EQ(t.db().SelectValue("SELECT group_concat(itemno) FROM SalesGrid").toString(), "1,3");
+    EXPECT_EQ(test::Sorted(test::RowTexts(t.db(), "SELECT itemno FROM SalesGrid")), (QStringList{"1", "3"}));
     EXPECT_EQ(ErrorNumberOf([&] { t.db().CommitTrans(); }), ErrGeneral);
 }
 
@@ -341,7 +342,7 @@ TEST_F(DatabaseTest, ATransactionTheEngineEndedIsRolledBackAndTheNextBeginsAfres
     t.db().BeginTrans();
     add(3);
     t.db().CommitTrans();
-    EXPECT_EQ(t.db().SelectValue("SELECT group_concat(itemno) FROM SalesGrid").toString(), "3");
+    EXPECT_EQ(test::RowTexts(t.db(), "SELECT itemno FROM SalesGrid"), QStringList{"3"});
     EXPECT_EQ(ErrorNumberOf([&] { t.db().Rollback(); }), ErrGeneral);
 }
 

@@ -23,6 +23,7 @@
 #include "inventory/markup_calculator.h"
 #include "inventory/price_rules.h"
 #include "mainscreen/form1.h"
+#include "support/query_rows.h"
 #include "mainscreen/login_form.h"
 #include "support/screen_fixture.h"
 
@@ -335,7 +336,8 @@ TEST_F(ItemEditorTest, AddStoresTheItemItsClassSupplierAndMenus) {
                                     Now().date().toString(Qt::ISODate)}}));
     EXPECT_EQ(Column(R"(SELECT supplierweb || '|' || supplierservice FROM Supplier WHERE supplierid = 'FRESH CO')"),
               QStringList{"none|888-888-8888"});
-    EXPECT_EQ(Column(R"(SELECT modifier || '|' || Menu FROM Modifiers)"), (QStringList{"new1|Drinks", "new1|Mains"}));
+    EXPECT_EQ(test::Sorted(Column(R"(SELECT modifier || '|' || Menu FROM Modifiers)")),
+              (QStringList{"new1|Drinks", "new1|Mains"}));
     // Cleared for the next item, with the new names in the lists.
     EXPECT_EQ(f.Text1->text(), "");
     EXPECT_TRUE(f.List1->isHidden());
@@ -469,7 +471,9 @@ TEST_F(ItemEditorTest, DeletesKeepPastSalesOnOneDeletedItemRow) {
     EXPECT_EQ(Messages(), (QStringList{"Data Deleted Succesfully!", "Data Deleted Succesfully!"}));
     EXPECT_EQ(Rows(R"(SELECT ItemID, itemdescription, markup FROM Inventory)"),
               (QList<QVariantList>{{"Deleted Item", "Deleted Item", 35.0}}));
-    EXPECT_EQ(Column(R"(SELECT ItemID FROM Cross)"), (QStringList{"Deleted Item", "Deleted Item", "C3"}));
+    // The past sales lines keep their places: the first two were A1's and B2's.
+    EXPECT_EQ(Column(R"(SELECT ItemID FROM Cross ORDER BY rowid)"),
+              (QStringList{"Deleted Item", "Deleted Item", "C3"}));
     EXPECT_EQ(Column(R"(SELECT ItemID FROM SalesGrid)"), QStringList{"Deleted Item"});
     EXPECT_EQ(Rows(R"(SELECT count(*) FROM Modifiers)"), (QList<QVariantList>{{0}}));
 }
@@ -531,7 +535,7 @@ TEST_F(ItemEditorTest, EditItemIdRenumbersEverywhereOrRefuses) {
         Type(c.typed);
         if (c.asked) Answer(true);
         f.ImgCom10_Click();
-        EXPECT_EQ(Column(R"(SELECT ItemID FROM Inventory)"), (QStringList{c.stored, "CD200"}));
+        EXPECT_EQ(test::Sorted(Column(R"(SELECT ItemID FROM Inventory)")), test::Sorted({c.stored, "CD200"}));
         EXPECT_EQ(Column(R"(SELECT ItemID FROM Cross)"), QStringList{c.asked ? c.stored : "ab100"});
         EXPECT_EQ(Column(R"(SELECT ItemID FROM SalesGrid)"), QStringList{c.asked ? c.stored : "AB100 "});
         if (c.asked) {

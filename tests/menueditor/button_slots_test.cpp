@@ -10,6 +10,7 @@
 
 #include "mainscreen/passwords.h"
 #include "menu_editor_fixture.h"
+#include "support/query_rows.h"
 
 namespace qv::test {
 namespace {
@@ -114,10 +115,12 @@ TEST_P(ButtonSlots, AStampFindsTheFirstRowOfTheTrimmedNameExactly) {
     E().Text18->setText(cola);
     Click("ImgCom4");
     auto t = OpenSetup2();
-    const QString captions = "SELECT group_concat(Menu || '=' || button4, ',') FROM " + CaptionTable();
-    EXPECT_EQ(t.db().SelectValue(captions).toString(), "Drinks =Button4,drinks=Button4,Drinks=7001,Drinks=Button4");
-    const QString pictures = "SELECT group_concat(bp4, ',') FROM " + PictureTable(4);
-    EXPECT_EQ(t.db().SelectValue(pictures).toString(), "none,none," + cola + ",none");
+    // The rows in the order the pages were added: the third is the first exact match.
+    const QString captions = "SELECT Menu || '=' || button4 FROM " + CaptionTable() + " ORDER BY rowid";
+    EXPECT_EQ(test::RowTexts(t.db(), captions),
+              (QStringList{"Drinks =Button4", "drinks=Button4", "Drinks=7001", "Drinks=Button4"}));
+    const QString pictures = "SELECT bp4 FROM " + PictureTable(4) + " ORDER BY rowid";
+    EXPECT_EQ(test::RowTexts(t.db(), pictures), (QStringList{"none", "none", cola, "none"}));
 
     // A page with a row in one of its tables only.
     if (Kind().slotCount == 17) return;

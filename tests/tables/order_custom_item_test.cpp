@@ -8,6 +8,7 @@
 #include "db/table_openers.h"
 #include "order_fixture.h"
 #include "support/modal_answers.h"
+#include "support/query_rows.h"
 #include "ui/globals.h"
 #include "ui/msgbox.h"
 
@@ -161,8 +162,9 @@ TEST_F(OrderCustomItemTest, ANumberOfTheShopsOwnItemsIsRefusedAndAskedAgain) {
                                        "\"FOOD\".\nPlease choose another name for the custom item!",
                                        "Error: \"- ICE\" is the item number of an inventory item of the class "
                                        "\"FOOD\".\nPlease choose another modifier!"}));
-    EXPECT_EQ(Select("SELECT ItemID, itemdescription, Class, stock FROM Inventory WHERE Class = 'FOOD'"),
-              (QStringList{"COLA|Cola|FOOD|50", "- ICE|Ice|FOOD|9"}));
+    EXPECT_EQ(
+        Select("SELECT ItemID, itemdescription, Class, stock FROM Inventory WHERE Class = 'FOOD' ORDER BY ItemID"),
+        (QStringList{"- ICE|Ice|FOOD|9", "COLA|Cola|FOOD|50"}));
     EXPECT_EQ(OrderLines(), (QStringList{"1|1|Fizz|FIZZ", "2|1| - lemon|- LEMON"}));
 }
 

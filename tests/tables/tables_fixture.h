@@ -43,7 +43,8 @@ protected:
         for (int n = 1; n <= 13; ++n) columns << QStringLiteral("b%1").arg(n);
         auto t = OpenFloor();
         QStringList values;
-        for (const QVariant& v : t.db().SelectRows("SELECT " + columns.join(", ") + " FROM Floor").value(0))
+        for (const QVariant& v :
+             t.db().SelectRows("SELECT " + columns.join(", ") + " FROM Floor ORDER BY rowid").value(0))
             values << (v.isNull() ? QStringLiteral("<null>") : v.toString());
         return values;
     }

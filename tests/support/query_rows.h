@@ -1,0 +1,22 @@
+#pragma once
+// What a query reads, as text a test compares: each row its fields' texts
+// joined by "|", Null as `nullText`. A query whose order is part of what is checked
+// says ORDER BY (rowid, or the key the program uses); where only the rows
+// count, compare Sorted() lists: neither an index nor another SQLite may
+// change what a test sees.
+
+#include <QStringList>
+#include <QVariantList>
+
+namespace qv {
+class Database;
+}
+
+namespace qv::test {
+
+QStringList RowTexts(Database& db, const QString& sql, const QVariantList& params = {},
+                     const QString& nullText = QString());
+
+QStringList Sorted(QStringList rows);
+
+}  // namespace qv::test
