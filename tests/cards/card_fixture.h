@@ -13,8 +13,8 @@
 #include "cards/xcharge.h"
 #include "cards/xcharge_program.h"
 #include "ui/helpers.h"
-#include "dialogs/yes_no_box.h"
 #include "sale/sale_fixture.h"
+#include "support/modal_answers.h"
 
 namespace qv::test {
 
@@ -125,16 +125,7 @@ protected:
     }
     // Answers the next Yes/No question, keeping its text.
     QStringList questions;
-    void AnswerQuestion(const char* answer) {
-        WhenModal("Form44", [this, answer](Screen& s) {
-            auto& box = static_cast<Form44&>(s);
-            questions << box.Label1->text();
-            if (QByteArray(answer) == "vbYes")
-                box.ImgCom1_Click();
-            else
-                box.ImgCom2_Click();
-        });
-    }
+    void AnswerQuestion(const char* answer) { AnswerYesNo(QByteArray(answer) == "vbYes", &questions); }
 
     struct StoredInvoice {
         QString payment, split;

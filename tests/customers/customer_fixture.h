@@ -14,6 +14,7 @@
 #include "customers/customer_editor.h"
 #include "db/table_openers.h"
 #include "support/screen_fixture.h"
+#include "support/modal_answers.h"
 #include "ui/globals.h"
 #include "ui/msgbox.h"
 
@@ -98,11 +99,7 @@ protected:
     }
     bool Business() { return !E().ImgOpt2->isHidden() && E().ImgOpt1->isHidden() && E().Text1->isHidden(); }
 
-    static QStringList Messages() {
-        QStringList texts;
-        for (const MsgBoxRecord& m : RecordedMsgBoxes()) texts << m.prompt;
-        return texts;
-    }
+    static QStringList Messages() { return MessagePrompts(); }
 };
 
 }  // namespace qv::test

@@ -17,6 +17,7 @@
 #include "mainscreen/passwords.h"
 #include "platform/clock.h"
 #include "platform/printer.h"
+#include "support/modal_answers.h"
 
 namespace qv {
 namespace {
@@ -67,12 +68,7 @@ protected:
                                 QStringLiteral("c%1@example.com;").arg(n)});
         });
     }
-    // The texts of each printed page, by document and page.
-    static QMap<QPair<int, int>, QStringList> Pages() {
-        QMap<QPair<int, int>, QStringList> pages;
-        for (const PrintedText& t : PrintRecording().texts) pages[{t.document, t.page}] << t.text;
-        return pages;
-    }
+    static QMap<QPair<int, int>, QStringList> Pages() { return test::PrintedPages(); }
     static QStringList Names(const QStringList& texts) {
         QStringList names;
         for (const QString& t : texts)

@@ -36,11 +36,7 @@ protected:
         P().ImgCom4_Click();
     }
     static bool Found() { return C().ImgCom1->isHidden() && !C().ImgCom2->isHidden() && !C().ImgCom4->isHidden(); }
-    static QStringList Shown() {
-        QStringList texts;
-        for (const MsgBoxRecord& m : RecordedMsgBoxes()) texts << m.prompt;
-        return texts;
-    }
+    static QStringList Shown() { return MessagePrompts(); }
 };
 
 TEST_F(PhoneOrderCustomerTest, ThePhoneTypedOnThePickupScreenIsLookedUpAsAHomePhone) {

@@ -14,11 +14,11 @@
 #include "ui/globals.h"
 #include "ui/msgbox.h"
 #include "db/table_openers.h"
-#include "dialogs/yes_no_box.h"
 #include "history/invoice_history.h"
 #include "mainscreen/form1.h"
 #include "platform/printer.h"
 #include "support/screen_fixture.h"
+#include "support/modal_answers.h"
 
 namespace qv::test {
 
@@ -174,16 +174,8 @@ protected:
                         t->Text("invoiceid");
         return rows;
     }
-    static QStringList Messages() {
-        QStringList texts;
-        for (const MsgBoxRecord& r : RecordedMsgBoxes()) texts << r.title + ": " + r.prompt;
-        return texts;
-    }
-    static QStringList Printed() {
-        QStringList texts;
-        for (const PrintedText& t : PrintRecording().texts) texts << t.text;
-        return texts;
-    }
+    static QStringList Messages() { return MessageTexts(); }
+    static QStringList Printed() { return PrintedTexts(); }
 
     // ---- the screen ----
     static Form15& H() { return screen<Form15>(); }
@@ -214,13 +206,7 @@ protected:
     }
     static bool Shown(QWidget* w) { return !w->isHidden(); }
     // Answers the next Yes/No question.
-    static void AnswerYesNo(bool yes, QString* question = nullptr) {
-        WhenModal("Form44", [yes, question](Screen& s) {
-            auto& box = static_cast<Form44&>(s);
-            if (question) *question = box.Label1->text();
-            yes ? box.ImgCom1_Click() : box.ImgCom2_Click();
-        });
-    }
+    static void AnswerYesNo(bool yes, QString* question = nullptr) { test::AnswerYesNo(yes, question); }
 };
 
 }  // namespace qv::test

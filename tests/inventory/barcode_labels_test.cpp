@@ -21,6 +21,7 @@
 #include "platform/data_folder.h"
 #include "platform/printer.h"
 #include "support/screen_fixture.h"
+#include "support/modal_answers.h"
 #include "ui/globals.h"
 #include "ui/msgbox.h"
 
@@ -79,17 +80,9 @@ protected:
         f.Text10->setText(count);
         f.Command1_Click();
     }
-    static QStringList Messages() {
-        QStringList m;
-        for (const auto& b : RecordedMsgBoxes()) m << b.title + QStringLiteral(": ") + b.prompt;
-        return m;
-    }
+    static QStringList Messages() { return test::MessageTexts(); }
     // The texts printed, in order, and their fonts.
-    static QStringList PrintedTexts() {
-        QStringList t;
-        for (const PrintedText& p : PrintRecording().texts) t << p.text;
-        return t;
-    }
+    static QStringList PrintedTexts() { return test::PrintedTexts(); }
     static QString MergeFilePath() { return MapFixedPath(QStringLiteral("C:\\BCMM.txt")); }
     static QByteArray MergeFileBytes() {
         QFile f(MergeFilePath());

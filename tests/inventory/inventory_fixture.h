@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/printer.h"
 #include "support/screen_fixture.h"
+#include "support/modal_answers.h"
 #include "ui/globals.h"
 #include "ui/msgbox.h"
 
@@ -69,11 +70,7 @@ protected:
         LanguageName = QStringLiteral("Deutsch");
         for (const auto& [key, phrase] : phrases) PhraseTable.insert(QString::fromLatin1(key), QString::fromUtf8(phrase));
     }
-    static QStringList Messages() {
-        QStringList m;
-        for (const auto& b : RecordedMsgBoxes()) m << b.title + QStringLiteral(": ") + b.prompt;
-        return m;
-    }
+    static QStringList Messages() { return MessageTexts(); }
 };
 
 }  // namespace qv::test

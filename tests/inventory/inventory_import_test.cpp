@@ -15,6 +15,7 @@
 #include "db/database.h"
 #include "dialogs/file_pickers.h"
 #include "support/test_workbooks.h"
+#include "support/query_rows.h"
 #include "inventory/example_workbook.h"
 #include "inventory/inventory_import_rows.h"
 #include "inventory_fixture.h"
@@ -59,14 +60,8 @@ SheetCells Sheet(std::initializer_list<std::initializer_list<C>> rows) {
 }
 
 QStringList Dump(const QString& sql) {
-    QStringList lines;
     auto t = OpenInventory();
-    for (const QVariantList& row : t.db().SelectRows(sql)) {
-        QStringList fields;
-        for (const QVariant& v : row) fields << v.toString();
-        lines << fields.join(QLatin1Char('|'));
-    }
-    return lines;
+    return test::RowTexts(t.db(), sql);
 }
 QStringList Items() {
     return Dump(QStringLiteral("SELECT ItemID, itemdescription, supplyprice, datesupplied, Class, stock, supplierid, "

@@ -10,6 +10,7 @@
 
 #include "inventory/inventory_grids.h"
 #include "inventory_fixture.h"
+#include "support/modal_answers.h"
 
 namespace qv {
 namespace {
@@ -17,11 +18,7 @@ namespace {
 using test::InventoryScreensTest;
 
 // The texts of each printed page, by document and page, in painting order.
-QMap<QPair<int, int>, QStringList> Pages() {
-    QMap<QPair<int, int>, QStringList> pages;
-    for (const PrintedText& t : PrintRecording().texts) pages[{t.document, t.page}] << t.text;
-    return pages;
-}
+QMap<QPair<int, int>, QStringList> Pages() { return test::PrintedPages(); }
 
 // The item numbers printed on a page.
 QStringList Items(const QStringList& texts) {

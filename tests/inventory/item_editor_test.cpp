@@ -18,14 +18,14 @@
 #include "mainscreen/passwords.h"
 #include "ui/regional.h"
 #include "db/table_openers.h"
-#include "dialogs/yes_no_box.h"
 #include "inventory/barcode_labels.h"
 #include "inventory/markup_calculator.h"
 #include "inventory/price_rules.h"
 #include "mainscreen/form1.h"
-#include "support/query_rows.h"
 #include "mainscreen/login_form.h"
+#include "support/query_rows.h"
 #include "support/screen_fixture.h"
+#include "support/modal_answers.h"
 
 namespace qv {
 namespace {
@@ -105,16 +105,10 @@ protected:
         return file.db().SelectRows(sql);
     }
     static QStringList Column(const QString& sql) {
-        QStringList out;
-        for (const QVariantList& r : Rows(sql)) out << r.value(0).toString();
-        return out;
+        DbHandle file = OpenDatabase(DatabasePath);
+        return test::RowTexts(file.db(), sql);
     }
-    static void Answer(bool yes) {
-        WhenModal("Form44", [yes](Screen& s) {
-            auto& box = static_cast<Form44&>(s);
-            yes ? box.ImgCom1_Click() : box.ImgCom2_Click();
-        });
-    }
+    static void Answer(bool yes) { test::AnswerYesNo(yes); }
     static void Type(const QString& text) {
         WhenModal("Form43", [text](Screen& s) {
             auto& box = static_cast<InputBoxScreen&>(s);
@@ -122,11 +116,7 @@ protected:
             box.ImgCom72_Click();
         });
     }
-    static QStringList Messages() {
-        QStringList out;
-        for (const MsgBoxRecord& r : RecordedMsgBoxes()) out << r.prompt;
-        return out;
-    }
+    static QStringList Messages() { return test::MessagePrompts(); }
 
     // A complete new item on the screen, as a user fills it in.
     void FillNewItem(Form2& f, const QString& number) {

@@ -6,18 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "inventory_fixture.h"
+#include "support/modal_answers.h"
 
 namespace qv {
 namespace {
 
 using test::Entries;
 using test::InventoryScreensTest;
-
-QStringList PrintedTexts() {
-    QStringList texts;
-    for (const PrintedText& t : PrintRecording().texts) texts << t.text;
-    return texts;
-}
+using test::PrintedTexts;
 
 TEST(LowStockRule, AlertOnAndStockAtOrBelowItsNumber) {
     const struct {

@@ -24,6 +24,7 @@
 #include "mainscreen/register_settings.h"
 #include "platform/data_folder.h"
 #include "support/screen_fixture.h"
+#include "support/modal_answers.h"
 
 namespace qv {
 namespace {
@@ -49,18 +50,9 @@ protected:
         f.Show();
         return f;
     }
-    QStringList Messages() {
-        QStringList texts;
-        for (const MsgBoxRecord& r : RecordedMsgBoxes()) texts << r.title + ": " + r.prompt;
-        return texts;
-    }
+    QStringList Messages() { return test::MessageTexts(); }
     // Messages other than the display warning of the small offscreen display.
-    QList<MsgBoxRecord> MessagesBesidesDisplay() {
-        QList<MsgBoxRecord> list;
-        for (const MsgBoxRecord& r : RecordedMsgBoxes())
-            if (r.title != "Attention!") list << r;
-        return list;
-    }
+    QList<MsgBoxRecord> MessagesBesidesDisplay() { return test::MessagesBesidesDisplayWarning(); }
 };
 
 TEST(StartUpRules, DisplaySizesDecidePlaceAndWarning) {

@@ -13,11 +13,11 @@
 #include <QMap>
 
 #include "db/table_openers.h"
-#include "dialogs/yes_no_box.h"
 #include "mainscreen/form1.h"
 #include "menueditor/menu_editors.h"
 #include "support/modal_answers.h"
 #include "support/screen_fixture.h"
+#include "support/query_rows.h"
 #include "ui/controls.h"
 #include "ui/globals.h"
 #include "ui/msgbox.h"
@@ -88,17 +88,10 @@ protected:
     }
     // The stored tab rows, each as its eight names joined by "|".
     static QStringList StoredTabRows() {
-        QStringList rows;
         auto t = Kind().openTabs();
-        for (const QVariantList& row : t.db().SelectRows(
-                 QStringLiteral("SELECT button1, button2, button3, button4, button5, button6, button7, button8 "
-                                "FROM %1 ORDER BY rowid")
-                     .arg(QLatin1String(Kind().tabTable)))) {
-            QStringList names;
-            for (const QVariant& v : row) names << v.toString();
-            rows << names.join('|');
-        }
-        return rows;
+        return RowTexts(t.db(), QStringLiteral("SELECT button1, button2, button3, button4, button5, button6, button7, "
+                                               "button8 FROM %1 ORDER BY rowid")
+                                    .arg(QLatin1String(Kind().tabTable)));
     }
 
     static void ClearPages() {
@@ -198,19 +191,12 @@ protected:
 
     // Answers the next Yes/No box; its question is kept.
     QStringList questions;
-    void AnswerYesNo(bool yes) {
-        WhenModal("Form44", [this, yes](Screen& s) {
-            auto& box = static_cast<Form44&>(s);
-            questions << box.Label1->text();
-            yes ? box.ImgCom1_Click() : box.ImgCom2_Click();
-        });
-    }
+    void AnswerYesNo(bool yes) { test::AnswerYesNo(yes, &questions); }
     QStringList prompts;
     void Answer(const QStringList& answers) { AnswerInputBoxes(answers, &prompts); }
 
     static QStringList Messages() {
-        QStringList texts;
-        for (const MsgBoxRecord& r : RecordedMsgBoxes()) texts << r.title + ": " + r.prompt;
+        const QStringList texts = MessageTexts();
         ClearRecordedMsgBoxes();
         return texts;
     }

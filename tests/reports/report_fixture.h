@@ -19,6 +19,7 @@
 #include "reports/report_texts.h"
 #include "support/qt_printers.h"
 #include "support/screen_fixture.h"
+#include "support/modal_answers.h"
 #include "ui/globals.h"
 #include "ui/msgbox.h"
 #include "ui/regional.h"
@@ -106,11 +107,7 @@ protected:
                 r.Text9->text(),  r.Text10->text(), r.Text11->text(), r.Text8->text(), r.Label15->text(),
                 r.Label16->text()};
     }
-    static QStringList Messages() {
-        QStringList texts;
-        for (const MsgBoxRecord& m : RecordedMsgBoxes()) texts << m.title + ": " + m.prompt;
-        return texts;
-    }
+    static QStringList Messages() { return MessageTexts(); }
     // The lines of a printed document's first page, blank ones included,
     // told apart by how far down the page each text stands.
     static QStringList PrintedLines(int document = 0) {

@@ -8,8 +8,8 @@
 #include "cards/card_steps.h"
 #include "cards/processor_choice.h"
 #include "completion/multiple_funding.h"
-#include "dialogs/yes_no_box.h"
 #include "tender_fixture.h"
+#include "support/modal_answers.h"
 
 namespace qv {
 namespace {
@@ -220,11 +220,7 @@ TEST_F(MultipleFundingTest, CancelAfterAChargedCardPartWarnsFirst) {
     ASSERT_TRUE(S().RowCharged(1));
     for (const bool leave : {false, true}) {
         QString question;
-        WhenModal("Form44", [&question, leave](Screen& s) {
-            auto& box = static_cast<Form44&>(s);
-            question = box.Label1->text();
-            leave ? box.ImgCom1_Click() : box.ImgCom2_Click();
-        });
+        test::AnswerYesNo(leave, &question);
         S().ImgCom1_Click();
         EXPECT_TRUE(question.contains("10.00")) << question.toStdString();
         EXPECT_EQ(S().IsLoaded(), !leave);

@@ -14,6 +14,7 @@
 #include "mainscreen/form1.h"
 #include "mainscreen/login_form.h"
 #include "support/screen_fixture.h"
+#include "support/modal_answers.h"
 
 namespace qv::test {
 
@@ -126,11 +127,7 @@ protected:
 
     static bool Shown(const char* control) { return !F().Control(control)->isHidden(); }
 
-    static QStringList Messages() {
-        QStringList texts;
-        for (const MsgBoxRecord& r : RecordedMsgBoxes()) texts << r.title + ": " + r.prompt;
-        return texts;
-    }
+    static QStringList Messages() { return MessageTexts(); }
 };
 
 }  // namespace qv::test

@@ -44,17 +44,8 @@ protected:
     bool Restarted() const { return restarted_; }
 
     // The messages but the small offscreen display's warning at each start.
-    static QList<MsgBoxRecord> Shown() {
-        QList<MsgBoxRecord> list;
-        for (const MsgBoxRecord& r : RecordedMsgBoxes())
-            if (r.title != "Attention!") list << r;
-        return list;
-    }
-    static QStringList ShownTexts() {
-        QStringList texts;
-        for (const MsgBoxRecord& r : Shown()) texts << r.title + ": " + r.prompt;
-        return texts;
-    }
+    static QList<MsgBoxRecord> Shown() { return MessagesBesidesDisplayWarning(); }
+    static QStringList ShownTexts() { return MessageTexts(Shown()); }
 
     static void AddGermanPhrases() { AddMarkedLanguage("Deutsch", "de "); }
     // The main screen started again in the register's stored language.

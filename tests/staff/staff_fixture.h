@@ -10,11 +10,11 @@
 
 #include "db/table_openers.h"
 #include "dialogs/input_boxes.h"
-#include "dialogs/yes_no_box.h"
 #include "mainscreen/form1.h"
 #include "mainscreen/login_form.h"
 #include "mainscreen/passwords.h"
 #include "support/screen_fixture.h"
+#include "support/modal_answers.h"
 #include "ui/globals.h"
 #include "ui/msgbox.h"
 
@@ -78,13 +78,7 @@ protected:
     static QString ManagerPass() { return OpenLocalSetup()->Text("Managerpass"); }
 
     // The next Yes/No question answered; its text noted in `question` when given.
-    static void Answer(bool yes, QString* question = nullptr) {
-        WhenModal("Form44", [yes, question](Screen& s) {
-            auto& box = static_cast<Form44&>(s);
-            if (question) *question = box.Label1->text();
-            yes ? box.ImgCom1_Click() : box.ImgCom2_Click();
-        });
-    }
+    static void Answer(bool yes, QString* question = nullptr) { AnswerYesNo(yes, question); }
 
     // The next log-in: Log-In pressed, and `typed` entered in the password
     // box when one opens (none opens while passwords are off).
@@ -100,17 +94,8 @@ protected:
 
     // The messages shown, but for the main screen's warning about the small
     // display the tests run on (at every start of the main screen).
-    static QList<MsgBoxRecord> Boxes() {
-        QList<MsgBoxRecord> shown;
-        for (const MsgBoxRecord& r : RecordedMsgBoxes())
-            if (r.title != "Attention!") shown << r;
-        return shown;
-    }
-    static QStringList Messages() {
-        QStringList out;
-        for (const MsgBoxRecord& r : Boxes()) out << r.prompt;
-        return out;
-    }
+    static QList<MsgBoxRecord> Boxes() { return MessagesBesidesDisplayWarning(); }
+    static QStringList Messages() { return MessagePrompts(Boxes()); }
 
     // A menu entry of the main screen chosen.
     static void ChooseMenu(const char* name) { screen<Form1>().MenuEntry(QLatin1String(name))->trigger(); }

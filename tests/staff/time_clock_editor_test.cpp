@@ -12,6 +12,7 @@
 #include "staff/time_clock_grid.h"
 #include "time_clock_fixture.h"
 #include "ui/data_control.h"
+#include "support/modal_answers.h"
 
 namespace qv {
 namespace {
@@ -31,11 +32,7 @@ protected:
         Editor().Text1->setText(number);
         Editor().ImgCom4_Click();
     }
-    static QStringList Messages() {
-        QStringList out;
-        for (const MsgBoxRecord& r : RecordedMsgBoxes()) out << r.prompt;
-        return out;
-    }
+    static QStringList Messages() { return test::MessagePrompts(); }
     static void ExpectClearedState(Form26& f) {
         EXPECT_EQ(f.Text9->text(), ShortDate(kDay));
         for (QLineEdit* box : {f.Text1.get(), f.Text2.get(), f.Text10.get()}) EXPECT_EQ(box->text(), "");

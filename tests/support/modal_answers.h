@@ -1,9 +1,14 @@
 #pragma once
-// The program's input boxes answered the way a cashier would, and what it
-// printed read back, for screens under test.
+// The program's input boxes and questions answered the way a cashier would,
+// and what it showed and printed read back, for screens under test.
 
+#include <QList>
+#include <QMap>
+#include <QPair>
 #include <QString>
 #include <QStringList>
+
+#include "ui/msgbox.h"
 
 namespace qv::test {
 
@@ -16,7 +21,21 @@ inline const QString kCancel;
 // boxes.
 void AnswerInputBoxes(const QStringList& answers, QStringList* prompts, QStringList* defaults = nullptr);
 
-// The texts printed on the recording device, in the order printed.
+// Answers the next Yes/No question: Yes or No pressed. Its text is kept in
+// `question`, or added to `questions`, where given (it must outlive the box).
+void AnswerYesNo(bool yes, QString* question = nullptr);
+void AnswerYesNo(bool yes, QStringList* questions);
+
+// The texts printed on the recording device, in the order printed; and
+// those of each page, by document and page.
 QStringList PrintedTexts();
+QMap<QPair<int, int>, QStringList> PrintedPages();
+
+// The messages shown (recorded), each as "title: prompt", or as its prompt.
+QStringList MessageTexts(const QList<MsgBoxRecord>& shown = RecordedMsgBoxes());
+QStringList MessagePrompts(const QList<MsgBoxRecord>& shown = RecordedMsgBoxes());
+// The messages shown but the warning about the small display the tests run
+// on, which every start of the main screen gives.
+QList<MsgBoxRecord> MessagesBesidesDisplayWarning();
 
 }  // namespace qv::test

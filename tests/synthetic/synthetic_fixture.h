@@ -7,7 +7,6 @@
 #include "completion/roll_receipt.h"
 #include "dialogs/input_boxes.h"
 #include "ui/regional.h"
-#include "dialogs/yes_no_box.h"
 #include "platform/printer.h"
 #include "sale/sale_fixture.h"
 #include "support/modal_answers.h"
@@ -44,13 +43,7 @@ protected:
     QStringList prompts, defaults;
     void Answer(const QStringList& answers) { AnswerInputBoxes(answers, &prompts, &defaults); }
     QStringList questions;
-    void AnswerYesNo(bool yes) {
-        WhenModal("Form44", [this, yes](Screen& s) {
-            auto& box = static_cast<Form44&>(s);
-            questions << box.Label1->text();
-            yes ? box.ImgCom1_Click() : box.ImgCom2_Click();
-        });
-    }
+    void AnswerYesNo(bool yes) { test::AnswerYesNo(yes, &questions); }
 
     static void SetLocalSetup(const char* field, const QVariant& value) {
         auto t = OpenLocalSetup();

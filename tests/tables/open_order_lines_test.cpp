@@ -9,6 +9,7 @@
 #include "completion/sale_completion.h"
 #include "db/table_openers.h"
 #include "support/data_folder_fixture.h"
+#include "support/query_rows.h"
 #include "ui/globals.h"
 
 namespace qv {
@@ -32,14 +33,8 @@ protected:
     }
     // Every row as "table qty ItemID waiter", in stored order; Null as <null>.
     QStringList Rows() {
-        QStringList rows;
-        for (const QVariantList& r : Db().SelectRows("SELECT itemno, \"table\", qty, ItemID, waiter FROM TableGrid "
-                                                     "ORDER BY rowid")) {
-            QStringList fields;
-            for (const QVariant& v : r) fields << (v.isNull() ? QStringLiteral("<null>") : v.toString());
-            rows << fields.join('|');
-        }
-        return rows;
+        return test::RowTexts(Db(), "SELECT itemno, \"table\", qty, ItemID, waiter FROM TableGrid ORDER BY rowid", {},
+                              "<null>");
     }
     static QStringList Items(const QList<OrderLine>& lines) {
         QStringList items;

@@ -28,13 +28,7 @@ protected:
     }
     static QStringList Select(const QString& sql) {
         auto t = OpenInventory();
-        QStringList rows;
-        for (const QVariantList& row : t.db().SelectRows(sql)) {
-            QStringList fields;
-            for (const QVariant& v : row) fields << v.toString();
-            rows << fields.join('|');
-        }
-        return rows;
+        return test::RowTexts(t.db(), sql);
     }
     static QStringList Items() {
         return Select("SELECT ItemID, itemdescription, supplyprice, Class, dtq, stock FROM Inventory "

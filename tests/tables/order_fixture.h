@@ -6,10 +6,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "dialogs/yes_no_box.h"
 #include "tables/order_screen.h"
 #include "ui/controls.h"
 #include "tables_fixture.h"
+#include "support/modal_answers.h"
 
 namespace qv::test {
 
@@ -96,13 +96,7 @@ protected:
 
     // The next question answered; what it asked is kept in `questions`.
     QStringList questions;
-    void AnswerYesNo(bool yes) {
-        WhenModal("Form44", [this, yes](Screen& s) {
-            auto& box = static_cast<Form44&>(s);
-            questions << box.Label1->text();
-            yes ? box.ImgCom1_Click() : box.ImgCom2_Click();
-        });
-    }
+    void AnswerYesNo(bool yes) { test::AnswerYesNo(yes, &questions); }
 
     static double Stock(const QString& item) {
         auto t = OpenInventory();

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "db/table_openers.h"
-#include "dialogs/yes_no_box.h"
 #include "order_fixture.h"
 #include "support/modal_answers.h"
 #include "tables/floor_view.h"
@@ -53,11 +52,7 @@ TEST_F(OrderSwitchTest, TheWholeOrderMovesOnlyAfterYesAndANewDesignation) {
         ClearRecordedMsgBoxes();
         const QString yesNo = QLatin1String(c.yesNo);
         QString question;
-        WhenModal("Form44", [&](Screen& s) {
-            auto& box = static_cast<Form44&>(s);
-            question = box.Label1->text();
-            yesNo == "vbYes" ? box.ImgCom1_Click() : box.ImgCom2_Click();
-        });
+        test::AnswerYesNo(yesNo == "vbYes", &question);
         QStringList prompts;
         if (yesNo == "vbYes") test::AnswerInputBoxes({c.answer}, &prompts);
         Click("Label14");

@@ -9,6 +9,7 @@
 #include "db/table_openers.h"
 #include "mainscreen/form1.h"
 #include "support/screen_fixture.h"
+#include "support/modal_answers.h"
 #include "ui/globals.h"
 #include "ui/msgbox.h"
 
@@ -62,11 +63,7 @@ protected:
             {designation, qty, item, waiter});
     }
 
-    static QStringList Messages() {
-        QStringList texts;
-        for (const MsgBoxRecord& r : RecordedMsgBoxes()) texts << r.title + ": " + r.prompt;
-        return texts;
-    }
+    static QStringList Messages() { return MessageTexts(); }
     static bool Shown(QWidget* w) { return !w->isHidden(); }
 
     // Another language, with the phrases the table screens use.
