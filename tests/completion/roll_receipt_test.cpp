@@ -14,6 +14,7 @@
 #include "db/table_openers.h"
 #include "platform/printer.h"
 #include "support/screen_fixture.h"
+#include "support/modal_answers.h"
 
 namespace qv {
 namespace {
@@ -129,6 +130,13 @@ protected:
             t->Update();
         }
     }
+    static void EditCustomer7(const QList<QPair<const char*, const char*>>& fields) {
+        auto t = OpenCustomer();
+        t->FindFirst("customerid = 7");
+        t->Edit();
+        for (const auto& [field, value] : fields) t->SetValue(field, value);
+        t->Update();
+    }
     static void SetSwitches(bool name, bool address, bool phone, bool barcode = false, bool logo = false) {
         auto t = OpenSetup6();
         t->Edit();
@@ -140,11 +148,7 @@ protected:
         t->Update();
     }
 
-    static QStringList Texts() {
-        QStringList texts;
-        for (const PrintedText& t : PrintRecording().texts) texts << t.text;
-        return texts;
-    }
+    static QStringList Texts() { return test::PrintedTexts(); }
     static PrintedText Text(const QString& text) {
         for (const PrintedText& t : PrintRecording().texts)
             if (t.text == text) return t;
@@ -162,6 +166,11 @@ protected:
 TEST_F(RollReceiptTest, EachHeaderPrintsItsLinesInOrder) {
     const QStringList company = {"Quay Diner", "555-0000", "2 Quay St"};
     const QStringList columns = {"|Line | Description | Qty.|", "| Price |"};
+    // The lines between, from the parts the headers share.
+    const QStringList here = {"Register ID: R2", "Location: Front"};
+    const QString sold = "Date and time: 2/1/2026 / 12:30:00 PM", now = "Date and time: 3/14/2026 / 6:05:09 PM";
+    const QStringList customer = {"Customer ID: 7", "Customer: Rui Vale", "1 Quay St",  "Porto, PT 4000",
+                                  "Portugal",       "Home: 555-1",        "Cell: 555-2"};
     const struct {
         const char* name;
         bool sale, tipPrinting, tipPrinted, table;
@@ -169,53 +178,16 @@ TEST_F(RollReceiptTest, EachHeaderPrintsItsLinesInOrder) {
         const char* table_name;
         QStringList lines;  // after the company lines, before the column heads
     } cases[] = {
-        {"sale receipt",
-         true,
-         false,
-         false,
-         false,
-         "e1 ",
-         "",
-         {"Invoice #: 41", "Register ID: R2", "Location: Front", "Date and time: 2/1/2026 / 12:30:00 PM",
-          "Payment Method: Cash", "Employee: Ada Moss", "Customer ID: 7", "Customer: Rui Vale", "1 Quay St",
-          "Porto, PT 4000", "Portugal", "Home: 555-1", "Cell: 555-2"}},
-        {"reprint, unknown clerk",
-         false,
-         false,
-         false,
-         false,
-         "E9",
-         "",
-         {"Invoice #: 41", "Register ID: R2", "Location: Front", "Date and time: 2/1/2026 / 12:30:00 PM",
-          "Payment Method: Cash", "Customer ID: 7", "Customer: Rui Vale", "1 Quay St", "Porto, PT 4000", "Portugal",
-          "Home: 555-1", "Cell: 555-2"}},
-        {"tip receipt: next number, now, no payment or customer",
-         false,
-         true,
-         true,
-         false,
-         "E1",
-         "",
-         {"Invoice #: 100", "Register ID: R2", "Location: Front", "Date and time: 3/14/2026 / 6:05:09 PM",
-          "Employee: Ada Moss"}},
-        {"reprint while a tip receipt waits for payment",
-         false,
-         false,
-         true,
-         false,
-         "none",
-         "",
-         {"Invoice #: 100", "Register ID: R2", "Location: Front", "Date and time: 3/14/2026 / 6:05:09 PM",
-          "Payment Method: Cash", "Customer ID: 7", "Customer: Rui Vale", "1 Quay St", "Porto, PT 4000", "Portugal",
-          "Home: 555-1", "Cell: 555-2"}},
-        {"guest check",
-         false,
-         false,
-         false,
-         true,
-         "none",
-         "Table 4",
-         {"Register ID: R2", "Location: Front", "Date and time: 3/14/2026 / 6:05:09 PM", "For: Table 4"}},
+        {"sale receipt", true, false, false, false, "e1 ", "",
+         QStringList{"Invoice #: 41"} + here + QStringList{sold, "Payment Method: Cash", "Employee: Ada Moss"} +
+             customer},
+        {"reprint, unknown clerk", false, false, false, false, "E9", "",
+         QStringList{"Invoice #: 41"} + here + QStringList{sold, "Payment Method: Cash"} + customer},
+        {"tip receipt: next number, now, no payment or customer", false, true, true, false, "E1", "",
+         QStringList{"Invoice #: 100"} + here + QStringList{now, "Employee: Ada Moss"}},
+        {"reprint while a tip receipt waits for payment", false, false, true, false, "none", "",
+         QStringList{"Invoice #: 100"} + here + QStringList{now, "Payment Method: Cash"} + customer},
+        {"guest check", false, false, false, true, "none", "Table 4", here + QStringList{now, "For: Table 4"}},
     };
     SetSwitches(true, true, true);
     for (const auto& c : cases) {
@@ -260,13 +232,7 @@ TEST_F(RollReceiptTest, CustomerLinesFollowTheSwitchesAndTheRecord) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        {
-            auto t = OpenCustomer();
-            t->FindFirst("customerid = 7");
-            t->Edit();
-            if (*c.field) t->SetValue(c.field, c.value);
-            t->Update();
-        }
+        if (*c.field) EditCustomer7({{c.field, c.value}});
         SetSwitches(c.nameOn, c.addressOn, c.phoneOn);
         PrintRecording().Clear();
         PrintReceiptHeader();
@@ -274,16 +240,7 @@ TEST_F(RollReceiptTest, CustomerLinesFollowTheSwitchesAndTheRecord) {
         const QStringList texts = Texts();
         const qsizetype from = texts.indexOf("Customer ID: 7") + 1;
         EXPECT_EQ(texts.mid(from, texts.indexOf("|Line | Description | Qty.|") - from), c.lines);
-        {
-            auto t = OpenCustomer();
-            t->FindFirst("customerid = 7");
-            t->Edit();
-            t->SetValue("FName", "Rui");
-            t->SetValue("Address", "1 Quay St");
-            t->SetValue("home", "555-1");
-            t->SetValue("work", "none");
-            t->Update();
-        }
+        EditCustomer7({{"FName", "Rui"}, {"Address", "1 Quay St"}, {"home", "555-1"}, {"work", "none"}});
     }
 }
 

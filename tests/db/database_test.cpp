@@ -32,6 +32,12 @@ protected:
         }
         t.db().CommitTrans();
     }
+    // Appends one SalesGrid line numbered n through an open table.
+    static void AddLine(Recordset& rs, int n) {
+        rs.AddNew();
+        rs.SetValue("itemno", n);
+        rs.Update();
+    }
     template <typename Fn>
     int ErrorNumberOf(Fn&& fn) {
         try {
@@ -91,9 +97,7 @@ TEST_F(DatabaseTest, RowsAddedDuringAWalkAreReachedAtItsEnd) {
     int seen = 0;
     for (; !t->Eof(); t->MoveNext()) {
         if (++seen == 20) {
-            t->AddNew();
-            t->SetValue("itemno", 21);
-            t->Update();
+            AddLine(t.rs(), 21);
             EXPECT_EQ(t->Number("itemno"), 20) << "the current row stays where it was";
         }
     }
@@ -301,20 +305,15 @@ TEST_F(DatabaseTest, ItemLookupUsesTheKeyIndex) {
 
 TEST_F(DatabaseTest, TransactionsCommitRollBackAndNest) {
     auto t = OpenLocalSalesGrid();
-    auto add = [&](int n) {
-        t->AddNew();
-        t->SetValue("itemno", n);
-        t->Update();
-    };
     t.db().BeginTrans();
-    add(1);
+    AddLine(t.rs(), 1);
     t.db().BeginTrans();
-    add(2);
+    AddLine(t.rs(), 2);
     t.db().Rollback();  // only the inner part goes
-    add(3);
+    AddLine(t.rs(), 3);
     t.db().CommitTrans();
     t.db().BeginTrans();
-    add(4);
+    AddLine(t.rs(), 4);
     t.db().Rollback();
     EXPECT_EQ(test::Sorted(test::RowTexts(t.db(), "SELECT itemno FROM SalesGrid")), (QStringList{"1", "3"}));
     EXPECT_EQ(ErrorNumberOf([&] { t.db().CommitTrans(); }), ErrGeneral);
@@ -324,23 +323,18 @@ TEST_F(DatabaseTest, ATransactionTheEngineEndedIsRolledBackAndTheNextBeginsAfres
     // The engine rolls a transaction back by itself on a full disk or an I/O
     // error; the ROLLBACK below stands in for that.
     auto t = OpenLocalSalesGrid();
-    auto add = [&](int n) {
-        t->AddNew();
-        t->SetValue("itemno", n);
-        t->Update();
-    };
     t.db().BeginTrans();
     t.db().BeginTrans();
-    add(1);
+    AddLine(t.rs(), 1);
     t.db().Execute("ROLLBACK");
     EXPECT_EQ(ErrorNumberOf([&] { t.db().BeginTrans(); }), ErrGeneral);  // no inner part on its own
     EXPECT_EQ(ErrorNumberOf([&] { t.db().Rollback(); }), 0);
     EXPECT_EQ(ErrorNumberOf([&] { t.db().Rollback(); }), 0);
     t.db().BeginTrans();
-    add(2);
+    AddLine(t.rs(), 2);
     t.db().Rollback();  // a real transaction again, so this undoes the line
     t.db().BeginTrans();
-    add(3);
+    AddLine(t.rs(), 3);
     t.db().CommitTrans();
     EXPECT_EQ(test::RowTexts(t.db(), "SELECT itemno FROM SalesGrid"), QStringList{"3"});
     EXPECT_EQ(ErrorNumberOf([&] { t.db().Rollback(); }), ErrGeneral);
@@ -350,9 +344,7 @@ TEST_F(DatabaseTest, AHandleClosedInATransactionGivesItsChangesUp) {
     {
         auto t = OpenLocalSalesGrid();
         t.db().BeginTrans();
-        t->AddNew();
-        t->SetValue("itemno", 1);
-        t->Update();
+        AddLine(t.rs(), 1);
     }  // no commit
     auto t = OpenLocalSalesGrid();
     EXPECT_EQ(t->RecordCount(), 0);
@@ -430,12 +422,7 @@ TEST_F(DatabaseTest, AClosedHandleRefusesFurtherUse) {
 }
 
 TEST_F(DatabaseTest, AFileReplacedUnderItsNameIsOpenedAfresh) {
-    {
-        auto t = OpenLocalSalesGrid();
-        t->AddNew();
-        t->SetValue("itemno", 1);
-        t->Update();
-    }
+    AddLine(OpenLocalSalesGrid().rs(), 1);
     // Another copy of the file (a restored backup, say) takes its place.
     const QString file = MapFixedPath(LocalDatabaseFile);
     CloseAllConnections();

@@ -24,24 +24,41 @@ namespace {
 
 using test::ScreenTest;
 
-// A screen with a box and the input boxes' keyboard in its frame.
-class KeysForm : public Screen {
+// A screen with a box that its keyboard types into; the stand-in for each
+// keyboard makes the keys.
+class KeyboardStandIn : public Screen {
 public:
-    KeysForm() : Screen("KeysForm") {}
     Ctl<QLineEdit> Text1{this};
     Ctl<OnScreenKeyboard> Keyboard{this};
     KeyboardState state;
 
 protected:
+    KeyboardStandIn(const char* name, int boxWidth, int width, int height)
+        : Screen(name), boxWidth_(boxWidth), width_(width), height_(height) {}
+    virtual OnScreenKeyboard* MakeKeys() = 0;
     void BuildControls() override {
         Text1 = new QLineEdit(Window());
-        Place(Text1, 120, 120, 4000, 285);
-        QGroupBox* frame = MakeKeyboardFrame(Window(), 120, 600, 11535, 3255);
-        Keyboard = new OnScreenKeyboard(frame, KeyboardKind::InputBox, state, 0, 0);
+        Place(Text1, 120, 120, boxWidth_, 285);
+        Keyboard = MakeKeys();
     }
     void Form_Load() override {
-        Resize(11895, 4200);
+        Resize(width_, height_);
         KeyboardTarget = Text1.get();
+    }
+
+private:
+    int boxWidth_, width_, height_;
+};
+
+// The input boxes' keyboard in its frame.
+class KeysForm : public KeyboardStandIn {
+public:
+    KeysForm() : KeyboardStandIn("KeysForm", 4000, 11895, 4200) {}
+
+protected:
+    OnScreenKeyboard* MakeKeys() override {
+        QGroupBox* frame = MakeKeyboardFrame(Window(), 120, 600, 11535, 3255);
+        return new OnScreenKeyboard(frame, KeyboardKind::InputBox, state, 0, 0);
     }
 };
 
@@ -191,23 +208,12 @@ TEST_F(KeyboardTest, TheFloatingKeyboardTypesWithoutTakingTheFocus) {
     EXPECT_TRUE(AutoCompleteArmed) << "closing re-arms type-ahead when it is enabled";
 }
 
-class CheckoutStandIn : public Screen {
+class CheckoutStandIn : public KeyboardStandIn {
 public:
-    CheckoutStandIn() : Screen("CheckoutStandIn") {}
-    Ctl<QLineEdit> Text1{this};
-    Ctl<OnScreenKeyboard> Keyboard{this};
-    KeyboardState state;
+    CheckoutStandIn() : KeyboardStandIn("CheckoutStandIn", 3000, kCheckoutWidth, kCheckoutHeightHidden) {}
 
 protected:
-    void BuildControls() override {
-        Text1 = new QLineEdit(Window());
-        Place(Text1, 120, 120, 3000, 285);
-        Keyboard = MakeCheckoutCustomerKeyboard(Window(), state).keys;
-    }
-    void Form_Load() override {
-        Resize(kCheckoutWidth, kCheckoutHeightHidden);
-        KeyboardTarget = Text1.get();
-    }
+    OnScreenKeyboard* MakeKeys() override { return MakeCheckoutCustomerKeyboard(Window(), state).keys; }
 };
 
 TEST_F(KeyboardTest, TheCheckoutCustomerKeyboardHasItsOwnNamesAndSwitch) {

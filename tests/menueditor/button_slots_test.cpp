@@ -11,6 +11,7 @@
 #include "mainscreen/passwords.h"
 #include "menu_editor_fixture.h"
 #include "support/query_rows.h"
+#include "support/drink_items.h"
 
 namespace qv::test {
 namespace {
@@ -366,22 +367,7 @@ TEST_P(SetupMenu, TheEntryOpensTheEditorForThoseWithTheRight) {
 class QuickButtonRoad : public MenuEditorTest {};
 
 TEST_P(QuickButtonRoad, AButtonStampedInTheEditorRingsItsItemUpAtTheRegister) {
-    {
-        auto inv = OpenInventory();
-        inv->AddNew();
-        inv->SetValue("ItemID", "7001");
-        inv->SetValue("itemdescription", "cola");
-        inv->SetValue("supplyprice", 2);
-        inv->SetValue("Class", "DRINKS");
-        inv->SetValue("dtq", true);
-        inv->Update();
-        auto markup = OpenMarkup();
-        markup->AddNew();
-        markup->SetValue("Class", "DRINKS");
-        markup->SetValue("tax", 0);
-        markup->SetValue("tax2", 0);
-        markup->Update();
-    }
+    AddDrinkItems({{"7001", "cola"}});
     const QString cola = WritePicture("cola.png");
     SetTabRows({{"Drinks"}});
     ClearPages();

@@ -14,12 +14,12 @@
 #include <atomic>
 #include <thread>
 
-#include "dialogs/floating_keyboard.h"
 #include "mainscreen/passwords.h"
-#include "dialogs/yes_no_box.h"
 #include "inventory/item_editor.h"
 #include "sale_fixture.h"
 #include "support/pseudo_terminal.h"
+#include "support/modal_answers.h"
+#include "support/item_entry_keys.h"
 
 namespace qv {
 namespace {
@@ -160,19 +160,8 @@ TEST_F(ItemEntryTest, OnlyANumberAndANumericQuantityRingUp) {
 
 TEST_F(ItemEntryTest, EnterInEitherBoxThroughTheKeyboardRingsUpTheSameLine) {
     AddItem({.id = "5001", .supply = 2});
-    QTest::keyClicks(F().Text1, "5001");
-    QTest::keyClick(F().Text1, Qt::Key_Return);
-    F().Text1->setText("5001");
-    F().Text7->setText("");
-    QTest::keyClicks(F().Text7, "2");
-    QTest::keyClick(F().Text7, Qt::Key_Return);
-    // The floating keyboard's Enter rings up what "Item #" holds when it is the target.
-    F().Text1->setText("5001");
-    KeyboardTarget = F().Text1.get();
-    screen<Form42>().Enter();
-    F().Text1->setText("5001");
-    KeyboardTarget = F().Text6.get();
-    screen<Form42>().Enter();
+    // Return in either box; the floating keyboard's Enter rings up what "Item #" holds when it is the target.
+    test::EnterItemFourWays(F().Text1.get(), F().Text7.get(), F().Text6.get(), "5001");
 
     const QList<StoredLine> lines = Lines();
     ASSERT_EQ(lines.size(), 3);
@@ -248,14 +237,7 @@ TEST_F(ItemEntryTest, AWeighedItemIsWeighedWhenAScaleIsThere) {
 
 // An unknown number asks whether to add it; the answer and the right decide.
 TEST_F(ItemEntryTest, AnUnknownNumberIsOfferedToTheInventoryOnlyWithTheRight) {
-    {
-        auto t = OpenEmployee();
-        t->AddNew();
-        t->SetValue("empnumber", "7");
-        t->SetValue("EmpPass", HashPassword("c7"));
-        t->SetValue("pass10", false);
-        t->Update();
-    }
+    test::AddClerkWithoutInventoryRight();
     const QString question = "No such item in inventory ! Would you like to insert this item in inventory now?";
     const struct {
         const char* name;
@@ -272,11 +254,7 @@ TEST_F(ItemEntryTest, AnUnknownNumberIsOfferedToTheInventoryOnlyWithTheRight) {
         SetSessionPassword(c.manager ? TypedPassword::PasswordsDisabled() : TypedPassword("c7"));
         ClearRecordedMsgBoxes();
         QString asked;
-        WhenModal("Form44", [&](Screen& s) {
-            auto& box = static_cast<Form44&>(s);
-            asked = box.Label1->text();
-            c.yes ? box.ImgCom1_Click() : box.ImgCom2_Click();
-        });
+        test::AnswerYesNo(c.yes, &asked);
         Ring(" nope12 ", "1");
         EXPECT_EQ(asked, question);
         if (c.message.isEmpty()) {

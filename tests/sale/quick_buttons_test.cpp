@@ -19,6 +19,7 @@
 #include "mainscreen/form1.h"
 #include "mainscreen/login_form.h"
 #include "support/screen_fixture.h"
+#include "support/drink_items.h"
 
 namespace qv {
 namespace {
@@ -299,24 +300,7 @@ TEST_F(QuickMenuTest, TabsSelectSubMenusAtPage1AndTheArrowsStepBetweenTabRows) {
 }
 
 TEST_F(QuickMenuTest, APressOnAnyPartOfAButtonRingsItsCaptionUpUncompleted) {
-    {
-        auto inv = OpenInventory();
-        for (const char* id : {"COLA LIGHT", "COLA"}) {
-            inv->AddNew();
-            inv->SetValue("ItemID", QString::fromLatin1(id));
-            inv->SetValue("itemdescription", QString::fromLatin1(id).toLower());
-            inv->SetValue("supplyprice", 2);
-            inv->SetValue("Class", "DRINKS");
-            inv->SetValue("dtq", true);
-            inv->Update();
-        }
-        auto markup = OpenMarkup();
-        markup->AddNew();
-        markup->SetValue("Class", "DRINKS");
-        markup->SetValue("tax", 0);
-        markup->SetValue("tax2", 0);
-        markup->Update();
-    }
+    test::AddDrinkItems({{"COLA LIGHT", "cola light"}, {"COLA", "cola"}});
     ClearPages();
     // Written into "Item #" while its type-ahead could run, "cola " would
     // become "cola LIGHT": the press writes it with the completion disarmed.

@@ -19,6 +19,8 @@
 #include "tables/open_orders_list.h"
 #include "tables/phone_orders.h"
 #include "ui/caption_fitting.h"
+#include "support/modal_answers.h"
+#include "support/item_entry_keys.h"
 
 namespace qv {
 namespace {
@@ -98,19 +100,8 @@ TEST_F(OrderEntryTest, EnterAppendsALineByTheStockRulesAndWritesNothing) {
 
 TEST_F(OrderEntryTest, EnterInTheQuantityBoxOrOnTheFloatingKeyboardEntersTheSameWay) {
     AddItem({.id = "5001", .description = "Soup"});
-    QTest::keyClicks(O().Text1, "5001");
-    QTest::keyClick(O().Text1, Qt::Key_Return);
-    O().Text1->setText("5001");
-    O().Text7->setText("");
-    QTest::keyClicks(O().Text7, "2");
-    QTest::keyClick(O().Text7, Qt::Key_Return);
     // The keyboard's Enter enters only while it types into "Item #".
-    O().Text1->setText("5001");
-    KeyboardTarget = O().Text1.get();
-    screen<Form42>().Enter();
-    O().Text1->setText("5001");
-    KeyboardTarget = O().Text7.get();
-    screen<Form42>().Enter();
+    test::EnterItemFourWays(O().Text1.get(), O().Text7.get(), O().Text7.get(), "5001");
     EXPECT_EQ(OrderLines(), (QStringList{Line("1", "1", "Soup", "5001"), Line("2", "2", "Soup", "5001"),
                                          Line("3", "1", "Soup", "5001")}));
     EXPECT_EQ(O().Text1->text(), "5001");
@@ -182,14 +173,7 @@ TEST_F(OrderEntryTest, MenuButtonsModifiersAndTheirCaptionsAndPicturesEnterTheir
 }
 
 TEST_F(OrderEntryTest, AnUnknownNumberOpensTheItemEditorOnlyWithTheRight) {
-    {
-        auto t = OpenEmployee();
-        t->AddNew();
-        t->SetValue("empnumber", "7");
-        t->SetValue("EmpPass", HashPassword("c7"));
-        t->SetValue("pass10", false);
-        t->Update();
-    }
+    test::AddClerkWithoutInventoryRight();
     const struct {
         const char* name;
         bool manager;
@@ -200,11 +184,7 @@ TEST_F(OrderEntryTest, AnUnknownNumberOpensTheItemEditorOnlyWithTheRight) {
         SetSessionPassword(c.manager ? TypedPassword::PasswordsDisabled() : TypedPassword("c7"));
         ClearRecordedMsgBoxes();
         QString asked;
-        WhenModal("Form44", [&asked](Screen& s) {
-            auto& box = static_cast<Form44&>(s);
-            asked = box.Label1->text();
-            box.ImgCom1_Click();
-        });
+        test::AnswerYesNo(true, &asked);
         AutoCompleteEnabled = AutoCompleteArmed = true;
         Enter(" nope1 ");
         AutoCompleteEnabled = AutoCompleteArmed = false;
