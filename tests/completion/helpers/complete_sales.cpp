@@ -7,8 +7,6 @@
 // With STEP and HIT, the process kills itself at the HIT-th pass of that
 // step of storing a sale.
 
-#include <signal.h>
-
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <cstdio>
@@ -18,15 +16,9 @@
 #include "ui/globals.h"
 #include "db/table_openers.h"
 #include "platform/data_folder.h"
+#include "support/helper_program.h"
 
 namespace {
-
-QByteArray killStep;
-int killHit = 0;
-
-void KillAtStep(const char* step) {
-    if (killStep == step && --killHit == 0) ::raise(SIGKILL);
-}
 
 // The ticket's lines, written in one go as the register does line by line.
 void RingUp(const QString& tag, int lines) {
@@ -58,12 +50,8 @@ int main(int argc, char* argv[]) {
     qv::PaymentText = "Cash";
     qv::CurrentEmployeeNumber = "none";
     const int count = args.at(3).toInt(), lines = args.at(4).toInt();
-    if (args.size() == 7) {
-        killStep = args.at(5).toLatin1();
-        killHit = args.at(6).toInt();
-        qv::CompletionStepHook = KillAtStep;
-    }
-    try {
+    qv::CompletionStepHook = qv::helper::KillPointFrom(args, 5);
+    return qv::helper::ReportingDbErrors([&] {
         for (int sale = 1; sale <= count; ++sale) {
             RingUp(QStringLiteral("%1-%2").arg(qv::RegisterName).arg(sale), lines);
             const long number = qv::TakeNextInvoiceNumber();
@@ -71,9 +59,6 @@ int main(int argc, char* argv[]) {
             std::printf("stored %ld\n", number);
             std::fflush(stdout);
         }
-    } catch (const qv::DbError& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
-    return 0;
+        return 0;
+    });
 }

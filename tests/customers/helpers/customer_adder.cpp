@@ -8,6 +8,7 @@
 
 #include "customers/customer_editor.h"
 #include "platform/data_folder.h"
+#include "support/helper_program.h"
 #include "ui/helpers.h"
 #include "ui/msgbox.h"
 
@@ -25,10 +26,7 @@ int main(int argc, char** argv) {
         editor.Text1->setText(tag);
         editor.Text2->setText(QString::number(n));
         editor.ImgCom1_Click();
-        for (const qv::MsgBoxRecord& m : qv::RecordedMsgBoxes()) {
-            std::fprintf(stderr, "%s\n", qPrintable(m.prompt));
-            return 1;
-        }
+        if (qv::helper::ReportedAMessage()) return 1;
     }
     qv::ScreenRegistry::DestroyAll();
     return 0;

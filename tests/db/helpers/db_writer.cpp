@@ -11,6 +11,7 @@
 
 #include "db/table_openers.h"
 #include "platform/data_folder.h"
+#include "support/helper_program.h"
 
 namespace {
 
@@ -63,14 +64,11 @@ int main(int argc, char* argv[]) {
     const QStringList args = app.arguments();
     if (args.size() < 3) return 2;
     qv::SetDataFolder(args.at(1));
-    try {
+    return qv::helper::ReportingDbErrors([&] {
         const QString mode = args.at(2);
         if (mode == "groups") return Groups();
         if (mode == "add" && args.size() == 5) return Add(args.at(3).toInt(), args.at(4));
         if (mode == "hold") return Hold();
-    } catch (const qv::DbError& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
-    return 2;
+        return 2;
+    });
 }

@@ -9,6 +9,7 @@
 #include "completion/sale_completion.h"
 #include "db/db_error.h"
 #include "platform/data_folder.h"
+#include "support/helper_program.h"
 #include "ui/globals.h"
 
 int main(int argc, char* argv[]) {
@@ -18,14 +19,11 @@ int main(int argc, char* argv[]) {
     qv::SetDataFolder(args.at(1));
     qv::DatabasePath = QString::fromLatin1(qv::LocalDatabaseFile);
     const int count = args.at(2).toInt();
-    try {
+    return qv::helper::ReportingDbErrors([&] {
         for (int i = 0; i < count; ++i) {
             std::printf("%ld\n", qv::TakeNextInvoiceNumber());
             std::fflush(stdout);
         }
-    } catch (const qv::DbError& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
-    return 0;
+        return 0;
+    });
 }

@@ -12,6 +12,7 @@
 
 #include "platform/clock.h"
 #include "platform/data_folder.h"
+#include "support/helper_program.h"
 #include "staff/time_clock_punch.h"
 #include "ui/helpers.h"
 #include "ui/msgbox.h"
@@ -29,10 +30,7 @@ int main(int argc, char** argv) {
         clock.Load();
         clock.Text1->setText(punch.at(0));
         clock.PunchInOut();
-        for (const qv::MsgBoxRecord& m : qv::RecordedMsgBoxes()) {
-            std::fprintf(stderr, "%s\n", qPrintable(m.prompt));
-            return 1;
-        }
+        if (qv::helper::ReportedAMessage()) return 1;
         QStringList shown = {clock.Text9->text()};
         shown << clock.TimeBoxTexts();
         std::printf("%s\n", shown.join(QLatin1Char('|')).toUtf8().constData());
