@@ -15,6 +15,12 @@ public:
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return QSize(1, rowHeight_); }
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         painter->save();
+        // A printed page draws its lists into a picture, where the list's
+        // own edge does not clip: a text wider than its column is cut at
+        // the column's edge here (the row's height may still be passed).
+        const QRect& row = option.rect;
+        painter->setClipRect(QRect(row.left(), row.top() - row.height(), row.width(), 3 * row.height()),
+                             Qt::IntersectClip);
         painter->setFont(option.widget ? option.widget->font() : option.font);
         painter->setPen(Qt::black);
         painter->drawText(option.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,

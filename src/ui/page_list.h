@@ -1,8 +1,8 @@
 #pragma once
 // The column lists of a printed page: a list box that holds a fixed number
-// of rows in its height, each row's text drawn whole (also where a line of
-// the font is taller than the row), with no scroll bars, selection or focus,
-// on white.
+// of rows in its height, each row's text drawn whole in its height (also
+// where a line of the font is taller than the row) and cut at the list's
+// edges in its width, with no scroll bars, selection or focus, on white.
 
 class QFont;
 class QListWidget;
