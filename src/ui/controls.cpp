@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <algorithm>
 #include <cmath>
 
 #include "ui/events.h"
@@ -189,6 +190,14 @@ CaptionedButton MakeCaptionedButton(QWidget* parent, ButtonPlace place, const QS
     CaptionedButton made{button.normal, button.pressed, nullptr};
     made.caption = MakeCaption(parent, caption, place.left + 120, place.top + (place.height - captionHeight) / 2,
                                place.width - 240, captionHeight, button.normal);
+    // A caption that its width wraps onto more lines than the height given
+    // holds gets the height of its lines (the button's at most), still across
+    // the button's middle, so that no line is cut at its top or bottom.
+    const QRect box = made.caption->geometry();
+    const int lines = std::min(made.caption->heightForWidth(box.width()), button.normal->height());
+    if (lines > box.height())
+        made.caption->setGeometry(box.left(), button.normal->y() + (button.normal->height() - lines) / 2, box.width(),
+                                  lines);
     OnClick(button.normal, std::move(onClick));
     return made;
 }
