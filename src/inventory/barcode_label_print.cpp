@@ -42,9 +42,13 @@ QString ListLabelPrice(double supply, double markup, std::optional<double> tax, 
 }
 
 bool Form24::SettingsAreNumbers() {
-    for (QLineEdit* box : {Text4.get(), Text5.get(), Text6.get(), Text8.get()})
-        if (!BoxNumber(box->text())) return false;
-    return BoxCount(Text7->text()).has_value();
+    // A font size beyond what a printer takes is refused like a non-number:
+    // it would leave the labels unprintable.
+    for (QLineEdit* box : {Text4.get(), Text5.get(), Text6.get()}) {
+        const std::optional<double> size = BoxNumber(box->text());
+        if (!size || *size > kLargestFontSize) return false;
+    }
+    return BoxNumber(Text8->text()) && BoxCount(Text7->text()).has_value();
 }
 
 void Form24::ImgCom6_Click() {

@@ -241,7 +241,7 @@ void Printer::SetFontName(const QString& name) {
     if (!name.trimmed().isEmpty()) fontName_ = name;
 }
 void Printer::SetFontSize(double points) {
-    if (points > 0) fontSize_ = points;
+    if (points > 0 && points <= kLargestFontSize) fontSize_ = points;
 }
 void Printer::SetFontBold(bool bold) { bold_ = bold; }
 

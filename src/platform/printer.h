@@ -45,6 +45,10 @@ QString PrintFolder();  // <data folder>/print
 
 class RecordingPaintDevice;
 
+// The largest point size a printed font takes (a line 30 inches high); a
+// larger size draws nothing a page can hold and makes a PDF unreadable.
+inline constexpr double kLargestFontSize = 2160;
+
 class Printer {
 public:
     Printer();
@@ -64,7 +68,8 @@ public:
     QString FontName() const { return fontName_; }
     void SetFontName(const QString& name);
     double FontSize() const { return fontSize_; }  // points
-    void SetFontSize(double points);               // ignored unless > 0
+    // Ignored unless above 0 and at most kLargestFontSize.
+    void SetFontSize(double points);
     bool FontBold() const { return bold_; }
     void SetFontBold(bool bold);
 

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPrintPreviewDialog>
@@ -231,6 +232,24 @@ TEST_F(BarcodeLabelsTest, AddRefusesSilentlyAndClearTakesTheSelectedLineOrAll) {
     EXPECT_EQ(f.List2->count(), 0);
 }
 
+TEST_F(BarcodeLabelsTest, TheButtonCaptionsAreReadWholeOnTheirButtons) {
+    Form24& f = Open();
+    for (int round = 0; round < 2; ++round) {  // also where list mode moved them
+        SCOPED_TRACE(round);
+        const struct {
+            QLabel* caption;
+            QWidget* button;
+        } buttons[] = {{f.Label34, f.ImgCom6}, {f.Label35, f.ImgCom1}};
+        for (const auto& b : buttons) {
+            SCOPED_TRACE(b.caption->text().toStdString());
+            EXPECT_LE(b.caption->heightForWidth(b.caption->width()), b.caption->height()) << "every line in its box";
+            EXPECT_TRUE(b.button->geometry().contains(b.caption->geometry()));
+            EXPECT_NEAR(b.caption->geometry().center().y(), b.button->geometry().center().y(), 1);
+        }
+        f.ImgUnChk4_Click();
+    }
+}
+
 TEST_F(BarcodeLabelsTest, ListModeMakesRoomAndOffersEveryItemNumber) {
     AddItem("A1", "Cola", 1, 50);
     AddItem("b2 ", "Tea", 1, 50);
@@ -322,7 +341,7 @@ TEST_F(BarcodeLabelsTest, TheLabelPrinterPrintsTheCountOfLabelsInOneDocument) {
     EXPECT_EQ(PrintRecording().documentNumber, 1);
 }
 
-TEST_F(BarcodeLabelsTest, ZeroLabelsOrANonNumberPrintsNothing) {
+TEST_F(BarcodeLabelsTest, ZeroLabelsANonNumberOrAnUnprintableFontSizePrintsNothing) {
     const QString settings = "Error: Please enter a number in the fields for font size and column(s) number.";
     const struct {
         Ctl<QLineEdit> Form24::*box;
@@ -332,6 +351,8 @@ TEST_F(BarcodeLabelsTest, ZeroLabelsOrANonNumberPrintsNothing) {
         {&Form24::Text7, "0", false},   {&Form24::Text7, "-3", false}, {&Form24::Text7, "40000", true},
         {&Form24::Text7, "", true},     {&Form24::Text4, "big", true}, {&Form24::Text6, "1,5,5", true},
         {&Form24::Text8, "inf", true},  {&Form24::Text5, "nan", true},
+        // font sizes no printer takes: the page would come out unreadable
+        {&Form24::Text5, "1e300", true}, {&Form24::Text4, "99999999999999", true}, {&Form24::Text6, "2161", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMap>
 #include <QRegularExpression>
+#include <limits>
 #include <tuple>
 
 #include "completion/cash_drawer.h"
@@ -271,6 +272,19 @@ TEST_F(PrinterTest, TheBarcodeFontPrintsCode39Bars) {
     }
     EXPECT_NEAR(left, 300, 0.5);
     EXPECT_NEAR(right - left, width, 1);  // what centring measures is what is drawn
+}
+
+TEST_F(PrinterTest, AFontSizeNoPrinterTakesIsIgnored) {
+    Printer& p = CurrentPrinter();
+    p.SetFontName(BarcodeFontName);
+    p.SetFontSize(12);
+    for (double size : {0.0, -4.0, 2160.5, 1e300, 99999999999999.0, std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(size);
+        p.SetFontSize(size);
+        EXPECT_EQ(p.FontSize(), 12);
+    }
+    p.SetFontSize(kLargestFontSize);
+    EXPECT_EQ(p.FontSize(), kLargestFontSize);
 }
 
 TEST_F(PrinterTest, APrintedScreenKeepsItsTextWhereTheScreenShowsIt) {
