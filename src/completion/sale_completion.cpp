@@ -37,14 +37,59 @@ void Step(const char* name) {
 // undone at the next start by looking into that same file.
 const QString kMarkerTable = QStringLiteral("CompletingInvoice");
 
-void EnsureMarkerTable(Database& local) {
-    local.Execute(QStringLiteral(
-        "CREATE TABLE IF NOT EXISTS CompletingInvoice (invoiceid INTEGER NOT NULL, databasepath TEXT)"));
-    // A note table of an earlier version has no file column yet.
-    if (!local.SelectValue(QStringLiteral("SELECT 1 FROM pragma_table_info('CompletingInvoice') "
-                                          "WHERE name = 'databasepath'"))
+void AddMissingColumn(Database& local, const QString& column, const QString& type) {
+    if (!local.SelectValue(QStringLiteral("SELECT 1 FROM pragma_table_info('CompletingInvoice') WHERE name = ?1"),
+                           {column})
              .isValid())
-        local.Execute(QStringLiteral("ALTER TABLE CompletingInvoice ADD COLUMN databasepath TEXT"));
+        local.Execute(QStringLiteral("ALTER TABLE CompletingInvoice ADD COLUMN %1 %2").arg(column, type));
+}
+
+// The note also keeps which ticket lines (SalesGrid rowids) the sale takes
+// off once stored, and `lastline` (the highest of them) says that it does: a
+// note of an earlier version has none, and its sale took the whole ticket.
+// A line taken off the ticket while the sale waits leaves the list at once:
+// SQLite may give its rowid to a line rung up later, which must stay.
+void EnsureMarkerTable(Database& local) {
+    local.Execute(QStringLiteral("CREATE TABLE IF NOT EXISTS CompletingInvoice "
+                                 "(invoiceid INTEGER NOT NULL, databasepath TEXT, lastline INTEGER)"));
+    // A note table of an earlier version lacks the later columns.
+    AddMissingColumn(local, QStringLiteral("databasepath"), QStringLiteral("TEXT"));
+    AddMissingColumn(local, QStringLiteral("lastline"), QStringLiteral("INTEGER"));
+    local.Execute(QStringLiteral("CREATE TABLE IF NOT EXISTS CompletingLines (line INTEGER PRIMARY KEY)"));
+    local.Execute(QStringLiteral("CREATE TRIGGER IF NOT EXISTS CompletingLineGone AFTER DELETE ON SalesGrid "
+                                 "BEGIN DELETE FROM CompletingLines WHERE line = old.rowid; END"));
+}
+
+// Notes the sale `invoiceNumber` being stored into `file` with the lines on
+// the ticket now, in the caller's transaction (the one that reads them).
+void WriteMarker(Database& local, long invoiceNumber, const QString& file) {
+    EnsureMarkerTable(local);
+    local.Execute(QStringLiteral("DELETE FROM CompletingLines"));
+    local.Execute(QStringLiteral("INSERT INTO CompletingLines (line) SELECT rowid FROM SalesGrid"));
+    local.Execute(QStringLiteral("INSERT INTO CompletingInvoice (invoiceid, databasepath, lastline) "
+                                 "VALUES (?1, ?2, (SELECT coalesce(max(rowid), 0) FROM SalesGrid))"),
+                  {qlonglong(invoiceNumber), file});
+}
+
+void ClearMarker(Database& local) {
+    local.Execute(QStringLiteral("DELETE FROM CompletingInvoice"));
+    local.Execute(QStringLiteral("DELETE FROM CompletingLines"));
+}
+
+// A stored sale leaves the ticket, in the caller's transaction: the lines
+// noted with it, so that lines rung up while it waited for its file stay and
+// are numbered from 1 again; with a note of an earlier version, the whole
+// ticket, as then.
+void TakeSaleOffTicket(Database& local) {
+    if (local.SelectValue(QStringLiteral("SELECT 1 FROM CompletingInvoice WHERE lastline IS NOT NULL")).isValid()) {
+        local.Execute(QStringLiteral("DELETE FROM SalesGrid WHERE rowid IN (SELECT line FROM CompletingLines) "
+                                     "AND rowid <= (SELECT max(lastline) FROM CompletingInvoice)"));
+        local.Execute(QStringLiteral("UPDATE SalesGrid SET itemno = "
+                                     "(SELECT count(*) FROM SalesGrid AS s WHERE s.rowid <= SalesGrid.rowid)"));
+    } else {
+        local.Execute(QStringLiteral("DELETE FROM SalesGrid"));
+    }
+    ClearMarker(local);
 }
 
 bool SameFile(const QString& a, const QString& b) {
@@ -179,8 +224,9 @@ long WriteInvoice(Database& db, long invoiceNumber, const QList<SoldLine>& lines
 }
 
 // Storing into a shared file apart from the register's: the register notes
-// the sale it is storing, stores it into the shared file, then empties its
-// ticket and clears the note. FinishInterruptedSale settles a note left behind.
+// the sale it is storing, stores it into the shared file, then takes the
+// sale's lines off its ticket and clears the note. FinishInterruptedSale
+// settles a note left behind.
 QList<SoldLine> StoreSaleInTwoFiles(Database& local, Database& shared, const QString& sharedPath, long invoiceNumber,
                                     bool walkInCustomer) {
     const QString localPath = QString::fromLatin1(LocalDatabaseFile);
@@ -188,9 +234,7 @@ QList<SoldLine> StoreSaleInTwoFiles(Database& local, Database& shared, const QSt
     InFile(localPath, [&] {
         InOneTransaction(local, [&] {
             RefuseWhileUnsettled(local);
-            EnsureMarkerTable(local);
-            local.Execute(QStringLiteral("INSERT INTO CompletingInvoice (invoiceid, databasepath) VALUES (?1, ?2)"),
-                          {qlonglong(invoiceNumber), sharedPath});
+            WriteMarker(local, invoiceNumber, sharedPath);
             lines = ReadTicket(local);
         });
     });
@@ -207,7 +251,7 @@ QList<SoldLine> StoreSaleInTwoFiles(Database& local, Database& shared, const QSt
         if (!began) {
             // The shared file took nothing: the note goes, the ticket stays.
             try {
-                local.Execute(QStringLiteral("DELETE FROM CompletingInvoice"));
+                InOneTransaction(local, [&] { ClearMarker(local); });
             } catch (const DbError&) {
                 // The note stays and is settled like one of a stopped run.
             }
@@ -223,10 +267,7 @@ QList<SoldLine> StoreSaleInTwoFiles(Database& local, Database& shared, const QSt
     SaleCustomerNumber = customerNumber;
     Step("invoice-committed");
     try {
-        InOneTransaction(local, [&] {
-            local.Execute(QStringLiteral("DELETE FROM SalesGrid"));
-            local.Execute(QStringLiteral("DELETE FROM CompletingInvoice"));
-        });
+        InOneTransaction(local, [&] { TakeSaleOffTicket(local); });
     } catch (const DbError& e) {
         // Stored, but the ticket is still there with its note: the next
         // TENDER or start takes it off.
@@ -313,8 +354,11 @@ InterruptedSale FinishInterruptedSale() {
         return sale;  // waits, with its ticket, until the file is back
     }
     InOneTransaction(local, [&] {
-        if (stored) local.Execute(QStringLiteral("DELETE FROM SalesGrid"));
-        local.Execute(QStringLiteral("DELETE FROM CompletingInvoice"));
+        EnsureMarkerTable(local);  // a note of an earlier version
+        if (stored)
+            TakeSaleOffTicket(local);
+        else
+            ClearMarker(local);
     });
     sale.outcome = stored ? InterruptedSale::kFinished : InterruptedSale::kUndone;
     return sale;

@@ -53,7 +53,8 @@ QList<SoldLine> StoreSale(long invoiceNumber, bool walkInCustomer = false);
 struct InterruptedSale {
     enum Outcome {
         kNone,      // no sale was left
-        kFinished,  // its invoice is stored: the ticket has been emptied
+        kFinished,  // its invoice is stored: its lines have left the ticket, lines
+                    // rung up since stay (numbered from 1 again)
         kUndone,    // its invoice is not stored: the ticket stays for a new try
         kWaiting,   // its file cannot be reached: the note and the ticket stay
     };

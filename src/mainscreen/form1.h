@@ -141,6 +141,10 @@ public:
     void RefreshPrices();
     // Re-reads the ticket into the grid.
     void Adodc1_Refresh();
+    // Shows the ticket as stored: its lines in the grid, its totals, and the
+    // line count taken from its last line (at start, and after a stored sale
+    // left lines rung up since).
+    void ShowStoredTicket();
     void ImgCom25_Click();   // Edit Price
     void ImgCom2_Click();    // Delete a line
     void ImgCom1_Click();    // Clear

@@ -235,15 +235,8 @@ void Form1::RunStartUp() {
     // A sale whose storing was cut short by the last run is finished or
     // given back to the ticket before the ticket is read.
     Step([] { FinishInterruptedSale(); });
-    Step([this] {
-        auto t = OpenLocalSalesGrid();
-        if (t->Eof()) return;
-        t->MoveLast();
-        LineCounter = int(t->Number(QStringLiteral("itemno")));
-    });
     // A ticket left open by the last run is shown again with its totals.
-    Step([this] { Adodc1_Refresh(); });
-    Step([this] { RefreshPrices(); });
+    Step([this] { ShowStoredTicket(); });
     Step([] { HashPlainPasswordsAtStart(); });
     Step([] { SealPlainCardSecrets(); });
     CheckLanguageFile();

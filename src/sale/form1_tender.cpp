@@ -45,14 +45,26 @@ bool SettleInterruptedSale(Form1& main) {
         case InterruptedSale::kWaiting:
             MsgBox(WaitingSaleMessage(sale), vbCritical, QStringLiteral("Sale not finished"));
             return false;
-        case InterruptedSale::kFinished:
-            // Its lines left the ticket with it.
-            main.ImgCom3_Click();
+        case InterruptedSale::kFinished: {
+            // Its lines left the ticket with it; lines rung up while it
+            // waited stay for a sale of their own, and Clear All would
+            // take them too.
+            bool linesLeft = false;
+            {
+                auto t = OpenLocalSalesGrid();
+                linesLeft = !t->Eof();
+            }
+            if (linesLeft)
+                main.ShowStoredTicket();
+            else
+                main.ImgCom3_Click();
             MsgBox(QStringLiteral("The sale of invoice %1 was stored before the program stopped; it is taken off "
-                                  "the ticket.")
-                       .arg(sale.invoiceNumber),
+                                  "the ticket.%2")
+                       .arg(sale.invoiceNumber)
+                       .arg(linesLeft ? QStringLiteral(" The lines rung up after it stay on the ticket.") : QString()),
                    vbInformation, QStringLiteral("Sale stored"));
             return false;
+        }
         default:
             return true;
     }

@@ -79,6 +79,19 @@ void Form1::Adodc1_Refresh() {
     for (int c = 0; c < model->columnCount(); ++c) DataGrid1->setColumnWidth(c, TwipsToPixels(kColumnWidths[c]));
 }
 
+void Form1::ShowStoredTicket() {
+    LineCounter = 0;
+    {
+        auto t = OpenLocalSalesGrid();
+        if (!t->Eof()) {
+            t->MoveLast();
+            LineCounter = int(t->Number(QStringLiteral("itemno")));
+        }
+    }
+    Adodc1_Refresh();
+    RefreshPrices();
+}
+
 // The newest lines into view: down by one row less than there are lines.
 // The grid takes lines just read into its scroll range only when it next lays
 // itself out; it does so first, or the line just rung up stays out of view.

@@ -18,7 +18,9 @@
 #include "db/schema.h"
 #include "db/table_openers.h"
 #include "platform/data_folder.h"
+#include "sale/ticket_lines.h"
 #include "support/data_folder_fixture.h"
+#include "support/qt_printers.h"
 
 namespace qv {
 namespace {
@@ -214,6 +216,209 @@ TEST_F(SaleStoringTest, AnInterruptedSaleWaitsForItsOwnFile) {
         ExpectWholeSales(reg, kLines);
         CloseAllConnections();
         QFile::remove(shared);
+    }
+}
+
+// The cashier's work on the ticket while a sale waits for its file.
+struct TicketEdit {
+    enum { kRing, kDelete, kClear } what;
+    int n;  // lines rung up, or the number of the line deleted
+};
+
+// The ticket as "itemno ItemID qty", the waiting sale's lines named "sale".
+QStringList TicketNow(const QString& saleTag) {
+    QStringList rows;
+    auto grid = OpenLocalSalesGrid();
+    for (const QVariantList& r : grid.db().SelectRows("SELECT itemno, ItemID, qty FROM SalesGrid ORDER BY rowid"))
+        rows << QStringLiteral("%1 %2 %3")
+                    .arg(r.at(0).toInt())
+                    .arg(r.at(1).toString() == saleTag ? "sale" : r.at(1).toString())
+                    .arg(r.at(2).toInt());
+    return rows;
+}
+
+// An invoice's lines in the same form.
+QStringList InvoiceLines(Database& shared, long invoice, const QString& saleTag) {
+    QStringList rows;
+    for (const QVariantList& r : shared.SelectRows(
+             "SELECT lineid, ItemID, qty FROM \"Cross\" WHERE invoiceid = ?1 ORDER BY rowid", {qlonglong(invoice)}))
+        rows << QStringLiteral("%1 %2 %3")
+                    .arg(r.at(0).toInt())
+                    .arg(r.at(1).toString() == saleTag ? "sale" : r.at(1).toString())
+                    .arg(r.at(2).toInt());
+    return rows;
+}
+
+// Lines "new" rung up after the last, as item entry does; `rung` counts
+// them, each gets the quantity 10 + its count (11, 12, ...).
+void RingNewLines(int count, int& rung) {
+    auto t = OpenLocalSalesGrid();
+    int next = t.db().SelectValue("SELECT coalesce(max(itemno), 0) + 1 FROM SalesGrid").toInt();
+    for (int i = 0; i < count; ++i) {
+        t->AddNew();
+        t->SetValue("itemno", next++);
+        t->SetValue("ItemID", "new");
+        t->SetValue("qty", 10 + ++rung);
+        t->SetValue("price", 1);
+        t->Update();
+    }
+}
+
+// The line numbered `number` deleted, the lines behind it closing the gap,
+// as the Delete button does.
+void DeleteLine(int number) {
+    auto t = OpenLocalSalesGrid();
+    bool deleted = false;
+    for (int position = 1; !t->Eof(); t->MoveNext(), ++position) {
+        if (deleted) {
+            t->Edit();
+            t->SetValue("itemno", position - 1);
+            t->Update();
+        } else if (t->Number("itemno") == number) {
+            t->Delete();
+            deleted = true;
+        }
+    }
+}
+
+// A register killed while storing sale 2 into the shared file, started again
+// while that file is away: the cashier rings up, deletes lines or clears the
+// ticket meanwhile. Once the file is back, a stored sale takes exactly its own
+// lines off the ticket (whatever rowids SQLite gave the lines rung up since),
+// the lines left are numbered from 1; a sale not stored leaves the ticket as
+// the cashier left it. Each sale is stored once.
+TEST_F(SaleStoringTest, ASettledSaleTakesOnlyItsOwnLinesOffTheTicket) {
+    using E = TicketEdit;
+    const QStringList sale = {"1 sale 1", "2 sale 2", "3 sale 3"};
+    const struct {
+        const char* name;
+        QList<TicketEdit> edits;
+        QStringList ifStored, ifNotStored;  // the ticket once the file is back
+    } cases[] = {
+        {"nothing done", {}, {}, sale},
+        {"lines rung up", {{E::kRing, 2}}, {"1 new 11", "2 new 12"}, sale + QStringList{"4 new 11", "5 new 12"}},
+        {"the sale's last line deleted, then lines rung up (its rowid given again)",
+         {{E::kDelete, 3}, {E::kRing, 2}},
+         {"1 new 11", "2 new 12"},
+         {"1 sale 1", "2 sale 2", "3 new 11", "4 new 12"}},
+        {"lines rung up, then a line of the sale deleted",
+         {{E::kRing, 2}, {E::kDelete, 2}},
+         {"1 new 11", "2 new 12"},
+         {"1 sale 1", "2 sale 3", "3 new 11", "4 new 12"}},
+        {"lines rung up, then one of them deleted",
+         {{E::kRing, 2}, {E::kDelete, 4}},
+         {"1 new 12"},
+         sale + QStringList{"4 new 12"}},
+        {"the ticket cleared, then rung up again",
+         {{E::kClear, 0}, {E::kRing, 2}},
+         {"1 new 11", "2 new 12"},
+         {"1 new 11", "2 new 12"}},
+    };
+    int round = 0;
+    for (const bool stored : {true, false}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(::testing::Message() << (stored ? "stored, " : "not stored, ") << c.name);
+            const QString reg = QStringLiteral("edit-%1").arg(++round);
+            const QString saleTag = reg + "-2";
+            const QString dir = MakeRegister(reg);
+            const QString shared = MakeSharedFile(), away = shared + ".away";
+            ASSERT_EQ(Run({dir, shared, "3", "3", stored ? "invoice-committed" : "marker-written", "2"}),
+                      QProcess::CrashExit);
+
+            ASSERT_TRUE(QFile::rename(shared, away));
+            ASSERT_EQ(Restart(dir, "same").outcome, InterruptedSale::kWaiting);
+            int rung = 0;
+            for (const TicketEdit& e : c.edits) {
+                if (e.what == E::kRing) RingNewLines(e.n, rung);
+                if (e.what == E::kDelete) DeleteLine(e.n);
+                if (e.what == E::kClear) RemoveTicketLines(false);
+            }
+            CloseAllConnections();
+            ASSERT_TRUE(QFile::rename(away, shared));
+
+            const QStringList expected = stored ? c.ifStored : c.ifNotStored;
+            const InterruptedSale settled = Restart(dir, shared);
+            EXPECT_EQ(settled.outcome, stored ? InterruptedSale::kFinished : InterruptedSale::kUndone);
+            EXPECT_EQ(TicketNow(saleTag), expected);
+            EXPECT_EQ(Restart(dir, shared).outcome, InterruptedSale::kNone);
+            EXPECT_EQ(TicketNow(saleTag), expected);
+
+            // What is left is the next sale, stored as it stands.
+            if (!expected.isEmpty()) StoreSale(TakeNextInvoiceNumber(), true);
+            EXPECT_EQ(TicketLines(), 0);
+            auto inv = OpenInvoice();
+            Database& db = inv.db();
+            if (stored) {
+                EXPECT_EQ(InvoiceLines(db, 2, saleTag), sale) << "the sale as it was when stored";
+            }
+            if (!expected.isEmpty()) {
+                EXPECT_EQ(InvoiceLines(db, db.SelectValue("SELECT max(invoiceid) FROM Invoice").toLongLong(), saleTag),
+                          expected)
+                    << "the lines left, stored as the next sale";
+            }
+            const bool saleKept = stored || !expected.filter(" sale ").isEmpty();
+            EXPECT_EQ(
+                db.SelectValue("SELECT count(DISTINCT invoiceid) FROM \"Cross\" WHERE ItemID = ?1", {saleTag}).toInt(),
+                saleKept ? 1 : 0)
+                << "the sale stored once";
+            EXPECT_EQ(db.SelectValue("SELECT count(*) FROM Invoice").toInt(),
+                      1 + int(stored) + int(!expected.isEmpty()));
+            CloseAllConnections();
+            QFile::remove(shared);
+        }
+    }
+}
+
+// A note left by the previous version names no lines: its stored sale takes
+// the whole ticket, as it did then (nothing can have been rung up after it
+// by this version), and the next sale is noted the new way.
+TEST_F(SaleStoringTest, ANoteOfThePreviousVersionTakesTheWholeTicket) {
+    const struct {
+        const char* name;
+        const char* sql;
+    } notes[] = {
+        {"in the previous version's table",
+         "DROP TRIGGER CompletingLineGone; DROP TABLE CompletingLines; "
+         "CREATE TABLE prev (invoiceid INTEGER NOT NULL, databasepath TEXT); "
+         "INSERT INTO prev SELECT invoiceid, databasepath FROM CompletingInvoice; "
+         "DROP TABLE CompletingInvoice; ALTER TABLE prev RENAME TO CompletingInvoice"},
+        // Written by the previous version into a table of this one.
+        {"in this version's table", "UPDATE CompletingInvoice SET lastline = NULL"},
+    };
+    int round = 0;
+    for (const bool stored : {true, false}) {
+        for (const auto& n : notes) {
+            SCOPED_TRACE(::testing::Message() << (stored ? "stored, " : "not stored, ") << n.name);
+            const QString reg = QStringLiteral("prev-%1").arg(++round);
+            const QString dir = MakeRegister(reg);
+            const QString shared = MakeSharedFile();
+            ASSERT_EQ(Run({dir, shared, "3", "3", stored ? "invoice-committed" : "marker-written", "2"}),
+                      QProcess::CrashExit);
+            {
+                auto grid = OpenLocalSalesGrid();
+                for (const QString& statement : QString(n.sql).split("; ")) grid.db().Execute(statement);
+            }
+            const InterruptedSale settled = Restart(dir, shared);
+            EXPECT_EQ(settled.outcome, stored ? InterruptedSale::kFinished : InterruptedSale::kUndone);
+            EXPECT_EQ(settled.invoiceNumber, 2);
+            EXPECT_EQ(TicketLines(), stored ? 0 : 3);
+            EXPECT_EQ(InvoicesIn(shared), stored ? 2 : 1);
+
+            // The next sale goes the new way through the upgraded note table.
+            int rung = 0;
+            if (stored) RingNewLines(2, rung);
+            StoreSale(TakeNextInvoiceNumber(), true);
+            EXPECT_EQ(TicketLines(), 0);
+            EXPECT_EQ(InvoicesIn(shared), 3 - int(!stored));
+            auto grid = OpenLocalSalesGrid();
+            EXPECT_TRUE(grid.db()
+                            .SelectValue("SELECT 1 FROM pragma_table_info('CompletingInvoice') "
+                                         "WHERE name = 'lastline'")
+                            .isValid());
+            EXPECT_EQ(grid.db().SelectValue("SELECT count(*) FROM CompletingInvoice").toInt(), 0);
+            CloseAllConnections();
+            QFile::remove(shared);
+        }
     }
 }
 

@@ -19,6 +19,7 @@
 #include "ui/screen.h"
 #include "tender_fixture.h"
 #include "support/pseudo_terminal.h"
+#include "support/qt_printers.h"
 
 namespace qv {
 namespace {
@@ -323,6 +324,20 @@ protected:
         AddItem({.id = "A1", .supply = 10, .description = "Soup"});
         AddItem({.id = "B2", .supply = 7.5, .description = "Bread"});
     }
+
+    // The ticket of 25.00 tendered, the program stopped right after the
+    // shared file took the sale; returns the sale's invoice number.
+    QString TenderStoppedAfterTheSharedFile() {
+        struct Stopped {};
+        RingTicket();
+        CompletionStepHook = [](const char* step) {
+            if (qstrcmp(step, "invoice-committed") == 0) throw Stopped{};
+        };
+        Answer({"25"});
+        EXPECT_THROW(F().ImgCom4_Click(), Stopped);
+        CompletionStepHook = nullptr;
+        return SaleInvoiceNumber;
+    }
 };
 
 TEST_F(SeparateSharedFileTest, ASaleIsStoredWholeOrNotAtAll) {
@@ -498,16 +513,8 @@ TEST_F(SeparateSharedFileTest, ASplitPaymentThatCannotBeStoredStaysOpen) {
 // again while that file is away (on its own file): TENDER refuses the ticket
 // until the file is back, then takes the stored sale off the ticket.
 TEST_F(SeparateSharedFileTest, TenderWaitsForTheFileOfAnInterruptedSale) {
-    struct Stopped {};
     const QString shared = FilePath("shared.mdb"), away = shared + ".away";
-    RingTicket();
-    CompletionStepHook = [](const char* step) {
-        if (qstrcmp(step, "invoice-committed") == 0) throw Stopped{};
-    };
-    Answer({"25"});
-    EXPECT_THROW(F().ImgCom4_Click(), Stopped);
-    CompletionStepHook = nullptr;
-    const QString number = SaleInvoiceNumber;
+    const QString number = TenderStoppedAfterTheSharedFile();
 
     ASSERT_TRUE(QFile::rename(shared, away));
     DatabasePath = QString::fromLatin1(LocalDatabaseFile);  // the fall-back of a start without the shared file
@@ -536,6 +543,45 @@ TEST_F(SeparateSharedFileTest, TenderWaitsForTheFileOfAnInterruptedSale) {
     DatabasePath = shared;
     ASSERT_EQ(Invoices().size(), 1);
     EXPECT_EQ(QString::number(Invoices()[0].id), number);
+}
+
+// The ticket is worked on while the interrupted sale waits: a line of that
+// sale deleted (its rowid then goes to the next line rung up) and a line rung
+// up. Once the file is back, TENDER takes only the stored sale's lines off;
+// the screen shows the line rung up as line 1 with its total, and the next
+// line rung up is line 2.
+TEST_F(SeparateSharedFileTest, LinesRungUpWhileASaleWaitsStayWhenItIsSettled) {
+    const QString shared = FilePath("shared.mdb"), away = shared + ".away";
+    const QString number = TenderStoppedAfterTheSharedFile();
+
+    ASSERT_TRUE(QFile::rename(shared, away));
+    DatabasePath = QString::fromLatin1(LocalDatabaseFile);
+    AddItem({.id = "C3", .supply = 4, .description = "Coffee"});
+    F().Text6->setText("2");
+    F().ImgCom2_Click();
+    Ring("C3");
+    ASSERT_EQ(LineNumbers(), (QList<int>{1, 2}));
+
+    ASSERT_TRUE(QFile::rename(away, shared));
+    ClearRecordedMsgBoxes();
+    F().ImgCom4_Click();
+    EXPECT_EQ(Messages(), QStringList{"Sale stored: The sale of invoice " + number +
+                                      " was stored before the program stopped; it is taken off the ticket. The "
+                                      "lines rung up after it stay on the ticket."});
+    ASSERT_EQ(Lines().size(), 1);
+    EXPECT_EQ(Lines()[0].itemId, "C3");
+    EXPECT_EQ(LineNumbers(), QList<int>{1});
+    ASSERT_EQ(GridRows(), 1);
+    EXPECT_EQ(GridText(0, 0), "1");
+    EXPECT_EQ(GridText(0, 3), "C3");
+    EXPECT_EQ(F().Text5->text(), "4.00");
+    Ring("C3");
+    EXPECT_EQ(LineNumbers(), (QList<int>{1, 2}));
+    EXPECT_EQ(F().Text5->text(), "8.00");
+
+    DatabasePath = shared;
+    ASSERT_EQ(Invoices().size(), 1);
+    EXPECT_EQ(CrossRows(), (QStringList{number + " 1 A1 1 10 1", number + " 2 B2 2 15 1"}));
 }
 
 }  // namespace
