@@ -10,6 +10,7 @@
 
 #include "ui/controls.h"
 #include "ui/events.h"
+#include "ui/sub_menu_tabs.h"
 #include "mainscreen/form1.h"
 
 namespace qv {
@@ -53,12 +54,6 @@ const QuickDesign kQuick[] = {
     {5, 960, 360},     {6, 2160, 360},    {7, 3360, 360},    {8, 4560, 360},    {10, 5760, 360},   {11, 6960, 360},
     {12, 8160, 360},   {14, 9360, 360},   {15, 10560, 360},  {16, 11760, 360},  {17, 12960, 360},  {18, 12720, 1800},
     {19, 13920, 1800}, {20, 12720, 3240}, {21, 13920, 3240}, {22, 12720, 4680}, {23, 13920, 4680},
-};
-
-// The sub-menu tabs, left to right: their button numbers and the Left of their pictures.
-const QuickDesign kTabs[] = {
-    {91, 1560, 1800}, {90, 2760, 1800}, {93, 3960, 1800}, {92, 5160, 1800},
-    {94, 6360, 1800}, {95, 7560, 1800}, {96, 8760, 1800}, {89, 9960, 1800},
 };
 
 // Labels, boxes and the other single controls.
@@ -174,12 +169,14 @@ void Form1::BuildControls() {
         ForwardClick(picture, b.normal);
         add(QStringLiteral("LblCom") + n, caption);
     }
-    for (const QuickDesign& t : kTabs) {
-        const QString n = QString::number(t.number);
-        auto b = MakePictureButton(client, t.left, t.top, 1095, 900);
+    // The sub-menu tabs, left to right.
+    for (int slot = 1; slot <= SubMenuTabs::kTabs; ++slot) {
+        const QString n = QString::number(SubMenuTabs::Number(slot));
+        const int left = 1560 + 1200 * (slot - 1);
+        auto b = MakePictureButton(client, left, 1800, 1095, 900);
         add(QStringLiteral("ImgCom") + n, b.normal);
         add(QStringLiteral("ClkImgCom") + n, b.pressed);
-        ClickLabel* caption = MakeCaption(client, QString(), t.left + 240, 2040, 615, 375, b.normal);
+        ClickLabel* caption = MakeCaption(client, QString(), left + 240, 2040, 615, 375, b.normal);
         caption->setFont(captionFont);
         add(QStringLiteral("LblCom") + n, caption);
     }

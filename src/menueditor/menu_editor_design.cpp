@@ -17,6 +17,7 @@
 #include "tables/open_orders_parts.h"
 #include "ui/controls.h"
 #include "ui/events.h"
+#include "ui/sub_menu_tabs.h"
 
 namespace qv {
 namespace {
@@ -141,10 +142,7 @@ Form38::Form38() : MenuEditor("Form38", kOrderMenu) {}
 
 MenuEditor::MenuEditor(const char* name, const Design& design) : Screen(name), design_(design) {}
 
-int MenuEditor::TabControl(int slot) {
-    static constexpr int kNumbers[kTabs] = {91, 90, 93, 92, 94, 95, 96, 89};
-    return kNumbers[slot - 1];
-}
+int MenuEditor::TabControl(int slot) { return SubMenuTabs::Number(slot); }
 
 void MenuEditor::AddControl(const QString& name, QWidget* control) {
     control->setObjectName(name);
@@ -156,7 +154,7 @@ QWidget* MenuEditor::Control(const QString& name) {
     return controls_.value(name).data();
 }
 
-QLabel* MenuEditor::TabCaption(int slot) { return ControlAs<QLabel>(QStringLiteral("LblCom%1").arg(TabControl(slot))); }
+QLabel* MenuEditor::TabCaption(int slot) { return Tabs().Caption(slot); }
 QLabel* MenuEditor::SlotCaption(int slot) { return ControlAs<QLabel>(QStringLiteral("LblCom%1").arg(slot)); }
 QLabel* MenuEditor::SlotPicture(int slot) { return ControlAs<QLabel>(QStringLiteral("PicCom%1").arg(slot)); }
 

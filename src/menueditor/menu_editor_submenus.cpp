@@ -16,16 +16,16 @@
 #include "ui/globals.h"
 #include "ui/msgbox.h"
 #include "ui/phrases.h"
+#include "ui/sub_menu_tabs.h"
 
 namespace qv {
 namespace {
 
-QString TabPlaceholder(int slot) { return QStringLiteral("Sub Menu %1").arg(slot); }
 QString TabField(int slot) { return QStringLiteral("button%1").arg(slot); }
 
 // A tab's stored name; a Null names no sub-menu.
 QString TabName(const Recordset& rs, int slot) {
-    return rs.IsNull(TabField(slot)) ? TabPlaceholder(slot) : rs.Text(TabField(slot));
+    return rs.IsNull(TabField(slot)) ? SubMenuTabs::Placeholder(slot) : rs.Text(TabField(slot));
 }
 
 bool IsMenu(const Recordset& rs, const QString& name) {
@@ -74,7 +74,7 @@ void DeleteSubMenuRows(DbHandle t, const QString& name) {
 
 void MenuEditor::CheckBrandNew() {
     auto t = design_.openTabs();
-    BrandNew = t->RecordCount() == 1 && TabName(t.rs(), 1) == TabPlaceholder(1);
+    BrandNew = t->RecordCount() == 1 && TabName(t.rs(), 1) == SubMenuTabs::Placeholder(1);
 }
 
 void MenuEditor::CheckSameSubName() {
@@ -203,7 +203,7 @@ void MenuEditor::ImgCom900_Click() {
     mainMenuNum = 1;
     TabCaption(free)->setText(name);
     // Normal first: a tab's click presses it only when its normal picture shows.
-    ShowTabNormal(free);
+    Tabs().SetLook(TabControl(free), SubMenuTabs::Look::Normal);
     Tab_Click(free);
 }
 
@@ -265,19 +265,19 @@ void MenuEditor::ImgCom68_Click() {
             auto t = design_.openTabs();
             t->MoveLast();
             for (int slot = kTabs; slot >= 2 && !freed; --slot) {
-                if (TabName(t.rs(), slot) == TabPlaceholder(slot)) continue;
+                if (TabName(t.rs(), slot) == SubMenuTabs::Placeholder(slot)) continue;
                 MainSubMenu = TabName(t.rs(), slot);
                 t->Edit();
-                t->SetValue(TabField(slot), TabPlaceholder(slot));
+                t->SetValue(TabField(slot), SubMenuTabs::Placeholder(slot));
                 t->Update();
                 freed = true;
             }
-            if (!freed && TabName(t.rs(), 1) != TabPlaceholder(1)) {
+            if (!freed && TabName(t.rs(), 1) != SubMenuTabs::Placeholder(1)) {
                 MainSubMenu = TabName(t.rs(), 1);
                 // The only row is never deleted: it starts over as a new menu.
                 if (t->RecordCount() <= 1) {
                     t->Edit();
-                    t->SetValue(TabField(1), TabPlaceholder(1));
+                    t->SetValue(TabField(1), SubMenuTabs::Placeholder(1));
                     t->Update();
                 } else {
                     t->Delete();

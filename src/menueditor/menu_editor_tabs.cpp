@@ -8,19 +8,17 @@
 
 #include "menueditor/menu_editors.h"
 #include "ui/helpers.h"
+#include "ui/sub_menu_tabs.h"
 
 namespace qv {
 namespace {
-
-// A free tab holds the name of its own slot: "Sub Menu 3" on tab 3.
-QString Placeholder(int slot) { return QStringLiteral("Sub Menu %1").arg(slot); }
 
 // The names of the row the recordset stands on; a Null names no sub-menu.
 QStringList RowNames(const Recordset& rs) {
     QStringList names;
     for (int slot = 1; slot <= MenuEditor::kTabs; ++slot) {
         const QString field = QStringLiteral("button%1").arg(slot);
-        names << (rs.IsNull(field) ? Placeholder(slot) : rs.Text(field));
+        names << (rs.IsNull(field) ? SubMenuTabs::Placeholder(slot) : rs.Text(field));
     }
     return names;
 }
@@ -34,62 +32,19 @@ QList<QStringList> TabRows(DbHandle t) {
 
 }  // namespace
 
-// ---- the three looks -------------------------------------------------------
-
-void MenuEditor::ShowTabNormal(int slot) {
-    const QString n = QString::number(TabControl(slot));
-    Control(QStringLiteral("ImgCom") + n)->show();
-    Control(QStringLiteral("ClkImgCom") + n)->hide();
-    Control(QStringLiteral("LblCom") + n)->show();
-}
-
-void MenuEditor::ShowTabPressed(int slot) {
-    const QString n = QString::number(TabControl(slot));
-    Control(QStringLiteral("ImgCom") + n)->hide();
-    Control(QStringLiteral("ClkImgCom") + n)->show();
-    Control(QStringLiteral("LblCom") + n)->show();
-}
-
-void MenuEditor::HideTab(int slot) {
-    const QString n = QString::number(TabControl(slot));
-    Control(QStringLiteral("ImgCom") + n)->hide();
-    Control(QStringLiteral("ClkImgCom") + n)->hide();
-    Control(QStringLiteral("LblCom") + n)->hide();
+SubMenuTabs MenuEditor::Tabs() {
+    return SubMenuTabs([this](const QString& name) { return Control(name); });
 }
 
 // ---- filling the strip -----------------------------------------------------
 
-void MenuEditor::HideTabRow() {
-    for (int slot = 1; slot <= kTabs; ++slot) HideTab(slot);
-    Control(QStringLiteral("ImgCom87"))->hide();
-    Control(QStringLiteral("ImgCom88"))->hide();
-}
-
-void MenuEditor::SetTabCaptions(const QStringList& names) {
-    for (int slot = 1; slot <= kTabs; ++slot) TabCaption(slot)->setText(names.at(slot - 1));
-}
-
-void MenuEditor::ShowUsedTabs() {
-    // Only shows: the callers have hidden the row first.
-    bool used = false;
-    for (int slot = 1; slot <= kTabs; ++slot) {
-        if (TabCaption(slot)->text() == Placeholder(slot)) continue;
-        if (slot == 1)
-            ShowTabPressed(slot);
-        else
-            ShowTabNormal(slot);
-        used = true;
-    }
-    if (!used) return;
-    Control(QStringLiteral("ImgCom87"))->show();
-    Control(QStringLiteral("ImgCom88"))->show();
-}
+void MenuEditor::ShowUsedTabs() { Tabs().ShowUsed(); }
 
 void MenuEditor::ReloadFirstTabRow() {
-    HideTabRow();
+    Tabs().HideRow();
     {
         auto t = design_.openTabs();
-        if (!t->Eof()) SetTabCaptions(RowNames(t.rs()));
+        if (!t->Eof()) Tabs().SetCaptions(RowNames(t.rs()));
     }
     mainMenuNum = 1;
     MainSubMenu = TabCaption(1)->text();
@@ -97,12 +52,12 @@ void MenuEditor::ReloadFirstTabRow() {
 }
 
 void MenuEditor::GoToLastTabRow() {
-    HideTabRow();
+    Tabs().HideRow();
     {
         auto t = design_.openTabs();
         if (!t->Eof()) {
             t->MoveLast();
-            SetTabCaptions(RowNames(t.rs()));
+            Tabs().SetCaptions(RowNames(t.rs()));
         }
     }
     MainSubMenu = TabCaption(1)->text();
@@ -117,18 +72,13 @@ void MenuEditor::Tab_Click(int slot) {
     // A tab has no press of its own: being pressed is its answer.
     MainSubMenu = TabCaption(slot)->text();
     mainMenuNum = 1;
-    const QString n = QString::number(TabControl(slot));
-    if (!Control(QStringLiteral("ImgCom") + n)->isHidden()) ShowTabPressed(slot);
-    for (int other = 1; other <= kTabs; ++other) {
-        if (other == slot) continue;
-        if (!Control(QStringLiteral("ClkImgCom%1").arg(TabControl(other)))->isHidden()) ShowTabNormal(other);
-    }
+    Tabs().Select(slot);
     ShowMenuPage();
 }
 
 void MenuEditor::ImgCom87_Click() {
     Press(87);
-    HideTabRow();
+    Tabs().HideRow();
     const QString shown = TabCaption(1)->text();
     const QList<QStringList> rows = TabRows(design_.openTabs());
     // The row after the last row that bears the shown name and has one after it.
@@ -141,7 +91,7 @@ void MenuEditor::ImgCom87_Click() {
     if (found) {
         for (const QStringList& row : rows) {
             if (row.first() != MainSubMenu) continue;
-            SetTabCaptions(row);
+            Tabs().SetCaptions(row);
             break;
         }
     } else {
@@ -154,7 +104,7 @@ void MenuEditor::ImgCom87_Click() {
 }
 
 void MenuEditor::ImgCom88_Click() {
-    HideTabRow();
+    Tabs().HideRow();
     const QString shown = TabCaption(1)->text();
     const QList<QStringList> rows = TabRows(design_.openTabs());
     // The row before the first row that bears the shown name and has one before it.
@@ -170,10 +120,10 @@ void MenuEditor::ImgCom88_Click() {
 }
 
 void MenuEditor::ShowTabRowOfSubMenu() {
-    HideTabRow();
+    Tabs().HideRow();
     for (const QStringList& row : TabRows(design_.openTabs())) {
         if (row.first() != MainSubMenu) continue;
-        SetTabCaptions(row);
+        Tabs().SetCaptions(row);
         break;
     }
     mainMenuNum = 1;

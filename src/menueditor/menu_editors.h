@@ -31,6 +31,7 @@ class QListWidgetItem;
 namespace qv {
 
 class ClickLabel;
+class SubMenuTabs;
 
 class MenuEditor : public Screen {
 public:
@@ -105,9 +106,6 @@ public:
     void ShowUsedTabs();
     void ReloadFirstTabRow();
     void GoToLastTabRow();
-    void ShowTabNormal(int slot);
-    void ShowTabPressed(int slot);
-    void HideTab(int slot);
     void Tab_Click(int slot);  // ImgCom91, 90, 93, 92, 94, 95, 96, 89
     void ImgCom87_Click();     // next tab row
     void ImgCom88_Click();     // previous tab row
@@ -162,8 +160,7 @@ private:
     QLabel* SlotCaption(int slot);
     QLabel* SlotPicture(int slot);
     void Press(int number);
-    void HideTabRow();
-    void SetTabCaptions(const QStringList& names);
+    SubMenuTabs Tabs();
     void FillPage(const QString& menu, int page);
     bool AskSubMenuName(QLabel* caption, const QString& prompt);
     void RenameTab(int slot);

@@ -8,48 +8,21 @@
 #include "ui/controls.h"
 #include "ui/events.h"
 #include "ui/helpers.h"
+#include "ui/sub_menu_tabs.h"
 #include "db/table_openers.h"
 #include "mainscreen/form1.h"
 
 namespace qv {
 namespace {
 
-constexpr int kTabs = 8;
-// The control number of each tab, left to right (ImgCom, ClkImgCom, LblCom).
-constexpr int kTabControls[kTabs] = {91, 90, 93, 92, 94, 95, 96, 89};
-
-struct SubMenuTab {
-    QWidget* normal;
-    QWidget* pressed;
-    QLabel* caption;
-};
-
-SubMenuTab TabAt(Form1& f, int tab) {
-    const QString n = QString::number(kTabControls[tab - 1]);
-    return {f.Control(QStringLiteral("ImgCom") + n), f.Control(QStringLiteral("ClkImgCom") + n),
-            f.ControlAs<QLabel>(QStringLiteral("LblCom") + n)};
-}
-
-// A free tab holds the name of its own slot: "Sub Menu 1" on tab 1.
-QString Placeholder(int tab) { return QStringLiteral("Sub Menu %1").arg(tab); }
-
-enum class Look { Pressed, Normal, Hidden };
-
-void SetLook(const SubMenuTab& t, Look look) {
-    t.normal->setVisible(look == Look::Normal);
-    t.pressed->setVisible(look == Look::Pressed);
-    t.caption->setVisible(look != Look::Hidden);
-}
-
-void HideTabRow(Form1& f) {
-    for (int tab = 1; tab <= kTabs; ++tab) SetLook(TabAt(f, tab), Look::Hidden);
-    for (const char* name : {"ImgCom87", "ClkImgCom87", "ImgCom88", "ClkImgCom88"})
-        f.Control(QLatin1String(name))->hide();
+SubMenuTabs TabsOf(Form1& f) {
+    return SubMenuTabs([&f](const QString& name) { return f.Control(name); });
 }
 
 void SetTabCaptions(Form1& f, const Recordset& row) {
-    for (int tab = 1; tab <= kTabs; ++tab)
-        TabAt(f, tab).caption->setText(row.Text(QStringLiteral("button%1").arg(tab)));
+    QStringList names;
+    for (int tab = 1; tab <= SubMenuTabs::kTabs; ++tab) names << row.Text(QStringLiteral("button%1").arg(tab));
+    TabsOf(f).SetCaptions(names);
 }
 
 // The row whose first name is `name`, compared exactly; an empty name names no row.
@@ -60,7 +33,7 @@ bool IsRowOf(const Recordset& row, const QString& name) {
 
 void SelectFirstTab(Form1& f) {
     f.QuickPage = 1;
-    f.QuickSubMenu = TabAt(f, 1).caption->text();
+    f.QuickSubMenu = TabsOf(f).Caption(1)->text();
 }
 
 void PressArrow(Form1& f, const char* number) {
@@ -75,30 +48,17 @@ void Form1::LoadFirstSubMenuTabCaptions() {
     if (!t->Eof()) SetTabCaptions(*this, t.rs());
 }
 
-void Form1::ShowUsedSubMenuTabs() {
-    // Only shows: the callers have hidden the row first.
-    bool used = false;
-    for (int tab = 1; tab <= kTabs; ++tab) {
-        const SubMenuTab t = TabAt(*this, tab);
-        if (t.caption->text() == Placeholder(tab)) continue;
-        SetLook(t, tab == 1 ? Look::Pressed : Look::Normal);
-        used = true;
-    }
-    if (used) {
-        Control(QStringLiteral("ImgCom88"))->show();
-        Control(QStringLiteral("ImgCom87"))->show();
-    }
-}
+void Form1::ShowUsedSubMenuTabs() { TabsOf(*this).ShowUsed(); }
 
 void Form1::RefreshMainSubMenuButtons() {
-    HideTabRow(*this);
+    TabsOf(*this).HideRow();
     LoadFirstSubMenuTabCaptions();
     SelectFirstTab(*this);
     ShowUsedSubMenuTabs();
 }
 
 void Form1::LoadSubMenuTabRow() {
-    HideTabRow(*this);
+    TabsOf(*this).HideRow();
     {
         auto t = OpenLocalMainSubMenuButtons();
         while (!t->Eof() && !IsRowOf(t.rs(), QuickSubMenu)) t->MoveNext();
@@ -109,20 +69,16 @@ void Form1::LoadSubMenuTabRow() {
 }
 
 void Form1::SubMenuTab_Click(int tab) {
-    const SubMenuTab chosen = TabAt(*this, tab);
-    QuickSubMenu = chosen.caption->text();
+    const SubMenuTabs tabs = TabsOf(*this);
+    QuickSubMenu = tabs.Caption(tab)->text();
     QuickPage = 1;
-    if (!chosen.normal->isHidden()) SetLook(chosen, Look::Pressed);
-    for (int other = 1; other <= kTabs; ++other) {
-        const SubMenuTab t = TabAt(*this, other);
-        if (other != tab && !t.pressed->isHidden()) SetLook(t, Look::Normal);
-    }
+    tabs.Select(tab);
     RefreshMainButtons();
 }
 
 void Form1::ImgCom87_Click() {
     PressArrow(*this, "87");
-    const QString shown = TabAt(*this, 1).caption->text();
+    const QString shown = TabsOf(*this).Caption(1)->text();
     {
         auto t = OpenLocalMainSubMenuButtons();
         while (!t->Eof() && !IsRowOf(t.rs(), shown)) t->MoveNext();
@@ -130,7 +86,7 @@ void Form1::ImgCom87_Click() {
         t->MoveNext();
         // On the last row the row, its pressed tab and the page all stay as they are.
         if (t->Eof()) return;
-        HideTabRow(*this);
+        TabsOf(*this).HideRow();
         SetTabCaptions(*this, t.rs());
     }
     SelectFirstTab(*this);
@@ -140,8 +96,8 @@ void Form1::ImgCom87_Click() {
 
 void Form1::ImgCom88_Click() {
     PressArrow(*this, "88");
-    HideTabRow(*this);
-    const QString shown = TabAt(*this, 1).caption->text();
+    TabsOf(*this).HideRow();
+    const QString shown = TabsOf(*this).Caption(1)->text();
     {
         auto t = OpenLocalMainSubMenuButtons();
         if (!t->Eof()) {
@@ -159,8 +115,8 @@ void Form1::ImgCom88_Click() {
 
 void Form1::ConnectSubMenuTabs() {
     // A tab's caption forwards its clicks to the tab's picture.
-    for (int tab = 1; tab <= kTabs; ++tab)
-        OnClick(Control(QStringLiteral("ImgCom%1").arg(kTabControls[tab - 1])), [this, tab] { SubMenuTab_Click(tab); });
+    for (int tab = 1; tab <= SubMenuTabs::kTabs; ++tab)
+        OnClick(Control(QStringLiteral("ImgCom%1").arg(SubMenuTabs::Number(tab))), [this, tab] { SubMenuTab_Click(tab); });
     OnClick(Control(QStringLiteral("ImgCom87")), [this] { ImgCom87_Click(); });
     OnClick(Control(QStringLiteral("ImgCom88")), [this] { ImgCom88_Click(); });
 }

@@ -89,17 +89,14 @@ public:
     void SelectOrderTabRow();
     void ShowModifierPage();
     void ShowUsedModifiers();
-    // Slot looks, by control number (1..24, 77..84, 89..96).
+    // Slot looks, by control number (1..24, 77..84).
     void HideOrderButton(int n);
     void ShowOrderButton(int n);
     void HideModifierButton(int n);
     void ShowModifierButton(int n);
-    void HideSubMenuTab(int n);
-    void ShowSubMenuTab(int n);
-    void SetSubMenuTabPressed(int n);
 
     void MenuButton_Click(int n);  // ImgCom1..24 and the modifiers ImgCom77..84
-    void SubMenuTab_Click(int n);  // ImgCom89..96
+    void SubMenuTab_Click(int slot);  // tabs 1 to 8, left to right: ImgCom91, 90, 93, 92, 94, 95, 96, 89
     void ImgCom72_Click();         // previous menu page
     void ImgCom73_Click();         // next menu page
     void ImgCom75_Click();         // next modifier page

@@ -15,6 +15,7 @@
 #include "ui/events.h"
 #include "ui/globals.h"
 #include "ui/helpers.h"
+#include "ui/sub_menu_tabs.h"
 
 namespace qv {
 namespace {
@@ -215,12 +216,8 @@ void Form53::BuildMenuFrames(QWidget* w) {
     QGroupBox* tabs = MakeFrame(w, QStringLiteral("SUB-MENUS"), 1440, 0, 11295, 1215);
     Frame4 = tabs;
     AddControl(QStringLiteral("Frame4"), tabs);
-    // Left to right, the tabs are the controls 91, 90, 93, 92, 94, 95, 96, 89.
-    const int tabControls[kTabs] = {91, 90, 93, 92, 94, 95, 96, 89};
-    for (int s = 1; s <= kTabs; ++s) {
-        const int number = tabControls[s - 1];
-        OnClick(slot(tabs, number, 840 + 1200 * (s - 1)), [this, number] { SubMenuTab_Click(number); });
-    }
+    for (int s = 1; s <= kTabs; ++s)
+        OnClick(slot(tabs, SubMenuTabs::Number(s), 840 + 1200 * (s - 1)), [this, s] { SubMenuTab_Click(s); });
     OnClick(arrow(tabs, 88, 120, 360), [this] { ImgCom88_Click(); });
     OnClick(arrow(tabs, 87, 10320, 360), [this] { ImgCom87_Click(); });
 

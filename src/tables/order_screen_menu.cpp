@@ -15,18 +15,18 @@
 #include "ui/globals.h"
 #include "ui/helpers.h"
 #include "ui/picture_files.h"
+#include "ui/sub_menu_tabs.h"
 
 namespace qv {
 namespace {
 
-// Left to right, tab slot s is the control TabControl(s).
-constexpr int kTabControls[Form53::kTabs] = {91, 90, 93, 92, 94, 95, 96, 89};
-int TabControl(int s) { return kTabControls[s - 1]; }
-
 // A free menu slot holds the caption of its own number ("Button7" in slot
-// 7), a free tab its own ("Sub Menu 3" on tab 3); case counts.
+// 7); case counts.
 QString SlotPlaceholder(int n) { return QStringLiteral("Button%1").arg(n); }
-QString TabPlaceholder(int s) { return QStringLiteral("Sub Menu %1").arg(s); }
+
+SubMenuTabs TabsOf(Form53& f) {
+    return SubMenuTabs([&f](const QString& name) { return f.Control(name); });
+}
 
 // A Null field names nothing: the slot counts as free.
 QString FieldOr(const Recordset& rs, const QString& field, const QString& free) {
@@ -64,27 +64,9 @@ void Form53::ShowOrderButton(int n) {
     Control(QStringLiteral("LblCom") + number)->raise();
 }
 
-void Form53::HideModifierButton(int n) { HideSubMenuTab(n); }
+void Form53::HideModifierButton(int n) { TabsOf(*this).SetLook(n, SubMenuTabs::Look::Hidden); }
 
-void Form53::ShowModifierButton(int n) { ShowSubMenuTab(n); }
-
-void Form53::HideSubMenuTab(int n) {
-    for (const char* kind : {"ImgCom", "ClkImgCom", "LblCom"}) Control(QLatin1String(kind) + QString::number(n))->hide();
-}
-
-void Form53::ShowSubMenuTab(int n) {
-    const QString number = QString::number(n);
-    Control(QStringLiteral("ImgCom") + number)->show();
-    Control(QStringLiteral("ClkImgCom") + number)->hide();
-    Control(QStringLiteral("LblCom") + number)->show();
-}
-
-void Form53::SetSubMenuTabPressed(int n) {
-    const QString number = QString::number(n);
-    Control(QStringLiteral("ImgCom") + number)->hide();
-    Control(QStringLiteral("ClkImgCom") + number)->show();
-    Control(QStringLiteral("LblCom") + number)->show();
-}
+void Form53::ShowModifierButton(int n) { TabsOf(*this).SetLook(n, SubMenuTabs::Look::Normal); }
 
 // ---- the page ------------------------------------------------------------
 
@@ -170,32 +152,18 @@ void Form53::FirstSubMenu() {
     });
 }
 
-void Form53::ShowUsedOrderTabs() {
-    bool used = false;
-    for (int s = 1; s <= kTabs; ++s) {
-        if (ControlAs<QLabel>(QStringLiteral("LblCom%1").arg(TabControl(s)))->text() == TabPlaceholder(s)) continue;
-        if (s == 1)
-            SetSubMenuTabPressed(TabControl(s));
-        else
-            ShowSubMenuTab(TabControl(s));
-        used = true;
-    }
-    if (!used) return;
-    Control(QStringLiteral("ImgCom87"))->show();
-    Control(QStringLiteral("ImgCom88"))->show();
-}
+void Form53::ShowUsedOrderTabs() { TabsOf(*this).ShowUsed(); }
 
 void Form53::ShowOrderTabRow() {
-    for (int s = 1; s <= kTabs; ++s) HideSubMenuTab(TabControl(s));
-    for (const char* arrow : {"ImgCom87", "ClkImgCom87", "ImgCom88", "ClkImgCom88"})
-        Control(QLatin1String(arrow))->hide();
+    TabsOf(*this).HideRow();
     // No row of that name: the captions stay and are shown again.
     RunHandler([this] {
         auto t = OpenSubMenuButtons();
         if (!FindTabRow(t.rs(), SubMenu)) return;
+        QStringList names;
         for (int s = 1; s <= kTabs; ++s)
-            ControlAs<QLabel>(QStringLiteral("LblCom%1").arg(TabControl(s)))
-                ->setText(FieldOr(t.rs(), QStringLiteral("button%1").arg(s), TabPlaceholder(s)));
+            names << FieldOr(t.rs(), QStringLiteral("button%1").arg(s), SubMenuTabs::Placeholder(s));
+        TabsOf(*this).SetCaptions(names);
     });
     ShowUsedOrderTabs();
 }
@@ -205,20 +173,16 @@ void Form53::SelectOrderTabRow() {
     // finds every tab as the first left it.
     ShowOrderTabRow();
     MenuNum = 1;
-    SubMenu = ControlAs<QLabel>(QStringLiteral("LblCom%1").arg(TabControl(1)))->text();
+    SubMenu = TabsOf(*this).Caption(1)->text();
     ShowUsedOrderTabs();
 }
 
-void Form53::SubMenuTab_Click(int n) {
-    SubMenu = ControlAs<QLabel>(QStringLiteral("LblCom%1").arg(n))->text();
+void Form53::SubMenuTab_Click(int slot) {
+    SubMenu = TabsOf(*this).Caption(slot)->text();
     MenuNum = 1;
     ModPg = 1;
     Text5->setText(QStringLiteral("1"));
-    if (!Control(QStringLiteral("ImgCom%1").arg(n))->isHidden()) SetSubMenuTabPressed(n);
-    for (int s = 1; s <= kTabs; ++s) {
-        const int other = TabControl(s);
-        if (other != n && !Control(QStringLiteral("ClkImgCom%1").arg(other))->isHidden()) ShowSubMenuTab(other);
-    }
+    TabsOf(*this).Select(slot);
     ShowOrderMenuPage();
     ShowModifierPage();
 }
@@ -228,9 +192,9 @@ void Form53::ImgCom87_Click() {
     bool moved = false;
     RunHandler([this, &moved] {
         auto t = OpenSubMenuButtons();
-        BrandNew = t->RecordCount() == 1 && t->Text(QStringLiteral("button1")) == TabPlaceholder(1);
+        BrandNew = t->RecordCount() == 1 && t->Text(QStringLiteral("button1")) == SubMenuTabs::Placeholder(1);
         if (BrandNew) return;
-        if (!FindTabRow(t.rs(), ControlAs<QLabel>(QStringLiteral("LblCom91"))->text())) return;
+        if (!FindTabRow(t.rs(), TabsOf(*this).Caption(1)->text())) return;
         t->MoveNext();
         // On the last row the row, its pressed tab and the page stay as they are.
         if (t->Eof()) return;
@@ -239,7 +203,7 @@ void Form53::ImgCom87_Click() {
         moved = true;
     });
     if (BrandNew) {
-        SubMenuTab_Click(TabControl(1));
+        SubMenuTab_Click(1);
         return;
     }
     if (!moved) return;
@@ -253,9 +217,8 @@ void Form53::ImgCom87_Click() {
 // On the first row this selects the row's first tab again, at page 1.
 void Form53::ImgCom88_Click() {
     PressButtonPause(Control(QStringLiteral("ImgCom88")), Control(QStringLiteral("ClkImgCom88")));
-    for (int s = 1; s <= kTabs; ++s) HideSubMenuTab(TabControl(s));
-    for (const char* arrow : {"ImgCom87", "ImgCom88"}) Control(QLatin1String(arrow))->hide();
-    const QString shown = ControlAs<QLabel>(QStringLiteral("LblCom91"))->text();
+    TabsOf(*this).HideRow();
+    const QString shown = TabsOf(*this).Caption(1)->text();
     RunHandler([this, &shown] {
         auto t = OpenSubMenuButtons();
         if (t->Eof()) return;
