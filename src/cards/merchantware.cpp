@@ -16,6 +16,7 @@
 #include "cards/card_steps.h"
 #include "cards/merchantware_post.h"
 #include "platform/web_pages.h"
+#include "ui/button_designs.h"
 #include "ui/events.h"
 #include "ui/globals.h"
 #include "ui/helpers.h"
@@ -71,23 +72,14 @@ void MerchantWare::BuildControls() {
         result->get()->hide();
     }
 
-    const struct {
-        Ctl<ClickLabel>*normal, *pressed, *caption;
-        const char* text;
-        int left, top;
-        void (MerchantWare::*click)();
-    } buttons[] = {
-        {&ImgCom11, &ClkImgCom11, &Label32, "Change Processor", 7680, 120, &MerchantWare::ImgCom11_Click},
-        {&ImgCom1, &ClkImgCom1, &Label37, "Cancel", 8880, 120, &MerchantWare::ImgCom1_Click},
-        {&ImgCom2, &ClkImgCom2, &Label1, "Process Card", 7680, 1200, &MerchantWare::ImgCom2_Click},
-    };
-    for (const auto& b : buttons) {
-        const PictureButton pictures = MakePictureButton(w, b.left, b.top, 1095, 915);
-        *b.normal = pictures.normal;
-        *b.pressed = pictures.pressed;
-        *b.caption = MakeCaption(w, QString::fromLatin1(b.text), b.left + 60, b.top + 270, 975, 375, pictures.normal);
-        OnClick(pictures.normal, [this, click = b.click] { (this->*click)(); });
-    }
+    MakeButtons(w, {
+                       {&ImgCom11, &ClkImgCom11, &Label32, "Change Processor", 7680, 120, 7740, 390, 975, 375,
+                        [this] { ImgCom11_Click(); }},
+                       {&ImgCom1, &ClkImgCom1, &Label37, "Cancel", 8880, 120, 8940, 390, 975, 375,
+                        [this] { ImgCom1_Click(); }},
+                       {&ImgCom2, &ClkImgCom2, &Label1, "Process Card", 7680, 1200, 7740, 1470, 975, 375,
+                        [this] { ImgCom2_Click(); }},
+                   });
 
     OnClick(Command1, [this] { Command1_Click(); });
     OnClick(Command2, [this] { Command2_Click(); });

@@ -6,6 +6,7 @@
 #include "cards/card_steps.h"
 #include "cards/merchantware.h"
 #include "cards/xcharge.h"
+#include "ui/button_designs.h"
 #include "ui/events.h"
 #include "ui/globals.h"
 #include "ui/helpers.h"
@@ -73,23 +74,14 @@ void Form67::BuildControls() {
                         960, 6120, 5280, 855, ScreenFont(kTahoma, 6.75));
     Label13->setWordWrap(true);
 
-    const struct {
-        Ctl<ClickLabel>*normal, *pressed, *caption;
-        const char* text;
-        int left;
-        void (Form67::*click)();
-    } buttons[] = {
-        {&ImgCom4, &ClkImgCom4, &Label19, "Update", 6360, &Form67::ImgCom4_Click},
-        {&ImgCom7, &ClkImgCom7, &Label39, "Process Card", 7800, &Form67::ImgCom7_Click},
-        {&ImgCom1, &ClkImgCom1, &Label37, "Cancel", 9240, &Form67::ImgCom1_Click},
-    };
-    for (const auto& b : buttons) {
-        const PictureButton pictures = MakePictureButton(w, b.left, 6120, 1095, 915);
-        *b.normal = pictures.normal;
-        *b.pressed = pictures.pressed;
-        *b.caption = MakeCaption(w, QString::fromLatin1(b.text), b.left + 60, 6120 + 270, 975, 375, pictures.normal);
-        OnClick(pictures.normal, [this, click = b.click] { (this->*click)(); });
-    }
+    MakeButtons(w, {
+                       {&ImgCom4, &ClkImgCom4, &Label19, "Update", 6360, 6120, 6420, 6390, 975, 375,
+                        [this] { ImgCom4_Click(); }},
+                       {&ImgCom7, &ClkImgCom7, &Label39, "Process Card", 7800, 6120, 7860, 6390, 975, 375,
+                        [this] { ImgCom7_Click(); }},
+                       {&ImgCom1, &ClkImgCom1, &Label37, "Cancel", 9240, 6120, 9300, 6390, 975, 375,
+                        [this] { ImgCom1_Click(); }},
+                   });
     ImgCom4->hide();
     Label19->hide();
 

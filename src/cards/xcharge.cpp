@@ -11,6 +11,7 @@
 #include "cards/card_accounts.h"
 #include "cards/card_approvals.h"
 #include "cards/card_steps.h"
+#include "ui/button_designs.h"
 #include "ui/events.h"
 #include "ui/globals.h"
 #include "ui/helpers.h"
@@ -93,27 +94,20 @@ void XCHARGE::BuildControls() {
     Text1 = MakeCardBox(w, 120, 2130, 8655);
     Text1->setText(QStringLiteral("C:\\Program Files\\X-Charge\\XCharge.exe"));
 
-    const struct {
-        Ctl<ClickLabel>*normal, *pressed, *caption;
-        const char* text;
-        void (XCHARGE::*click)();
-    } buttons[] = {
-        {&ImgCom7, &ClkImgCom7, &Label39, "Credit Sale", &XCHARGE::ImgCom7_Click},
-        {&ImgCom4, &ClkImgCom4, &Label36, "  Debit  Sale", &XCHARGE::ImgCom4_Click},
-        {&ImgCom2, &ClkImgCom2, &Label4, "Credit Refund", &XCHARGE::ImgCom2_Click},
-        {&ImgCom5, &ClkImgCom5, &Label38, "Debit Refund", &XCHARGE::ImgCom5_Click},
-        {&ImgCom11, &ClkImgCom11, &Label32, "Change Processor", &XCHARGE::ImgCom11_Click},
-        {&ImgCom1, &ClkImgCom1, &Label37, "Cancel", &XCHARGE::ImgCom1_Click},
-    };
-    int left = 120;
-    for (const auto& b : buttons) {
-        const PictureButton pictures = MakePictureButton(w, left, 2580, 1095, 915);
-        *b.normal = pictures.normal;
-        *b.pressed = pictures.pressed;
-        *b.caption = MakeCaption(w, QString::fromLatin1(b.text), left + 60, 2580 + 270, 975, 375, pictures.normal);
-        OnClick(pictures.normal, [this, click = b.click] { (this->*click)(); });
-        left += 1440;
-    }
+    MakeButtons(w, {
+                       {&ImgCom7, &ClkImgCom7, &Label39, "Credit Sale", 120, 2580, 180, 2850, 975, 375,
+                        [this] { ImgCom7_Click(); }},
+                       {&ImgCom4, &ClkImgCom4, &Label36, "  Debit  Sale", 1560, 2580, 1620, 2850, 975, 375,
+                        [this] { ImgCom4_Click(); }},
+                       {&ImgCom2, &ClkImgCom2, &Label4, "Credit Refund", 3000, 2580, 3060, 2850, 975, 375,
+                        [this] { ImgCom2_Click(); }},
+                       {&ImgCom5, &ClkImgCom5, &Label38, "Debit Refund", 4440, 2580, 4500, 2850, 975, 375,
+                        [this] { ImgCom5_Click(); }},
+                       {&ImgCom11, &ClkImgCom11, &Label32, "Change Processor", 5880, 2580, 5940, 2850, 975, 375,
+                        [this] { ImgCom11_Click(); }},
+                       {&ImgCom1, &ClkImgCom1, &Label37, "Cancel", 7320, 2580, 7380, 2850, 975, 375,
+                        [this] { ImgCom1_Click(); }},
+                   });
 
     OnClick(Command2, [this] { Command2_Click(); });
     OnClick(Command3, [this] { Command3_Click(); });

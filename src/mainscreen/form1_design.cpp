@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QTableView>
 
+#include "ui/button_designs.h"
 #include "ui/controls.h"
 #include "ui/events.h"
 #include "ui/sub_menu_tabs.h"
@@ -18,31 +19,22 @@ namespace {
 
 const QColor kBackColor = VbColor(0x00F4ECE5);
 
-// A picture button of the sale screen: pictures, and the caption label lying on them.
-struct ButtonDesign {
-    int number;  // ImgCom / ClkImgCom
-    const char* caption;
-    const char* label;  // the caption label's name
-    int left, top, width, height;
-    int labelLeft, labelTop, labelWidth, labelHeight;
-};
-
 // Buttons whose places are part of the design; the two navigation buttons
 // keep their long-standing places, the others stand beside them in rows.
-const ButtonDesign kButtons[] = {
-    {13, "Floor Table View", "Label31", 120, 7440, 1140, 1365, 255, 7800, 855, 615},
-    {24, "Pickup or Delivery", "Label22", 1320, 7440, 1140, 1365, 1470, 7920, 855, 495},
-    {25, "Edit Price", "Label25", 2520, 7440, 1140, 1365, 2655, 7920, 855, 495},
-    {2, "Delete a line", "Label24", 3720, 7440, 1140, 1365, 3855, 7920, 855, 495},
-    {1, "Clear", "Label27", 4920, 7440, 1140, 1365, 5055, 7920, 855, 495},
-    {3, "Clear All", "Label28", 6120, 7440, 1140, 1365, 6255, 7920, 855, 495},
-    {26, "Custom Item", "Label26", 7320, 7440, 1140, 1365, 7455, 7920, 855, 495},
-    {28, "Service Charge", "Label21", 8520, 7440, 1140, 1365, 8655, 7920, 855, 495},
-    {30, "Tip Receipt", "Label20", 9720, 7440, 1140, 1365, 9855, 7920, 855, 495},
-    {9, "Discount", "LblCom9", 10920, 7440, 1140, 1365, 11055, 7920, 855, 495},
-    {27, "OnScreen Keyboard", "Label30", 120, 8880, 1140, 1365, 255, 9360, 855, 495},
-    {29, "Log-Out", "Label29", 1320, 8880, 1140, 1365, 1470, 9480, 855, 255},
-    {4, "TENDER", "Label7", 12240, 8640, 2955, 1575, 12360, 9240, 2715, 375},
+const NumberedButtonDesign kButtons[] = {
+    {13, "Label31", "Floor Table View", {120, 7440, 1140, 1365}, {255, 7800, 855, 615}},
+    {24, "Label22", "Pickup or Delivery", {1320, 7440, 1140, 1365}, {1470, 7920, 855, 495}},
+    {25, "Label25", "Edit Price", {2520, 7440, 1140, 1365}, {2655, 7920, 855, 495}},
+    {2, "Label24", "Delete a line", {3720, 7440, 1140, 1365}, {3855, 7920, 855, 495}},
+    {1, "Label27", "Clear", {4920, 7440, 1140, 1365}, {5055, 7920, 855, 495}},
+    {3, "Label28", "Clear All", {6120, 7440, 1140, 1365}, {6255, 7920, 855, 495}},
+    {26, "Label26", "Custom Item", {7320, 7440, 1140, 1365}, {7455, 7920, 855, 495}},
+    {28, "Label21", "Service Charge", {8520, 7440, 1140, 1365}, {8655, 7920, 855, 495}},
+    {30, "Label20", "Tip Receipt", {9720, 7440, 1140, 1365}, {9855, 7920, 855, 495}},
+    {9, "LblCom9", "Discount", {10920, 7440, 1140, 1365}, {11055, 7920, 855, 495}},
+    {27, "Label30", "OnScreen Keyboard", {120, 8880, 1140, 1365}, {255, 9360, 855, 495}},
+    {29, "Label29", "Log-Out", {1320, 8880, 1140, 1365}, {1470, 9480, 855, 255}},
+    {4, "Label7", "TENDER", {12240, 8640, 2955, 1575}, {12360, 9240, 2715, 375}},
 };
 
 // The quick buttons: slot, button number and place.
@@ -189,14 +181,7 @@ void Form1::BuildControls() {
         add(QStringLiteral("ImgCom") + n, b.normal);
         add(QStringLiteral("ClkImgCom") + n, b.pressed);
     }
-    for (const ButtonDesign& d : kButtons) {
-        const QString n = QString::number(d.number);
-        auto b = MakePictureButton(client, d.left, d.top, d.width, d.height);
-        add(QStringLiteral("ImgCom") + n, b.normal);
-        add(QStringLiteral("ClkImgCom") + n, b.pressed);
-        add(QLatin1String(d.label), MakeCaption(client, QLatin1String(d.caption), d.labelLeft, d.labelTop, d.labelWidth,
-                                                d.labelHeight, b.normal));
-    }
+    for (const NumberedButtonDesign& d : kButtons) MakeNumberedButton(client, d, add);
     ControlAs<QLabel>(QStringLiteral("Label7"))->setFont(ScreenFont(QStringLiteral("Tahoma"), 12, true));
 
     for (const LabelDesign& l : kLabels) {

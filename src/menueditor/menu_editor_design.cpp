@@ -15,6 +15,7 @@
 #include "menueditor/menu_editors.h"
 #include "platform/data_folder.h"
 #include "tables/open_orders_parts.h"
+#include "ui/button_designs.h"
 #include "ui/controls.h"
 #include "ui/events.h"
 #include "ui/sub_menu_tabs.h"
@@ -25,6 +26,8 @@ namespace {
 const QString kTahoma = QStringLiteral("Tahoma");
 const QColor kBackColor = VbColor(0x00F4ECE5);
 const QColor kListColor = VbColor(0x00C0C0C0);
+
+ButtonPlace At(const MenuEditor::Place& p) { return {p.left, p.top, p.width, p.height}; }
 
 void QuickSlotPlace(int slot, int& left, int& top) {
     // Nine over eight, the second row half a slot further right.
@@ -204,23 +207,12 @@ void MenuEditor::BuildTabStrip(QWidget* w) {
         const auto click = a.click;
         OnClick(b.normal, [this, click] { (this->*click)(); });
     }
-    const struct {
-        int number;
-        const char* label;
-        const char* caption;
-        int left;
-        void (MenuEditor::*click)();
-    } commands[] = {{800, "Label38", "Edit", 11160, &MenuEditor::ImgCom800_Click},
-                    {900, "Label5", "Add", 12360, &MenuEditor::ImgCom900_Click}};
-    for (const auto& c : commands) {
-        const PictureButton b = MakePictureButton(frame, c.left, 240, 1095, 900);
-        AddControl(QStringLiteral("ImgCom%1").arg(c.number), b.normal);
-        AddControl(QStringLiteral("ClkImgCom%1").arg(c.number), b.pressed);
-        AddControl(QLatin1String(c.label),
-                   MakeCaption(frame, QLatin1String(c.caption), c.left + 120, 480, 855, 375, b.normal));
-        const auto click = c.click;
-        OnClick(b.normal, [this, click] { (this->*click)(); });
-    }
+    const NumberedButtonDesign commands[] = {
+        {800, "Label38", "Edit", {11160, 240, 1095, 900}, {11280, 480, 855, 375}, [this] { ImgCom800_Click(); }},
+        {900, "Label5", "Add", {12360, 240, 1095, 900}, {12480, 480, 855, 375}, [this] { ImgCom900_Click(); }},
+    };
+    for (const NumberedButtonDesign& c : commands)
+        MakeNumberedButton(frame, c, [this](const QString& name, QWidget* control) { AddControl(name, control); });
 }
 
 void MenuEditor::BuildGrid(QWidget* w) {
@@ -320,31 +312,17 @@ void MenuEditor::BuildPanel(QWidget* w) {
 }
 
 void MenuEditor::BuildCommands(QWidget* w) {
-    const struct {
-        int number;
-        const char* label;
-        const char* caption;
-        const Place& place;
-        const Place& captionPlace;
-        void (MenuEditor::*click)();
-    } commands[] = {
-        {66, "Label39", " Select File", design_.select, design_.selectCaption, &MenuEditor::ImgCom66_Click},
-        {65, "Label19", "Cancel", design_.cancel, design_.cancelCaption, &MenuEditor::ImgCom65_Click},
-        {67, "Label1", "Delete Last Page", design_.deletePage, design_.deletePageCaption, &MenuEditor::ImgCom67_Click},
-        {68, "Label30", "Delete Last SubMenu", design_.deleteSubMenu, design_.deleteSubMenuCaption,
-         &MenuEditor::ImgCom68_Click},
-        {100, "Label2", " Main Menu", design_.mainMenu, design_.mainMenuCaption, &MenuEditor::ImgCom100_Click},
+    const NumberedButtonDesign commands[] = {
+        {66, "Label39", " Select File", At(design_.select), At(design_.selectCaption), [this] { ImgCom66_Click(); }},
+        {65, "Label19", "Cancel", At(design_.cancel), At(design_.cancelCaption), [this] { ImgCom65_Click(); }},
+        {67, "Label1", "Delete Last Page", At(design_.deletePage), At(design_.deletePageCaption),
+         [this] { ImgCom67_Click(); }},
+        {68, "Label30", "Delete Last SubMenu", At(design_.deleteSubMenu), At(design_.deleteSubMenuCaption),
+         [this] { ImgCom68_Click(); }},
+        {100, "Label2", " Main Menu", At(design_.mainMenu), At(design_.mainMenuCaption), [this] { ImgCom100_Click(); }},
     };
-    for (const auto& c : commands) {
-        const PictureButton b = MakePictureButton(w, c.place.left, c.place.top, c.place.width, c.place.height);
-        AddControl(QStringLiteral("ImgCom%1").arg(c.number), b.normal);
-        AddControl(QStringLiteral("ClkImgCom%1").arg(c.number), b.pressed);
-        const Place& p = c.captionPlace;
-        AddControl(QLatin1String(c.label),
-                   MakeCaption(w, QLatin1String(c.caption), p.left, p.top, p.width, p.height, b.normal));
-        const auto click = c.click;
-        OnClick(b.normal, [this, click] { (this->*click)(); });
-    }
+    for (const NumberedButtonDesign& c : commands)
+        MakeNumberedButton(w, c, [this](const QString& name, QWidget* control) { AddControl(name, control); });
 }
 
 }  // namespace qv

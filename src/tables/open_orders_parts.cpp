@@ -7,20 +7,10 @@
 
 #include "db/table_openers.h"
 #include "tables/open_order_lines.h"
+#include "ui/button_designs.h"
 #include "ui/events.h"
 
 namespace qv {
-namespace {
-
-// A picture button with its caption at a place of its own, in twips.
-CaptionedButton MakeButton(QWidget* parent, const QRect& picture, const QString& caption, const QRect& label) {
-    const PictureButton b = MakePictureButton(parent, picture.left(), picture.top(), picture.width(), picture.height());
-    return {b.normal, b.pressed,
-            MakeCaption(parent, caption, label.left(), label.top(), label.width(), label.height(), b.normal)};
-}
-
-}  // namespace
-
 QStringList LineDescriptions(const QList<OrderLine>& lines) {
     QStringList descriptions;
     auto item = OpenInventory();
@@ -68,12 +58,12 @@ QLineEdit* MakeDesignationBox(QWidget* parent, const QRect& place, double points
 }
 
 OpenOrdersButtons MakeOpenOrdersButtons(QWidget* parent, int backLeft, int backTop) {
-    return {MakeButton(parent, QRect(3240, 1080, 1140, 1365), QStringLiteral(" Add New Order"),
-                       QRect(3390, 1560, 855, 495)),
-            MakeButton(parent, QRect(3240, 2880, 1140, 1365), QStringLiteral(" View Existing Order"),
-                       QRect(3390, 3240, 855, 615)),
-            MakeButton(parent, QRect(backLeft, backTop, 1095, 915), QStringLiteral("< Back"),
-                       QRect(backLeft + 120, backTop + 360, 855, 255))};
+    return {MakeCaptionedButtonAt(parent, {3240, 1080, 1140, 1365}, QStringLiteral(" Add New Order"),
+                                  {3390, 1560, 855, 495}),
+            MakeCaptionedButtonAt(parent, {3240, 2880, 1140, 1365}, QStringLiteral(" View Existing Order"),
+                                  {3390, 3240, 855, 615}),
+            MakeCaptionedButtonAt(parent, {backLeft, backTop, 1095, 915}, QStringLiteral("< Back"),
+                                  {backLeft + 120, backTop + 360, 855, 255})};
 }
 
 }  // namespace qv

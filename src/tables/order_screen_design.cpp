@@ -11,6 +11,7 @@
 #include "platform/text.h"
 #include "tables/open_orders_parts.h"
 #include "tables/order_screen.h"
+#include "ui/button_designs.h"
 #include "ui/controls.h"
 #include "ui/events.h"
 #include "ui/globals.h"
@@ -23,17 +24,6 @@ namespace {
 const QString kTahoma = QStringLiteral("Tahoma");
 const QColor kBackColor = VbColor(0x00F4ECE5);
 const QColor kBoxColor = VbColor(0x00C0C0C0);
-
-// A picture button of the screen with its caption label; its click is the
-// screen's handler, and the caption forwards to it.
-struct ActionDesign {
-    int number;  // ImgCom / ClkImgCom
-    const char* label;
-    const char* caption;
-    int left, top, width, height;
-    int labelLeft, labelTop, labelWidth, labelHeight;
-    void (Form53::*click)();
-};
 
 struct LabelDesign {
     const char* name;
@@ -265,30 +255,29 @@ void Form53::BuildPrintOptions(QWidget* w) {
 }
 
 void Form53::BuildActionButtons(QWidget* w) {
-    static const ActionDesign kActions[] = {
-        {68, "Label7", " View Existing Order", 120, 0, 1140, 1365, 270, 360, 855, 615, &Form53::ImgCom68_Click},
-        {70, "Label29", "Delete a Line", 120, 9840, 1575, 630, 240, 10045, 1335, 255, &Form53::ImgCom70_Click},
-        {69, "Label35", "Clear All", 13440, 4440, 1095, 915, 13560, 4800, 855, 255, &Form53::ImgCom69_Click},
-        {65, "Label17", "< Back", 14040, 9720, 1095, 915, 14160, 10080, 855, 255, &Form53::ImgCom65_Click},
-        {71, "Label11", " Print and Place Order", 4080, 9120, 1140, 1365, 4230, 9480, 855, 615, &Form53::ImgCom71_Click},
-        {97, "Label12", " Kitchen or Bar Message", 14040, 120, 1140, 1365, 14190, 480, 855, 615, &Form53::ImgCom97_Click},
-        {74, "Label13", " Print a Table Receipt", 12840, 120, 1140, 1365, 12990, 480, 855, 615, &Form53::ImgCom74_Click},
-        {99, "Label14", " Switch Tables", 13440, 3360, 1095, 915, 13560, 3600, 855, 375, &Form53::ImgCom99_Click},
-        {98, "Label15", "Custom Item", 13200, 7200, 1575, 630, 13320, 7405, 1335, 255, &Form53::ImgCom98_Click},
-        {66, "Label16", " Check Out", 13440, 5520, 1095, 915, 13560, 5760, 855, 375, &Form53::ImgCom66_Click},
-        {67, "Label39", " Split This Bill", 13440, 2280, 1095, 915, 13560, 2520, 855, 375, &Form53::ImgCom67_Click},
+    // Each button's click is the screen's handler, and its caption forwards to it.
+    const NumberedButtonDesign actions[] = {
+        {68, "Label7", " View Existing Order", {120, 0, 1140, 1365}, {270, 360, 855, 615},
+         [this] { ImgCom68_Click(); }},
+        {70, "Label29", "Delete a Line", {120, 9840, 1575, 630}, {240, 10045, 1335, 255}, [this] { ImgCom70_Click(); }},
+        {69, "Label35", "Clear All", {13440, 4440, 1095, 915}, {13560, 4800, 855, 255}, [this] { ImgCom69_Click(); }},
+        {65, "Label17", "< Back", {14040, 9720, 1095, 915}, {14160, 10080, 855, 255}, [this] { ImgCom65_Click(); }},
+        {71, "Label11", " Print and Place Order", {4080, 9120, 1140, 1365}, {4230, 9480, 855, 615},
+         [this] { ImgCom71_Click(); }},
+        {97, "Label12", " Kitchen or Bar Message", {14040, 120, 1140, 1365}, {14190, 480, 855, 615},
+         [this] { ImgCom97_Click(); }},
+        {74, "Label13", " Print a Table Receipt", {12840, 120, 1140, 1365}, {12990, 480, 855, 615},
+         [this] { ImgCom74_Click(); }},
+        {99, "Label14", " Switch Tables", {13440, 3360, 1095, 915}, {13560, 3600, 855, 375},
+         [this] { ImgCom99_Click(); }},
+        {98, "Label15", "Custom Item", {13200, 7200, 1575, 630}, {13320, 7405, 1335, 255},
+         [this] { ImgCom98_Click(); }},
+        {66, "Label16", " Check Out", {13440, 5520, 1095, 915}, {13560, 5760, 855, 375}, [this] { ImgCom66_Click(); }},
+        {67, "Label39", " Split This Bill", {13440, 2280, 1095, 915}, {13560, 2520, 855, 375},
+         [this] { ImgCom67_Click(); }},
     };
-    for (const ActionDesign& d : kActions) {
-        const PictureButton b = MakePictureButton(w, d.left, d.top, d.width, d.height);
-        AddControl(QStringLiteral("ImgCom%1").arg(d.number), b.normal);
-        AddControl(QStringLiteral("ClkImgCom%1").arg(d.number), b.pressed);
-        ClickLabel* caption = MakeCaption(w, QLatin1String(d.caption), d.labelLeft, d.labelTop, d.labelWidth,
-                                          d.labelHeight, b.normal);
-        caption->setWordWrap(true);
-        AddControl(QLatin1String(d.label), caption);
-        const auto click = d.click;
-        OnClick(b.normal, [this, click] { (this->*click)(); });
-    }
+    for (const NumberedButtonDesign& a : actions)
+        MakeNumberedButton(w, a, [this](const QString& name, QWidget* control) { AddControl(name, control); });
 }
 
 void Form53::ConnectBoxes() {

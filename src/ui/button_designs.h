@@ -1,10 +1,10 @@
 #pragma once
 // Picture buttons made from a screen's table of designs, for the screens
 // whose caption labels have places of their own (not the middle of the
-// picture): each design names the screen's three controls, the caption, the
-// picture's top left (its size 1095 x 915 twips) and the caption label's
-// place, all in twips.
+// picture), all places in twips.
 
+#include <QString>
+#include <functional>
 #include <initializer_list>
 
 #include "ui/controls.h"
@@ -12,6 +12,14 @@
 
 namespace qv {
 
+// A picture button with its caption label at `captionPlace`; a click on the
+// caption acts as a click on the picture.
+CaptionedButton MakeCaptionedButtonAt(QWidget* parent, ButtonPlace picture, const QString& caption,
+                                      ButtonPlace captionPlace);
+
+// A design that names the screen's three controls, the caption, the
+// picture's top left (its size 1095 x 915 twips), the caption label's place
+// and, where the table gives it, what a click does.
 struct ButtonDesign {
     Ctl<ClickLabel>* normal;
     Ctl<ClickLabel>* pressed;
@@ -19,16 +27,22 @@ struct ButtonDesign {
     const char* text;
     int left, top;
     int captionLeft, captionTop, captionWidth, captionHeight;
+    std::function<void()> click = {};
 };
+void MakeButtons(QWidget* parent, std::initializer_list<ButtonDesign> buttons);
 
-inline void MakeButtons(QWidget* parent, std::initializer_list<ButtonDesign> buttons) {
-    for (const ButtonDesign& b : buttons) {
-        const PictureButton p = MakePictureButton(parent, b.left, b.top, 1095, 915);
-        *b.normal = p.normal;
-        *b.pressed = p.pressed;
-        *b.caption = MakeCaption(parent, QString::fromLatin1(b.text), b.captionLeft, b.captionTop, b.captionWidth,
-                                 b.captionHeight, p.normal);
-    }
-}
+// For the screens that keep their controls by name (the sale screen, the
+// order screen, the menu editors): the pictures are ImgCom<number> and
+// ClkImgCom<number>, the caption label has a name of its own.
+struct NumberedButtonDesign {
+    int number;
+    const char* label;
+    const char* caption;
+    ButtonPlace picture, captionPlace;
+    std::function<void()> click = {};
+};
+// Makes the button and hands each of its three controls with its name to `add`.
+CaptionedButton MakeNumberedButton(QWidget* parent, const NumberedButtonDesign& design,
+                                   const std::function<void(const QString& name, QWidget* control)>& add);
 
 }  // namespace qv
