@@ -12,6 +12,7 @@
 #include "reports/report_dates.h"
 #include "reports/report_lists.h"
 #include "reports/report_texts.h"
+#include "ui/button_designs.h"
 #include "ui/caption_fitting.h"
 #include "ui/events.h"
 #include "ui/globals.h"
@@ -145,24 +146,14 @@ void Form13::BuildTotals() {
 
 void Form13::BuildButtons() {
     QWidget* w = Window();
-    MakeCaptionedButton(w, {120, 600}, QStringLiteral("Calculate Report"), ImgCom3, ClkImgCom3, Label22,
-                        [this] { ImgCom3_Click(); }, 435);
-    const struct {
-        Ctl<ClickLabel>* normal;
-        Ctl<ClickLabel>* pressed;
-        Ctl<ClickLabel>* caption;
-        const char* text;
-        int left;
-        void (Form13::*click)();
-    } buttons[] = {
-        {&ImgCom5, &ClkImgCom5, &Label20, "Clear All", 1440, &Form13::ImgCom5_Click},
-        {&ImgCom4, &ClkImgCom4, &Label21, "Print", 2760, &Form13::ImgCom4_Click},
-        {&ImgCom2, &ClkImgCom2, &Label18, "Export to Excel", 4080, &Form13::ImgCom2_Click},
-        {&ImgCom1, &ClkImgCom1, &Label17, " Main Menu", 6480, &Form13::ImgCom1_Click},
-    };
-    for (const auto& b : buttons)
-        MakeCaptionedButton(w, {b.left, 8160}, QString::fromLatin1(b.text), *b.normal, *b.pressed, *b.caption,
-                            [this, click = b.click] { (this->*click)(); }, 435);
+    MakeCaptionedButtons(
+        w, {
+               {&ImgCom3, &ClkImgCom3, &Label22, "Calculate Report", {120, 600}, [this] { ImgCom3_Click(); }, 435},
+               {&ImgCom5, &ClkImgCom5, &Label20, "Clear All", {1440, 8160}, [this] { ImgCom5_Click(); }, 435},
+               {&ImgCom4, &ClkImgCom4, &Label21, "Print", {2760, 8160}, [this] { ImgCom4_Click(); }, 435},
+               {&ImgCom2, &ClkImgCom2, &Label18, "Export to Excel", {4080, 8160}, [this] { ImgCom2_Click(); }, 435},
+               {&ImgCom1, &ClkImgCom1, &Label17, " Main Menu", {6480, 8160}, [this] { ImgCom1_Click(); }, 435},
+           });
 }
 
 void Form13::ConnectHandlers() {

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 
 #include "mainscreen/form1.h"
+#include "ui/button_designs.h"
 #include "ui/caption_fitting.h"
 #include "ui/events.h"
 #include "ui/globals.h"
@@ -174,26 +175,17 @@ void Form17::BuildPayBoxes() {
 
 void Form17::BuildButtons() {
     QWidget* w = Window();
-    const struct {
-        Ctl<ClickLabel>* normal;
-        Ctl<ClickLabel>* pressed;
-        Ctl<ClickLabel>* caption;
-        const char* text;
-        int top;
-        void (Form17::*click)();
-    } buttons[] = {
-        {&ImgCom5, &ClkImgCom5, &Label36, "Clear All", 120, &Form17::ImgCom5_Click},
-        {&ImgCom3, &ClkImgCom3, &Label37, "Delete", 1335, &Form17::ImgCom3_Click},
-        {&ImgCom4, &ClkImgCom4, &Label38, "Update", 2550, &Form17::ImgCom4_Click},
-        {&ImgCom2, &ClkImgCom2, &Label39, "Add", 3765, &Form17::ImgCom2_Click},
-        // Main Menu stands apart, at the bottom.
-        {&ImgCom1, &ClkImgCom1, &Label40, " Main Menu", kDesignHeight - 120 - kButtonHeight, &Form17::ImgCom1_Click},
-    };
-    for (const auto& b : buttons) {
-        const auto click = b.click;
-        MakeCaptionedButton(w, {kButtonLeft, b.top, kButtonWidth, kButtonHeight}, QString::fromLatin1(b.text),
-                            *b.normal, *b.pressed, *b.caption, [this, click] { (this->*click)(); }, 495);
-    }
+    auto at = [](int top) { return ButtonPlace{kButtonLeft, top, kButtonWidth, kButtonHeight}; };
+    MakeCaptionedButtons(
+        w, {
+               {&ImgCom5, &ClkImgCom5, &Label36, "Clear All", at(120), [this] { ImgCom5_Click(); }, 495},
+               {&ImgCom3, &ClkImgCom3, &Label37, "Delete", at(1335), [this] { ImgCom3_Click(); }, 495},
+               {&ImgCom4, &ClkImgCom4, &Label38, "Update", at(2550), [this] { ImgCom4_Click(); }, 495},
+               {&ImgCom2, &ClkImgCom2, &Label39, "Add", at(3765), [this] { ImgCom2_Click(); }, 495},
+               // Main Menu stands apart, at the bottom.
+               {&ImgCom1, &ClkImgCom1, &Label40, " Main Menu", at(kDesignHeight - 120 - kButtonHeight),
+                [this] { ImgCom1_Click(); }, 495},
+           });
 }
 
 void Form17::ConnectHandlers() {

@@ -14,6 +14,7 @@
 #include "reports/report_dates.h"
 #include "reports/report_printing.h"
 #include "reports/report_texts.h"
+#include "ui/button_designs.h"
 #include "ui/caption_fitting.h"
 #include "ui/events.h"
 #include "ui/globals.h"
@@ -93,28 +94,21 @@ void Form20::BuildBoxes() {
 
 void Form20::BuildButtons() {
     QWidget* w = Window();
-    const struct {
-        Ctl<ClickLabel>* normal;
-        Ctl<ClickLabel>* pressed;
-        Ctl<ClickLabel>* caption;
-        const char* text;
-        ButtonPlace place;
-        void (Form20::*click)();
-    } buttons[] = {
-        {&ImgCom7, &ClkImgCom7, &Label25, "Calendar", {kFromLeft, 5805, kDateWidth, 405}, &Form20::ImgCom7_Click},
-        {&ImgCom8, &ClkImgCom8, &Label15, "Calendar", {kToLeft, 5805, kDateWidth, 405}, &Form20::ImgCom8_Click},
-        {&ImgCom3, &ClkImgCom3, &Label22, "Calculate Report", {kFromLeft, 6330, kDateWidth, 1065},
-         &Form20::ImgCom3_Click},
-        {&ImgCom1, &ClkImgCom1, &Label21, "Print", {kToLeft, 6330, kDateWidth, 1065}, &Form20::ImgCom1_Click},
-        {&ImgCom4, &ClkImgCom4, &Label12, "Clear All", {kNumberLeft, 6330, kDateWidth, 1065}, &Form20::ImgCom4_Click},
-        {&ImgCom2, &ClkImgCom2, &Label13, " Main Menu", {kDesignWidth - 90 - kDateWidth, 6330, kDateWidth, 1065},
-         &Form20::ImgCom2_Click},
-    };
-    for (const auto& b : buttons) {
-        const auto click = b.click;
-        MakeCaptionedButton(w, b.place, QString::fromLatin1(b.text), *b.normal, *b.pressed, *b.caption,
-                            [this, click] { (this->*click)(); }, b.place.height < 600 ? 225 : 255);
-    }
+    auto at = [](int left, int top, int height) { return ButtonPlace{left, top, kDateWidth, height}; };
+    const int menuLeft = kDesignWidth - 90 - kDateWidth;
+    // The low Calendar buttons have a lower caption.
+    MakeCaptionedButtons(
+        w, {
+               {&ImgCom7, &ClkImgCom7, &Label25, "Calendar", at(kFromLeft, 5805, 405), [this] { ImgCom7_Click(); },
+                225},
+               {&ImgCom8, &ClkImgCom8, &Label15, "Calendar", at(kToLeft, 5805, 405), [this] { ImgCom8_Click(); },
+                225},
+               {&ImgCom3, &ClkImgCom3, &Label22, "Calculate Report", at(kFromLeft, 6330, 1065),
+                [this] { ImgCom3_Click(); }},
+               {&ImgCom1, &ClkImgCom1, &Label21, "Print", at(kToLeft, 6330, 1065), [this] { ImgCom1_Click(); }},
+               {&ImgCom4, &ClkImgCom4, &Label12, "Clear All", at(kNumberLeft, 6330, 1065), [this] { ImgCom4_Click(); }},
+               {&ImgCom2, &ClkImgCom2, &Label13, " Main Menu", at(menuLeft, 6330, 1065), [this] { ImgCom2_Click(); }},
+           });
 }
 
 void Form20::Form_Load() {

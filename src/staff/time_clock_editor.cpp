@@ -11,6 +11,7 @@
 #include "reports/report_texts.h"
 #include "staff/employee_editor.h"
 #include "staff/time_clock.h"
+#include "ui/button_designs.h"
 #include "ui/caption_fitting.h"
 #include "ui/helpers.h"
 #include "ui/msgbox.h"
@@ -30,26 +31,16 @@ void ShowError(const QString& english, const char* key, const char* ending = "!"
 void Form26::BuildControls() {
     BuildBoxes({kDesignWidth, kDesignHeight, 120, 1920, 2160, 2400, 120, 2370, 1140, 60}, QStringLiteral("Date"));
     QWidget* w = Window();
-    const struct {
-        Ctl<ClickLabel>* normal;
-        Ctl<ClickLabel>* pressed;
-        Ctl<ClickLabel>* caption;
-        const char* text;
-        ButtonPlace place;
-        void (Form26::*click)();
-    } buttons[] = {
-        {&ImgCom8, &ClkImgCom8, &Label30, "Calendar", {4680, 75, 1680, 405}, &Form26::ImgCom8_Click},
-        {&ImgCom4, &ClkImgCom4, &Label21, "Edit", {4680, 600, 1335, 1095}, &Form26::ImgCom4_Click},
-        {&ImgCom3, &ClkImgCom3, &Label35, "Clear All", {120, 2880, 1335, 1095}, &Form26::ImgCom3_Click},
-        {&ImgCom2, &ClkImgCom2, &Label36, "Update", {3075, 2880, 1335, 1095}, &Form26::ImgCom2_Click},
-        {&ImgCom1, &ClkImgCom1, &Label39, " Main Menu", {kDesignWidth - 120 - 1335, 2880, 1335, 1095},
-         &Form26::ImgCom1_Click},
-    };
-    for (const auto& b : buttons) {
-        const auto click = b.click;
-        MakeCaptionedButton(w, b.place, QString::fromLatin1(b.text), *b.normal, *b.pressed, *b.caption,
-                            [this, click] { (this->*click)(); }, b.place.height < 600 ? 225 : 255);
-    }
+    // The low Calendar button has a lower caption.
+    MakeCaptionedButtons(
+        w, {
+               {&ImgCom8, &ClkImgCom8, &Label30, "Calendar", {4680, 75, 1680, 405}, [this] { ImgCom8_Click(); }, 225},
+               {&ImgCom4, &ClkImgCom4, &Label21, "Edit", {4680, 600, 1335, 1095}, [this] { ImgCom4_Click(); }},
+               {&ImgCom3, &ClkImgCom3, &Label35, "Clear All", {120, 2880, 1335, 1095}, [this] { ImgCom3_Click(); }},
+               {&ImgCom2, &ClkImgCom2, &Label36, "Update", {3075, 2880, 1335, 1095}, [this] { ImgCom2_Click(); }},
+               {&ImgCom1, &ClkImgCom1, &Label39, " Main Menu", {kDesignWidth - 120 - 1335, 2880, 1335, 1095},
+                [this] { ImgCom1_Click(); }},
+           });
     // Under the Calendar button, over Edit; hidden until the button shows it.
     MonthView1 = MakeMonthView(w, 3720, 495, 3645, 2760);
     OnDateClick(MonthView1, [this] { MonthView1_DateClick(); });

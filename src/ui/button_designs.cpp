@@ -11,6 +11,12 @@ CaptionedButton MakeCaptionedButtonAt(QWidget* parent, ButtonPlace picture, cons
     return {b.normal, b.pressed, MakeCaption(parent, caption, c.left, c.top, c.width, c.height, b.normal)};
 }
 
+void MakeCaptionedButtons(QWidget* parent, std::initializer_list<CaptionedButtonDesign> buttons) {
+    for (const CaptionedButtonDesign& b : buttons)
+        MakeCaptionedButton(parent, b.place, QString::fromLatin1(b.text), *b.normal, *b.pressed, *b.caption, b.click,
+                            b.captionHeight);
+}
+
 void MakeButtons(QWidget* parent, std::initializer_list<ButtonDesign> buttons) {
     for (const ButtonDesign& b : buttons) {
         const CaptionedButton made =

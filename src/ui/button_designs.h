@@ -1,7 +1,7 @@
 #pragma once
-// Picture buttons made from a screen's table of designs, for the screens
-// whose caption labels have places of their own (not the middle of the
-// picture), all places in twips.
+// Picture buttons made from a screen's table of designs, all places in
+// twips: with the caption across the middle of the picture, or with the
+// caption label at a place of its own.
 
 #include <QString>
 #include <functional>
@@ -11,6 +11,20 @@
 #include "ui/screen.h"
 
 namespace qv {
+
+// A design that names the screen's three controls, the caption, the
+// picture's place, what a click does and the caption's height; the caption
+// lies across the middle of the picture as MakeCaptionedButton lays it.
+struct CaptionedButtonDesign {
+    Ctl<ClickLabel>* normal;
+    Ctl<ClickLabel>* pressed;
+    Ctl<ClickLabel>* caption;
+    const char* text;
+    ButtonPlace place;
+    std::function<void()> click;
+    int captionHeight = 255;
+};
+void MakeCaptionedButtons(QWidget* parent, std::initializer_list<CaptionedButtonDesign> buttons);
 
 // A picture button with its caption label at `captionPlace`; a click on the
 // caption acts as a click on the picture.
