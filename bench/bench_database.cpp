@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <random>
 
+#include "bench_setup.h"
 #include "db/database.h"
 #include "db/first_run.h"
 #include "db/sample_inventory.h"
@@ -159,11 +160,4 @@ BENCHMARK(BM_AddSaleLine)->Unit(benchmark::kMicrosecond)->Repetitions(5)->Report
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    qv::CloseAllConnections();
-    return 0;
-}
+int main(int argc, char** argv) { return RunCoreBenchmarks(argc, argv); }

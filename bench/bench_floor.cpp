@@ -18,14 +18,8 @@
 
 namespace {
 
-struct BusyFloor {
-    QTemporaryDir dir;
+struct BusyFloor : FreshDataFolder {
     BusyFloor() {
-        qv::SetPauseScale(0);
-        qv::RecordMsgBoxes(true);
-        qv::CloseAllConnections();
-        qv::SetDataFolder(dir.path());
-        qv::InitialiseDataFolder();
         auto t = qv::OpenTableGrid();
         qv::Database& db = t.db();
         qv::InOneTransaction(db, [&] {
@@ -44,10 +38,6 @@ struct BusyFloor {
                            {designation});
             }
         });
-    }
-    ~BusyFloor() {
-        qv::ResetScreens();
-        qv::CloseAllConnections();
     }
 };
 

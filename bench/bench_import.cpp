@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "bench_setup.h"
 #include "db/first_run.h"
 #include "db/sample_inventory.h"
 #include "db/table_openers.h"
@@ -121,11 +122,4 @@ BENCHMARK(BM_ImportXlsx)->UseManualTime()->Iterations(2)->Unit(benchmark::kMilli
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    qv::CloseAllConnections();
-    return 0;
-}
+int main(int argc, char** argv) { return RunCoreBenchmarks(argc, argv); }

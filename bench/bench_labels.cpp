@@ -16,19 +16,9 @@
 
 namespace {
 
-struct BigInventory {
-    QTemporaryDir dir;
+struct BigInventory : FreshDataFolder {
     BigInventory() {
-        qv::SetPauseScale(0);
-        qv::RecordMsgBoxes(true);
-        qv::CloseAllConnections();
-        qv::SetDataFolder(dir.path());
-        qv::InitialiseDataFolder();
         qv::FillSampleInventory(100000);
-    }
-    ~BigInventory() {
-        qv::ResetScreens();
-        qv::CloseAllConnections();
     }
 };
 

@@ -28,12 +28,7 @@ constexpr int kEmployees = 50;
 // A register whose 50 employees each have their own password and the right
 // "pass5"; the manager password is no longer the factory one.
 void MakeRegister() {
-    static QTemporaryDir dir;
-    static bool made = false;
-    if (made) return;
-    made = true;
-    qv::SetDataFolder(dir.path());
-    qv::InitialiseDataFolder();
+    if (!MakeRunDataFolder()) return;
     QStringList hashes;
     for (int n = 1; n <= kEmployees; ++n) hashes << qv::HashPassword(QStringLiteral("pw%1").arg(n));
     auto t = qv::OpenEmployee();

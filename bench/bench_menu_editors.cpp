@@ -22,14 +22,9 @@ namespace {
 
 constexpr int kRows = 2000;
 
-struct LargeMenu {
-    QTemporaryDir dir, pictures;
+struct LargeMenu : FreshDataFolder {
+    QTemporaryDir pictures;
     LargeMenu() {
-        qv::SetPauseScale(0);
-        qv::RecordMsgBoxes(true);
-        qv::CloseAllConnections();
-        qv::SetDataFolder(dir.path());
-        qv::InitialiseDataFolder();
         auto t = qv::OpenSetup4();
         qv::Database& db = t.db();
         qv::InOneTransaction(db, [&] {
@@ -47,10 +42,6 @@ struct LargeMenu {
             for (const char* menu : {"Drinks", "Mains"})
                 for (int page = 1; page <= 2; ++page) WritePage(db, QLatin1String(menu), page);
         });
-    }
-    ~LargeMenu() {
-        qv::ResetScreens();
-        qv::CloseAllConnections();
     }
 
     void WritePage(qv::Database& db, const QString& menu, int page) {

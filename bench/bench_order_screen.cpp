@@ -28,14 +28,9 @@ constexpr int kItems = 100000;
 
 QString ItemNumber(int i) { return QStringLiteral("IT%1").arg(i, 6, 10, QLatin1Char('0')); }
 
-struct BusyRestaurant {
-    QTemporaryDir dir, pictures;
+struct BusyRestaurant : FreshDataFolder {
+    QTemporaryDir pictures;
     BusyRestaurant() {
-        qv::SetPauseScale(0);
-        qv::RecordMsgBoxes(true);
-        qv::CloseAllConnections();
-        qv::SetDataFolder(dir.path());
-        qv::InitialiseDataFolder();
         auto t = qv::OpenInventory();
         qv::Database& db = t.db();
         qv::InOneTransaction(db, [&] {
@@ -53,10 +48,6 @@ struct BusyRestaurant {
             WritePages(db);
         });
         qv::SelectedSeat = QStringLiteral("12");
-    }
-    ~BusyRestaurant() {
-        qv::ResetScreens();
-        qv::CloseAllConnections();
     }
 
     // Two pages of 24 photographs for the first sub-menu.

@@ -26,12 +26,7 @@ const QDate kLastDay(2026, 3, 31);
 const QString kEmployee = QStringLiteral("E01");
 
 void MakeShop() {
-    static QTemporaryDir dir;
-    static bool made = false;
-    if (made) return;
-    made = true;
-    qv::SetDataFolder(dir.path());
-    qv::InitialiseDataFolder();
+    if (!MakeRunDataFolder()) return;
     qv::FillSampleInventory(100000 - 14);
     qv::SampleSalesSize size;
     size.invoices = 200000;

@@ -33,12 +33,7 @@ const QDate kLastDay = kFirstDay.addDays(kRows / kEmployees - 1);
 QString Number(int n) { return QStringLiteral("E%1").arg(n); }
 
 void MakeRegister() {
-    static QTemporaryDir dir;
-    static bool made = false;
-    if (made) return;
-    made = true;
-    qv::SetDataFolder(dir.path());
-    qv::InitialiseDataFolder();
+    if (!MakeRunDataFolder()) return;
     qv::DbHandle file = qv::OpenDatabase(qv::DatabasePath);
     qv::Database& db = file.db();
     qv::InOneTransaction(db, [&] {

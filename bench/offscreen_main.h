@@ -13,6 +13,7 @@
 #include "db/table_openers.h"
 #include "mainscreen/form1.h"
 #include "mainscreen/login_form.h"
+#include "bench_setup.h"
 
 // The main screen after its real start-up, the log-in passed with passwords
 // switched off; messages (the small display's warning) are noted, not shown.
@@ -34,9 +35,7 @@ inline int RunOffscreenBenchmarks(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     qv::RegisterFonts();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    RunSpecifiedBenchmarks(argc, argv);
     qv::ScreenRegistry::DestroyAll();
     qv::CloseAllConnections();
     return 0;
