@@ -7,6 +7,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QSaveFile>
+#include <algorithm>
 
 #include "platform/code39.h"
 #include "platform/cp1252.h"
@@ -119,11 +120,17 @@ double PaintLine(QPainter& painter, QPaintDevice& device, const LabelLine& line,
     }
     QFont font(line.fontName);
     font.setPointSizeF(line.points);
-    const QFontMetricsF metrics(font, &device);
+    const double height = QFontMetricsF(font, &device).height();
+    // A line wider than the label is drawn smaller until it fits (to a
+    // smallest size), so that a long street keeps its house number instead
+    // of losing both ends to the label's edges; it keeps its line's height.
+    constexpr double kSmallestPoints = 5;
+    while (font.pointSizeF() > kSmallestPoints && QFontMetricsF(font, &device).horizontalAdvance(text) > box.width())
+        font.setPointSizeF(std::max(kSmallestPoints, font.pointSizeF() - 0.5));
     painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(QRectF(box.left(), top, box.width(), metrics.height()), Qt::AlignHCenter | Qt::AlignTop, text);
-    return metrics.height();
+    painter.drawText(QRectF(box.left(), top, box.width(), height), Qt::AlignHCenter | Qt::AlignTop, text);
+    return height;
 }
 
 }  // namespace

@@ -133,5 +133,30 @@ TEST_F(MergeFileTest, EachRecordIsDrawnCentredInItsOwnLabel) {
     EXPECT_EQ(std::max_element(words.begin(), words.end(), [](auto& a, auto& b) { return a.page < b.page; })->page, 1);
 }
 
+TEST_F(MergeFileTest, ALineWiderThanItsLabelIsDrawnSmallerWhole) {
+    MergeFile merge{{"Name", "Street"}, {}};
+    merge.records << QStringList{"Bob B Stone", "12 Long Street with a very very long name indeed Apartment 1234"};
+    const LabelLayout layout = {{"Name", "Arial", 12}, {"Street", "Arial", 12}};
+    const QString pdf = Path("long.pdf");
+    {
+        QPdfWriter writer(pdf);
+        PaintLabelSheets(writer, *FindLabelProduct("5160"), layout, merge);
+    }
+    const QList<PdfWord> words = PdfWords(pdf);
+    const LabelPlace place = PlaceOfLabel(*FindLabelProduct("5160"), 0);
+    const QRectF label(place.box.topLeft() * 72, place.box.size() * 72);
+    for (const char* word : {"Bob", "12", "Long", "Apartment", "1234"}) {
+        SCOPED_TRACE(word);
+        const auto it = std::find_if(words.begin(), words.end(), [&](const PdfWord& w) { return w.text == word; });
+        ASSERT_NE(it, words.end());
+        EXPECT_GE(it->box.left(), label.left() - 0.5) << "on the label, not cut at its edge";
+        EXPECT_LE(it->box.right(), label.right() + 0.5);
+    }
+    const auto name = std::find_if(words.begin(), words.end(), [](const PdfWord& w) { return w.text == "Bob"; });
+    const auto street = std::find_if(words.begin(), words.end(), [](const PdfWord& w) { return w.text == "12"; });
+    EXPECT_LT(street->box.height(), name->box.height()) << "the long line is smaller";
+    EXPECT_GT(street->box.top(), name->box.bottom() - 1) << "each on its own line";
+}
+
 }  // namespace
 }  // namespace qv
