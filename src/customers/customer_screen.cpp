@@ -225,6 +225,7 @@ void CustomerScreen::FillEmailList(const QString& stored) {
     // The box shows the first of the list, whatever an insertion chose.
     Combo1->setCurrentIndex(-1);
     Combo1->setEditText(Combo1->count() > 0 ? Combo1->itemText(0) : QString());
+    if (Combo1->lineEdit()) Combo1->lineEdit()->setCursorPosition(0);  // a long address from its beginning
 }
 
 // ---- type-ahead completion ---------------------------------------------------------------

@@ -100,6 +100,20 @@ TEST_F(LookupTest, FillWritesWhatIsStoredAndKeepsWhatTypedWhereNone) {
     EXPECT_EQ(E().Combo1->currentText(), "");
 }
 
+TEST_F(LookupTest, ALongStoredTextShowsFromItsBeginning) {
+    const QString street = "12 Long Street with a very very long name indeed, Apartment 1234, Building C";
+    const QString email = "bob.stone.with.a.long.address@example-company-with-a-long-name.com;";
+    StoreCustomer(20, "Kim", "Park", {{"Address", street}, {"Email", email}});
+    E().Text1->setText("kim");
+    E().Text2->setText("park");
+    E().Text2_LostFocus();
+    ASSERT_TRUE(Found());
+    EXPECT_EQ(E().Text9->text(), street);
+    EXPECT_EQ(E().Text9->cursorPosition(), 0) << "the house number in sight";
+    EXPECT_EQ(E().Combo1->currentText() + ";", email);
+    EXPECT_EQ(E().Combo1->lineEdit()->cursorPosition(), 0);
+}
+
 TEST_F(LookupTest, FoundCustomerStopsTheLookupsUntilClearAll) {
     ASSERT_EQ(ByName("Bob", "Brown"), "14");
     E().Text1->setText("Joan");
