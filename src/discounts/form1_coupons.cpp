@@ -17,6 +17,7 @@
 #include "discounts/discount_item.h"
 #include "ui/phrases.h"
 #include "mainscreen/form1.h"
+#include "sale/ticket_lines.h"
 
 namespace qv {
 namespace {
@@ -71,8 +72,6 @@ bool AnyKeyIn(const QStringList& values, const QStringList& wanted) {
         if (keys.contains(KeyOf(v))) return true;
     return false;
 }
-
-bool TicketIsEmpty() { return OpenLocalSalesGrid()->Eof(); }
 
 double BoxNumber(QLineEdit* box) { return ParseNumber(box->text()).value_or(0); }
 

@@ -21,6 +21,7 @@
 #include "ui/phrases.h"
 #include "mainscreen/access_rights.h"
 #include "mainscreen/form1.h"
+#include "sale/ticket_lines.h"
 
 namespace qv {
 namespace {
@@ -40,8 +41,6 @@ QString AskPercentage() {
     return TextInputBox(Tr(QStringLiteral("Please input the (%) Discount"), QStringLiteral("Pl_ItoPl.PITD")),
                         QString());
 }
-
-bool TicketIsEmpty() { return OpenLocalSalesGrid()->Eof(); }
 
 // A phrase the language file may lack: then the English text stands, so
 // that a discount never rings up under an empty item number.

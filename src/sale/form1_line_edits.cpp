@@ -23,8 +23,6 @@
 namespace qv {
 namespace {
 
-bool TicketIsEmpty() { return OpenLocalSalesGrid()->Eof(); }
-
 void ShowEmptyTicket(const QString& english, const QString& phrase) {
     MsgBox(Tr(english, phrase, QStringLiteral("!")), vbCritical,
            Tr(QStringLiteral("Error"), QStringLiteral("DtoE.Error")));

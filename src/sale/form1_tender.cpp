@@ -15,6 +15,7 @@
 #include "db/table_openers.h"
 #include "ui/phrases.h"
 #include "mainscreen/form1.h"
+#include "sale/ticket_lines.h"
 #include "platform/data_folder.h"
 
 namespace qv {
@@ -132,11 +133,7 @@ void Form1::TenderSale() {
     LastInvoiceNumber = invoiceNumber - 1;
     SaleInvoiceNumber = QString::number(invoiceNumber);
 
-    bool ticketEmpty = true;
-    {
-        auto t = OpenLocalSalesGrid();
-        ticketEmpty = t->Eof();
-    }
+    const bool ticketEmpty = TicketIsEmpty();
     if (CurrentEmployeeNumber.isEmpty()) CurrentEmployeeNumber = QStringLiteral("none");
 
     // The grand total as the box shows it, read each time it is needed.

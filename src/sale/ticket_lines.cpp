@@ -5,6 +5,8 @@
 
 namespace qv {
 
+bool TicketIsEmpty() { return OpenLocalSalesGrid()->Eof(); }
+
 QList<TicketLineAmount> ReadTicketLines() {
     QList<TicketLineAmount> lines;
     auto t = OpenLocalSalesGrid();

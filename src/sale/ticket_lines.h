@@ -8,6 +8,9 @@
 
 namespace qv {
 
+// True while no line is rung up on the ticket.
+bool TicketIsEmpty();
+
 // Every line's amount and rates, in stored order.
 QList<TicketLineAmount> ReadTicketLines();
 
