@@ -20,12 +20,8 @@ namespace {
 
 const QString kNone = QStringLiteral("none");
 
-// A stored text shows from its beginning: a long street keeps its house
-// number in sight (a box set by code would otherwise show the text's end).
 void WriteUnlessNone(QLineEdit* box, const QString& stored) {
-    if (ReadsNone(stored)) return;
-    box->setText(stored);
-    box->setCursorPosition(0);
+    if (!ReadsNone(stored)) ShowFromStart(box, stored);
 }
 void WriteUnlessNone(QPlainTextEdit* box, const QString& stored) {
     if (!ReadsNone(stored)) box->setPlainText(stored);

@@ -509,7 +509,7 @@ bool Form2::LookUpItem(bool takeStoredNumber) {
     }
     ++writing_;
     if (takeStoredNumber) Text1->setText(row.id);
-    Text2->setText(row.description);
+    ShowFromStart(Text2, row.description);
     Text3->setText(row.supply);
     Text4->setText(row.date);
     Combo1->setEditText(row.className);

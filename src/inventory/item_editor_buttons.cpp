@@ -119,7 +119,7 @@ void Form2::ImgCom6_Click() {
     Form24& labels = screen<Form24>();
     labels.Load();
     labels.Text1->setText(QStringLiteral("*") + Text1->text() + QStringLiteral("*"));
-    labels.Text2->setText(Text2->text());
+    ShowFromStart(labels.Text2, Text2->text());
     // The net price: the taxes take no part in it.
     const auto supply = BoxNumber(Text3->text());
     const auto markup = BoxNumber(Text14->text());

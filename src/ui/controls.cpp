@@ -207,6 +207,11 @@ void MaskWithAsterisks(QLineEdit* box) {
     box->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));  // "*"
 }
 
+void ShowFromStart(QLineEdit* box, const QString& text) {
+    box->setText(text);
+    box->setCursorPosition(0);
+}
+
 void ForwardClick(ClickLabel* from, ClickLabel* to) {
     QObject::connect(from, &ClickLabel::clicked, to, &ClickLabel::clicked);
 }

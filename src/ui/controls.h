@@ -94,6 +94,11 @@ void ForwardClick(ClickLabel* from, ClickLabel* to);
 // A password box: one "*" for every character typed, whatever the style.
 void MaskWithAsterisks(QLineEdit* box);
 
+// Shows a stored text in a box from its beginning, as a box filled by code
+// shows it (Qt would show a text wider than the box by its end: a long
+// street without its house number).
+void ShowFromStart(QLineEdit* box, const QString& text);
+
 // A plain label placed in twips.
 ClickLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, int width, int height,
                       const QFont& font);

@@ -648,6 +648,21 @@ TEST_F(ItemEditorTest, PrintLabelsOpensTheLabelScreenWithTheItemsNetPrice) {
     }
 }
 
+TEST_F(ItemEditorTest, ALongDescriptionShowsFromItsBeginningHereAndOnTheLabelScreen) {
+    const QString description = "Fresh lemonade with mint, ginger, honey and lime!";
+    AddItem({.id = "AB100", .description = description});
+    Form2& f = Editor();
+    f.Text1->setText("ab100");
+    f.Text1_LostFocus();
+    EXPECT_EQ(f.Text2->text(), description);
+    EXPECT_EQ(f.Text2->cursorPosition(), 0);
+    f.ImgCom6_Click();
+    Form24& labels = screen<Form24>();
+    EXPECT_EQ(labels.Text2->text(), description);
+    EXPECT_EQ(labels.Text2->cursorPosition(), 0);
+    labels.Unload();
+}
+
 // ---- rights and the screen as a whole ----------------------------------------------------------
 
 TEST_F(ItemEditorTest, OpeningNeedsTheInventoryRight) {
