@@ -96,7 +96,7 @@ void Form17::FillFromRow(Recordset& row) {
     // that leaves the box empty keeps it.
     Text5->clear();
     for (int right = 1; right <= kRights; ++right) SetChecked(2 + right, row.YesNo(QStringLiteral("pass%1").arg(right)));
-    for (const auto& [field, box] : AddressBoxes()) box->setText(WithoutNone(row.Text(field)));
+    for (const auto& [field, box] : AddressBoxes()) ShowFromStart(box, WithoutNone(row.Text(field)));
     Text18->setPlainText(WithoutNone(row.Text(QStringLiteral("Comments"))));
 }
 

@@ -236,7 +236,8 @@ TEST_F(EmployeeEditorTest, LoadsTheEmployeeWhoseNumberIsTyped) {
     DbHandle(OpenEmployee())
         .db()
         .Execute("UPDATE Employee SET payrate = 12.5, dednotes = 'none', deduction1 = 0, deduction2 = -3.25,"
-                 " deduction3 = 1, hourly = 1, commision = 0, Street = 'none', city = 'Porto', Comments = 'none'");
+                 " deduction3 = 1, hourly = 1, commision = 0, Street = 'none', city = 'Porto', Comments = 'none',"
+                 " Email = 'ada.moss.at.the.harbour.kitchen@example-restaurant-group.com'");
     AddEmployee({"E2", QStringLiteral("none"), {}, "Bo", "Vale"});
     Form17& f = Editor();
     struct Case {
@@ -262,6 +263,8 @@ TEST_F(EmployeeEditorTest, LoadsTheEmployeeWhoseNumberIsTyped) {
         EXPECT_EQ(f.Text8->text(), "-3.25");
         EXPECT_EQ(f.Text17->text(), "") << "\"none\" shows as an empty box";
         EXPECT_EQ(f.Text10->text(), "Porto");
+        EXPECT_EQ(f.Text15->text(), "ada.moss.at.the.harbour.kitchen@example-restaurant-group.com");
+        EXPECT_EQ(f.Text15->cursorPosition(), 0) << "a long address from its beginning";
         EXPECT_EQ(f.Text18->toPlainText(), "");
         EXPECT_EQ(f.Text5->text(), "") << "the stored password is never shown";
         EXPECT_TRUE(f.Checked(1));
