@@ -19,6 +19,7 @@
 #include <optional>
 #include <vector>
 
+#include "db/file_check.h"
 #include "db/key_index.h"
 #include "db/schema.h"
 #include "platform/text.h"
@@ -184,9 +185,7 @@ bool IsOnNetworkMount(const QString& file) {
 }
 
 bool HasDatabaseHeader(const QString& file) {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    return f.read(16) == QByteArray("SQLite format 3\0", 16);
+    return ReadFileStart(file, 16) == QByteArray("SQLite format 3\0", 16);
 }
 
 // ---- connections --------------------------------------------------------

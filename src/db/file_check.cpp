@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -31,10 +32,11 @@ quint32 BigEndian(const QByteArray& bytes, int at, int size) {
 QString HeaderProblem(const QString& file, qint64 size) {
     const QString name = Quoted(file);
     if (size == 0) return QStringLiteral("The file %1 is empty (0 bytes): it is not a database.").arg(name);
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        return QStringLiteral("The file %1 cannot be read (%2).").arg(name, f.errorString());
-    const QByteArray header = f.read(100);
+    if (::access(QFile::encodeName(file).constData(), R_OK) != 0)
+        return QStringLiteral("The file %1 cannot be read (%2).").arg(name, SystemReason(errno));
+    const std::optional<QByteArray> head = ReadFileStart(file, 100);
+    if (!head) return QStringLiteral("The file %1 cannot be read.").arg(name);
+    const QByteArray& header = *head;
     if (!header.startsWith(QByteArray("SQLite format 3\0", 16)))
         return QStringLiteral("The file %1 is not a database file.").arg(name);
     if (header.size() < 100)
@@ -169,6 +171,34 @@ QStringList LanguageDatabaseTables() {
     QV_PHRASE_TABLES(QV_LIST_TABLE)
 #undef QV_LIST_TABLE
     return tables;
+}
+
+std::optional<QByteArray> ReadFileStart(const QString& file, int bytes) {
+    sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    if (vfs == nullptr) return std::nullopt;
+    // The engine's file layer takes a database name as it makes them itself.
+    const QByteArray path = QFile::encodeName(file);
+    sqlite3_filename name = sqlite3_create_filename(path.constData(), "", "", 0, nullptr);
+    auto* f = static_cast<sqlite3_file*>(sqlite3_malloc(vfs->szOsFile));
+    if (name == nullptr || f == nullptr) {
+        sqlite3_free_filename(name);
+        sqlite3_free(f);
+        return std::nullopt;
+    }
+    std::memset(f, 0, size_t(vfs->szOsFile));
+    std::optional<QByteArray> head;
+    if (vfs->xOpen(vfs, name, f, SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_int64 size = 0;
+        if (f->pMethods->xFileSize(f, &size) == SQLITE_OK) {
+            QByteArray read(int(std::min<sqlite3_int64>(bytes, size)), Qt::Uninitialized);
+            if (read.isEmpty() || f->pMethods->xRead(f, read.data(), int(read.size()), 0) == SQLITE_OK) head = read;
+        }
+    }
+    // Closed through the engine, which keeps the handle while its locks live.
+    if (f->pMethods != nullptr) f->pMethods->xClose(f);
+    sqlite3_free(f);
+    sqlite3_free_filename(name);
+    return head;
 }
 
 QString DatabaseFileProblem(const QString& file, const FileNeeds& needs) {

@@ -6,8 +6,10 @@
 // it is on this machine. The look writes nothing: the file stays exactly as
 // it was, whatever the answer.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace qv {
 
@@ -22,6 +24,13 @@ struct FileNeeds {
 QStringList MainDatabaseTables();
 // The tables of the language file.
 QStringList LanguageDatabaseTables();
+
+// The first `bytes` bytes of a file (all of it when shorter), read through
+// the engine's own file layer; nothing when it cannot be read. A plain open
+// and close of a file the program has open would drop every lock this
+// process holds on it: another register leaving would then take the shared
+// log away while this register still writes into it.
+std::optional<QByteArray> ReadFileStart(const QString& file, int bytes);
 
 // Why `file` (a path on this machine) cannot serve as `needs` asks: a
 // sentence naming the file, or "" when it can.

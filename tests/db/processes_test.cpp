@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QThread>
 
+#include "db/file_check.h"
 #include "db/table_openers.h"
 #include "platform/data_folder.h"
 #include "support/data_folder_fixture.h"
@@ -103,6 +106,27 @@ TEST_F(ProcessesTest, AWriteWaitsForAnotherWriterThenFailsClearly) {
     t->Update();
     EXPECT_EQ(t->RecordCount(), 2);
     SetBusyTimeoutMs(5000);
+}
+
+// A register looks at its files (at start, at a restart after a settings
+// change) while it has them open. The look must leave its locks in place:
+// otherwise another register leaving takes the shared log away, and every
+// later write of this register goes into a file nobody reads again.
+TEST_F(ProcessesTest, LookingAtAnOpenFileKeepsItsLogForTheLaterWrites) {
+    auto t = OpenLocalSalesGrid();
+    t->AddNew();
+    t->SetValue("itemno", 1);
+    t->Update();
+    const QString file = QDir(Folder()).filePath(QStringLiteral("qv229.mdb"));
+    ASSERT_TRUE(QFile::exists(file + "-wal"));
+
+    EXPECT_EQ(DatabaseFileProblem(file, {MainDatabaseTables(), QStringLiteral("Setup"), true}), QString());
+    QProcess other;
+    Start(other, {"add", "1", "B"});
+    ASSERT_TRUE(other.waitForFinished(10000));
+    ASSERT_EQ(other.exitCode(), 0) << other.readAllStandardError().constData();
+
+    EXPECT_TRUE(QFile::exists(file + "-wal")) << "the other register took the log away";
 }
 
 }  // namespace

@@ -64,11 +64,14 @@ int main(int argc, char* argv[]) {
     const QStringList args = app.arguments();
     if (args.size() < 3) return 2;
     qv::SetDataFolder(args.at(1));
-    return qv::helper::ReportingDbErrors([&] {
+    const int rc = qv::helper::ReportingDbErrors([&] {
         const QString mode = args.at(2);
         if (mode == "groups") return Groups();
         if (mode == "add" && args.size() == 5) return Add(args.at(3).toInt(), args.at(4));
         if (mode == "hold") return Hold();
         return 2;
     });
+    // A register leaving closes its files, as the program does at exit.
+    qv::CloseAllConnections();
+    return rc;
 }
