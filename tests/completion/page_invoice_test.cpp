@@ -87,6 +87,13 @@ protected:
         return texts;
     }
     static QString Joined(int document) { return Sheet(document).join(QLatin1Char('|')); }
+    // Each of `shown` is a text of the first sheet; none of `absent` is part of any.
+    static void ExpectFirstSheet(const char* name, const QStringList& shown, const QStringList& absent = {}) {
+        for (const QString& text : shown)
+            EXPECT_TRUE(Sheet(0).contains(text))
+                << name << ": " << text.toStdString() << " in " << Joined(0).toStdString();
+        for (const QString& text : absent) EXPECT_FALSE(Joined(0).contains(text)) << name << ": " << text.toStdString();
+    }
     // The bars drawn in the barcode's box.
     static int BarcodeBars() {
         const QRectF box(5520, 10920, 2655, 615);
@@ -164,10 +171,7 @@ TEST_F(PageInvoiceTest, TaxesTotalsAndDecimals) {
             t->Update();
         }
         ASSERT_TRUE(PrintPageInvoice(kInvoice));
-        for (const QString& text : c.shown)
-            EXPECT_TRUE(Sheet(0).contains(text))
-                << c.name << ": " << text.toStdString() << " in " << Joined(0).toStdString();
-        EXPECT_FALSE(Joined(0).contains(QStringLiteral("Collected"))) << c.name << ": nothing tendered";
+        ExpectFirstSheet(c.name, c.shown, {QStringLiteral("Collected")});  // nothing tendered
     }
 }
 
@@ -201,11 +205,7 @@ TEST_F(PageInvoiceTest, CustomerBlockFollowsTheSwitches) {
         Sql(QStringLiteral("UPDATE Customer SET Lname = ?1, home = ?2, Cell = ?3"),
             {QString::fromLatin1(c.lname), QString::fromLatin1(c.home), QString::fromLatin1(c.cell)});
         ASSERT_TRUE(PrintPageInvoice(kInvoice));
-        for (const QString& text : c.shown)
-            EXPECT_TRUE(Sheet(0).contains(text))
-                << c.name << ": " << text.toStdString() << " in " << Joined(0).toStdString();
-        for (const QString& text : c.absent)
-            EXPECT_FALSE(Joined(0).contains(text)) << c.name << ": " << text.toStdString();
+        ExpectFirstSheet(c.name, c.shown, c.absent);
     }
 }
 
@@ -320,11 +320,7 @@ TEST_F(PageInvoiceTest, GuestCheckAndTipReceiptKeepTheirTexts) {
         page.PrintPage();
         page.Unload();
         TipReceiptPrinting = TableReceiptMode = false;
-        for (const QString& text : c.shown)
-            EXPECT_TRUE(Sheet(0).contains(text))
-                << c.name << ": " << text.toStdString() << " in " << Joined(0).toStdString();
-        for (const QString& text : c.absent)
-            EXPECT_FALSE(Joined(0).contains(text)) << c.name << ": " << text.toStdString();
+        ExpectFirstSheet(c.name, c.shown, c.absent);
     }
 }
 

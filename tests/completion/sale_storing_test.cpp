@@ -3,13 +3,10 @@
 // and two registers finishing sales at once.
 
 #include <gtest/gtest.h>
-#include <signal.h>
 
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QRandomGenerator>
-#include <QThread>
 
 #include "completion/sale_completion.h"
 #include "db/database.h"
@@ -20,6 +17,7 @@
 #include "platform/data_folder.h"
 #include "sale/ticket_lines.h"
 #include "support/data_folder_fixture.h"
+#include "support/killed_runs.h"
 #include "support/qt_printers.h"
 
 namespace qv {
@@ -429,14 +427,9 @@ TEST_F(SaleStoringTest, ARegisterKilledAtRandomMomentsNeverLosesOrHalfWritesASal
             const QString reg = QStringLiteral("rnd-%1-%2").arg(twoFiles).arg(round);
             const QString dir = MakeRegister(reg);
             const QString shared = twoFiles ? MakeSharedFile() : QStringLiteral("same");
-            QProcess p;
-            p.start(HELPER_complete_sales, {dir, shared, "100000", QString::number(kLines)});
-            ASSERT_TRUE(p.waitForStarted(5000));
             // Killed somewhere in its first sales, at a different moment each round.
-            p.waitForReadyRead(10000);
-            QThread::msleep(QRandomGenerator::global()->bounded(1, 60));
-            ::kill(pid_t(p.processId()), SIGKILL);
-            ASSERT_TRUE(p.waitForFinished(5000));
+            ASSERT_TRUE(test::RunKilledAtARandomMoment(HELPER_complete_sales,
+                                                       {dir, shared, "100000", QString::number(kLines)}));
             Restart(dir, shared);
             ExpectWholeSales(reg, kLines);
             CloseAllConnections();

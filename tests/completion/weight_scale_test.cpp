@@ -23,16 +23,12 @@
 #include "mainscreen/login_form.h"
 #include "support/pseudo_terminal.h"
 #include "support/screen_fixture.h"
+#include "support/stored_fields.h"
 
 namespace qv {
 namespace {
 
-void SetLocal(const QString& field, const QVariant& value) {
-    auto t = OpenLocalSetup();
-    t->Edit();
-    t->SetValue(field, value);
-    t->Update();
-}
+using test::SetLocalSetupField;
 QString Local(const QString& field) { return OpenLocalSetup()->Text(field); }
 
 // The first character of a scale's answer (the reading follows it).
@@ -46,7 +42,7 @@ protected:
         master_ = scale_.Master();
         device_ = scale_.Path();
         ScalePort = device_;
-        SetLocal("ScalePORT", device_);
+        SetLocalSetupField("ScalePORT", device_);
     }
 
     struct Weighing {
@@ -175,9 +171,9 @@ TEST_F(WeightScaleTest, AMissingPortIsReportedAndTakenOutOfUse) {
         SCOPED_TRACE(c.name);
         LanguageName = c.language;
         PolePort = "COM2";
-        SetLocal("PolePORT", "COM2");
+        SetLocalSetupField("PolePORT", "COM2");
         ScalePort = FilePath("unplugged");
-        SetLocal("ScalePORT", ScalePort);
+        SetLocalSetupField("ScalePORT", ScalePort);
         ClearRecordedMsgBoxes();
 
         c.run();
@@ -209,8 +205,8 @@ TEST_F(WeightScaleTest, StartUpSetsUpTheScale) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ResetScreens();
-        SetLocal("Managerpass", "disabled");
-        SetLocal("ScalePORT", c.stored);
+        SetLocalSetupField("Managerpass", "disabled");
+        SetLocalSetupField("ScalePORT", c.stored);
         WhenModal("Form61", [](Screen& s) { static_cast<Form61&>(s).ImgCom1_Click(); });
         ClearRecordedMsgBoxes();
 

@@ -23,6 +23,7 @@
 #include "platform/printer.h"
 #include "support/screen_fixture.h"
 #include "support/modal_answers.h"
+#include "support/stored_fields.h"
 #include "ui/globals.h"
 #include "ui/msgbox.h"
 
@@ -59,12 +60,7 @@ protected:
         f.Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    static void SetSetup(const QString& field, const QVariant& value) {
-        auto t = OpenLocalSetup();
-        t->Edit();
-        t->SetValue(field, value);
-        t->Update();
-    }
+    static void SetSetup(const QString& field, const QVariant& value) { test::SetLocalSetupField(field, value); }
     static QString Setup(const QString& field) {
         auto t = OpenLocalSetup();
         return t->Text(field);

@@ -25,6 +25,7 @@
 #include "platform/data_folder.h"
 #include "support/screen_fixture.h"
 #include "support/modal_answers.h"
+#include "support/stored_fields.h"
 
 namespace qv {
 namespace {
@@ -38,12 +39,7 @@ protected:
         WhenModal("Form61", [](Screen& s) { static_cast<Form61&>(s).ImgCom1_Click(); });
         WhenModal("PassInputForm", [](Screen& s) { static_cast<InputBoxScreen&>(s).ImgCom72_Click(); });
     }
-    void SetLocal(const QString& field, const QVariant& value) {
-        auto t = OpenLocalSetup();
-        t->Edit();
-        t->SetValue(field, value);
-        t->Update();
-    }
+    static void SetLocal(const QString& field, const QVariant& value) { test::SetLocalSetupField(field, value); }
     Form1& StartUp() {
         ExpectLogIn();
         Form1& f = screen<Form1>();

@@ -15,13 +15,14 @@
 #include "platform/printer.h"
 #include "sale/sale_fixture.h"
 #include "support/modal_answers.h"
+#include "support/stored_fields.h"
 #include "ui/msgbox.h"
 
 namespace qv::test {
 
 class SetupScreenTest : public SaleScreenTest {
 protected:
-    static void SetLocal(const QString& field, const QVariant& value) { SetField(OpenLocalSetup(), field, value); }
+    static void SetLocal(const QString& field, const QVariant& value) { SetLocalSetupField(field, value); }
     static void SetSetup6(const QString& field, const QVariant& value) { SetField(OpenSetup6(), field, value); }
     static QString Local(const QString& field) { return OpenLocalSetup()->Text(field); }
     static bool LocalYesNo(const QString& field) { return OpenLocalSetup()->YesNo(field); }
@@ -84,11 +85,6 @@ protected:
     std::function<void()> atRestart;
 
 private:
-    static void SetField(DbHandle t, const QString& field, const QVariant& value) {
-        t->Edit();
-        t->SetValue(field, value);
-        t->Update();
-    }
     bool restarted_ = false;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/printer.h"
 #include "sale/sale_fixture.h"
 #include "support/modal_answers.h"
+#include "support/stored_fields.h"
 
 namespace qv::test {
 
@@ -45,12 +46,7 @@ protected:
     QStringList questions;
     void AnswerYesNo(bool yes) { test::AnswerYesNo(yes, &questions); }
 
-    static void SetLocalSetup(const char* field, const QVariant& value) {
-        auto t = OpenLocalSetup();
-        t->Edit();
-        t->SetValue(field, value);
-        t->Update();
-    }
+    static void SetLocalSetup(const char* field, const QVariant& value) { SetLocalSetupField(field, value); }
     // The register the checks are printed at: Quay Diner's register R2 at
     // Front, one tax (GST) already in the prices, FOOD taxed 10%, "THANK YOU"
     // at the end.

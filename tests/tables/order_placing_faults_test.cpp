@@ -3,15 +3,13 @@
 // one table at once.
 
 #include <gtest/gtest.h>
-#include <signal.h>
 
 #include <QProcess>
-#include <QRandomGenerator>
-#include <QThread>
 
 #include "db/database.h"
 #include "db/table_openers.h"
 #include "support/data_folder_fixture.h"
+#include "support/killed_runs.h"
 
 namespace qv {
 namespace {
@@ -78,13 +76,8 @@ TEST_F(OrderPlacingFaultsTest, ARegisterKilledAtAnyStepStoresEachPlacementWholeO
 TEST_F(OrderPlacingFaultsTest, ARegisterKilledAtRandomMomentsNeverHalfStoresAPlacement) {
     for (int round = 0; round < 10; ++round) {
         SCOPED_TRACE(::testing::Message() << "round " << round);
-        QProcess p;
-        p.start(HELPER_place_orders, {Folder(), "12", "100000", QString::number(kLines)});
-        ASSERT_TRUE(p.waitForStarted(5000));
-        p.waitForReadyRead(10000);
-        QThread::msleep(QRandomGenerator::global()->bounded(1, 60));
-        ::kill(pid_t(p.processId()), SIGKILL);
-        ASSERT_TRUE(p.waitForFinished(5000));
+        ASSERT_TRUE(
+            test::RunKilledAtARandomMoment(HELPER_place_orders, {Folder(), "12", "100000", QString::number(kLines)}));
         ExpectWholePlacements();
     }
 }
