@@ -2,6 +2,7 @@
 
 #include <QCollator>
 #include <QComboBox>
+#include <QLineEdit>
 #include <algorithm>
 
 #include "db/database.h"
@@ -19,12 +20,16 @@ const QCollator& ListCollator() {
 }
 
 // Filling the list of an editable box selects its first entry and so
-// replaces the text the box shows: we put the text back.
+// replaces the text the box shows: we put the text back, with the cursor
+// where it was (a prompt shown from its beginning stays so).
 class KeepText {
 public:
-    explicit KeepText(QComboBox* box) : box_(box), text_(box->currentText()) {}
+    explicit KeepText(QComboBox* box)
+        : box_(box), text_(box->currentText()), cursor_(box->lineEdit() ? box->lineEdit()->cursorPosition() : 0) {}
     ~KeepText() {
-        if (box_->currentText() != text_) box_->setEditText(text_);
+        if (box_->currentText() == text_) return;
+        box_->setEditText(text_);
+        if (box_->lineEdit()) box_->lineEdit()->setCursorPosition(cursor_);
     }
     KeepText(const KeepText&) = delete;
     KeepText& operator=(const KeepText&) = delete;
@@ -32,6 +37,7 @@ public:
 private:
     QComboBox* box_;
     QString text_;
+    int cursor_;
 };
 
 }  // namespace

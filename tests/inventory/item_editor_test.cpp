@@ -688,6 +688,16 @@ TEST_F(ItemEditorTest, OpeningNeedsTheInventoryRight) {
     EXPECT_FALSE(screen<Form2>().IsLoaded());
 }
 
+TEST_F(ItemEditorTest, TheClassAndSupplierPromptsShowFromTheirBeginning) {
+    AddItem({.id = "AB100"});  // its class and supplier fill the two lists
+    Form2& f = Editor();
+    for (QComboBox* box : {f.Combo1.get(), f.Combo2.get()}) {
+        EXPECT_GT(box->count(), 0);
+        EXPECT_TRUE(box->currentText().startsWith("Select or create")) << box->currentText().toStdString();
+        EXPECT_EQ(box->lineEdit()->cursorPosition(), 0);
+    }
+}
+
 TEST_F(ItemEditorTest, TheScreenLooksAsDesigned) {
     Form2& f = Editor();
     EXPECT_EQ(f.Width(), Form2::kDesignWidth);
