@@ -37,12 +37,16 @@ void WriteApproval(const CardApproval& a, const QString& note) {
 
 }  // namespace
 
-QString CardApproval::Text() const {
+QString CardApproval::Codes() const {
     QString text = card;
     if (!approval.isEmpty()) text += QStringLiteral(" Approval:") + approval;
     if (!reference.isEmpty()) text += QStringLiteral(" RefNum:") + reference;
-    return text + QStringLiteral(" (") +
-           (amount ? FormatMoney(*amount) : QStringLiteral("amount not given")) + QLatin1Char(')');
+    return text;
+}
+
+QString CardApproval::Text() const {
+    return Codes() + QStringLiteral(" (") + (amount ? FormatMoney(*amount) : QStringLiteral("amount not given")) +
+           QLatin1Char(')');
 }
 
 QString ApprovalProblem(const QString& code, const std::optional<double>& approved, double sent) {

@@ -22,6 +22,8 @@ struct CardApproval {
 
     // "****4242 Approval:004217 (25.00)", for the cashier.
     QString Text() const;
+    // The card and its codes alone: "****4242 Approval:004217".
+    QString Codes() const;
 };
 
 // Why an approval does not prove the payment of `sent`: it gives no approval

@@ -10,6 +10,7 @@
 
 #include "cards/card_approvals.h"
 #include "cards/processor_choice.h"
+#include "completion/kept_card_payment.h"
 #include "completion/multiple_funding.h"
 #include "completion/sale_completion.h"
 #include "ui/controls.h"
@@ -25,9 +26,10 @@ namespace {
 
 QString g_splitPartAmount;
 
-// Card parts approved for a split payment, with the invoice number they
-// were taken for and their part of the payment text: a later sale (a new
-// invoice number, a payment text begun afresh) never sees them.
+// Cards approved for the sale in progress (the single card, or the parts of
+// a split payment), with the invoice number they were taken for and their
+// part of the payment text: a later sale (a new invoice number, a payment
+// text begun afresh) never sees them.
 struct ApprovedPart {
     QString invoice;
     QString paymentPart;
@@ -37,6 +39,12 @@ struct ApprovedPart {
 QList<ApprovedPart>& ApprovedParts() {
     static QList<ApprovedPart> parts;
     return parts;
+}
+
+// The grand total of the main screen (always loaded while the program runs).
+double GrandTotal() {
+    Form1& main = screen<Form1>();
+    return main.IsLoaded() ? MoneyAmount(main.Text5->text()) : 0;
 }
 
 }  // namespace
@@ -73,26 +81,27 @@ void SetSplitPartAmount(const QString& amount) { g_splitPartAmount = amount; }
 
 QString CardScreenStartAmount() {
     if (PaymentIsSplit()) return FormatMoney(ParseNumber(g_splitPartAmount.trimmed()).value_or(0));
-    // The grand total of the main screen (always loaded while the program runs).
-    Form1& main = screen<Form1>();
-    TenderedAmount = main.IsLoaded() ? MoneyAmount(main.Text5->text()) : 0;
+    TenderedAmount = GrandTotal();
     return FormatMoney(TenderedAmount);
 }
 
 void HandOnApprovedCard(Screen& cardScreen, const QString& singlePayment, const QString& splitPart,
                         CardApproval approval) {
-    if (!PaymentIsSplit()) {
-        PaymentText = singlePayment;
-        cardScreen.Unload();
-        ResolveSaleCustomer();
-        return;
-    }
-    PaymentText = SplitPaymentText(PaymentText, splitPart);
-    if (!approval.amount) approval.amount = ParseNumber(g_splitPartAmount).value_or(0);
+    const bool split = PaymentIsSplit();
+    // The shop's own processor gives no amount: the card paid what it was asked.
+    if (!approval.amount) approval.amount = split ? ParseNumber(g_splitPartAmount).value_or(0) : GrandTotal();
     approval.invoice = SaleInvoiceNumber;
+    PaymentText = split ? SplitPaymentText(PaymentText, splitPart) : singlePayment;
     QList<ApprovedPart>& parts = ApprovedParts();
     parts.removeIf([](const ApprovedPart& p) { return !p.OfThisSale(); });
-    parts.append({SaleInvoiceNumber, splitPart, approval});
+    parts.append({SaleInvoiceNumber, split ? splitPart : singlePayment, approval});
+    if (!split) {
+        // A sale that cannot be stored keeps the approval with its ticket.
+        cardScreen.Unload();
+        ResolveSaleCustomer();
+        parts.clear();
+        return;
+    }
     ClearFirstPendingCardFlag();
     cardScreen.Unload();
     DispatchCardPayments();
@@ -101,10 +110,16 @@ void HandOnApprovedCard(Screen& cardScreen, const QString& singlePayment, const 
     if (!screen<Form50>().IsLoaded()) parts.clear();
 }
 
+QList<CardApproval> ApprovedCardsOfThisSale() {
+    QList<CardApproval> approvals;
+    for (const ApprovedPart& p : ApprovedParts())
+        if (p.OfThisSale()) approvals << p.approval;
+    return approvals;
+}
+
 QStringList ApprovedSplitCardParts() {
     QStringList parts;
-    for (const ApprovedPart& p : ApprovedParts())
-        if (p.OfThisSale()) parts << p.approval.Text();
+    for (const CardApproval& a : ApprovedCardsOfThisSale()) parts << a.Text();
     return parts;
 }
 
@@ -123,6 +138,9 @@ bool GiveUpApprovedSplitParts() {
             RecordCardApproval(p.approval,
                                QStringLiteral("Part of a split payment that was cancelled: refund or void it."));
     ApprovedParts().clear();
+    // Kept with the ticket after a sale that could not be stored, they are
+    // recorded now: no later TENDER takes them.
+    DropKeptCardPayment();
     return true;
 }
 

@@ -6,6 +6,7 @@
 // approved already go unnoticed, and the controls they are made of.
 
 #include <QFont>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -53,6 +54,11 @@ QString CardScreenStartAmount();
 // the sale goes on to the customer and its end, or to the next card part.
 void HandOnApprovedCard(Screen& cardScreen, const QString& singlePayment, const QString& splitPart,
                         CardApproval approval);
+
+// The cards approved for the sale in progress (its single card while its
+// sale is being finished, or the parts of its split payment), each with the
+// amount it was approved for and the sale's invoice number.
+QList<CardApproval> ApprovedCardsOfThisSale();
 
 // The approved card parts of the split payment in progress, as noted.
 QStringList ApprovedSplitCardParts();

@@ -5,7 +5,9 @@
 #include <QFileInfo>
 #include <QLineEdit>
 
+#include "cards/card_steps.h"
 #include "completion/cash_drawer.h"
+#include "completion/kept_card_payment.h"
 #include "completion/page_invoice.h"
 #include "completion/roll_receipt.h"
 #include "customers/checkout_customer.h"
@@ -89,6 +91,8 @@ void TakeSaleOffTicket(Database& local) {
     } else {
         local.Execute(QStringLiteral("DELETE FROM SalesGrid"));
     }
+    // The card payment kept with the ticket, if any, paid that sale.
+    DeleteKeptCardPayment(local);
     ClearMarker(local);
 }
 
@@ -124,8 +128,6 @@ void RefuseWhileUnsettled(Database& local) {
     const InterruptedSale waiting = ReadMarker(local);
     if (waiting.outcome != InterruptedSale::kNone) throw SaleNotStored(ErrGeneral, WaitingSaleMessage(waiting));
 }
-
-QString FileOnThisMachine(const QString& path) { return QFileInfo(MapFixedPath(path)).absoluteFilePath(); }
 
 // Why a database file failed, in the cashier's words.
 QString FailureReason(const DbError& error) {
@@ -271,12 +273,14 @@ QList<SoldLine> StoreSaleInTwoFiles(Database& local, Database& shared, const QSt
     } catch (const DbError& e) {
         // Stored, but the ticket is still there with its note: the next
         // TENDER or start takes it off.
-        throw SaleNotStored(e.number(), QStringLiteral("The sale is stored as invoice %1, but the ticket could not be "
-                                                       "emptied: the database file \"%2\" %3.\r\nDo not tender the "
-                                                       "ticket again: it is taken off once the file can be written.")
-                                            .arg(invoiceNumber)
-                                            .arg(FileOnThisMachine(localPath), FailureReason(e)));
+        throw TicketNotEmptied(e.number(),
+                               QStringLiteral("The sale is stored as invoice %1, but the ticket could not be "
+                                              "emptied: the database file \"%2\" %3.\r\nDo not tender the "
+                                              "ticket again: it is taken off once the file can be written.")
+                                   .arg(invoiceNumber)
+                                   .arg(FileOnThisMachine(localPath), FailureReason(e)));
     }
+    KeptCardPaymentTaken();
     Step("stored");
     return lines;
 }
@@ -284,6 +288,8 @@ QList<SoldLine> StoreSaleInTwoFiles(Database& local, Database& shared, const QSt
 }  // namespace
 
 void (*CompletionStepHook)(const char* step) = nullptr;
+
+QString FileOnThisMachine(const QString& path) { return QFileInfo(MapFixedPath(path)).absoluteFilePath(); }
 
 SaleNotStored SaleNotStoredError(const DbError& error, const QString& file) {
     return SaleNotStored(error.number(), QStringLiteral("The sale could not be stored: the database file \"%1\" %2.\r\n"
@@ -329,8 +335,10 @@ QList<SoldLine> StoreSale(long invoiceNumber, bool walkInCustomer) {
             lines = ReadTicket(shared);
             customerNumber = WriteInvoice(shared, invoiceNumber, lines, walkInCustomer);
             shared.Execute(QStringLiteral("DELETE FROM SalesGrid"));
+            DeleteKeptCardPayment(shared);
         });
     });
+    KeptCardPaymentTaken();
     SaleCustomerNumber = customerNumber;
     Step("stored");
     return lines;
@@ -360,6 +368,7 @@ InterruptedSale FinishInterruptedSale() {
         else
             ClearMarker(local);
     });
+    if (stored) KeptCardPaymentTaken();
     sale.outcome = stored ? InterruptedSale::kFinished : InterruptedSale::kUndone;
     return sale;
 }
@@ -406,14 +415,16 @@ bool CompleteSale(bool walkInCustomer, const QString& doneMessage) {
     QList<SoldLine> lines;
     try {
         lines = StoreSale(invoiceNumber, walkInCustomer);
+    } catch (const TicketNotEmptied& e) {
+        // Stored: whatever paid it paid it.
+        TellSaleNotStored(e);
+        return false;
     } catch (const SaleNotStored& e) {
-        // A card is charged before its sale is stored.
-        if (PaymentText.startsWith(QLatin1String("CC:")))
-            TellSaleNotStored(SaleNotStored(e.number(), e.text() + QStringLiteral("\r\nThe card payment is approved "
-                                                                                  "already: tendering the ticket again "
-                                                                                  "charges the card again.")));
-        else
-            TellSaleNotStored(e);
+        // A card is charged before its sale is stored: its approval stays
+        // with the ticket for the next TENDER.
+        TellSaleNotStored(SaleNotStored(
+            e.number(),
+            e.text() + KeepPaymentOfUnstoredSale(ApprovedCardsOfThisSale(), MoneyAmount(main.Text5->text()))));
         return false;
     }
     if (!doneMessage.isEmpty())

@@ -31,6 +31,15 @@ public:
     using DbError::DbError;
 };
 
+// A sale that was stored, but whose ticket could not be emptied after it.
+class TicketNotEmptied : public SaleNotStored {
+public:
+    using SaleNotStored::SaleNotStored;
+};
+
+// A database file's path on this machine, for the cashier's messages.
+QString FileOnThisMachine(const QString& path);
+
 // The message of a sale that could not be stored because of `error` in the
 // database file `file` (in the form the settings keep it).
 SaleNotStored SaleNotStoredError(const DbError& error, const QString& file);

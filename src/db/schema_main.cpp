@@ -335,6 +335,25 @@ QList<Table> BuildMainTables() {
                  {"Amount", Real},
                  {"Note"},
              }),
+        // A register's card payment approved for a sale that could not be
+        // stored: kept with the ticket (one row per approval) until a sale
+        // takes the ticket or the approval is set aside for voiding. Only the
+        // register's own file holds rows; files made before it get it at the
+        // first payment kept.
+        Make("KeptCardPayment",
+             {
+                 {"invoiceid", Integer},
+                 {"Total", Real},
+                 {"Tendered", Real},
+                 {"payment"},
+                 {"MultiPayAmnts"},
+                 {"Processor"},
+                 {"Card"},
+                 {"Approval"},
+                 {"Reference"},
+                 {"Amount", Real},
+                 {"TicketCleared", Bool, 0},
+             }),
         Make("Appointments",
              {
                  {"Date", Date},

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "cards/card_payments.h"
+#include "completion/kept_card_payment.h"
 #include "completion/multiple_funding.h"
 #include "completion/roll_receipt.h"
 #include "completion/sale_completion.h"
@@ -139,7 +140,13 @@ void Form1::TenderSale() {
     // The grand total as the box shows it, read each time it is needed.
     const auto grandTotal = [this] { return MoneyAmount(Text5->text()); };
 
-    if (ticketEmpty) {
+    // A card payment kept with the ticket, approved at a TENDER whose sale
+    // could not be stored, pays the unchanged ticket; a changed or cleared
+    // ticket has it set aside for voiding and is paid afresh.
+    const bool hasTotal = !ticketEmpty && TotalsAreAmounts(*this);
+    if (KeptCardPaymentEndsTender(hasTotal ? std::optional<double>(grandTotal()) : std::nullopt)) {
+        // Paid by the kept payment, or the register's file failed (told).
+    } else if (ticketEmpty) {
         MsgBox(Tr(QStringLiteral("The sales ticket is empty, there are no products/services entered!"),
                   QStringLiteral("TtoTh.TSTI"), QStringLiteral("!")),
                vbCritical, Tr(QStringLiteral("Error"), QStringLiteral("DtoE.Error")));

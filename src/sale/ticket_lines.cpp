@@ -1,5 +1,6 @@
 #include "sale/ticket_lines.h"
 
+#include "completion/kept_card_payment.h"
 #include "ui/regional.h"
 #include "db/table_openers.h"
 
@@ -26,6 +27,9 @@ void GiveBackStock(const QString& itemId, double quantity) {
 }
 
 void RemoveTicketLines(bool giveStockBack) {
+    // A card payment kept with the ticket no longer pays it, even if the
+    // same lines are rung up again: they may be another customer's.
+    KeptPaymentTicketCleared();
     for (;;) {
         QString item;
         double qty = 0;

@@ -12,6 +12,7 @@
 #include "cards/card_secrets.h"
 #include "cards/xcharge.h"
 #include "cards/xcharge_program.h"
+#include "completion/multiple_funding.h"
 #include "ui/helpers.h"
 #include "sale/sale_fixture.h"
 #include "support/modal_answers.h"
@@ -54,6 +55,19 @@ protected:
     static void TenderByCard() {
         F().ImgUnOpt_Click(2);
         F().ImgCom4_Click();
+    }
+    // Multiple Funding with two cards: 10.00 on row 1 and 15.00 on row 2.
+    static void SubmitTwoCards() {
+        F().ImgUnOpt_Click(4);
+        F().ImgCom4_Click();
+        Form50& split = screen<Form50>();
+        ASSERT_TRUE(split.IsLoaded());
+        split.ImgCom4_Click();  // Multiple Cards
+        split.TickRow(1);
+        split.Text1->setText("10");
+        split.TickRow(2);
+        split.Text2->setText("15");
+        split.ImgCom7_Click();  // Submit
     }
     static void UseProcessor(const QString& processor) {
         CardProcessor = processor;

@@ -19,19 +19,6 @@ protected:
         SetPauseScale(0.1);
         RingTicket();
     }
-    // Multiple Funding with two cards: 10.00 on row 1 and 15.00 on row 2.
-    static void SubmitTwoCards() {
-        F().ImgUnOpt_Click(4);
-        F().ImgCom4_Click();
-        Form50& split = screen<Form50>();
-        ASSERT_TRUE(split.IsLoaded());
-        split.ImgCom4_Click();  // Multiple Cards
-        split.TickRow(1);
-        split.Text1->setText("10");
-        split.TickRow(2);
-        split.Text2->setText("15");
-        split.ImgCom7_Click();  // Submit
-    }
     // The next X-Charge screen charges with the stand-in's card `card`.
     void ApproveWith(const char* card, QStringList* amounts) {
         WhenXCharge([card, amounts](XCHARGE& x) {

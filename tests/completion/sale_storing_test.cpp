@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include "completion/kept_card_payment.h"
 #include "completion/sale_completion.h"
 #include "db/database.h"
 #include "db/first_run.h"
@@ -72,8 +73,10 @@ protected:
     // Checks the register's sales after a restart: every stored invoice has
     // all its lines and nothing else; the ticket is empty or whole, and a
     // whole ticket has no invoice; the stored sales are 1..n without a gap,
-    // with the ticket (if any) being sale n + 1.
-    static void ExpectWholeSales(const QString& reg, int lines) {
+    // with the ticket (if any) being sale n + 1. A card payment kept is the
+    // ticket's own; with `keptWithTicket` (a register stopped while storing,
+    // after keeping it) a ticket left has it.
+    static void ExpectWholeSales(const QString& reg, int lines, bool keptWithTicket = false) {
         auto inv = OpenInvoice();
         Database& shared = inv.db();
         EXPECT_EQ(shared.SelectValue("PRAGMA integrity_check").toString(), "ok");
@@ -106,6 +109,13 @@ protected:
             EXPECT_EQ(ticket.at(0).at(1).toString(), ticket.at(0).at(2).toString());
             EXPECT_EQ(ticket.at(0).at(1).toString().section('-', -1).toInt(), sales.size() + 1)
                 << "the ticket is the sale after the last stored one";
+        }
+        const std::optional<KeptCardPayment> kept = KeptPayment();
+        if (kept) {
+            EXPECT_GT(ticketLines, 0) << "a kept card payment went with its sale";
+            EXPECT_EQ(kept->approvals.value(0).approval, QString::number(sales.size() + 1)) << "the ticket's own";
+        } else {
+            EXPECT_TRUE(!keptWithTicket || ticketLines == 0) << "the ticket lost its kept card payment";
         }
     }
 };
@@ -147,7 +157,7 @@ TEST_F(SaleStoringTest, ARegisterKilledAtAnyStepKeepsEachSaleWholeOrOnTheTicket)
                 EXPECT_EQ(inv.db().SelectValue("SELECT count(*) FROM Invoice").toInt(),
                           s.storedAfterRestart ? 2 : 1);
             }
-            ExpectWholeSales(reg, kLines);
+            ExpectWholeSales(reg, kLines, true);
             CloseAllConnections();
             if (twoFiles) QFile::remove(shared);
         }

@@ -10,6 +10,7 @@
 
 #include "ui/globals.h"
 #include "ui/msgbox.h"
+#include "db/schema.h"
 #include "db/table_openers.h"
 #include "mainscreen/form1.h"
 #include "mainscreen/login_form.h"
@@ -59,6 +60,23 @@ protected:
     }
 
     static Form1& F() { return screen<Form1>(); }
+
+    // A shared database file apart from the register's, with its settings
+    // row, named by DatabasePath from now on. Returns its path.
+    QString UseSeparateSharedFile() {
+        const QString shared = FilePath("shared.mdb");
+        CloseAllConnections();
+        CreateDatabaseFile(shared, schema::MainTables(), schema::MainIndexes());
+        DatabasePath = shared;
+        auto t = OpenSetup();
+        if (t->Eof()) {
+            t->AddNew();
+            t->SetValue("invnum", 0);
+            t->SetValue("CustNum", 0);
+            t->Update();
+        }
+        return shared;
+    }
 
     static void AddClass(const QString& cls, double tax, double tax2) {
         auto t = OpenMarkup();

@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <QLineEdit>
 
+#include "cards/card_approvals.h"
+#include "cards/card_steps.h"
+#include "cards/processor_choice.h"
 #include "completion/multiple_funding.h"
 #include "completion/sale_completion.h"
 #include "db/database.h"
@@ -308,19 +311,7 @@ protected:
         RecordPrinting(true);
         DrawerDevice = "none";
         PolePort = "none";
-        const QString other = FilePath("shared.mdb");
-        CloseAllConnections();
-        CreateDatabaseFile(other, schema::MainTables(), schema::MainIndexes());
-        DatabasePath = other;
-        {
-            auto t = OpenSetup();
-            if (t->Eof()) {
-                t->AddNew();
-                t->SetValue("invnum", 0);
-                t->SetValue("CustNum", 0);
-                t->Update();
-            }
-        }
+        UseSeparateSharedFile();
         AddItem({.id = "A1", .supply = 10, .description = "Soup"});
         AddItem({.id = "B2", .supply = 7.5, .description = "Bread"});
     }
@@ -420,11 +411,12 @@ TEST_F(SeparateSharedFileTest, ASaleThatCannotBeStoredStaysOnTheTicket) {
         {"read-only when a card is approved", kReadOnly, true, kCard},
     };
     const QString cardNote =
-        "\r\nThe card payment is approved already: tendering the ticket again charges the card again.";
+        "\r\nThe approved card payment ****1234 Approval:004217 (25.00) is kept with the ticket: tendering this "
+        "ticket again uses it, and the card is not charged again.";
     const auto pay = [&](Route route) {
         if (route == kCard) {
             SaleInvoiceNumber = QString::number(TakeNextInvoiceNumber());
-            PaymentText = "CC:****1234 Approval:004217";
+            PaymentText = "CC:";
             return;
         }
         F().ImgUnOpt_Click(route == kCash ? 1 : 3);
@@ -440,7 +432,8 @@ TEST_F(SeparateSharedFileTest, ASaleThatCannotBeStoredStaysOnTheTicket) {
         if (c.route == kCard) {
             pay(kCard);
             breakFile(c.fault);
-            EXPECT_FALSE(ResolveSaleCustomer());
+            HandOnApprovedCard(screen<Form67>(), "CC:****1234 Approval:004217", "CC:1234 ",
+                               {.processor = "X-Charge", .card = "****1234", .approval = "004217"});
         } else if (c.whilePaying) {
             WhenModal("Form43", [&](Screen& s) {
                 breakFile(c.fault);
@@ -468,7 +461,14 @@ TEST_F(SeparateSharedFileTest, ASaleThatCannotBeStoredStaysOnTheTicket) {
         // The file is back: the same ticket is stored once.
         ClearRecordedMsgBoxes();
         if (c.route == kCard) {
-            EXPECT_TRUE(ResolveSaleCustomer());
+            // Its approval pays it: no card screen opens.
+            F().ImgCom4_Click();
+            EXPECT_EQ(Messages().value(0),
+                      "Card payment kept: This ticket was paid by card before, but its sale could "
+                      "not be stored then: ****1234 Approval:004217 (25.00).\r\nThat approved card "
+                      "payment is used now; the card is not charged again.");
+            EXPECT_TRUE(UnexpectedModalScreens().isEmpty());
+            EXPECT_EQ(Invoices().value(stored).payment, "CC:****1234 Approval:004217");
         } else {
             Answer({c.route == kCash ? "25" : "1234"});
             pay(c.route);

@@ -4,13 +4,17 @@
 // DATADIR is the register's data folder; SHARED the shared database file, or
 // "same" for the register's own file. Each of COUNT sales rings up LINES
 // lines tagged "<register>-<sale>", takes an invoice number and is stored.
-// With STEP and HIT, the process kills itself at the HIT-th pass of that
-// step of storing a sale.
+// Each sale is paid by a card whose approval is kept with the ticket, as
+// after a first try that could not be stored (its approval code is the
+// sale's number): the sale that takes the ticket takes it too. With STEP and
+// HIT, the process kills itself at the HIT-th pass of that step of storing a
+// sale.
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <cstdio>
 
+#include "completion/kept_card_payment.h"
 #include "completion/sale_completion.h"
 #include "db/database.h"
 #include "ui/globals.h"
@@ -47,7 +51,7 @@ int main(int argc, char* argv[]) {
     qv::SetDataFolder(args.at(1));
     qv::DatabasePath = args.at(2) == "same" ? QString::fromLatin1(qv::LocalDatabaseFile) : args.at(2);
     qv::RegisterName = QFileInfo(args.at(1)).fileName();
-    qv::PaymentText = "Cash";
+    qv::PaymentText = "CC:****4242";
     qv::CurrentEmployeeNumber = "none";
     const int count = args.at(3).toInt(), lines = args.at(4).toInt();
     qv::CompletionStepHook = qv::helper::KillPointFrom(args, 5);
@@ -55,6 +59,9 @@ int main(int argc, char* argv[]) {
         for (int sale = 1; sale <= count; ++sale) {
             RingUp(QStringLiteral("%1-%2").arg(qv::RegisterName).arg(sale), lines);
             const long number = qv::TakeNextInvoiceNumber();
+            qv::SaleInvoiceNumber = QString::number(number);
+            qv::KeepPaymentOfUnstoredSale(
+                {{.processor = "X-Charge", .card = "****4242", .approval = QString::number(sale), .amount = 1}}, 1);
             qv::StoreSale(number, true);
             std::printf("stored %ld\n", number);
             std::fflush(stdout);
