@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "completion/kept_card_payment.h"
 #include "completion/roll_receipt.h"
 #include "ui/events.h"
 #include "ui/globals.h"
@@ -115,6 +116,8 @@ void Form1::ImgCom2_Click() {
         if (deleted) {
             LineCounter = position - 2;
             GiveBackStock(itemId, quantity);
+            // Its last line gone, the ticket is cleared as by Clear All.
+            if (TicketIsEmpty()) KeptPaymentTicketCleared();
         }
     }
     Text6->clear();

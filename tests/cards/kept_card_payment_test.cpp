@@ -149,6 +149,15 @@ TEST_F(KeptCardPaymentTest, AChangedOrClearedTicketHasTheApprovalSetAsideAndIsCh
              RingTicket();
          },
          "the ticket was cleared", ""},
+        {"its lines deleted and rung up again",
+         [] {
+             for (const char* line : {"2", "1"}) {
+                 F().Text6->setText(line);
+                 F().ImgCom2_Click();  // Delete a line
+             }
+             RingTicket();
+         },
+         "the ticket was cleared", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
