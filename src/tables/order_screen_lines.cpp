@@ -14,6 +14,7 @@
 #include "tables/open_order_lines.h"
 #include "tables/open_orders_parts.h"
 #include "tables/order_screen.h"
+#include "ui/controls.h"
 #include "ui/events.h"
 #include "ui/helpers.h"
 #include "ui/regional.h"
@@ -22,7 +23,7 @@ namespace qv {
 
 void Form53::OpenOrder(const QString& designation, bool view) {
     if (!IsLoaded()) Load();
-    Text3->setText(designation);
+    ShowFromStart(Text3.get(), designation);
     Show();
     if (view) ImgCom68_Click();
 }

@@ -11,6 +11,7 @@
 #include "platform/text.h"
 #include "tables/order_screen.h"
 #include "ui/caption_fitting.h"
+#include "ui/controls.h"
 #include "ui/globals.h"
 #include "ui/helpers.h"
 #include "ui/phrases.h"
@@ -26,7 +27,7 @@ void Form53::Form_Load() {
     MenuNum = 1;
     Text8->setText(QStringLiteral("1"));
     ModPg = 1;
-    Text3->setText(TrimSpaces(SelectedSeat));
+    ShowFromStart(Text3.get(), TrimSpaces(SelectedSeat));
     k = 1;
     for (QListWidget* list : {List1.get(), List2.get(), List3.get(), List4.get()}) list->clear();
     TickPrintOptions();

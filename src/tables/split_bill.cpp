@@ -112,7 +112,7 @@ void Form36::Form_Load() {
     CenterForm(*this);
     if (!LanguageIsEnglish()) TranslateCaptions();
     Form53& order = screen<Form53>();
-    Text3->setText(order.Text3->text());
+    ShowFromStart(Text3.get(), order.Text3->text());
     Text4->setText(order.Text4->text());
     QList<OrderLine> lines;
     {

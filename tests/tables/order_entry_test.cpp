@@ -300,6 +300,18 @@ TEST_F(OrderEntryTest, LinesNotPlacedAreNeverCarriedToAnotherDesignation) {
     EXPECT_EQ(O().k, 1);
 }
 
+// A long designation (a party's name) shows its beginning, not its end.
+TEST_F(OrderEntryTest, ALongDesignationShowsFromItsBeginning) {
+    const QString party = "Smith party of twelve by the fireplace, birthday";
+    O().OpenOrder(party, false);
+    EXPECT_EQ(O().Text3->text(), party);
+    EXPECT_EQ(O().Text3->cursorPosition(), 0);
+    O().Unload();
+    SelectedSeat = party;
+    O().Load();
+    EXPECT_EQ(O().Text3->cursorPosition(), 0);
+}
+
 TEST_F(OrderEntryTest, TheScreenOpensForASeatOrADesignationAndGoesBackToTheFloor) {
     AddItem({.id = "BEER", .description = "Beer"});
     AddOrderLine("T 4", "2", "BEER");
