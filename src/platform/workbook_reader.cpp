@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <cmath>
 
 namespace qv {
 namespace {
@@ -42,7 +43,15 @@ bool IsDateFormatCode(QString code) {
     return code.contains(dateLetters);
 }
 
+std::optional<QDate> SerialDate(double serial, const QDate& origin) {
+    // 2958465 is 31 December 9999 counted from 1900.
+    if (!(serial >= 0 && serial <= 2958465)) return std::nullopt;
+    return origin.addDays(qint64(std::floor(serial)));
+}
+
 WorkbookSheet::~WorkbookSheet() = default;
+
+std::optional<int> WorkbookSheet::FieldsInRow(int) const { return std::nullopt; }
 
 std::unique_ptr<WorkbookSheet> WorkbookSheet::OpenFirst(const QString& path) {
     QFile file(path);
@@ -53,6 +62,9 @@ std::unique_ptr<WorkbookSheet> WorkbookSheet::OpenFirst(const QString& path) {
     }
     const QByteArray content = file.readAll();
     if (content.isEmpty()) return nullptr;
+    // A zip: .xlsx, or an .ods, which has no package relationships.
+    if (content.startsWith(QByteArray("PK\x03\x04", 4)))
+        if (auto sheet = OpenXlsxSheet(content)) return sheet;
     return OpenOrcusSheet(content);
 }
 
@@ -60,7 +72,10 @@ SheetValue WorkbookSheet::Cell(int row, const QString& letters) const { return C
 
 SheetValue WorkbookSheet::Cell(int row, int column) const {
     if (row < 1 || row > kMaxRow || column < 1 || column > kMaxColumn) return SheetValue::ErrorOf(QStringLiteral("#REF!"));
-    return At(row - 1, column - 1);
+    SheetValue v = At(row - 1, column - 1);
+    // No reader passes on an infinite or undefined number, whatever the file holds.
+    if (v.kind == SheetValue::Kind::Number && !std::isfinite(v.number)) v = SheetValue::ErrorOf(QStringLiteral("#NUM!"));
+    return v;
 }
 
 }  // namespace qv

@@ -7,8 +7,9 @@
 //
 // The kind of file is told by its content, never by its name: the binary
 // Excel 97-2003 form (what a ".xls" name usually holds) is read with FreeXL;
-// .xlsx, .ods, the 2003 XML form and text with separated values (.csv) are
-// read with liborcus.
+// .xlsx part by part (workbook_reader_xlsx.cpp); .ods, the 2003 XML form and
+// text with comma-separated values (.csv, UTF-8 or Windows-1252) with
+// liborcus. A number is always finite: anything else is an error value.
 //
 //   const auto sheet = WorkbookSheet::OpenFirst(path);
 //   if (!sheet) return;  // no workbook, or one without a worksheet
@@ -17,6 +18,7 @@
 #include <QDate>
 #include <QString>
 #include <memory>
+#include <optional>
 
 namespace qv {
 
@@ -54,6 +56,11 @@ public:
     // The last row that holds a cell (from 1), 0 for an empty sheet.
     virtual int LastUsedRow() const = 0;
 
+    // For comma-separated text, which needs no columns to be read, the
+    // number of fields of `row` (from 1; 0 past the text); none for a
+    // workbook, whose rows have every column.
+    virtual std::optional<int> FieldsInRow(int row) const;
+
 protected:
     // row and column from 0, both inside the sheet's bounds.
     virtual SheetValue At(int row, int column) const = 0;
@@ -65,9 +72,13 @@ protected:
 // day, month, year, hour or second).
 bool IsBuiltInDateFormat(size_t id);
 bool IsDateFormatCode(QString code);
+// The date of a serial day number counted from `origin` (its fraction, the
+// time of day, dropped); none outside the years a spreadsheet counts.
+std::optional<QDate> SerialDate(double serial, const QDate& origin);
 
 // The readers behind OpenFirst, by form; none when the content is not theirs.
 std::unique_ptr<WorkbookSheet> OpenBinaryXlsSheet(const QString& path);
+std::unique_ptr<WorkbookSheet> OpenXlsxSheet(const QByteArray& content);
 std::unique_ptr<WorkbookSheet> OpenOrcusSheet(const QByteArray& content);
 
 }  // namespace qv

@@ -1,4 +1,4 @@
-// The workbook forms liborcus reads (.xlsx, .ods, the 2003 XML form, .csv),
+// The workbook forms liborcus reads (.ods, the 2003 XML form, .csv),
 // taken in through an import factory of our own that keeps the first sheet's
 // cells and just enough of the styles to tell a date from a number. Nothing
 // of the file is calculated: a formula cell keeps the result saved with it.
@@ -7,7 +7,6 @@
 #include <orcus/orcus_csv.hpp>
 #include <orcus/orcus_ods.hpp>
 #include <orcus/orcus_xls_xml.hpp>
-#include <orcus/orcus_xlsx.hpp>
 #include <orcus/spreadsheet/import_interface.hpp>
 
 #include <QByteArray>
@@ -19,6 +18,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/cp1252.h"
 #include "platform/workbook_reader.h"
 
 namespace qv {
@@ -39,6 +39,7 @@ struct SheetData {
         int xf = -1;  // the cell format, when the file gave one
     };
     QHash<qint64, Stored> cells;
+    QHash<ss::row_t, int> fields;  // text: the fields of each row
     QDate origin{1899, 12, 30};
     QHash<size_t, QString> formatCodes;  // number format id -> code
     std::vector<size_t> xfFormats;       // cell format -> number format id
@@ -206,7 +207,14 @@ public:
     Sheet(SheetData* data, const Strings& strings) : data_(data), strings_(strings), formula_(data) {}
 
     iface::import_formula* get_formula() override { return &formula_; }
-    void set_auto(ss::row_t row, ss::col_t col, std::string_view s) override { Put(row, col, SheetValue::Of(Text(s))); }
+    // Only text with separated values gives its cells so, every field of a
+    // row, empty ones included.
+    void set_auto(ss::row_t row, ss::col_t col, std::string_view s) override {
+        if (!data_) return;
+        if (!s.empty()) Put(row, col, SheetValue::Of(Text(s)));
+        int& n = data_->fields[row];
+        n = std::max(n, int(col) + 1);
+    }
     void set_string(ss::row_t row, ss::col_t col, ss::string_id_t id) override {
         Put(row, col, id < strings_.pool.size() ? SheetValue::Of(Text(strings_.pool[id])) : SheetValue());
     }
@@ -313,11 +321,15 @@ private:
 
 class OrcusSheet final : public WorkbookSheet {
 public:
-    explicit OrcusSheet(SheetData data) : data_(std::move(data)) {
+    OrcusSheet(SheetData data, bool separatedText) : data_(std::move(data)), separatedText_(separatedText) {
         for (auto it = data_.cells.cbegin(); it != data_.cells.cend(); ++it)
             if (it.value().value.kind != SheetValue::Kind::Empty) lastRow_ = std::max(lastRow_, int(it.key() >> 16) + 1);
     }
     int LastUsedRow() const override { return lastRow_; }
+    std::optional<int> FieldsInRow(int row) const override {
+        if (!separatedText_) return std::nullopt;
+        return data_.fields.value(row - 1, 0);
+    }
 
 protected:
     SheetValue At(int row, int column) const override {
@@ -325,19 +337,20 @@ protected:
         if (found == data_.cells.cend()) return SheetValue();
         const SheetValue& v = found->value;
         // A number shown as a date is a date, as the spreadsheet gives it.
-        if (v.kind == SheetValue::Kind::Number && data_.IsDateFormat(found->xf) && v.number >= 0)
-            return SheetValue::Of(data_.origin.addDays(qint64(std::floor(v.number))));
+        if (v.kind == SheetValue::Kind::Number && data_.IsDateFormat(found->xf))
+            if (const auto date = SerialDate(v.number, data_.origin)) return SheetValue::Of(*date);
         return v;
     }
 
 private:
     SheetData data_;
+    bool separatedText_;
     int lastRow_ = 0;
 };
 
-// Text with separated values: UTF-8 (or Latin-1) without control bytes
-// other than tabs and line ends, and no markup (a web page saved under a
-// workbook's name is no workbook). Anything else is none either.
+// Text with separated values: without control bytes other than tabs and
+// line ends, and no markup (a web page saved under a workbook's name is no
+// workbook). Anything else is none either.
 bool LooksLikeText(const QByteArray& content) {
     if (content.trimmed().startsWith('<') || content.startsWith("\xEF\xBB\xBF<")) return false;
     for (const char c : content) {
@@ -347,17 +360,26 @@ bool LooksLikeText(const QByteArray& content) {
     return true;
 }
 
+// Text as UTF-8 for the parser: UTF-8 as it stands (without its byte-order
+// mark), anything else as Windows-1252, the code page spreadsheet programs
+// save text in on Windows; line ends as LF.
+QByteArray Utf8Text(QByteArray content) {
+    if (content.startsWith("\xEF\xBB\xBF")) content.remove(0, 3);
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8.decode(content);
+    if (utf8.hasError()) text = FromCp1252(content);
+    return text.replace(QLatin1String("\r\n"), QLatin1String("\n")).toUtf8();
+}
+
 std::unique_ptr<orcus::iface::import_filter> FilterFor(const QByteArray& content, iface::import_factory* factory) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(content.constData());
     switch (orcus::detect(bytes, size_t(content.size()))) {
-        case orcus::format_t::xlsx:
-            return std::make_unique<orcus::orcus_xlsx>(factory);
         case orcus::format_t::ods:
             return std::make_unique<orcus::orcus_ods>(factory);
         case orcus::format_t::xls_xml:
             return std::make_unique<orcus::orcus_xls_xml>(factory);
-        case orcus::format_t::csv:
-            return std::make_unique<orcus::orcus_csv>(factory);
+        case orcus::format_t::xlsx:  // read part by part elsewhere
+            return nullptr;
         default:
             break;
     }
@@ -372,13 +394,15 @@ std::unique_ptr<WorkbookSheet> OpenOrcusSheet(const QByteArray& content) {
     Factory factory(data);
     const auto filter = FilterFor(content, &factory);
     if (!filter) return nullptr;
+    const bool text = dynamic_cast<orcus::orcus_csv*>(filter.get()) != nullptr;
+    const QByteArray stream = text ? Utf8Text(content) : content;
     try {
-        filter->read_stream(std::string_view(content.constData(), size_t(content.size())));
+        filter->read_stream(std::string_view(stream.constData(), size_t(stream.size())));
     } catch (const std::exception&) {
         return nullptr;
     }
     if (!factory.HasSheet()) return nullptr;
-    return std::make_unique<OrcusSheet>(std::move(data));
+    return std::make_unique<OrcusSheet>(std::move(data), text);
 }
 
 }  // namespace qv

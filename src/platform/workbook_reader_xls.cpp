@@ -159,9 +159,8 @@ private:
         const quint32 format = xf < quint32(formatOfXf_.size()) ? formatOfXf_[xf] : 0;
         const auto code = formatCodes_.constFind(format);
         const bool date = code != formatCodes_.cend() ? IsDateFormatCode(*code) : IsBuiltInDateFormat(format);
-        if (!date || value < 0 || value > 2958465) return SheetValue::Of(value);
-        const QDate origin = from1904_ ? QDate(1904, 1, 1) : QDate(1899, 12, 30);
-        return SheetValue::Of(origin.addDays(qint64(value)));
+        const auto day = date ? SerialDate(value, from1904_ ? QDate(1904, 1, 1) : QDate(1899, 12, 30)) : std::nullopt;
+        return day ? SheetValue::Of(*day) : SheetValue::Of(value);
     }
 
     // A text of the file: its length, a flags byte (Latin-1 or UTF-16,

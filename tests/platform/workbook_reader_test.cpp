@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <optional>
 
 #include "support/test_workbooks.h"
 
@@ -96,11 +97,20 @@ TEST(WorkbookSheet, TextFormsAndFilesThatAreNoWorkbook) {
                           R"(xmlns:ss="urn:schemas-microsoft-com:office:spreadsheet"><Worksheet ss:Name="S"><Table>)"
                           R"(<Row><Cell><Data ss:Type="String">X1</Data></Cell>)"
                           R"(<Cell><Data ss:Type="DateTime">2024-03-05T00:00:00.000</Data></Cell>)"
-                          R"(<Cell><Data ss:Type="Number">2.5</Data></Cell></Row></Table></Worksheet></Workbook>)");
+                          R"(<Cell><Data ss:Type="Number">2.5</Data></Cell>)"
+                          R"(<Cell><Data ss:Type="Number">NaN</Data></Cell></Row></Table></Worksheet></Workbook>)");
     ASSERT_TRUE(xml);
     EXPECT_EQ(Describe(xml->Cell(1, 1)), "text [X1]");
     EXPECT_EQ(Describe(xml->Cell(1, 2)), "date 2024-03-05");
     EXPECT_EQ(Describe(xml->Cell(1, 3)), "number 2.5");
+    EXPECT_EQ(Describe(xml->Cell(1, 4)), "error") << "a number that is none";
+
+    // Text with CR LF line ends and a quoted last field, in UTF-8 with its mark.
+    const auto crlf = open("items.xls", "\xEF\xBB\xBF" "X1,\"Café, crème\"\r\nX2,\"b\"\r\n");
+    ASSERT_TRUE(crlf);
+    EXPECT_EQ(Describe(crlf->Cell(1, 1)), "text [X1]");
+    EXPECT_EQ(Describe(crlf->Cell(1, 2)), "text [Café, crème]");
+    EXPECT_EQ(Describe(crlf->Cell(2, 2)), "text [b]");
 
     QByteArray binary(4000, '\0');
     for (int i = 0; i < binary.size(); ++i) binary[i] = char(i * 7 + 1);
@@ -112,6 +122,96 @@ TEST(WorkbookSheet, TextFormsAndFilesThatAreNoWorkbook) {
     EXPECT_FALSE(open("other.xlsx", QByteArray("PK\x03\x04", 4) + QByteArray(200, '\0')));
     EXPECT_FALSE(WorkbookSheet::OpenFirst(dir.filePath("missing.xls")));
     EXPECT_FALSE(WorkbookSheet::OpenFirst(dir.path()));
+}
+
+// Workbooks other programs wrote (tests/data/workbooks/README.md says how
+// each was made), every one under a workbook's name.
+TEST(WorkbookSheet, FilesOfOtherWritersReadAsTheyMeantThem) {
+    QTemporaryDir dir;
+    const struct {
+        const char* fixture;
+        int lastRow;
+        QList<QPair<const char*, const char*>> cells;  // cell, what it gives
+    } cases[] = {
+        {"openpyxl_items.xlsx",
+         5,
+         {{"A1", "text [Item ID]"},
+          {"A2", "number 1001"},
+          {"B2", "text [Espresso double]"},
+          {"D2", "date 2024-03-05"},
+          {"B3", "text [Grüner Tee]"},
+          {"L3", "text [Łódź, ул. Пушкина]"},
+          {"C3", "error"},  // formulas saved without a result
+          {"E3", "error"},
+          {"B4", "error"},
+          {"E4", "error"},  // #N/A
+          {"J4", "empty"},
+          {"M5", "text [END]"}}},
+        {"xlsxwriter_stream.xlsx",
+         3,
+         {{"A2", "number 2002"},
+          {"B2", "text [Kaffee groß]"},
+          {"D2", "date 2024-03-05"},
+          {"L2", "text [Öko]"},
+          {"M2", "text [Rösterei]"}}},
+        {"by_hand.xlsx",
+         5,
+         {{"A1", "text [Item ID]"},
+          {"A2", "text [Thị Nguyễn]"},
+          {"B2", "text [first\r\nsecond]"},
+          {"C2", "date 2024-03-05"},
+          {"D2", "text [AB]"},
+          {"E2", "text [TRUE]"},
+          {"A3", "empty"},
+          {"C5", "error"},
+          {"D5", "error"},
+          {"E5", "date 2024-03-05"},
+          {"F5", "text [ x ]"}}},
+        {"items_cp1252.xls",
+         4,
+         {{"B2", "text [Kaffee groß]"},
+          {"C2", "text [1.50]"},
+          {"D2", "empty"},
+          {"B3", "text [Crème brûlée €]"},
+          {"M3", "text [Pâtisserie, Lyon]"},
+          {"A4", "text [END]"}}},
+        {"semicolons.xls", 2, {{"A2", "text [S001;KAFFEE GROß;2]"}, {"B2", "empty"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        const auto sheet = WorkbookSheet::OpenFirst(test::CopyFixture(QString::fromLatin1(c.fixture), dir.path(),
+                                                                      QStringLiteral("items.xls")));
+        ASSERT_TRUE(sheet);
+        EXPECT_EQ(sheet->LastUsedRow(), c.lastRow);
+        for (const auto& [cell, want] : c.cells) {
+            const QString ref = QString::fromLatin1(cell);
+            EXPECT_EQ(Describe(sheet->Cell(ref.mid(1).toInt(), ref.left(1))), QString::fromUtf8(want)) << cell;
+        }
+    }
+}
+
+// Comma-separated text needs no columns to be read, so its rows tell how
+// many fields they hold; a workbook's rows have every column.
+TEST(WorkbookSheet, TextTellsTheFieldsOfEachRow) {
+    QTemporaryDir dir;
+    const struct {
+        const char* fixture;
+        QList<std::optional<int>> fields;  // rows 1 to 4
+    } cases[] = {
+        {"items_cp1252.xls", {13, 13, 13, 13}},
+        {"semicolons.xls", {1, 1, 0, 0}},
+        {"note.xls", {2, 1, 1, 0}},  // its first line holds a comma
+        {"openpyxl_items.xlsx", {std::nullopt, std::nullopt, std::nullopt, std::nullopt}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        const auto sheet = WorkbookSheet::OpenFirst(test::CopyFixture(QString::fromLatin1(c.fixture), dir.path(),
+                                                                      QStringLiteral("items.xls")));
+        ASSERT_TRUE(sheet);
+        QList<std::optional<int>> got;
+        for (int r = 1; r <= 4; ++r) got << sheet->FieldsInRow(r);
+        EXPECT_EQ(got, c.fields);
+    }
 }
 
 TEST(IsDateFormatCode, DayMonthYearHourOrSecondOutsideLiterals) {

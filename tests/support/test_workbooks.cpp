@@ -137,6 +137,12 @@ const char* FormName(WorkbookForm form) {
     }
 }
 
+QString CopyFixture(const QString& fixture, const QString& folder, const QString& name) {
+    const QString path = folder + QLatin1Char('/') + name;
+    QFile::remove(path);
+    return QFile::copy(QStringLiteral(QV_WORKBOOK_FIXTURES "/") + fixture, path) ? path : QString();
+}
+
 QString WriteWorkbook(WorkbookForm form, const SheetCells& cells, const QString& folder, const QString& name) {
     const QString path = folder + QLatin1Char('/') + name;
     switch (form) {

@@ -27,4 +27,9 @@ using SheetCells = QMap<QPair<int, int>, SheetValueOf>;
 // Writes the cells as `form` into `folder`/`name` and returns the path.
 QString WriteWorkbook(WorkbookForm form, const SheetCells& cells, const QString& folder, const QString& name);
 
+// A file another program wrote, kept in tests/data/workbooks (its README
+// says how each was made), copied into `folder` as `name`; its path, or an
+// empty text when it could not be copied.
+QString CopyFixture(const QString& fixture, const QString& folder, const QString& name);
+
 }  // namespace qv::test
