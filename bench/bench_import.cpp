@@ -3,6 +3,9 @@
 //   BM_ReadXls, BM_ReadXlsx      reading the workbook: every value of
 //                                every row, as the import reads them   (target 1 s)
 //   BM_ImportXls, BM_ImportXlsx  the whole import, reading included    (target 15 s)
+//   BM_ImportOpenpyxl            10,000 rows of a workbook openpyxl wrote (inline
+//                                text, absolute targets), half of them stored
+//                                items, the whole import                 (target 5 s)
 //   build/bench/bench_import
 // The inventory and the workbooks are made once per run in a temporary
 // folder; after each import the new items are taken out again.
@@ -97,14 +100,19 @@ void Read(benchmark::State& state, const QString& path) {
     }
 }
 
-void Import(benchmark::State& state, const QString& path) {
+void Import(benchmark::State& state, const QString& path, int newRows = kRows / 2) {
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        qv::ImportSheetRows(*qv::WorkbookSheet::OpenFirst(path), qv::ImportLetters());
+        const auto sheet = qv::WorkbookSheet::OpenFirst(path);
+        if (!sheet) {
+            state.SkipWithError("the workbook was not read");
+            return;
+        }
+        qv::ImportSheetRows(*sheet, qv::ImportLetters());
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
         auto t = qv::OpenInventory();
-        if (t.db().SelectValue(QStringLiteral("SELECT count(*) FROM Inventory")).toInt() != 100000 + kRows / 2)
+        if (t.db().SelectValue(QStringLiteral("SELECT count(*) FROM Inventory")).toInt() != 100000 + newRows)
             state.SkipWithError("rows missing");
         t.db().Execute(QStringLiteral("DELETE FROM Inventory WHERE ItemID LIKE 'NEW%'"));
     }
@@ -114,11 +122,16 @@ void BM_ReadXls(benchmark::State& state) { Read(state, TheShop().xls); }
 void BM_ReadXlsx(benchmark::State& state) { Read(state, TheShop().xlsx); }
 void BM_ImportXls(benchmark::State& state) { Import(state, TheShop().xls); }
 void BM_ImportXlsx(benchmark::State& state) { Import(state, TheShop().xlsx); }
+void BM_ImportOpenpyxl(benchmark::State& state) {
+    TheShop();
+    Import(state, QStringLiteral(QV_WORKBOOK_FIXTURES "/openpyxl_10000.xlsx"), 5000);
+}
 
 BENCHMARK(BM_ReadXls)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadXlsx)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportXls)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportXlsx)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportOpenpyxl)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

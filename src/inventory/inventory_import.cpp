@@ -163,7 +163,7 @@ void Form46::Import() {
     // by its content.
     std::unique_ptr<WorkbookSheet> sheet;
     if (path.endsWith(QStringLiteral(".xls")) && FileExists(file)) sheet = WorkbookSheet::OpenFirst(file);
-    if (!sheet) {
+    if (!sheet || !HasImportColumns(*sheet, Letters())) {
         MsgBox(Tr(QStringLiteral("Please choose a proper and existing Excel file first!"), QStringLiteral("PtoPl_G.PCAP"),
                   QStringLiteral("!")),
                vbCritical, Tr(QStringLiteral("Error"), QStringLiteral("DtoE.Error")));

@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 
 #include "db/table_openers.h"
 #include "inventory/price_rules.h"
@@ -53,26 +54,27 @@ std::optional<double> NumberOf(const SheetValue& v) {
 
 // Tax, markup and commission keep the seven significant digits their
 // columns always held; a number beyond single precision takes the default.
-double PercentValue(const std::optional<SheetValue>& cell, double fallback) {
+// A number that single precision holds; none for any other.
+std::optional<double> SingleNumber(const std::optional<SheetValue>& cell) {
     const auto n = cell ? NumberOf(*cell) : std::nullopt;
-    if (!n || std::fabs(*n) > FLT_MAX) return fallback;
-    return RoundSingle(*n);
+    if (!n || !std::isfinite(*n) || std::fabs(*n) > FLT_MAX) return std::nullopt;
+    return n;
+}
+
+double PercentValue(const std::optional<SheetValue>& cell, double fallback) {
+    const auto n = SingleNumber(cell);
+    return n ? RoundSingle(*n) : fallback;
 }
 
 // The supply price is money: kept whole, never in single precision.
-double PriceValue(const std::optional<SheetValue>& cell) {
-    const auto n = cell ? NumberOf(*cell) : std::nullopt;
-    return n && std::fabs(*n) <= FLT_MAX ? *n : 1.0;
-}
+double PriceValue(const std::optional<SheetValue>& cell) { return SingleNumber(cell).value_or(1.0); }
 
 // Stock: a whole number, a half going to the even neighbour; one beyond
 // 32 bits takes the default.
 qint32 StockValue(const std::optional<SheetValue>& cell) {
     const auto n = cell ? NumberOf(*cell) : std::nullopt;
-    if (!n) return 1;
-    const double whole = std::nearbyint(*n);
-    if (whole < -2147483648.0 || whole > 2147483647.0) return 1;
-    return qint32(whole);
+    const auto whole = n ? WholeNumberOf(*n, INT32_MIN, INT32_MAX) : std::nullopt;
+    return whole ? qint32(*whole) : 1;
 }
 
 QDate DateValue(const std::optional<SheetValue>& cell) {
@@ -140,6 +142,86 @@ void StoreSupplier(Database& db, const ImportRow& row) {
     supplier.Update();
 }
 
+void Step(const char* name) {
+    if (ImportStepHook) ImportStepHook(name);
+}
+
+// The rows are stored in batches, each batch one transaction and each row
+// a nested part of it: a row is stored whole or not at all, one disk sync
+// serves a whole batch, and between batches the other registers get their
+// turn at the file.
+class RowBatches {
+public:
+    explicit RowBatches(Database& db) : db_(db) {}
+    ~RowBatches() {
+        if (!open_) return;
+        try {
+            db_.Rollback();
+        } catch (const DbError&) {
+        }
+    }
+
+    void Store(const ImportRow& row, int sheetRow) {
+        if (!open_) Begin(sheetRow);
+        try {
+            InOneTransaction(db_, [&] {
+                StoreItem(db_, row);
+                Step("item-stored");
+                StoreClassTax(db_, row);
+                StoreSupplier(db_, row);
+            });
+        } catch (const DbError& e) {
+            Commit();  // the rows before this one
+            throw ImportRowError(sheetRow, e);
+        }
+        Step("row-stored");
+        if (++rows_ == kRowsPerBatch) Commit();
+    }
+
+    void Commit() {
+        if (!open_) return;
+        open_ = false;
+        rows_ = 0;
+        try {
+            db_.CommitTrans();
+        } catch (const DbError& e) {
+            try {
+                db_.Rollback();
+            } catch (const DbError&) {
+            }
+            throw ImportRowError(first_, e);
+        }
+    }
+
+private:
+    static constexpr int kRowsPerBatch = 250;
+
+    void Begin(int sheetRow) {
+        try {
+            db_.BeginTrans();
+        } catch (const DbError& e) {
+            throw ImportRowError(sheetRow, e);
+        }
+        open_ = true;
+        first_ = sheetRow;
+    }
+
+    Database& db_;
+    bool open_ = false;
+    int rows_ = 0, first_ = 0;
+};
+
+// The sheet rows the import reads: from row 1 (the headers) to the row
+// before the "END" row, the last used row, or the last the count reaches.
+template <typename Visit>
+void ForEachSheetRow(const WorkbookSheet& sheet, Visit&& visit) {
+    const int lastRow = std::min(sheet.LastUsedRow(), kLastSheetRow);
+    for (int r = 1; r <= lastRow; ++r) {
+        if (r >= 2 && CellText(sheet.Cell(r, 1)).toUpper() == QStringLiteral("END")) return;
+        visit(r);
+    }
+}
+
 }  // namespace
 
 std::optional<ImportRow> ReadImportRow(const WorkbookSheet& sheet, const ImportLetters& letters, int n) {
@@ -166,28 +248,30 @@ std::optional<ImportRow> ReadImportRow(const WorkbookSheet& sheet, const ImportL
     return row;
 }
 
-void StoreImportRow(const ImportRow& row) {
-    auto handle = OpenInventory();
-    Database& db = handle.db();
-    InOneTransaction(db, [&] {
-        StoreItem(db, row);
-        StoreClassTax(db, row);
-        StoreSupplier(db, row);
+void (*ImportStepHook)(const char* step) = nullptr;
+
+bool HasImportColumns(const WorkbookSheet& sheet, const ImportLetters& letters) {
+    int widest = 0;
+    for (const QString* box : {&letters.item, &letters.description, &letters.supplyPrice, &letters.supplyDate,
+                               &letters.stock, &letters.itemClass, &letters.markup, &letters.tax, &letters.commission,
+                               &letters.web, &letters.phone, &letters.comments, &letters.supplier})
+        widest = std::max(widest, ColumnOfLetters(*box));
+    bool all = true;
+    ForEachSheetRow(sheet, [&](int r) {
+        const auto fields = sheet.FieldsInRow(r);
+        if (fields && *fields < widest) all = false;
     });
+    return all;
 }
 
 void ImportSheetRows(const WorkbookSheet& sheet, const ImportLetters& letters) {
-    const int lastRow = std::min(sheet.LastUsedRow(), kLastSheetRow);
-    for (int n = 0; n + 2 <= lastRow; ++n) {
-        if (CellText(sheet.Cell(n + 2, 1)).toUpper() == QStringLiteral("END")) return;
-        const auto row = ReadImportRow(sheet, letters, n + 1);
-        if (!row) continue;
-        try {
-            StoreImportRow(*row);
-        } catch (const DbError& e) {
-            throw ImportRowError(n + 2, e);
-        }
-    }
+    auto handle = OpenInventory();
+    RowBatches batches(handle.db());
+    ForEachSheetRow(sheet, [&](int r) {
+        if (r == 1) return;  // the headers
+        if (const auto row = ReadImportRow(sheet, letters, r - 1)) batches.Store(*row, r);
+    });
+    batches.Commit();
 }
 
 }  // namespace qv

@@ -44,10 +44,6 @@ struct ImportRow {
 // cell that is empty, holds empty text or an error value.
 std::optional<ImportRow> ReadImportRow(const WorkbookSheet& sheet, const ImportLetters& letters, int n);
 
-// Stores one row: its item, its class's tax and its supplier, in one
-// transaction, so that a row is stored whole or not at all.
-void StoreImportRow(const ImportRow& row);
-
 // The database refused sheet row `sheetRow`; the rows before it are stored.
 class ImportRowError : public std::exception {
 public:
@@ -61,10 +57,23 @@ private:
     DbError error_;
 };
 
+// Whether the rows the import reads (the headers to the row before "END")
+// have every column the letters name. A workbook's rows always have them;
+// comma-separated text has only the fields each line holds, and text whose
+// lines lack the import's columns (a note, values split by semicolons) is
+// no table of items.
+bool HasImportColumns(const WorkbookSheet& sheet, const ImportLetters& letters);
+
 // Reads and stores the data rows from sheet row 2 on, until a row whose
 // column A reads "END" in any letter case (not trimmed), the sheet's last
-// used row, or row 32767, the most the count allows. Throws ImportRowError
-// at the first row the database refuses.
+// used row, or row 32767, the most the count allows. Each row's item, class
+// tax and supplier are stored together or not at all. Throws ImportRowError
+// at the first row the database refuses; the rows before it stay stored.
 void ImportSheetRows(const WorkbookSheet& sheet, const ImportLetters& letters);
+
+// Called with "item-stored" once a row's item is written and with
+// "row-stored" once its class and supplier are too (a seam for the tests
+// that stop a register in the middle of an import).
+extern void (*ImportStepHook)(const char* step);
 
 }  // namespace qv

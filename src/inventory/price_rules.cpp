@@ -23,9 +23,9 @@ std::optional<double> BoxNumber(const QString& text) {
 std::optional<int> BoxCount(const QString& text) {
     const auto n = BoxNumber(text);
     if (!n) return std::nullopt;
-    const double whole = std::nearbyint(*n);  // halves to even
-    if (whole < -32768 || whole > 32767) return std::nullopt;
-    return int(whole);
+    const auto whole = WholeNumberOf(*n, -32768, 32767);
+    if (!whole) return std::nullopt;
+    return int(*whole);
 }
 
 std::optional<QDate> BoxDate(const QString& text) {

@@ -33,8 +33,9 @@ bool Holds(int first, int last, int slot) { return first && first <= slot && slo
 std::optional<int> MenuEditor::ShownPage() {
     // Only the editor writes the page box, always a page number.
     const std::optional<double> page = ParseNumber(TrimSpaces(Text5->text()));
-    if (!page || *page != int(*page) || *page < std::numeric_limits<qint16>::min() ||
-        *page > std::numeric_limits<qint16>::max())
+    // The range first: a number beyond int is not brought to one.
+    if (!page || *page < std::numeric_limits<qint16>::min() || *page > std::numeric_limits<qint16>::max() ||
+        *page != int(*page))
         return std::nullopt;
     return int(*page);
 }

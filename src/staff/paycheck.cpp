@@ -53,8 +53,10 @@ ListingRow ReadListingRow(const QVariantList& v) {
     row.date = TrimSpaces(DateText(QDate::fromString(v.at(6).toString().left(10), Qt::ISODate)));
     row.item = TrimSpaces(v.at(3).toString());
     row.qtyText = NumberText(qty);
-    // Quantities are whole in the listing, halves to the even neighbour.
-    row.qty = static_cast<long long>(std::nearbyint(qty));
+    // Quantities are whole in the listing, halves to the even neighbour; a
+    // stored quantity that is no finite number (edited outside) counts 0.
+    constexpr qint64 kExact = qint64(1) << 53;
+    row.qty = WholeNumberOf(qty, -kExact, kExact).value_or(0);
     row.price = price;
     row.priceText = Money(price);
     row.commText = Money(price * comm / 100);

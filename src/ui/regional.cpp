@@ -94,8 +94,13 @@ std::optional<double> ParseNumber(const QString& text, const QLocale& locale) {
 std::optional<qint64> WholeNumberWithin(const QString& text, qint64 lowest, qint64 highest) {
     const std::optional<double> n = ParseNumber(text);
     if (!n) return std::nullopt;
-    const double whole = std::nearbyint(*n);  // the default rounding: halves to even
-    if (whole < double(lowest) || whole > double(highest)) return std::nullopt;
+    return WholeNumberOf(*n, lowest, highest);
+}
+
+std::optional<qint64> WholeNumberOf(double value, qint64 lowest, qint64 highest) {
+    const double whole = std::nearbyint(value);  // the default rounding: halves to even
+    // Written so that NaN fails too.
+    if (!(whole >= double(lowest) && whole <= double(highest))) return std::nullopt;
     return qint64(whole);
 }
 

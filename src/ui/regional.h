@@ -50,6 +50,10 @@ std::optional<double> ParseStoredNumber(const QString& text);
 // even neighbour ("2.5" is 2, "3.5" is 4); none when the text is no number
 // or the whole number lies outside lowest..highest.
 std::optional<qint64> WholeNumberWithin(const QString& text, qint64 lowest, qint64 highest);
+// The same for a number: none when it is not finite or its whole number lies
+// outside lowest..highest. Every double brought to an integer type passes
+// here or through a bound of its own first.
+std::optional<qint64> WholeNumberOf(double value, qint64 lowest, qint64 highest);
 
 // A number in its plain text form: "2", not "2.0"; "0.5"; regional point;
 // up to 15 significant digits.

@@ -17,6 +17,7 @@
 #include "support/test_workbooks.h"
 #include "support/query_rows.h"
 #include "inventory/example_workbook.h"
+#include "inventory/inventory_export.h"
 #include "inventory/inventory_import_rows.h"
 #include "inventory_fixture.h"
 #include "mainscreen/form1.h"
@@ -298,6 +299,120 @@ TEST_F(InventoryImportTest, RefusedPathsWriteNothing) {
     Import(QStringLiteral("  C:\\pos\\shop.xls "));
     EXPECT_EQ(Messages(), QStringList{kDone});
     EXPECT_EQ(Items().size(), 1);
+}
+
+// Workbooks other programs wrote (tests/data/workbooks/README.md), each
+// imported under a workbook's name over an inventory that holds 1001
+// "Espresso double" already. Text cells read as the writer wrote them, and a
+// formula saved without a result is an error value: the value's default.
+TEST_F(InventoryImportTest, WorkbooksOfOtherWritersImportAsTheyMeantThem) {
+    const struct {
+        const char* fixture;
+        QStringList items, classes, suppliers;
+    } cases[] = {
+        {"openpyxl_items.xlsx",
+         {"1001|Espresso double|0.45|2024-03-05|COFFEE|40|ROASTERY|200|1.5|none|1|1|5|0",
+          "T-77|Grüner Tee|1|2024-03-05|TEA|1|TEEHAUS|30|0|none|0|0|0|0",
+          "X-3|Product Description 3|2.5|2001-01-01|CLASS1|1|SUPPLIER3|30|0|none|0|0|0|0"},
+         {"COFFEE|7|0", "TEA|0|0", "CLASS1|0|0"},
+         {"ROASTERY|www.roastery.example|555-0101|weekly",
+          "TEEHAUS|www.teehaus.example|555-0102|Łódź, ул. "
+          "Пушкина",
+          "SUPPLIER3|none|none|none"}},
+        {"xlsxwriter_stream.xlsx",
+         {"1001|Espresso double|5|2020-01-01|COFFEE|3|ROASTERY|50|0|x.pdf|1|1|5|0",
+          "2002|Kaffee groß|1.2|2024-03-05|KAFFEE|12|RÖSTEREI|25|0|none|0|0|0|0"},
+         {"KAFFEE|19|0"},
+         {"RÖSTEREI|www.roesterei.example|555-0103|Öko"}},
+        {"items_cp1252.xls",
+         {"1001|Espresso double|5|2020-01-01|COFFEE|3|ROASTERY|50|0|x.pdf|1|1|5|0",
+          "S001|Kaffee groß|1.5|2001-01-01|KAFFEE|2|RÖSTEREI|0|0|none|0|0|0|0",
+          "S002|Crème brûlée €|2.5|2001-01-01|DESSERT|3|PÂTISSERIE, LYON|0|0|none|0|0|0|0"},
+         {"KAFFEE|0|0", "DESSERT|0|0"},
+         {"RÖSTEREI|none|none|none", "PÂTISSERIE, LYON|none|none|none"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        Reset();
+        Sql("INSERT INTO Inventory (ItemID, itemdescription, supplyprice, datesupplied, Class, stock, supplierid, markup, "
+            "comm, invoicepath, dtq, lsa, lsan) VALUES ('1001', 'Espresso double', 5, '2020-01-01', 'COFFEE', 3, "
+            "'ROASTERY', 50, 0, 'x.pdf', 1, 1, 5)");
+        Import(test::CopyFixture(QString::fromLatin1(c.fixture), Folder(), QStringLiteral("items.xls")));
+        EXPECT_EQ(Messages(), QStringList{kDone});
+        const auto text = [](const QStringList& l) { return l.join(QLatin1Char('\n')).toStdString(); };
+        EXPECT_EQ(text(Items()), text(c.items));
+        EXPECT_EQ(text(Classes()), text(c.classes));
+        EXPECT_EQ(text(Suppliers()), text(c.suppliers));
+    }
+}
+
+// Text is a table of items only when its lines have the import's columns:
+// a note or a file split by semicolons is refused and writes nothing, and
+// so is comma-separated text whose lines lack a column a box names.
+TEST_F(InventoryImportTest, TextWithoutTheImportsColumnsIsRefused) {
+    const struct {
+        const char* fixture;
+        std::function<void(Form46&)> boxes;
+        QString message;
+        int items;
+    } cases[] = {
+        {"note.xls", {}, kRefused, 0},
+        {"semicolons.xls", {}, kRefused, 0},
+        {"items_cp1252.xls", [](Form46& f) { f.Text17->setText("N"); }, kRefused, 0},
+        // With only the item number asked for, a list of numbers is a table.
+        {"semicolons.xls",
+         [](Form46& f) {
+             for (QLineEdit* box : {f.Text3.get(), f.Text4.get(), f.Text5.get(), f.Text7.get(), f.Text9.get(),
+                                    f.Text10.get(), f.Text11.get(), f.Text13.get(), f.Text14.get(), f.Text15.get(),
+                                    f.Text16.get(), f.Text17.get()})
+                 box->clear();
+         },
+         kDone, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        Reset();
+        F().Unload();
+        if (c.boxes) c.boxes(F());
+        Import(test::CopyFixture(QString::fromLatin1(c.fixture), Folder(), QStringLiteral("items.xls")));
+        EXPECT_EQ(Messages(), QStringList{c.message});
+        EXPECT_EQ(Items().size(), c.items);
+        if (c.items == 0) {
+            EXPECT_EQ(Classes(), QStringList{});
+            EXPECT_EQ(Suppliers(), QStringList{});
+        }
+    }
+}
+
+// The program's own export, written row by row with its text inline, is
+// read back by the import to the same items.
+TEST_F(InventoryImportTest, TheProgramsOwnExportImportsBackToTheSameItems) {
+    const auto fields = [] {
+        return Dump(QStringLiteral("SELECT ItemID, itemdescription, Class, stock FROM Inventory ORDER BY rowid"));
+    };
+    AddItem("00123", "Espresso double", 12, "COFFEE");
+    AddItem("1001", "=SUM(A1:A3)", 0, "BAR");
+    AddItem("K-9", "- Extra cheese", -2, "MODIFIER");
+    AddItem(QString::fromUtf8("ŁÓDŹ"), QString::fromUtf8("Thị Nguyễn's soup"), 7,
+            QString::fromUtf8("ØDEGAARD"));
+    AddItem("2002", "Tea", 3.0, "TEA");
+    const QStringList exported = fields();
+    const QString path = ExportInventory();
+    ASSERT_FALSE(path.isEmpty());
+    Sql("DELETE FROM Inventory");
+    ASSERT_TRUE(QFile::copy(path, FilePath(QStringLiteral("export.xls"))));
+
+    // The export's columns: item, description, class and stock; nothing else.
+    F().Text4->clear();
+    F().Text5->clear();
+    F().Text7->setText("D");
+    F().Text9->setText("C");
+    for (QLineEdit* box : {F().Text10.get(), F().Text11.get(), F().Text13.get(), F().Text14.get(), F().Text15.get(),
+                           F().Text16.get(), F().Text17.get()})
+        box->clear();
+    Import(FilePath(QStringLiteral("export.xls")));
+    EXPECT_EQ(Messages(), QStringList{kDone});
+    EXPECT_EQ(fields(), exported);
 }
 
 TEST_F(InventoryImportTest, ASheetWithoutEndEndsAfterItsLastUsedRow) {
