@@ -3,7 +3,7 @@
 // column letters, each as empty, a number, a date, text or an error value,
 // as a spreadsheet program gives a cell's value. Nothing in the file runs:
 // no macro, formula, link or external reference; a formula cell gives the
-// result saved with it.
+// result saved with it, and an error value when it was saved without one.
 //
 // The kind of file is told by its content, never by its name: the binary
 // Excel 97-2003 form (what a ".xls" name usually holds) is read with FreeXL;
