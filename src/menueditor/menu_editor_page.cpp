@@ -10,15 +10,10 @@
 #include "ui/picture_files.h"
 
 namespace qv {
-namespace {
 
-// Positions on the first row of the page: the stored name exactly as
-// `menu` (case and blanks count), the page as a number; a Null never matches.
-bool FindPageRow(Recordset& rs, const QString& menu, int page) {
+bool MenuEditor::FindPageRow(Recordset& rs, const QString& menu, int page) {
     return rs.FindFirst(QStringLiteral(R"("Menu" = ?1 COLLATE BINARY AND "Page" = ?2)"), {menu, page});
 }
-
-}  // namespace
 
 void MenuEditor::ShowMenuPage() {
     Text5->setText(QString::number(mainMenuNum));

@@ -6,23 +6,20 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <limits>
 
+#include "db/db_error.h"
 #include "dialogs/yes_no_box.h"
 #include "menueditor/menu_editors.h"
 #include "platform/text.h"
 #include "ui/helpers.h"
 #include "ui/msgbox.h"
+#include "ui/picture_files.h"
 #include "ui/phrases.h"
 #include "ui/regional.h"
 
 namespace qv {
 namespace {
-
-bool FindPageRow(Recordset& rs, const QString& menu, int page) {
-    return rs.FindFirst(QStringLiteral(R"("Menu" = ?1 COLLATE BINARY AND "Page" = ?2)"), {menu, page});
-}
 
 QString SlotPlaceholder(int slot) { return QStringLiteral("Button%1").arg(slot); }
 
@@ -47,19 +44,24 @@ void MenuEditor::Slot_Click(int slot) {
     const QString menu = TrimSpaces(MainSubMenu);
     const int page = mainMenuNum;
     // A path is taken only when it names a file that shows as a picture:
-    // every reader of the menu expects "none" or a picture it can load.
+    // every reader of the menu expects "none" or a picture it can load. A
+    // picture too large to be shown is refused by name, the slot unchanged.
     const QString path = TrimSpaces(Text18->text());
-    QPixmap picture;
-    if (FileExists(path) && path.size() > 4) picture.load(path);
-    const QString stored = picture.isNull() ? QStringLiteral("none") : path;
+    const BoxPicture picture = path.size() > 4 ? ReadBoxPicture(path, SlotPicture(slot)) : BoxPicture();
+    if (picture.tooLarge) {
+        MsgBox(PictureTooLargeText(path, picture.fullSize), vbCritical,
+               Tr(QStringLiteral("Error"), QStringLiteral("DtoE.Error")));
+        return;
+    }
+    const QString stored = picture.pixmap.isNull() ? QStringLiteral("none") : path;
     const QString typed = TrimSpaces(Text1->text());
     const QString caption = typed.isEmpty() ? SlotPlaceholder(slot) : typed;
 
-    bool pictureStored = false, captionStored = false;
     const bool written = WriteAtOnce(
         [&] {
             // The picture's table first, then the caption's (one row, one update,
-            // where a table holds both).
+            // where a table holds both). A page that is not stored (gone on
+            // another register) takes neither.
             for (int pass = 0; pass < 2; ++pass) {
                 for (int i = 0; i < design_.tableCount; ++i) {
                     const PageTable& table = design_.tables[i];
@@ -67,26 +69,24 @@ void MenuEditor::Slot_Click(int slot) {
                     const bool captionHere = Holds(table.firstCaption, table.lastCaption, slot);
                     if (pass == 0 ? !pictureHere : (!captionHere || pictureHere)) continue;
                     auto t = table.open();
-                    if (!FindPageRow(t.rs(), menu, page)) continue;
+                    if (!FindPageRow(t.rs(), menu, page))
+                        throw DbError(ErrGeneral,
+                                      QStringLiteral("Page %1 of \"%2\" is not stored (another register may have "
+                                                     "deleted it): the button was not set.")
+                                          .arg(page)
+                                          .arg(menu));
                     t->Edit();
                     if (pictureHere) t->SetValue(QStringLiteral("bp%1").arg(slot), stored);
                     if (captionHere) t->SetValue(QStringLiteral("button%1").arg(slot), caption);
                     t->Update();
-                    pictureStored = pictureStored || pictureHere;
-                    captionStored = captionStored || captionHere;
                 }
             }
         },
         false);
     if (!written) return;
-    if (pictureStored) {
-        if (picture.isNull())
-            SlotPicture(slot)->clear();
-        else
-            SlotPicture(slot)->setPixmap(picture);
-        Text18->setText(QStringLiteral("none"));
-    }
-    if (captionStored) SlotCaption(slot)->setText(caption);
+    ShowBoxPicture(SlotPicture(slot), picture);
+    Text18->setText(QStringLiteral("none"));
+    SlotCaption(slot)->setText(caption);
 }
 
 // ---- the page arrows -------------------------------------------------------

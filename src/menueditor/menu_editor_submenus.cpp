@@ -4,11 +4,15 @@
 // last row, with its pages). Names are trimmed as typed and then compared
 // exactly, case and blanks counting; a name is never used twice, placeholders
 // included. The questions all come before the first write, and each
-// operation's writes are stored together or not at all.
+// operation's writes are stored together or not at all. What the questions
+// rested on is checked again inside the writes (another register may have
+// changed the menu while a question was open): a tab found taken or gone,
+// or a name found used, undoes the operation with a message.
 
 #include <QLabel>
 #include <QLineEdit>
 
+#include "db/db_error.h"
 #include "dialogs/input_boxes.h"
 #include "dialogs/yes_no_box.h"
 #include "menueditor/menu_editors.h"
@@ -32,6 +36,15 @@ bool IsMenu(const Recordset& rs, const QString& name) {
     return !rs.IsNull(QStringLiteral("Menu")) && rs.Text(QStringLiteral("Menu")) == name;
 }
 
+// Undoes the writes of the operation under way (see WriteAtOnce), which
+// tells the user `text`.
+[[noreturn]] void UndoAndTell(const QString& text) { throw DbError(ErrGeneral, text); }
+
+QString NameUsedText() {
+    return Tr(QStringLiteral("There is a button with the same name already!"), QStringLiteral("TtoTh.TIAB"),
+              QStringLiteral("!"));
+}
+
 // The cancel, once reported, is over.
 void TellCancelled() {
     const QString text = Tr(QStringLiteral("Operation Canceled!"), QStringLiteral("O.OCanceled"), QStringLiteral("!"));
@@ -39,11 +52,7 @@ void TellCancelled() {
     InputBoxCancelled = false;
 }
 
-void TellNameUsed() {
-    MsgBox(Tr(QStringLiteral("There is a button with the same name already!"), QStringLiteral("TtoTh.TIAB"),
-              QStringLiteral("!")),
-           vbCritical, Tr(QStringLiteral("Error"), QStringLiteral("DtoE.Error")));
-}
+void TellNameUsed() { MsgBox(NameUsedText(), vbCritical, Tr(QStringLiteral("Error"), QStringLiteral("DtoE.Error"))); }
 
 QString NewNamePrompt() {
     return Tr(QStringLiteral("Enter the new name of the Sub-Menu:"), QStringLiteral("DtoE.ETNN"), QStringLiteral(":"));
@@ -135,6 +144,23 @@ void MenuEditor::AddPageRows(const QString& menu, int page) {
     }
 }
 
+void MenuEditor::RequireNameFree(const QString& name) {
+    NewName = name;
+    CheckSameSubName();
+    if (SameSubName) UndoAndTell(NameUsedText());
+}
+
+void MenuEditor::EnsureFirstPage(const QString& name) {
+    for (int i = 0; i < design_.tableCount; ++i) {
+        auto t = design_.tables[i].open();
+        if (FindPageRow(t.rs(), name, 1)) continue;
+        t->AddNew();
+        t->SetValue(QStringLiteral("Menu"), name);
+        t->SetValue(QStringLiteral("Page"), 1);
+        t->Update();
+    }
+}
+
 void MenuEditor::RenameSubMenuPages(const QString& oldName, const QString& newName) {
     for (int i = 0; i < design_.tableCount; ++i) {
         for (auto t = design_.tables[i].open(); !t->Eof(); t->MoveNext()) {
@@ -151,6 +177,7 @@ void MenuEditor::AppendTabRow() {
     if (InputBoxCancelled || SameSubName || MainSubMenu.isEmpty() || MainSubMenu == TabCaption(8)->text()) return;
     const QString name = MainSubMenu;
     const bool stored = WriteAtOnce([this, name] {
+        RequireNameFree(name);
         AddPageRows(TrimSpaces(name), 1);
         auto t = design_.openTabs();
         t->AddNew();
@@ -192,9 +219,17 @@ void MenuEditor::ImgCom900_Click() {
     if (MainSubMenu.isEmpty() || MainSubMenu == before || SameSubName) return;
     const QString name = MainSubMenu;
     const bool stored = WriteAtOnce([this, name, before, free] {
+        RequireNameFree(name);
         AddPageRows(TrimSpaces(name), 1);
         auto t = design_.openTabs();
-        if (!t->FindFirst(QStringLiteral(R"("%1" = ?1 COLLATE BINARY)").arg(TabField(free - 1)), {before})) return;
+        if (!t->FindFirst(QStringLiteral(R"("%1" = ?1 COLLATE BINARY)").arg(TabField(free - 1)), {before}))
+            UndoAndTell(QStringLiteral("The tab row of \"%1\" was changed on another register meanwhile: \"%2\" "
+                                       "was not added. Please add it again.")
+                            .arg(before, name));
+        if (TabName(t.rs(), free) != SubMenuTabs::Placeholder(free))
+            UndoAndTell(QStringLiteral("Another register has just put \"%1\" into this tab: \"%2\" was not added. "
+                                       "Please add it again.")
+                            .arg(TabName(t.rs(), free), name));
         t->Edit();
         t->SetValue(TabField(free), name);
         t->Update();
@@ -222,7 +257,8 @@ void MenuEditor::ImgCom800_Click() {
 }
 
 // Asks a new name for the sub-menu of a tab and gives it to the tab and all
-// the sub-menu's pages; the editor then starts over on its first row.
+// the sub-menu's pages (a page 1 made when it has none); the editor then
+// starts over on its first row.
 void MenuEditor::RenameTab(int slot) {
     QLabel* caption = TabCaption(slot);
     const QString old = caption->text();
@@ -239,13 +275,21 @@ void MenuEditor::RenameTab(int slot) {
     }
     const QString name = NewName;
     const bool stored = WriteAtOnce([this, old, name, slot] {
+        RequireNameFree(name);
         RenameSubMenuPages(old, name);
+        bool renamed = false;
         for (auto t = design_.openTabs(); !t->Eof(); t->MoveNext()) {
             if (TabName(t.rs(), slot) != old) continue;
             t->Edit();
             t->SetValue(TabField(slot), name);
             t->Update();
+            renamed = true;
         }
+        if (!renamed)
+            UndoAndTell(QStringLiteral("The tab \"%1\" was changed on another register meanwhile: it was not "
+                                       "renamed.")
+                            .arg(old));
+        EnsureFirstPage(name);
     });
     if (!stored) return;
     ReloadFirstTabRow();

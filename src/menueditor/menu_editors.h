@@ -171,6 +171,17 @@ private:
     void StartOver();
     void AddPageRows(const QString& menu, int page);
     void RenameSubMenuPages(const QString& oldName, const QString& newName);
+    // Inside an operation's writes: the name is still free in the tab table
+    // as it stands now (another register may have taken it since the
+    // question), else nothing of the operation stays and the user is told.
+    void RequireNameFree(const QString& name);
+    // A named sub-menu has its page 1 in every page table: a name taken over
+    // from a menu whose pages are gone (another register's, or deleted with
+    // the menu's last sub-menu) can still be filled.
+    void EnsureFirstPage(const QString& name);
+    // Positions on the first row of a page: the stored name exactly as
+    // `menu` (case and blanks count), the page as a number; a Null never matches.
+    static bool FindPageRow(Recordset& rs, const QString& menu, int page);
     void StartChooser();
     // The page number in the page box; none for a text that is no page.
     std::optional<int> ShownPage();

@@ -12,6 +12,7 @@
 #include "menu_editor_fixture.h"
 #include "support/query_rows.h"
 #include "support/drink_items.h"
+#include "support/photographs.h"
 
 namespace qv::test {
 namespace {
@@ -122,26 +123,58 @@ TEST_P(ButtonSlots, AStampFindsTheFirstRowOfTheTrimmedNameExactly) {
               (QStringList{"Drinks =Button4", "drinks=Button4", "Drinks=7001", "Drinks=Button4"}));
     const QString pictures = "SELECT bp4 FROM " + PictureTable(4) + " ORDER BY rowid";
     EXPECT_EQ(test::RowTexts(t.db(), pictures), (QStringList{"none", "none", cola, "none"}));
+}
 
-    // A page with a row in one of its tables only.
-    if (Kind().slotCount == 17) return;
-    for (const char* table : {"Setup3", "Setup4"}) {
-        SCOPED_TRACE(table);
-        Shared(QStringLiteral("DELETE FROM %1 WHERE Menu = 'Drinks'").arg(QLatin1String(table)));
-        E().Text1->setText(table);
+// A picture the chooser offers that is too large to be shown: the stamp
+// names it and stores nothing, so that the slot keeps its picture and the
+// manager can choose a smaller copy.
+TEST_P(ButtonSlots, APictureTooLargeToShowIsRefusedByItsName) {
+    const QString cola = WritePicture("cola.png");
+    const QString poster = Folder() + "/pics/poster.bmp";
+    ASSERT_TRUE(WriteOversizedBitmap(poster, 10000, 8000));
+    SetTabRows({{"Drinks"}});
+    ClearPages();
+    AddPage("Drinks", 1, {{7, "7001"}}, {{7, cola}});
+    Open();
+    E().Text1->setText("7002");
+    E().Text18->setText(poster);
+    Click("ImgCom7");
+    EXPECT_EQ(Messages(), QStringList{"Error: The picture \"" + poster +
+                                      "\" is too large to be shown (10000 x 8000 pixels). Please choose a smaller "
+                                      "copy of it."});
+    EXPECT_EQ(StoredCaption(7), "7001");
+    EXPECT_EQ(StoredPicture(7), cola);
+    EXPECT_TRUE(HasPicture(7));
+    EXPECT_EQ(Label("LblCom7")->text(), "7001");
+    EXPECT_EQ(E().Text18->text(), poster);
+}
+
+// A page that is not stored whole (another register deleted the sub-menu, or
+// one of the order menu's three tables lost its row): the stamp stores
+// nothing, says so, and leaves the slot and the value boxes as they were.
+TEST_P(ButtonSlots, AStampOnAPageThatIsNotStoredWholeStoresNothingAndSaysSo) {
+    const QString cola = WritePicture("cola.png");
+    // The tables whose row goes: the picture's or the caption's alone, or all.
+    QList<QStringList> cases;
+    if (Kind().pageTables.size() > 1) cases << QStringList{"Setup3"} << QStringList{"Setup4"};
+    cases << Kind().pageTables;
+    for (const QStringList& tables : cases) {
+        SCOPED_TRACE(tables.join(",").toStdString());
+        SetTabRows({{"Drinks"}});
+        ClearPages();
+        AddPage("Drinks", 1);
+        Open();
+        for (const QString& table : tables) Shared("DELETE FROM " + table);
+        E().Text1->setText("7001");
         E().Text18->setText(cola);
         Click("ImgCom5");
-        const bool pictureRow = QLatin1String(table) != QLatin1String("Setup3");
-        EXPECT_EQ(StoredPicture(5), pictureRow ? cola : "");
-        EXPECT_EQ(StoredCaption(5), pictureRow ? "" : "Setup3");
-        EXPECT_EQ(E().Text18->text(), pictureRow ? "none" : cola);
-        EXPECT_EQ(Label("LblCom5")->text(), pictureRow ? "Button5" : "Setup3");
-        AddPage("Drinks", 1);
-        Shared("DELETE FROM Setup3 WHERE rowid > (SELECT min(rowid) FROM Setup3 WHERE Menu = 'Drinks')");
-        Shared("DELETE FROM Setup4 WHERE rowid > (SELECT min(rowid) FROM Setup4 WHERE Menu = 'Drinks')");
-        Shared("DELETE FROM Setup5 WHERE rowid > (SELECT min(rowid) FROM Setup5 WHERE Menu = 'Drinks')");
-        Shared("UPDATE Setup4 SET button5 = 'Button5'");
-        Label("LblCom5")->setText("Button5");
+        EXPECT_EQ(Messages(), QStringList{"Error: Page 1 of \"Drinks\" is not stored (another register may have "
+                                          "deleted it): the button was not set."});
+        EXPECT_EQ(StoredCaption(5), tables.contains(CaptionTable()) ? "" : "Button5");
+        EXPECT_EQ(StoredPicture(5), tables.contains(PictureTable(5)) ? "" : "none");
+        EXPECT_EQ(Label("LblCom5")->text(), "Button5");
+        EXPECT_FALSE(HasPicture(5));
+        EXPECT_EQ(E().Text18->text(), cola);
     }
 }
 

@@ -2,7 +2,13 @@
 // SubMenu, what they write to the tab and page tables, and what a failing
 // write leaves behind.
 
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "db/first_run.h"
+#include "dialogs/input_boxes.h"
 #include "menu_editor_fixture.h"
+#include "platform/data_folder.h"
 
 namespace qv::test {
 namespace {
@@ -158,6 +164,210 @@ TEST_P(AddSubMenu, AddNamesANewMenuFillsTheFirstFreeTabOrAppendsARow) {
         if (c.messages.isEmpty()) {
             EXPECT_EQ(E().Text5->text(), "1");
         }
+    }
+}
+
+// The first sub-menu of a menu named where the page tables hold no page of
+// its placeholder (another register sharing the file took it, the menu's
+// last sub-menu was deleted, or the tab table was empty), and a sub-menu
+// renamed whose pages went: the name gets its page 1, and a button set on it
+// is stored.
+TEST_P(AddSubMenu, NamingASubMenuMakesItsFirstPageSoThatItsButtonsAreStored) {
+    const struct {
+        const char* name;
+        QList<QStringList> rows;  // none: the tab table empty
+        QStringList pages;        // before, in every page table
+        bool deleteLastFirst;
+        const char* button;  // Add, or Edit with tab 2 pressed
+        const char* answer;
+        QStringList pagesAfter;
+    } cases[] = {
+        {"another register's sub-menu in the pages", {{}}, {"Drinks/1"}, false, "Label5", "Food", {"Drinks/1", "Food/1"}},
+        {"after the lone sub-menu was deleted",
+         {{"Soup"}},
+         {"Soup/1", "Other/1"},
+         true,
+         "Label5",
+         "Food",
+         {"Other/1", "Food/1"}},
+        {"the free tabs the load wrote", {}, {"Other/1"}, false, "Label5", "Food", {"Other/1", "Food/1"}},
+        {"the placeholder's page 2 only", {{}}, {"Sub Menu 1/2"}, false, "Label5", "Food", {"Food/2", "Food/1"}},
+        {"the placeholder's own pages", {{}}, {"Sub Menu 1/1"}, false, "Label5", "Food", {"Food/1"}},
+        {"a renamed sub-menu whose pages went",
+         {{"Drinks", "Fish"}},
+         {"Drinks/1"},
+         false,
+         "Label38",
+         "Trout",
+         {"Drinks/1", "Trout/1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.rows.isEmpty())
+            Tabs(QStringLiteral("DELETE FROM %1").arg(QLatin1String(Kind().tabTable)));
+        else
+            SetTabRows(c.rows);
+        ClearPages();
+        for (const QString& page : c.pages) AddPage(page.section('/', 0, 0), page.section('/', 1).toInt());
+        Open();
+        if (c.deleteLastFirst) {
+            AnswerYesNo(true);
+            Click("Label30");
+            ASSERT_EQ(Messages(), QStringList{kDeleted});
+        }
+        if (QLatin1String(c.button) == QLatin1String("Label38")) ClickTab(2);
+        Answer({c.answer});
+        Click(c.button);
+        EXPECT_EQ(StoredPages(), PagesEverywhere(c.pagesAfter));
+        // A button set on the new name's first page is stored.
+        for (int slot = 1; slot <= 8; ++slot)
+            if (Label(QStringLiteral("LblCom%1").arg(TabNumber(slot)))->text() == QLatin1String(c.answer)) ClickTab(slot);
+        ASSERT_EQ(E().MainSubMenu, c.answer);
+        E().Text1->setText("7001");
+        Click("ImgCom3");
+        EXPECT_TRUE(Messages().isEmpty());
+        auto t = OpenSetup2();
+        EXPECT_EQ(t.db()
+                      .SelectValue("SELECT button3 FROM " + CaptionTable() + " WHERE Menu = ?1 AND Page = 1",
+                                   {QString::fromLatin1(c.answer)})
+                      .toString(),
+                  "7001");
+    }
+}
+
+// The quick menu's tabs are the register's own, its pages shared: a second
+// register names its first sub-menu after the first register named its own,
+// sets a button on it, and its main screen shows that button.
+class QuickMenuOfTwoRegisters : public MenuEditorTest {
+protected:
+    // Stamps `caption` on slot `slot` of the page shown.
+    static void SetButton(int slot, const QString& caption) {
+        E().Text1->setText(caption);
+        Click(QStringLiteral("ImgCom%1").arg(slot));
+    }
+};
+
+TEST_P(QuickMenuOfTwoRegisters, ASecondRegistersFirstSubMenuCanBeFilled) {
+    const QString sharedFile = QFileInfo(MapFixedPath(QString::fromLatin1(LocalDatabaseFile))).absoluteFilePath();
+    Open();
+    Answer({"Drinks"});
+    Click("Label5");
+    SetButton(1, "COLA");
+
+    // The second register: a data folder of its own, the first one's file shared.
+    E().Unload();
+    ResetScreens();
+    CloseAllConnections();
+    QTemporaryDir second;
+    SetDataFolder(second.path());
+    InitialiseDataFolder();
+    ResetGlobals();
+    {
+        auto t = OpenLocalSetup();
+        t->Edit();
+        t->SetValue("databasepath", sharedFile);
+        t->Update();
+    }
+    StartMainScreenWithoutPasswords();
+    ASSERT_EQ(QFileInfo(MapFixedPath(DatabasePath)).absoluteFilePath(), sharedFile);
+    Open();
+    Answer({"Food"});
+    Click("Label5");
+    SetButton(2, "7001");
+    EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_EQ(StoredTabRows(), QStringList{Row({"Food"})});
+    {
+        auto t = OpenSetup2();
+        EXPECT_EQ(RowTexts(t.db(), "SELECT Menu || '/' || Page || '/' || button1 || '/' || button2 FROM Setup2 "
+                                   "ORDER BY rowid"),
+                  QStringList({"Drinks/1/COLA/Button2", "Food/1/Button1/7001"}));
+    }
+    Click("Label2");  // " Main Menu"
+    Form1& main = screen<Form1>();
+    EXPECT_EQ(main.ControlAs<QLabel>("LblCom91")->text(), "Food");
+    // The quick menu's second slot is the button numbered 6 on the main screen.
+    EXPECT_EQ(main.ControlAs<QLabel>("LblCom6")->text(), "7001");
+    EXPECT_FALSE(main.Control("ImgCom6")->isHidden());
+    ResetScreens();
+    CloseAllConnections();
+}
+
+// Two registers changing the order menu's shared tabs at once: while this
+// register asks for a name, the other one changes what the question rested
+// on. Nothing of this register's operation stays, and it says why.
+class SubMenusOfTwoRegisters : public MenuEditorTest {};
+
+TEST_P(SubMenusOfTwoRegisters, WhatAnotherRegisterChangedWhileTheNameWasAskedUndoesTheOperation) {
+    const QStringList full = {"A", "B", "C", "D", "E", "F", "G", "H"};
+    const struct {
+        const char* name;
+        QList<QStringList> rows;
+        QString page;  // before, in every page table
+        bool question;
+        QStringList tabsMeanwhile;
+        QString pagesMeanwhile;  // for each page table, "%1" its name
+        QStringList storedRows;
+        QStringList pagesAfter;
+        QString message;
+    } cases[] = {
+        {"the free tab taken",
+         {{"Drinks"}},
+         "Drinks/1",
+         true,
+         {"UPDATE SubMenuButtons SET button2 = 'Soup'"},
+         "INSERT INTO %1 (Menu, Page) VALUES ('Soup', 1)",
+         {Row({"Drinks", "Soup"})},
+         {"Drinks/1", "Soup/1"},
+         "Error: Another register has just put \"Soup\" into this tab: \"Fish\" was not added. Please add it again."},
+        {"the tab before it renamed",
+         {{"Drinks"}},
+         "Drinks/1",
+         true,
+         {"UPDATE SubMenuButtons SET button1 = 'Wine'"},
+         "UPDATE %1 SET Menu = 'Wine'",
+         {Row({"Wine"})},
+         {"Wine/1"},
+         "Error: The tab row of \"Drinks\" was changed on another register meanwhile: \"Fish\" was not added. "
+         "Please add it again."},
+        {"the name taken in a new row",
+         {full},
+         "A/1",
+         true,
+         {"INSERT INTO SubMenuButtons (button1) VALUES ('Fish')"},
+         "INSERT INTO %1 (Menu, Page) VALUES ('Fish', 1)",
+         {Row(full), Row({"Fish"})},
+         {"A/1", "Fish/1"},
+         "Error: There is a button with the same name already!"},
+        {"a new menu named there first",
+         {{}},
+         "Sub Menu 1/1",
+         false,
+         {"UPDATE SubMenuButtons SET button1 = 'Drinks'"},
+         "UPDATE %1 SET Menu = 'Drinks'",
+         {Row({"Drinks"})},
+         {"Drinks/1"},
+         "Error: The tab \"Sub Menu 1\" was changed on another register meanwhile: it was not renamed."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetTabRows(c.rows);
+        ClearPages();
+        AddPage(c.page.section('/', 0, 0), 1);
+        Open();
+        if (c.question) AnswerYesNo(true);
+        WhenModal(QStringLiteral("Form43"), [&c](Screen& s) {
+            for (const QString& sql : c.tabsMeanwhile) Tabs(sql);
+            for (const QString& table : Kind().pageTables) Shared(c.pagesMeanwhile.arg(table));
+            auto& box = static_cast<InputBoxScreen&>(s);
+            box.Text1->setText(c.question ? "Fish" : "Food");
+            box.ImgCom72_Click();
+        });
+        Click("Label5");
+        EXPECT_EQ(StoredTabRows(), c.storedRows);
+        EXPECT_EQ(StoredPages(), PagesEverywhere(c.pagesAfter));
+        EXPECT_EQ(Messages(), QStringList{c.message});
+        // The editor starts over on the menu as it now stands.
+        EXPECT_EQ(ShownTabs().value(0), "[" + c.storedRows.value(0).section('|', 0, 0) + "]");
     }
 }
 
@@ -360,6 +570,8 @@ INSTANTIATE_TEST_SUITE_P(MenuEditors, AddSubMenu, testing::Values(&kQuickEditor,
 INSTANTIATE_TEST_SUITE_P(MenuEditors, EditSubMenu, testing::Values(&kQuickEditor, &kOrderEditor), EditorName);
 INSTANTIATE_TEST_SUITE_P(MenuEditors, DeleteLastSubMenu, testing::Values(&kQuickEditor, &kOrderEditor), EditorName);
 INSTANTIATE_TEST_SUITE_P(MenuEditors, FailedWrite, testing::Values(&kQuickEditor, &kOrderEditor), EditorName);
+INSTANTIATE_TEST_SUITE_P(MenuEditors, SubMenusOfTwoRegisters, testing::Values(&kOrderEditor), EditorName);
+INSTANTIATE_TEST_SUITE_P(MenuEditors, QuickMenuOfTwoRegisters, testing::Values(&kQuickEditor), EditorName);
 
 }  // namespace
 }  // namespace qv::test
