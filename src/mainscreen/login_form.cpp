@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
+#include <QResizeEvent>
 #include <QScreen>
 #include <cmath>
 
@@ -61,6 +63,31 @@ QPixmap LogInPicture(QSize size) {
     return pm;
 }
 
+// Keeps the background picture over the whole window, drawn again at its
+// size whenever that changes: a maximised log-in screen fills any display,
+// while the buttons keep their places from the top left corner.
+class FillsWindow : public QObject {
+public:
+    FillsWindow(QWidget* window, QLabel* picture) : QObject(window), picture_(picture) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize && picture_) {
+            const QSize size = static_cast<QWidget*>(watched)->size();
+            if (picture_->size() != size || picture_->pixmap().isNull()) {
+                picture_->setGeometry(QRect(QPoint(0, 0), size));
+                picture_->setPixmap(LogInPicture(size));
+            }
+        }
+        return false;
+    }
+
+private:
+    QPointer<QLabel> picture_;
+};
+
 const QString kEmpPass = QStringLiteral("EmpPass");
 const QString kManagerpass = QStringLiteral("Managerpass");
 
@@ -73,6 +100,7 @@ void Form61::BuildControls() {
 
     Image1 = MakeLabel(w, QString(), 0, 0, kPictureWidth, kPictureHeight, w->font());
     Image1->setPixmap(LogInPicture(Image1->size()));
+    new FillsWindow(w, Image1);
 
     MakeCaptionedButton(w, {12120, 9120, 1140, 1365}, QStringLiteral("OnScreen Keyboard"), ImgCom17, ClkImgCom17,
                         Label30, [this] { ImgCom17_Click(); }, 495);
