@@ -1,6 +1,7 @@
 // The close-register report over a year of a busy restaurant (250,000
-// invoices, 1,000,000 lines, 5,000 refunds) and one busy day on top of it
-// (700 invoices, 3,000 lines). Targets:
+// invoices, 1,000,000 lines, 5,000 refunds, selling the items of an
+// inventory of 100,000) and one busy day on top of it (700 invoices, 3,000
+// lines). Targets:
 //   Calculate Report over the year, until the lists and boxes are filled: 3 s
 //   Calculate Report over the day: 100 ms
 //   Export to Excel of the year's report (250,000 rows and the chart): 6 s
@@ -14,6 +15,7 @@
 
 #include "completion/roll_receipt.h"
 #include "db/first_run.h"
+#include "db/sample_inventory.h"
 #include "offscreen_main.h"
 #include "platform/clock.h"
 #include "platform/data_folder.h"
@@ -51,6 +53,7 @@ struct Shop {
             t->SetValue(QStringLiteral("tax2"), QStringLiteral("PST"));
             t->Update();
         }
+        qv::FillSampleInventory(100000);
         qv::SampleSalesSize yearSize;
         yearSize.lastDay = kToday.addDays(-1);
         year = qv::FillSampleSales(yearSize);

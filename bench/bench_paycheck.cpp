@@ -27,7 +27,7 @@ const QString kEmployee = QStringLiteral("E01");
 
 void MakeShop() {
     if (!MakeRunDataFolder()) return;
-    qv::FillSampleInventory(100000 - 14);
+    qv::FillSampleInventory(100000);
     qv::SampleSalesSize size;
     size.invoices = 200000;
     size.lines = 1000000;
@@ -36,10 +36,8 @@ void MakeShop() {
     qv::DbHandle file = qv::OpenDatabase(qv::DatabasePath);
     qv::Database& db = file.db();
     qv::InOneTransaction(db, [&] {
-        // The dishes sold, each with its commission.
-        for (const char* dish : {"BURGER", "STEAK", "SALAD", "PASTA", "FRIES", "SOUP", "PIZZA", "DESSERT", "SODA", "BEER",
-                                 "WINE", "COCKTAIL", "COFFEE", "GIFTCARD"})
-            db.Execute(QStringLiteral("INSERT INTO Inventory (ItemID, comm) VALUES (?1, 5)"), {QLatin1String(dish)});
+        // Every item sold with its commission.
+        db.Execute(QStringLiteral("UPDATE Inventory SET comm = 5"));
         db.Execute(QStringLiteral("UPDATE Employee SET hourly = 1, commision = 1, payrate = 14.5, deduction1 = 12, "
                                   "deduction2 = 0, deduction3 = 0 WHERE empnumber = ?1"),
                    {kEmployee});

@@ -23,8 +23,8 @@ int main(int argc, char* argv[]) {
     parser.addOption({QStringLiteral("items"), QStringLiteral("How many items (default 100000)."), QStringLiteral("N"),
                       QStringLiteral("100000")});
     parser.addOption({QStringLiteral("year-of-sales"),
-                      QStringLiteral("Also a year of sales: 250,000 invoices with 1,000,000 lines, 5,000 refunds, "
-                                     "2,000 customers and 40 employees.")});
+                      QStringLiteral("Also a year of sales of the inventory's items: 250,000 invoices with "
+                                     "1,000,000 lines, 5,000 refunds, 2,000 customers and 40 employees.")});
     parser.process(app);
     qv::SetDataFolder(parser.isSet(QStringLiteral("data-dir")) ? parser.value(QStringLiteral("data-dir"))
                                                                : qv::DefaultDataFolder());

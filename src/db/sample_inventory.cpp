@@ -10,9 +10,15 @@ namespace {
 
 struct SampleClass {
     const char* name;
-    double tax;
+    double tax, tax2;
 };
-constexpr SampleClass kClasses[] = {{"FOOD", 7.0}, {"DRINKS", 7.0}, {"BAR", 9.5}, {"DESSERTS", 7.0}};
+// Food at one rate, drinks at two, gift cards untaxed: every kind of line a
+// till's reports add up.
+constexpr SampleClass kClasses[] = {
+    {"FOOD", 7.0, 0}, {"DRINKS", 7.0, 2.5}, {"BAR", 9.5, 2.5}, {"DESSERTS", 7.0, 0}, {"GIFT CARDS", 0, 0}};
+
+// Every 25th item is a gift card, the others go round the four menu classes.
+const char* ClassOf(int n) { return kClasses[n % 25 == 0 ? 4 : n % 4].name; }
 
 }  // namespace
 
@@ -24,7 +30,7 @@ int FillSampleInventory(int count) {
             markup->AddNew();
             markup->SetValue(QStringLiteral("Class"), QLatin1String(c.name));
             markup->SetValue(QStringLiteral("tax"), c.tax);
-            markup->SetValue(QStringLiteral("tax2"), 0);
+            markup->SetValue(QStringLiteral("tax2"), c.tax2);
             markup->Update();
         }
     }
@@ -39,7 +45,7 @@ int FillSampleInventory(int count) {
         inv->SetValue(QStringLiteral("supplyprice"), 1.0 + (n % 400) / 20.0);
         inv->SetValue(QStringLiteral("markup"), 100);
         inv->SetValue(QStringLiteral("datesupplied"), today);
-        inv->SetValue(QStringLiteral("Class"), QLatin1String(kClasses[n % 4].name));
+        inv->SetValue(QStringLiteral("Class"), QLatin1String(ClassOf(n)));
         inv->SetValue(QStringLiteral("stock"), 50);
         inv->SetValue(QStringLiteral("dtq"), n % 10 == 0);
         inv->SetValue(QStringLiteral("invoicepath"), QStringLiteral("none"));

@@ -1,9 +1,12 @@
 #include "reports/sample_sales.h"
 
+#include <QHash>
+#include <QPair>
 #include <QTime>
 #include <algorithm>
 
 #include "db/table_openers.h"
+#include "inventory/price_rules.h"
 #include "platform/clock.h"
 #include "sale/ticket_taxes.h"
 #include "ui/globals.h"
@@ -12,20 +15,39 @@
 namespace qv {
 namespace {
 
+// An item of the inventory as the register rings it up: its supply price
+// and markup, and the rates of its class.
 struct SampleDish {
-    const char* item;
-    double price;
+    QString item;
+    double supply, markup;
     double rate1, rate2;
 };
 
-// Food at one rate, drinks at two, gift cards untaxed.
-constexpr SampleDish kMenu[] = {
-    {"BURGER", 11.50, 7, 0},   {"STEAK", 24.95, 7, 0},     {"SALAD", 8.75, 7, 0},   {"PASTA", 13.40, 7, 0},
-    {"FRIES", 3.95, 7, 0},     {"SOUP", 5.25, 7, 0},       {"PIZZA", 15.80, 7, 0},  {"DESSERT", 6.60, 7, 0},
-    {"SODA", 2.50, 7, 2.5},    {"BEER", 5.75, 7, 2.5},     {"WINE", 8.90, 7, 2.5},  {"COCKTAIL", 10.25, 7, 2.5},
-    {"COFFEE", 2.95, 7, 2.5},  {"GIFTCARD", 25.00, 0, 0},
-};
-constexpr int kMenuSize = int(std::size(kMenu));
+// The items sold: every item of the inventory, in its stored order, with
+// its class's rates (a class without a Markup row is untaxed, as at the
+// register).
+QList<SampleDish> ItemsToSell(Database& db) {
+    QHash<QString, QPair<double, double>> rates;
+    for (const QVariantList& row : db.SelectRows(QStringLiteral("SELECT Class, tax, tax2 FROM Markup ORDER BY rowid"))) {
+        const QString key = KeyOf(row.value(0).toString());
+        if (!rates.contains(key)) rates.insert(key, {row.value(1).toDouble(), row.value(2).toDouble()});
+    }
+    QList<SampleDish> items;
+    db.ForEachRow(QStringLiteral("SELECT ItemID, supplyprice, markup, Class FROM Inventory ORDER BY rowid"), {},
+                  [&](const QVariantList& row) {
+                      if (row.value(0).toString().trimmed().isEmpty()) return;
+                      const QPair<double, double> r = rates.value(KeyOf(row.value(3).toString()), {0, 0});
+                      items.append({row.value(0).toString(), row.value(1).toDouble(), row.value(2).toDouble(),
+                                    r.first, r.second});
+                  });
+    if (items.isEmpty())
+        throw DbError(ErrGeneral, QStringLiteral("The inventory has no items to sell: fill it with items first."));
+    return items;
+}
+
+// Most lines sell one of the menu's favourites, the first items of the
+// inventory; the rest any item at all.
+constexpr int kFavourites = 60;
 
 // A small fixed generator: the same year every time.
 class Draw {
@@ -47,7 +69,7 @@ struct SaleLine {
 
 class Filler {
 public:
-    Filler(Database& db, const SampleSalesSize& size) : db_(db), size_(size) {}
+    Filler(Database& db, const SampleSalesSize& size) : db_(db), size_(size), items_(ItemsToSell(db)) {}
 
     SampleSales Run() {
         SampleSales made;
@@ -105,13 +127,13 @@ private:
         QList<TicketLineAmount> amounts;
         double sum = 0;
         for (int l = 1; l <= lineCount; ++l) {
-            const SampleDish& dish = kMenu[draw_.Below(kMenuSize)];
+            const SampleDish& dish = NextItem();
             const int qty = 1 + (draw_.Below(5) == 0 ? 1 : 0);
-            const double price = RoundMoney(dish.price * qty);
+            // Quantity times supply price, plus markup, as the register rings it up.
+            const double price = RoundMoney(FinalPrice(qty * dish.supply, dish.markup));
             db_.Execute(QStringLiteral("INSERT INTO \"Cross\" (invoiceid, lineid, ItemID, qty, price, tax, tax2, customerid)"
                                        " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)"),
-                        {number, l, QLatin1String(dish.item), qty, price, NumberText(dish.rate1),
-                         NumberText(dish.rate2), customer});
+                        {number, l, dish.item, qty, price, NumberText(dish.rate1), NumberText(dish.rate2), customer});
             amounts.append({NumberText(dish.rate1), NumberText(dish.rate2), dish.rate1, dish.rate2, price});
             sum = RoundMoney(sum + price);
         }
@@ -169,8 +191,14 @@ private:
         }
     }
 
+    const SampleDish& NextItem() {
+        const int favourites = std::min(kFavourites, int(items_.size()));
+        return items_.at(draw_.Below(4) != 0 ? draw_.Below(favourites) : draw_.Below(int(items_.size())));
+    }
+
     Database& db_;
     const SampleSalesSize size_;
+    const QList<SampleDish> items_;
     Draw draw_;
     qint64 firstCustomer_ = 1;
     int linesMade_ = 0;

@@ -1,8 +1,10 @@
 #pragma once
 // A made-up year of a busy restaurant in the shared database, for trying the
 // reports on a real size and for their benchmarks: invoices every day up to
-// today, their lines at one or two tax rates, cash, card, check and split
-// payments, refunds of earlier sales, customers and employees.
+// today, cash, card, check and split payments, refunds of earlier sales,
+// customers and employees. The lines sell items of the inventory (fill it
+// first, FillSampleInventory), priced and taxed as the register rings them
+// up: supply price plus markup, the rates of the item's class.
 
 #include <QDate>
 
@@ -24,7 +26,8 @@ struct SampleSales {
 };
 
 // Appends the sales after the invoice numbers given out so far (Setup.invnum
-// is raised to the last), in one transaction.
+// is raised to the last), in one transaction. An inventory without items is
+// refused (DbError), as there would be nothing to sell.
 SampleSales FillSampleSales(const SampleSalesSize& size = {});
 
 }  // namespace qv
