@@ -2,8 +2,12 @@
 // customer found, the invoice and its lines stored, the ticket emptied, the
 // roll receipt printed (into the recording device) and the screen cleared;
 // with no past invoices and with a million (two lines each). Beside it,
-// SQLite's own figure for the sale's database work: the invoice and its lines
-// stored in one transaction and read back by invoice number.
+// SQLite's own figure for the same database work, written straight against
+// the engine on the same file: the invoice number taken in a transaction of
+// its own (read, raised, committed), then in one transaction the ticket's 20
+// lines read, the walk-in customer found, the invoice and its lines stored
+// and the ticket emptied, and the invoice read back by number. Both start
+// from 20 lines on the ticket, rung up outside the timing.
 //   build/bench/bench_finish_sale
 
 #include <sqlite3.h>
@@ -113,60 +117,113 @@ void BM_FinishCashSale(benchmark::State& state) {
     }
 }
 
-// SQLite alone on the same file: the invoice row and its 20 lines stored in
-// one transaction, then the invoice's date and its lines read back by number.
+// SQLite alone on the same file, doing what the sale does to the database
+// (see the top of the file); two commits, as the program's sale has.
 void BM_SqliteStoreAndReadSale(benchmark::State& state) {
     TheRegister();
     EnsurePastInvoices(long(state.range(0)));
     const QString file = qv::OpenDatabase(qv::DatabasePath).db().Path();
     sqlite3* db = nullptr;
     sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_busy_timeout(db, 5000);
     sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
     auto prepare = [db](const char* sql) {
         sqlite3_stmt* st = nullptr;
         sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
         return st;
     };
+    auto run = [](sqlite3_stmt* st) {
+        while (sqlite3_step(st) == SQLITE_ROW) {
+        }
+        sqlite3_reset(st);
+    };
+    sqlite3_stmt* ringUp = prepare(
+        "INSERT INTO SalesGrid (itemno, Description, price, qty, ItemID, tax, tax2)"
+        " VALUES (?1, 'Dish of the house', 3.5, 1, ?2, 7, 0)");
+    sqlite3_stmt* readCounter = prepare("SELECT invnum FROM Setup WHERE rowid = (SELECT min(rowid) FROM Setup)");
+    sqlite3_stmt* raiseCounter = prepare("UPDATE Setup SET invnum = ?1 WHERE rowid = (SELECT min(rowid) FROM Setup)");
+    sqlite3_stmt* readTicket = prepare("SELECT itemno, ItemID, qty, price, tax, tax2 FROM SalesGrid ORDER BY rowid");
+    sqlite3_stmt* walkIn = prepare(
+        "SELECT customerid FROM Customer WHERE trim(Lname) = 'None' COLLATE BINARY ORDER BY rowid LIMIT 1");
     sqlite3_stmt* addInvoice = prepare(
         "INSERT INTO Invoice (invoiceid, Date, Time, salesperson, register, locationorsource, payment, refunded)"
         " VALUES (?1, '2024-05-01', '12:00:00', 'none', 'REG1', 'none', 'Cash', 0)");
     sqlite3_stmt* addLine = prepare(
         "INSERT INTO \"Cross\" (invoiceid, lineid, ItemID, qty, price, tax, tax2, customerid)"
         " VALUES (?1, ?2, ?3, 1, 3.5, '7', '0', 1)");
+    sqlite3_stmt* emptyTicket = prepare("DELETE FROM SalesGrid");
     sqlite3_stmt* readInvoice = prepare("SELECT Date, Time FROM Invoice WHERE invoiceid = ?1 ORDER BY rowid LIMIT 1");
     sqlite3_stmt* readLines =
         prepare("SELECT lineid, ItemID, qty, price, tax, tax2 FROM \"Cross\" WHERE invoiceid = ?1 ORDER BY lineid");
-    qint64 number = 900000000;
+    qint64 counterBefore = 0;
+    {
+        sqlite3_step(readCounter);
+        counterBefore = sqlite3_column_int64(readCounter, 0);
+        sqlite3_reset(readCounter);
+    }
     double sum = 0;
     for (auto _ : state) {
-        ++number;
+        // The ticket as the ring-up leaves it.
         sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        sqlite3_bind_int64(addInvoice, 1, number);
-        sqlite3_step(addInvoice);
-        sqlite3_reset(addInvoice);
         for (int line = 1; line <= kLines; ++line) {
             const QByteArray item = QStringLiteral("DISH%1").arg(line).toUtf8();
-            sqlite3_bind_int64(addLine, 1, number);
-            sqlite3_bind_int(addLine, 2, line);
-            sqlite3_bind_text(addLine, 3, item.constData(), int(item.size()), SQLITE_TRANSIENT);
-            sqlite3_step(addLine);
-            sqlite3_reset(addLine);
+            sqlite3_bind_int(ringUp, 1, line);
+            sqlite3_bind_text(ringUp, 2, item.constData(), int(item.size()), SQLITE_TRANSIENT);
+            run(ringUp);
         }
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+
+        QElapsedTimer timer;
+        timer.start();
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_step(readCounter);
+        const qint64 number = sqlite3_column_int64(readCounter, 0) + 1;
+        sqlite3_reset(readCounter);
+        sqlite3_bind_int64(raiseCounter, 1, number);
+        run(raiseCounter);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        QList<QByteArray> items;
+        while (sqlite3_step(readTicket) == SQLITE_ROW)
+            items.append(reinterpret_cast<const char*>(sqlite3_column_text(readTicket, 1)));
+        sqlite3_reset(readTicket);
+        run(walkIn);
+        sqlite3_bind_int64(addInvoice, 1, number);
+        run(addInvoice);
+        for (int line = 1; line <= int(items.size()); ++line) {
+            sqlite3_bind_int64(addLine, 1, number);
+            sqlite3_bind_int(addLine, 2, line);
+            sqlite3_bind_text(addLine, 3, items.at(line - 1).constData(), int(items.at(line - 1).size()),
+                              SQLITE_TRANSIENT);
+            run(addLine);
+        }
+        run(emptyTicket);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+
         sqlite3_bind_int64(readInvoice, 1, number);
         if (sqlite3_step(readInvoice) != SQLITE_ROW) state.SkipWithError("invoice not found");
         sqlite3_reset(readInvoice);
         sqlite3_bind_int64(readLines, 1, number);
         while (sqlite3_step(readLines) == SQLITE_ROW) sum += sqlite3_column_double(readLines, 3);
         sqlite3_reset(readLines);
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        if (items.size() != kLines) state.SkipWithError("the ticket was not read");
     }
     benchmark::DoNotOptimize(sum);
-    // The rows go again, so that the program's own sales see the same history.
-    sqlite3_exec(db,
-                 "DELETE FROM Invoice WHERE invoiceid > 900000000;"
-                 "DELETE FROM \"Cross\" WHERE invoiceid > 900000000",
-                 nullptr, nullptr, nullptr);
-    for (sqlite3_stmt* st : {addInvoice, addLine, readInvoice, readLines}) sqlite3_finalize(st);
+    // The sales go again and the counter goes back, so that the program's
+    // own sales see the same history.
+    sqlite3_stmt* forget = prepare("DELETE FROM Invoice WHERE invoiceid > ?1");
+    sqlite3_stmt* forgetLines = prepare("DELETE FROM \"Cross\" WHERE invoiceid > ?1");
+    for (sqlite3_stmt* st : {forget, forgetLines}) {
+        sqlite3_bind_int64(st, 1, counterBefore);
+        run(st);
+    }
+    sqlite3_bind_int64(raiseCounter, 1, counterBefore);
+    run(raiseCounter);
+    for (sqlite3_stmt* st : {ringUp, readCounter, raiseCounter, readTicket, walkIn, addInvoice, addLine, emptyTicket,
+                             readInvoice, readLines, forget, forgetLines})
+        sqlite3_finalize(st);
     sqlite3_close(db);
 }
 void Runs(benchmark::internal::Benchmark* b) {
@@ -175,9 +232,9 @@ void Runs(benchmark::internal::Benchmark* b) {
 
 // Without history first: the history is made once and stays.
 BENCHMARK(BM_FinishCashSale)->Arg(0)->UseManualTime()->Apply(Runs);
-BENCHMARK(BM_SqliteStoreAndReadSale)->Arg(0)->Apply(Runs);
+BENCHMARK(BM_SqliteStoreAndReadSale)->Arg(0)->UseManualTime()->Apply(Runs);
 BENCHMARK(BM_FinishCashSale)->Arg(1000000)->UseManualTime()->Apply(Runs);
-BENCHMARK(BM_SqliteStoreAndReadSale)->Arg(1000000)->Apply(Runs);
+BENCHMARK(BM_SqliteStoreAndReadSale)->Arg(1000000)->UseManualTime()->Apply(Runs);
 
 }  // namespace
 

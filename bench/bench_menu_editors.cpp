@@ -1,11 +1,12 @@
 // The order-menu editor over 2,000 rows in each page table, its sub-menus'
-// pages carrying 24 photographs of 320 x 240 each.
+// pages carrying 24 photograph-like pictures of 320 x 240 each (JPEG). The
+// decoded pictures are forgotten before every run (Qt's pixmap cache with
+// them), so that every run reads and decodes a whole page.
 //   build/bench/bench_menu_editors
 // Targets: a tab tap until page 1 shows, median at most 40 ms; the next or
 // the previous page, median at most 40 ms.
 
 #include <QApplication>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -16,7 +17,9 @@
 #include "menueditor/menu_editors.h"
 #include "offscreen_main.h"
 #include "platform/data_folder.h"
+#include "support/photographs.h"
 #include "ui/helpers.h"
+#include "ui/picture_files.h"
 
 namespace {
 
@@ -50,9 +53,7 @@ struct LargeMenu : FreshDataFolder {
                        {menu, page});
         for (int slot = 1; slot <= 24; ++slot) {
             const QString file = QStringLiteral("%1/%2_%3_%4.jpg").arg(pictures.path(), menu).arg(page).arg(slot);
-            QImage image(320, 240, QImage::Format_RGB32);
-            image.fill(QColor::fromHsv((slot * 15) % 360, 200, 100 + page * 50));
-            image.save(file, "JPG");
+            qv::test::WritePhotographLike(file, 320, 240, unsigned(qHash(menu) % 1000 + page * 100 + slot));
             db.Execute(QStringLiteral("UPDATE Setup4 SET button%1 = ?1 WHERE Menu = ?2 AND Page = ?3").arg(slot),
                        {QStringLiteral("IT%1").arg(slot), menu, page});
             db.Execute(QStringLiteral("UPDATE %1 SET bp%2 = ?1 WHERE Menu = ?2 AND Page = ?3")
@@ -76,6 +77,9 @@ void BM_TabTap(benchmark::State& state) {
     qv::Form38& editor = OpenEditor();
     int slot = 1;
     for (auto _ : state) {
+        state.PauseTiming();
+        qv::ForgetDecodedPictures();
+        state.ResumeTiming();
         slot = slot == 1 ? 2 : 1;
         editor.Tab_Click(slot);
         editor.Window()->repaint();
@@ -91,6 +95,9 @@ void BM_NextOrPreviousPage(benchmark::State& state) {
     LargeMenu menu;
     qv::Form38& editor = OpenEditor();
     for (auto _ : state) {
+        state.PauseTiming();
+        qv::ForgetDecodedPictures();
+        state.ResumeTiming();
         if (editor.Text5->text() == QLatin1String("1"))
             editor.ImgCom73_Click();
         else

@@ -1,24 +1,69 @@
-// The register's start-up on a fresh data folder until the log-in screen
-// shows (the version splash's 3-second pause not counted).
+// The register's start-up until its log-in screen shows, the version splash's
+// fixed 3-second pause not counted:
+//  - a whole launch: the process started, its libraries loaded, Qt, the
+//    fonts, the data folder, the main screen and the log-in screen, timed
+//    from outside until the log-in screen is painted (bench/helpers/
+//    register_until_login); on a fresh data folder (first start, the files
+//    made) and on one made before (every later start);
+//  - beside it, the same start-up inside a process that is already running,
+//    which leaves out the process and Qt's own start.
 //   build/bench/bench_startup
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTemporaryDir>
 
-#include "ui/controls.h"
 #include "db/database.h"
 #include "db/first_run.h"
-#include "ui/helpers.h"
-#include "ui/msgbox.h"
-#include "ui/screen.h"
 #include "mainscreen/form1.h"
 #include "offscreen_main.h"
 #include "platform/data_folder.h"
+#include "ui/controls.h"
+#include "ui/helpers.h"
+#include "ui/msgbox.h"
+#include "ui/screen.h"
 
 namespace {
 
-void BM_StartUpUntilLogIn(benchmark::State& state) {
+// Arg 0: a fresh data folder every run; 1: one folder, made before the runs.
+void BM_WholeLaunchUntilLogIn(benchmark::State& state) {
+    const bool madeBefore = state.range(0) == 1;
+    QTemporaryDir kept;
+    if (madeBefore) {
+        QProcess first;
+        first.start(QStringLiteral(HELPER_register_until_login), {kept.path()});
+        if (!first.waitForFinished(60000) || first.exitCode() != 0) state.SkipWithError("the first start failed");
+    }
+    for (auto _ : state) {
+        QTemporaryDir fresh;
+        QProcess launch;
+        launch.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+        QElapsedTimer timer;
+        timer.start();
+        launch.start(QStringLiteral(HELPER_register_until_login), {madeBefore ? kept.path() : fresh.path()});
+        bool shown = false;
+        while (!shown && launch.waitForReadyRead(60000)) shown = launch.readAllStandardOutput().contains('L');
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        launch.waitForFinished(60000);
+        if (!shown) {
+            state.SkipWithError(qPrintable(QStringLiteral("no log-in screen: ") +
+                                           QString::fromLocal8Bit(launch.readAllStandardError())));
+            break;
+        }
+    }
+}
+BENCHMARK(BM_WholeLaunchUntilLogIn)
+    ->ArgName("made_before")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+void BM_StartUpInsideARunningProcess(benchmark::State& state) {
     qv::SetPauseScale(0);
     qv::RecordMsgBoxes(true);  // the small offscreen display's warning
     for (auto _ : state) {
@@ -27,7 +72,8 @@ void BM_StartUpUntilLogIn(benchmark::State& state) {
         qv::SetDataFolder(dir.path());
         QElapsedTimer timer;
         qint64 shown = 0;
-        qv::WhenModal("Form61", [&](qv::Screen&) {
+        qv::WhenModal("Form61", [&](qv::Screen& login) {
+            login.Window()->repaint();
             shown = timer.nsecsElapsed();
             qv::EndProgram();  // nobody logs in: the run ends here
         });
@@ -39,7 +85,7 @@ void BM_StartUpUntilLogIn(benchmark::State& state) {
         qv::CloseAllConnections();
     }
 }
-BENCHMARK(BM_StartUpUntilLogIn)
+BENCHMARK(BM_StartUpInsideARunningProcess)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
