@@ -3,6 +3,7 @@
 #include "completion/sale_completion.h"
 #include "db/database.h"
 #include "db/schema.h"
+#include "db/table_rebuild.h"
 #include "platform/data_folder.h"
 #include "ui/globals.h"
 #include "ui/msgbox.h"
@@ -31,10 +32,7 @@ KeptCardPayment* HeldHere() {
     return held && held->file == FileOnThisMachine(LocalPath()) ? &held->payment : nullptr;
 }
 
-bool TableThere(Database& db) {
-    return db.SelectValue(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1"), {kTable})
-        .isValid();
-}
+bool TableThere(Database& db) { return TableExists(db, kTable); }
 
 std::optional<KeptCardPayment> ReadKept(Database& local) {
     if (!TableThere(local)) return std::nullopt;

@@ -17,6 +17,7 @@
 #include "ui/regional.h"
 #include "db/setup_counters.h"
 #include "db/table_openers.h"
+#include "db/table_rebuild.h"
 #include "history/card_copy.h"
 #include "mainscreen/form1.h"
 #include "platform/clock.h"
@@ -96,18 +97,11 @@ void TakeSaleOffTicket(Database& local) {
     ClearMarker(local);
 }
 
-bool SameFile(const QString& a, const QString& b) {
-    return QFileInfo(MapFixedPath(a)).canonicalFilePath() == QFileInfo(MapFixedPath(b)).canonicalFilePath();
-}
-
 // The note of a sale being stored, as a sale that waits to be settled; none
 // when the register's file holds no note.
 InterruptedSale ReadMarker(Database& local) {
     InterruptedSale sale;
-    if (!local.SelectValue(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1"),
-                           {kMarkerTable})
-             .isValid())
-        return sale;
+    if (!TableExists(local, kMarkerTable)) return sale;
     const QList<QVariantList> rows = local.SelectRows(QStringLiteral("SELECT * FROM CompletingInvoice LIMIT 1"));
     if (rows.isEmpty()) return sale;
     const QVariantList& row = rows.first();
@@ -343,6 +337,8 @@ QList<SoldLine> StoreSale(long invoiceNumber, bool walkInCustomer) {
     Step("stored");
     return lines;
 }
+
+InterruptedSale UnsettledSale(Database& local) { return ReadMarker(local); }
 
 InterruptedSale FinishInterruptedSale() {
     auto localHandle = OpenLocalSalesGrid();

@@ -72,6 +72,10 @@ struct InterruptedSale {
     QString file;  // the shared file it was stored into, as the settings kept it
 };
 
+// The sale an earlier run left unsettled in the register's file `local`, as
+// its note says (kWaiting, nothing looked up in its file), or none (kNone).
+InterruptedSale UnsettledSale(Database& local);
+
 // Settles a sale left by an earlier run, looking only in the file it was
 // being stored into (never in the file the register uses now).
 InterruptedSale FinishInterruptedSale();

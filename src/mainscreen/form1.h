@@ -92,6 +92,9 @@ public:
     void ri_Click();       // Main Setup
     void rds_Click();      // Invoice / Receipt Setup
     void hlp_Click();      // Online-Help: the notice, then the help screen
+    // Repair Database: works on the files alone, whether or not this screen
+    // is loaded, and never loads it.
+    void Rd_Click();
     void ColorMenuBar();
 
     // ---- the pole display (for the sale's operations) ----
@@ -295,6 +298,11 @@ struct DisplayFit {
     bool low = false;
 };
 DisplayFit FitDisplay(double widthPixels, double heightPixels);
+
+// Clears the open sale as Clear All does: on the main screen when it is
+// loaded; otherwise its lines go and their stock comes back, and the main
+// screen stays unloaded. A failure is shown.
+void ClearOpenSale();
 
 // Clears the open sale, unloads every screen and loads the main screen
 // again, so that changed settings are read.

@@ -78,7 +78,7 @@ constexpr MenuEntryDesign kMenus[] = {
     {"id", "id", "Data", nullptr, nullptr},
     {"id", "ix", "Import from Excel", "pass12", &Form1::ix_Click},
     {"id", "ud", "Upgrade Database", "pass12", nullptr},
-    {"id", "Rd", "Repair Database", nullptr, nullptr},
+    {"id", "Rd", "Repair Database", nullptr, &Form1::Rd_Click},
     {"abt", "abt", "About", nullptr, &Form1::abt_Click},
     {"hlp", "hlp", "Online-Help", nullptr, &Form1::hlp_Click},
     {"ext", "ext", "Exit", nullptr, &Form1::ext_Click},

@@ -269,8 +269,7 @@ void Form1::ImgCom29_Click() {
     screen<Form61>().ShowModal();
 }
 
-void RestartMainScreen() {
-    // Clear All first: the open sale's lines go and their stock comes back.
+void ClearOpenSale() {
     // A main screen that is not loaded has no sale on view; its lines are
     // given back all the same, without loading it only to clear it.
     Form1& main = screen<Form1>();
@@ -278,8 +277,13 @@ void RestartMainScreen() {
         main.ImgCom3_Click();
     else
         RunHandler([] { RemoveTicketLines(true); });
+}
+
+void RestartMainScreen() {
+    // Clear All first: the open sale's lines go and their stock comes back.
+    ClearOpenSale();
     UnloadAllForms();
-    main.Show();
+    screen<Form1>().Show();
 }
 
 }  // namespace qv

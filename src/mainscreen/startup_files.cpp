@@ -1,6 +1,5 @@
 #include "mainscreen/startup_files.h"
 
-#include <QFileInfo>
 #include <cstdio>
 
 #include "db/file_check.h"
@@ -13,11 +12,6 @@ namespace qv {
 namespace {
 
 QString LocalFile() { return MapFixedPath(QString::fromLatin1(LocalDatabaseFile)); }
-
-bool SameFile(const QString& a, const QString& b) {
-    const QString ca = QFileInfo(a).canonicalFilePath();
-    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
-}
 
 }  // namespace
 

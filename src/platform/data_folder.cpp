@@ -1,6 +1,7 @@
 #include "platform/data_folder.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace qv {
@@ -29,6 +30,11 @@ QString MapFixedPath(const QString& path) {
         }
     }
     return path;
+}
+
+bool SameFile(const QString& a, const QString& b) {
+    const QString file = QFileInfo(MapFixedPath(a)).canonicalFilePath();
+    return !file.isEmpty() && file == QFileInfo(MapFixedPath(b)).canonicalFilePath();
 }
 
 }  // namespace qv

@@ -15,6 +15,10 @@ QString DataFolder();
 // backslashes become slashes; any other path is returned as it stands.
 QString MapFixedPath(const QString& path);
 
+// True when two paths, in either form, name one existing file (a link or
+// another spelling of the same path included).
+bool SameFile(const QString& a, const QString& b);
+
 // Fixed files of every register, in the form the settings keep them.
 inline constexpr const char* LocalDatabaseFile = "C:\\pos\\qv229.mdb";
 inline constexpr const char* LanguageDatabaseFile = "C:\\POS\\tz229.mdb";

@@ -1,0 +1,26 @@
+#pragma once
+// Tables made anew from the schema, and whether a file has a table at all
+// (a file of an earlier version, or one left by a program stopped half-way,
+// may lack one).
+
+#include <QString>
+
+namespace qv {
+
+class Database;
+
+namespace schema {
+struct Table;
+}
+
+// True when the file holds a table of that name (letter case ignored, as
+// the engine names tables).
+bool TableExists(Database& db, const QString& table);
+
+// Makes `table` anew and empty from its layout in the schema (its declared
+// types and comparisons, which a copy of its rows would lose), keeping the
+// indexes and triggers the file had on it; a missing table is created. Runs
+// in the caller's transaction.
+void RecreateEmptyTable(Database& db, const schema::Table& table);
+
+}  // namespace qv

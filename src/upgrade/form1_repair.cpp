@@ -1,0 +1,72 @@
+// Repair Database: the database files in use cleaned in place, on this
+// register's thread from the warning to the last message. The main screen
+// may be loaded or not (the upgrade repairs with it unloaded); it is never
+// loaded here.
+
+#include "completion/sale_completion.h"
+#include "db/database.h"
+#include "db/table_openers.h"
+#include "db/table_rebuild.h"
+#include "mainscreen/form1.h"
+#include "platform/data_folder.h"
+#include "sale/ticket_lines.h"
+#include "ui/events.h"
+#include "ui/msgbox.h"
+#include "ui/phrases.h"
+#include "upgrade/repair_phases.h"
+#include "upgrade/repair_run.h"
+
+namespace qv {
+namespace {
+
+QString InformationTitle() { return Tr(QStringLiteral("Information"), QStringLiteral("I.Information")); }
+
+// The open sale goes before its table is made anew, as Clear All takes it:
+// stock given back, ticket and totals reset. A sale that an earlier run was
+// storing into another file is settled first: its lines are sold, not given
+// back. False when the run stops here: that sale still waits for its file,
+// or the ticket could not be cleared (the failure was shown).
+bool ClearSaleForRebuild(Database& local) {
+    if (!TableExists(local, QStringLiteral("SalesGrid"))) return true;  // no sale to clear; the table is made
+    const InterruptedSale sale = FinishInterruptedSale();
+    if (sale.outcome == InterruptedSale::kWaiting) {
+        MsgBox(WaitingSaleMessage(sale), vbCritical, QStringLiteral("Sale not finished"));
+        return false;
+    }
+    ClearOpenSale();
+    return TicketIsEmpty();
+}
+
+}  // namespace
+
+void ShowLongRunWarning() {
+    const QString text =
+        LanguageIsEnglish()
+            ? QStringLiteral("The following operation may last a very long time(several minutes).\n"
+                             "Please do not shut the software down even if it looks like your PC froze,\n"
+                             "this is just a very intensive operation and it may take a long time\n"
+                             "and make the PC look like it froze, but that is not the case.")
+            : Phrase(QStringLiteral("TtoTh.TFOM")) + QLatin1Char('\n') + Phrase(QStringLiteral("PtoPl_G.PDN")) +
+                  QLatin1Char('\n') + Phrase(QStringLiteral("TtoTh.TIJA")) + QLatin1Char('\n') +
+                  Phrase(QStringLiteral("AtoB.andmake")) + QLatin1Char('.');
+    MsgBox(text, vbInformation, InformationTitle());
+}
+
+void Form1::Rd_Click() {
+    // A failing step shows the file's error and ends the run there.
+    RunHandler([] {
+        ShowLongRunWarning();
+        DbHandle shared = OpenDatabase(DatabasePath);
+        DbHandle local = OpenDatabase(QString::fromLatin1(LocalDatabaseFile));
+        CleanPageTables(shared.db());
+        if (!ClearSaleForRebuild(local.db())) return;
+        RebuildSalesGrid(local.db());
+        // The ticket grid reads the new table.
+        if (Form1& main = screen<Form1>(); main.IsLoaded()) main.Adodc1_Refresh();
+        CleanKeysAndMenuPages(local.db(), shared.db());
+        MsgBox(Tr(QStringLiteral("Operation completed!"), QStringLiteral("O.OCompleted"), QStringLiteral("!")),
+               vbInformation, InformationTitle());
+    });
+}
+
+}  // namespace qv

@@ -1,0 +1,10 @@
+#pragma once
+// What the database repair shows around its work (Form1::Rd_Click runs it).
+
+namespace qv {
+
+// The message before a run that may take minutes and looks as if the
+// register froze: the repair's and the upgrade's.
+void ShowLongRunWarning();
+
+}  // namespace qv

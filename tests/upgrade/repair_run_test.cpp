@@ -1,0 +1,220 @@
+// Repair Database from the menu and from the upgrade (the main screen not
+// loaded): its messages, the open sale, a register of its own beside others
+// on one shared file, and a run that stops at a failing step.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include "completion/sale_completion.h"
+#include "db/first_run.h"
+#include "db/table_rebuild.h"
+#include "language/translation.h"
+#include "mainscreen/form1.h"
+#include "repair_fixture.h"
+#include "ui/globals.h"
+#include "ui/msgbox.h"
+
+namespace qv {
+namespace {
+
+const QString kEnglishWarning =
+    QStringLiteral("The following operation may last a very long time(several minutes).\n"
+                   "Please do not shut the software down even if it looks like your PC froze,\n"
+                   "this is just a very intensive operation and it may take a long time\n"
+                   "and make the PC look like it froze, but that is not the case.");
+
+// A run on the register's own file (also the shared file), and on a shared
+// file apart from it.
+class RepairRunTest : public test::RepairTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        RepairTest::SetUp();
+        if (GetParam()) UseSharedFile();
+    }
+
+    static Form1& F() { return screen<Form1>(); }
+
+    static QStringList Prompts() {
+        QStringList prompts;
+        for (const MsgBoxRecord& m : RecordedMsgBoxes()) prompts << m.prompt;
+        return prompts;
+    }
+
+    static void AddItem(const QString& id, double stock) {
+        Run(Shared(), "INSERT INTO Inventory (ItemID, itemdescription, supplyprice, markup, Class, stock, dtq) "
+                      "VALUES (?1, ?1, 2, 50, 'FOOD', ?2, 0)",
+            {id, stock});
+    }
+    static double Stock(const QString& id) {
+        return Value(Shared(), QStringLiteral("SELECT stock FROM Inventory WHERE ItemID = '%1'").arg(id)).toDouble();
+    }
+    static void Ring(const QString& item) {
+        F().Text1->setText(item);
+        F().Text7->setText("1");
+        int enter = 13;
+        F().Text1_KeyPress(enter);
+    }
+    // Lines of an open sale written as ringing up writes them.
+    static void OpenLines(int count) {
+        for (int n = 1; n <= count; ++n)
+            Run(Local(), "INSERT INTO SalesGrid (itemno, ItemID, Description, qty, price) VALUES (?1, 'T', 'Tea', 1, 2)",
+                {n});
+    }
+    static int LinesLeft() { return Value(Local(), "SELECT count(*) FROM SalesGrid").toInt(); }
+};
+
+TEST_P(RepairRunTest, TheWarningAndTheCompletionAreInTheLanguageInUse) {
+    test::AddMarkedLanguage("Deutsch", "de ");
+    const struct {
+        const char* language;
+        QString warning, completion, title;
+    } cases[] = {
+        {"english ", kEnglishWarning, "Operation completed!", "Information"},
+        {"Deutsch", "de TFOM\nde PDN\nde TIJA\nde andmake.", "de OCompleted!", "de Information"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        LanguageName = c.language;
+        if (!LanguageIsEnglish()) LoadLanguagePhrases();
+        ClearRecordedMsgBoxes();
+        F().Rd_Click();
+        const QList<MsgBoxRecord> shown = RecordedMsgBoxes();
+        ASSERT_EQ(shown.size(), 2) << Prompts().join(" / ").toStdString();
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(shown.at(i).prompt, i == 0 ? c.warning : c.completion);
+            EXPECT_EQ(shown.at(i).title, c.title);
+            EXPECT_EQ(shown.at(i).icon, vbInformation);
+        }
+        EXPECT_FALSE(F().IsLoaded()) << "the run never loads the main screen";
+    }
+}
+
+TEST_P(RepairRunTest, FromTheMenuTheOpenSaleIsClearedAsClearAllClearsIt) {
+    for (const char* id : {"TEA", "CAKE", "SOUP"}) AddItem(id, 10);
+    test::StartMainScreenWithoutPasswords();
+    AutoCompleteEnabled = AutoCompleteArmed = false;
+    for (const char* id : {"TEA", "CAKE", "SOUP"}) Ring(id);
+    ASSERT_EQ(LinesLeft(), 3);
+    ASSERT_EQ(Stock("TEA"), 9);
+    ASSERT_TRUE(F().MenuEntry("Rd")->isEnabled());
+    F().MenuEntry("Rd")->trigger();
+    EXPECT_EQ(Prompts(), (QStringList{kEnglishWarning, "Operation completed!"}));
+    for (const char* id : {"TEA", "CAKE", "SOUP"}) EXPECT_EQ(Stock(id), 10) << id;
+    EXPECT_EQ(LinesLeft(), 0);
+    EXPECT_EQ(Value(Local(), "SELECT sql FROM sqlite_master WHERE name = 'SalesGrid'").toString(),
+              schema::CreateTableSql(*schema::FindMainTable("SalesGrid")));
+    EXPECT_EQ(F().DataGrid1->model()->rowCount(), 0);
+    EXPECT_EQ(F().LineCounter, 0);
+    EXPECT_EQ(F().Text5->text(), "0.00");
+    // The grid reads the new table: a line rung up now is shown.
+    Ring("CAKE");
+    EXPECT_EQ(F().DataGrid1->model()->rowCount(), 1);
+    EXPECT_EQ(F().DataGrid1->model()->index(0, 3).data().toString(), "CAKE");
+    EXPECT_EQ(Stock("CAKE"), 9);
+}
+
+TEST_P(RepairRunTest, WithTheMainScreenUnloadedTheLinesStockComesBackWithoutLoadingIt) {
+    AddItem("TEA", 5);
+    Run(Local(), "INSERT INTO SalesGrid (itemno, ItemID, Description, qty, price) VALUES (1, 'tea ', 'Tea', 2, 3)");
+    Run(Local(), "CREATE TABLE SalesGridTemp (x)");
+    F().Rd_Click();
+    EXPECT_EQ(Prompts(), (QStringList{kEnglishWarning, "Operation completed!"}));
+    EXPECT_EQ(Stock("TEA"), 7);
+    EXPECT_EQ(LinesLeft(), 0);
+    EXPECT_FALSE(TableExists(Local().db(), "SalesGridTemp"));
+    EXPECT_FALSE(F().IsLoaded());
+}
+
+TEST_P(RepairRunTest, AFailingStepIsShownAndEndsTheRun) {
+    Run(Shared(), "UPDATE Setup2 SET bp1 = ''");
+    Run(Shared(), "INSERT INTO Invoice (invoiceid) VALUES (5), (5)");
+    Run(Shared(), "DROP TABLE Setup4");
+    OpenLines(2);
+    F().Rd_Click();
+    const QList<MsgBoxRecord> shown = RecordedMsgBoxes();
+    ASSERT_EQ(shown.size(), 2) << Prompts().join(" / ").toStdString();
+    EXPECT_EQ(shown.at(0).prompt, kEnglishWarning);
+    EXPECT_EQ(shown.at(1).title, "Error");
+    EXPECT_EQ(shown.at(1).icon, vbCritical);
+    EXPECT_TRUE(shown.at(1).prompt.contains("Setup4")) << shown.at(1).prompt.toStdString();
+    // No later step ran.
+    EXPECT_EQ(Value(Shared(), "SELECT bp1 FROM Setup2").toString(), "");
+    EXPECT_EQ(LinesLeft(), 2);
+    EXPECT_EQ(Value(Shared(), "SELECT count(*) FROM Invoice").toInt(), 2);
+}
+
+TEST_P(RepairRunTest, ASaleLeftHalfStoredIsSettledFirstAndWhileItWaitsTheRunStops) {
+    const QString saleFile = FilePath("sale.mdb");
+    CreateDatabaseFile(saleFile, schema::MainTables(), schema::MainIndexes());
+    AddItem("TEA", 5);
+    const QString sharedFile = DatabasePath;
+    DatabasePath = saleFile;
+    Run(Local(), "INSERT INTO SalesGrid (itemno, ItemID, Description, qty, price) VALUES (1, 'TEA', 'Tea', 2, 3)");
+    // The program stops right after noting the sale it stores into that file.
+    CompletionStepHook = [](const char* step) {
+        if (qstrcmp(step, "marker-written") == 0) throw DbError(ErrGeneral, "stopped");
+    };
+    EXPECT_THROW(StoreSale(7), DbError);
+    CompletionStepHook = nullptr;
+    DatabasePath = sharedFile;
+    CloseAllConnections();
+    ASSERT_TRUE(QFile::rename(saleFile, saleFile + ".away"));
+    F().Rd_Click();
+    EXPECT_EQ(RecordedMsgBoxes().size(), 2);
+    EXPECT_EQ(RecordedMsgBoxes().last().title, "Sale not finished");
+    EXPECT_EQ(LinesLeft(), 1);
+
+    // Back, its file tells that it was not stored: its line goes as Clear
+    // All takes it.
+    CloseAllConnections();
+    ASSERT_TRUE(QFile::rename(saleFile + ".away", saleFile));
+    ClearRecordedMsgBoxes();
+    F().Rd_Click();
+    EXPECT_EQ(Prompts(), (QStringList{kEnglishWarning, "Operation completed!"}));
+    EXPECT_EQ(LinesLeft(), 0);
+    EXPECT_EQ(Stock("TEA"), 7);
+    EXPECT_EQ(UnsettledSale(Local().db()).outcome, InterruptedSale::kNone);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RepairRunTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "SharedFile" : "OneFile"; });
+
+// Two registers, each with its own quick-menu tabs, on one shared file.
+class TwoRegistersTest : public test::RepairTest {};
+
+TEST_F(TwoRegistersTest, EachRegistersRepairKeepsTheOthersQuickMenuPages) {
+    UseSharedFile();
+    const QString registerA = Folder();
+    QTemporaryDir registerB;
+    SetDataFolder(registerB.path());
+    InitialiseDataFolder();
+    SetDataFolder(registerA);
+
+    SetTabRows(Local(), "MainSubMenuButtons", {TabRow({"Pizza", "Pasta"})});
+    SetTabRows(OpenDatabase(registerB.path() + "/qv229.mdb"), "MainSubMenuButtons", {TabRow({"Drinks"})});
+    SetTabRows(Shared(), "SubMenuButtons", {TabRow({"Wine"})});
+    SetPages(Shared(), "Setup2", {{"Drinks", 2}, {"Pizza", 1}, {"Gone", 1}});
+    for (const char* table : {"Setup3", "Setup4", "Setup5"}) SetPages(Shared(), table, {{"Gone", 1}, {"Wine", 1}});
+
+    for (const QString& folder : {registerA, registerB.path()}) {
+        SetDataFolder(folder);
+        ClearRecordedMsgBoxes();
+        screen<Form1>().Rd_Click();
+        EXPECT_EQ(RecordedMsgBoxes().size(), 2);
+        EXPECT_EQ(RecordedMsgBoxes().last().prompt, "Operation completed!");
+    }
+    SetDataFolder(registerA);
+    // Each register's tabs got their pages, the pages were closed up, and no
+    // quick-menu page went; the order menu, shared by all, was cleaned.
+    EXPECT_EQ(Pages(Shared(), "Setup2"), (QStringList{"Drinks|1", "Pizza|1", "Gone|1", "Pasta|1"}));
+    for (const char* table : {"Setup3", "Setup4", "Setup5"}) EXPECT_EQ(Pages(Shared(), table), QStringList{"Wine|1"});
+}
+
+}  // namespace
+}  // namespace qv
