@@ -65,7 +65,7 @@ CardRefundOutcome RefundByCard(double amount, const QString& invoiceNumber, cons
         XCHARGE& xcharge = screen<XCHARGE>();
         xcharge.Load();
         if (!xcharge.IsLoaded()) return CardRefundOutcome::Cancelled;
-        xcharge.TextAmount->setText(FormatMoney(amount));
+        xcharge.TextAmount->setText(FormatMoneyGrouped(amount));
         xcharge.Text3->setText(invoiceNumber.trimmed());
         xcharge.Text2->setText(salesperson);
         xcharge.HideSaleButtons();

@@ -80,9 +80,9 @@ void ClearFirstPendingCardFlag() {
 void SetSplitPartAmount(const QString& amount) { g_splitPartAmount = amount; }
 
 QString CardScreenStartAmount() {
-    if (PaymentIsSplit()) return FormatMoney(ParseNumber(g_splitPartAmount.trimmed()).value_or(0));
+    if (PaymentIsSplit()) return FormatMoneyGrouped(ParseNumber(g_splitPartAmount.trimmed()).value_or(0));
     TenderedAmount = GrandTotal();
-    return FormatMoney(TenderedAmount);
+    return FormatMoneyGrouped(TenderedAmount);
 }
 
 void HandOnApprovedCard(Screen& cardScreen, const QString& singlePayment, const QString& splitPart,

@@ -48,7 +48,7 @@ QLineEdit* MakeAmountBox(QWidget* parent, int top) {
 // is not a number counts as 0.
 double BoxValue(const QLineEdit* box) { return MoneyAmount(box->text()); }
 
-QString Amount(const QLineEdit* box) { return FormatMoney(BoxValue(box)); }
+QString Amount(const QLineEdit* box) { return FormatMoneyGrouped(BoxValue(box)); }
 
 QString TenderTitle() { return Tr(QStringLiteral("Tender"), QStringLiteral("TtoTh.Tender")); }
 
@@ -183,15 +183,15 @@ void Form50::UntickRow(int row) {
 }
 
 void Form50::UpdateTenderBalance() {
-    Text4->setText(FormatMoney(BoxValue(Text1) + BoxValue(Text2) + BoxValue(Text3)));
+    Text4->setText(FormatMoneyGrouped(BoxValue(Text1) + BoxValue(Text2) + BoxValue(Text3)));
     const double total = BoxValue(Text4);
     const double due = MoneyAmount(Label6->text());
     // Compared in cents: 10.00 + 5.95 makes 15.95 exactly.
     const int balance = CompareMoney(due, total);
     if (balance > 0) {
-        Label8->setText(FormatMoney(due - total) + QStringLiteral(" Short!"));
+        Label8->setText(FormatMoneyGrouped(due - total) + QStringLiteral(" Short!"));
     } else if (balance < 0) {
-        Label8->setText(FormatMoney(total - due) + QStringLiteral(" OVER !"));
+        Label8->setText(FormatMoneyGrouped(total - due) + QStringLiteral(" OVER !"));
     } else {
         // The parts make the amount due: only Submit and Cancel are left.
         Label7->clear();
@@ -239,7 +239,7 @@ void Form50::ImgCom7_Click() {
     const double due = MoneyAmount(Label6->text());
     const double total = BoxValue(Text1) + BoxValue(Text2) + BoxValue(Text3);
     if (CompareMoney(due, total) > 0) {
-        MsgBox(QStringLiteral("The parts do not cover the amount due yet: ") + FormatMoney(due - total) +
+        MsgBox(QStringLiteral("The parts do not cover the amount due yet: ") + FormatMoneyGrouped(due - total) +
                    QStringLiteral(" short."),
                vbExclamation, TenderTitle());
         return;

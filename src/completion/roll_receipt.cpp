@@ -73,19 +73,11 @@ void TwoPart(const QString& left, const QString& right, const QString& measured)
     p.Print(right);
 }
 
-// Money with the regional separators, grouping included.
-QString Money(double value) {
-    QLocale locale = Regional();
-    locale.setNumberOptions(QLocale::DefaultNumberOptions);
-    const double rounded = RoundMoney(value, DecimalPlaces);
-    return locale.toString(rounded == 0 ? 0.0 : rounded, 'f', DecimalPlaces);
-}
-
 // An amount line of the totals and the cash lines: symbol, blank, amount.
-QString Amount(double value) { return CurrencySymbol + QLatin1Char(' ') + Money(value); }
+QString Amount(double value) { return CurrencySymbol + QLatin1Char(' ') + FormatMoneyGrouped(value); }
 
 void AmountLine(const QString& label, double value) {
-    TwoPart(label, Amount(value), CurrencySymbol + QStringLiteral("  ") + Money(value));
+    TwoPart(label, Amount(value), CurrencySymbol + QStringLiteral("  ") + FormatMoneyGrouped(value));
 }
 
 // ---- labels ----
@@ -307,7 +299,7 @@ void PrintReceiptHeader() { PrintHeader(HeaderKind::Receipt); }
 void PrintSaleReceiptHeader() { PrintHeader(HeaderKind::Sale); }
 
 void PrintReceiptTicketLine(int lineNumber, const QString& description, double quantity, double amount) {
-    const QString price = Money(amount);
+    const QString price = FormatMoneyGrouped(amount);
     TwoPart(QString::number(lineNumber) + QStringLiteral("  ") + description + QStringLiteral(" (") +
                 NumberText(quantity) + QLatin1Char(')'),
             QLatin1Char(' ') + price, QStringLiteral("  ") + price);

@@ -18,7 +18,7 @@ RefundPaidBack OfferCardRefund(const QString& payment, const CardRefund& refund)
         case CardRefundOutcome::Declined:
         case CardRefundOutcome::Cancelled:
             MsgBox(CardRefundNotDoneMessage(outcome) + QStringLiteral(" Please give the refund back in cash: ") +
-                       FormatMoney(refund.amount),
+                       FormatMoneyGrouped(refund.amount),
                    vbExclamation, QStringLiteral("Attention!"));
             return RefundPaidBack::NotToTheCard;
         case CardRefundOutcome::NotSupported:  // MerchantWARE has said so itself

@@ -45,7 +45,7 @@ void ShowSelectLineFirst() {
 
 void ShowRefundChange(double amount) {
     MsgBox(Tr(QStringLiteral("Transaction done! CHANGE: "), QStringLiteral("TitoT.TDC"), QStringLiteral(": ")) +
-               FormatMoney(amount),
+               FormatMoneyGrouped(amount),
            vbInformation, Tr(QStringLiteral("Thank you!"), QStringLiteral("TtoTh.TY"), QStringLiteral("!")));
 }
 

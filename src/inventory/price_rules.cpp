@@ -64,11 +64,7 @@ double MarkupFor(double supply, double finalPrice) {
     return (finalPrice - s) * 100 / s;
 }
 
-QString PriceText(double value) {
-    QLocale grouping = Regional();
-    grouping.setNumberOptions(QLocale::DefaultNumberOptions);
-    return grouping.toString(RoundMoney(value), 'f', DecimalPlaces);
-}
+QString PriceText(double value) { return FormatMoneyGrouped(value); }
 
 QString GeneralText(double value) {
     QString s = QString::number(value, 'g', 7);

@@ -9,7 +9,7 @@ QString DateText(const QDate& date) { return ShortDate(date); }
 
 std::optional<QDate> ReadDateText(const QString& text) { return BoxDate(text); }
 
-QString AmountText(double value) { return FormatMoney(value); }
+QString AmountText(double value) { return FormatMoneyGrouped(value); }
 
 std::optional<QString> BoxAmountText(const QString& boxText) {
     const std::optional<double> n = ParseNumber(boxText);

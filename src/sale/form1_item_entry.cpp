@@ -95,7 +95,7 @@ void Form1::RingUpItem() {
     ShowTaxesAndGrandTotal();
     if (PoleInUse()) {
         PoleItemCaption = ItemFields[0];
-        PoleItemValue = FormatMoney(price);
+        PoleItemValue = FormatMoneyGrouped(price);
         PoleTotalCaption = QStringLiteral("TOTAL:");
         PoleTotalValue = TrimSpaces(ControlAs<QLabel>(QStringLiteral("Label11"))->text()) + QLatin1Char(' ') +
                          TrimSpaces(Text5->text());
@@ -148,11 +148,11 @@ double Form1::AppendTicketLine(double price, double quantity) {
     }
     const double untaxed = ParseNumber(Text3->text()).value_or(0);
     if (rate1 == 0 && rate2 == 0) {
-        Text3->setText(FormatMoney(untaxed + stored));
+        Text3->setText(FormatMoneyGrouped(untaxed + stored));
     } else {
         TaxedRunningTotal += stored;
-        Text4->setText(FormatMoney(TaxedRunningTotal));
-        Text3->setText(FormatMoney(untaxed));
+        Text4->setText(FormatMoneyGrouped(TaxedRunningTotal));
+        Text3->setText(FormatMoneyGrouped(untaxed));
     }
     UntaxedTotalValue = ParseNumber(Text3->text()).value_or(0);
     TaxedTotalValue = ParseNumber(Text4->text()).value_or(0);

@@ -169,7 +169,7 @@ void Form1::TenderSale() {
             english ? QStringLiteral(", and enter the amount collected below :")
                     : QStringLiteral(", ") + Phrase(QStringLiteral("AtoB.andenter")) + QStringLiteral(" :");
         while (CompareMoney(grandTotal(), TenderedAmount) > 0 && !InputBoxCancelled) {
-            const QString open = FormatMoney(grandTotal() - TenderedAmount);
+            const QString open = FormatMoneyGrouped(grandTotal() - TenderedAmount);
             const QString answer = TextInputBox(before + open + after, open);
             if (InputBoxCancelled) break;
             // Any number counts, zero and negative ones too; anything else is
@@ -183,7 +183,7 @@ void Form1::TenderSale() {
             // "Transaction done!" comes once the sale is stored.
             ResolveSaleCustomer(
                 Tr(QStringLiteral("Transaction done! CHANGE: "), QStringLiteral("TitoT.TDC"), QStringLiteral(": ")) +
-                FormatMoney(TenderedAmount - grandTotal()));
+                FormatMoneyGrouped(TenderedAmount - grandTotal()));
         }
     } else if (SelectedPayment() == kCheck) {
         const QString check = TextInputBox(Tr(QStringLiteral("Please input the check number used in this purchase: "),

@@ -53,9 +53,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override {
         const QVariant v = QSqlQueryModel::data(index, role);
         if (role != Qt::DisplayRole || index.column() != kPriceColumn || v.isNull()) return v;
-        QLocale grouped = Regional();
-        if (DecimalPlaces != 3) grouped.setNumberOptions(QLocale::DefaultNumberOptions);
-        return grouped.toString(RoundMoney(v.toDouble()), 'f', DecimalPlaces);
+        return DecimalPlaces == 3 ? FormatMoney(v.toDouble()) : FormatMoneyGrouped(v.toDouble());
     }
 
     void Reload() {

@@ -28,17 +28,17 @@ void Form1::ShowTaxesAndGrandTotal() {
     const TicketTaxes taxes = TaxesOfGroups(GroupByRates(ReadTicketLines()), PostTaxMode, TaxCodependent);
     Tax1Sum = taxes.tax1;
     Tax2Sum = taxes.tax2;
-    Text2->setText(FormatMoney(Tax1Sum));
-    Text8->setText(FormatMoney(Tax2Sum));
+    Text2->setText(FormatMoneyGrouped(Tax1Sum));
+    Text8->setText(FormatMoneyGrouped(Tax2Sum));
     Tax1TotalValue = BoxValue(Text2);
     Tax2TotalValue = BoxValue(Text8);
     const double grandTotal = PostTaxMode ? UntaxedTotalValue + Tax1TotalValue + TaxedTotalValue + Tax2TotalValue
                                           : TaxedTotalValue + UntaxedTotalValue;
-    Text5->setText(FormatMoney(grandTotal));
+    Text5->setText(FormatMoneyGrouped(grandTotal));
 }
 
 void Form1::RefreshPrices() {
-    const QString zero = FormatMoney(0);
+    const QString zero = FormatMoneyGrouped(0);
     for (QLineEdit* box : {Text2.get(), Text8.get(), Text3.get(), Text4.get(), Text5.get()}) box->setText(zero);
     TaxedRunningTotal = 0;
     for (QString& field : ItemFields) field.clear();
@@ -46,11 +46,11 @@ void Form1::RefreshPrices() {
     if (lines.isEmpty()) return;
     for (const TicketLineAmount& line : lines) {
         if (line.Untaxed()) {
-            Text3->setText(FormatMoney(BoxValue(Text3) + line.price));
+            Text3->setText(FormatMoneyGrouped(BoxValue(Text3) + line.price));
         } else {
             TaxedRunningTotal += line.price;
-            Text4->setText(FormatMoney(TaxedRunningTotal));
-            Text3->setText(FormatMoney(BoxValue(Text3)));
+            Text4->setText(FormatMoneyGrouped(TaxedRunningTotal));
+            Text3->setText(FormatMoneyGrouped(BoxValue(Text3)));
         }
     }
     UntaxedTotalValue = BoxValue(Text3);

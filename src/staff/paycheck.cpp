@@ -44,7 +44,7 @@ struct Column {
     int width = 0;
 };
 
-QString Money(double amount) { return CurrencySymbol + FormatMoney(amount); }
+QString Money(double amount) { return CurrencySymbol + FormatMoneyGrouped(amount); }
 
 ListingRow ReadListingRow(const QVariantList& v) {
     // empfn, empln, commision, ItemID, price, qty, Date, comm

@@ -116,7 +116,7 @@ void Form20::CalculatePayCheck() {
         hours = worked.minutes / 60.0;
         lines << kRule << Title(QStringLiteral("                       HOURLY PAY :                 "), "FtoH.hourly")
               << kRule << Label("Hours Worked : ", "H2.hw", " : ") + HoursText(hours)
-              << Label("Net Hourly Pay : ", "N2.nhp", " : ") + FormatMoney(pay.payRate * hours);
+              << Label("Net Hourly Pay : ", "N2.nhp", " : ") + FormatMoneyGrouped(pay.payRate * hours);
     }
     const double hourlyPay = pay.payRate * hours;
 
@@ -128,7 +128,7 @@ void Form20::CalculatePayCheck() {
               << Title(QString(22, QLatin1Char(' ')) + QStringLiteral("COMMISSION PAY :") + QString(15, QLatin1Char(' ')),
                        "C.Commission")
               << kRule << Label("Invoices Tendered: ", "I.it", ": ") + QString::number(earned.invoices)
-              << Label("Earned commission: ", "DtoE.EC", ": ") + FormatMoney(commission);
+              << Label("Earned commission: ", "DtoE.EC", ": ") + FormatMoneyGrouped(commission);
     }
 
     if (pay.hourly || pay.commission) {
@@ -139,9 +139,9 @@ void Form20::CalculatePayCheck() {
                      (LanguageIsEnglish() ? QStringLiteral("(Hourly: ")
                                           : QStringLiteral("(") + Phrase(QStringLiteral("FtoH.hourly")) +
                                                 QStringLiteral(": ")) +
-                     FormatMoney(hourlyPay) + QStringLiteral(")+(Commission: ") + FormatMoney(commission) +
+                     FormatMoneyGrouped(hourlyPay) + QStringLiteral(")+(Commission: ") + FormatMoneyGrouped(commission) +
                      QStringLiteral(")")
-              << pay.deductionText << Label("Net Pay : ", "N2.np", " : ") + FormatMoney(net);
+              << pay.deductionText << Label("Net Pay : ", "N2.np", " : ") + FormatMoneyGrouped(net);
     }
 
     lines << QString() << ListingLines(Text4->text(), *from, *to);

@@ -67,10 +67,25 @@ int CompareMoney(double a, double b, int decimals) {
     return x < y ? -1 : (x > y ? 1 : 0);
 }
 
-QString FormatMoney(double value, int decimals) {
+namespace {
+
+QString MoneyText(const QLocale& locale, double value, int decimals) {
     if (decimals < 0) decimals = DecimalPlaces;
     const double rounded = RoundMoney(value, decimals);
-    return Regional().toString(rounded == 0 ? 0.0 : rounded, 'f', decimals);
+    return locale.toString(rounded == 0 ? 0.0 : rounded, 'f', decimals);  // never "-0.00"
+}
+
+}  // namespace
+
+QString FormatMoney(double value, int decimals) { return MoneyText(Regional(), value, decimals); }
+
+QString FormatMoneyGrouped(double value, int decimals) {
+    static const QLocale grouping = [] {
+        QLocale l = Regional();
+        l.setNumberOptions(QLocale::DefaultNumberOptions);
+        return l;
+    }();
+    return MoneyText(grouping, value, decimals);
 }
 
 double RoundSingle(double value) { return QString::number(value, 'g', 7).toDouble(); }

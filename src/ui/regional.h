@@ -24,9 +24,15 @@ double MoneyAmount(const QString& text);
 // with 3 decimals), each rounded as it is shown: -1, 0 or 1. 10.00 + 5.95
 // and 15.95 are the same amount, whatever binary fractions hold them.
 int CompareMoney(double a, double b, int decimals = -1);
-// Money as the screens and tables show it: DecimalPlaces decimals, the
-// regional decimal point, no group separators ("1234.50").
+// Money in its plain form: DecimalPlaces decimals, the regional decimal
+// point, no group separators ("1234.50"). For texts that are read back as
+// they stand: stored amounts, amounts handed to other programs, and the
+// places where a screen shows money without grouping.
 QString FormatMoney(double value, int decimals = -1);
+// Money as people read it: the same amount with the regional digit grouping
+// ("1,234.50" in en_US, "1.234,50" in de_DE). The totals, the tender, the
+// receipts and the reports show it; ParseNumber reads it back.
+QString FormatMoneyGrouped(double value, int decimals = -1);
 
 // Tax rates are stored to 7 significant digits, as invoices have always
 // held them. Never money or quantities.

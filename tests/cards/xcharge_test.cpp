@@ -188,7 +188,7 @@ TEST_F(XChargeTest, TheProgramGetsOneArgumentPerSwitchWithValuesWhole) {
     WhenXCharge([](XCHARGE& x) {
         x.Combo1->setEditText("front desk");
         x.Combo1_Click();
-        EXPECT_EQ(x.TextAmount->text(), FormatMoney(1234.5));
+        EXPECT_EQ(x.TextAmount->text(), "1,234.50") << "the amount box groups its digits";
         x.ImgCom4_Click();  // Debit Sale
     });
     TenderByCard();
@@ -461,8 +461,8 @@ TEST_F(XChargeTest, TheLoadShowsNoLoginOfAnAccountWithoutOne) {
     EXPECT_EQ(x.Combo1->itemText(0), "NONE ");
 }
 
-// The amount reaches the program as digits and a point even where the
-// regional decimal sign is a comma. The regional settings are fixed for a
+// The amount reaches the program as digits and a point, with no grouping,
+// even where the regional decimal sign is a comma and the box shows "1.234,50". The regional settings are fixed for a
 // run, so this case runs the test program again under a German locale.
 TEST_F(XChargeTest, TheAmountIsSentInAFixedFormWhateverTheRegionalSettings) {
     if (qEnvironmentVariableIsSet("QV_COMMA_LOCALE_CHILD")) {
@@ -470,7 +470,7 @@ TEST_F(XChargeTest, TheAmountIsSentInAFixedFormWhateverTheRegionalSettings) {
         Ring("C3");
         StandIn("approved");
         WhenXCharge([](XCHARGE& x) {
-            EXPECT_EQ(x.TextAmount->text(), "1234,50");
+            EXPECT_EQ(x.TextAmount->text(), "1.234,50");  // the box in the regional form
             x.ImgCom7_Click();
         });
         TenderByCard();

@@ -361,7 +361,7 @@ TEST_F(RefundTest, LargeAmountsAreRefundedExactly) {
     EXPECT_EQ(Stock("ROPE"), 101234.5678);
     auto refunds = OpenRefunds();
     EXPECT_EQ(refunds.db().SelectValue("SELECT Amount FROM Refunds WHERE invoiceid = 20").toDouble(), 123456.78);
-    EXPECT_EQ(Messages(), (QStringList{kCompleted, kChange + "123456.78"}));
+    EXPECT_EQ(Messages(), (QStringList{kCompleted, kChange + "123,456.78"}));
     for (const char* text : {" -123,456.78", "Change Due: $ 123,456.78"})
         EXPECT_TRUE(Printed().contains(text)) << text << " in " << Printed().join("|").toStdString();
 }

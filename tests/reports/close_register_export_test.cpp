@@ -31,7 +31,8 @@ protected:
     static void ExpectNumber(const WorkbookReader& book, const QString& cell, double value, const QString& format) {
         const SheetCell c = book.Cell(cell);
         EXPECT_EQ(c.kind, Kind::Number) << qPrintable(cell);
-        EXPECT_DOUBLE_EQ(c.number, value) << qPrintable(cell);
+        // Exactly the amount shown: no binary remainder of a sum.
+        EXPECT_EQ(c.number, value) << qPrintable(cell);
         EXPECT_EQ(c.numberFormat, format) << qPrintable(cell);
         EXPECT_TRUE(c.bordered) << qPrintable(cell);
     }
@@ -143,6 +144,21 @@ TEST_F(CloseRegisterExport, BeforeAnyCalculationWithoutASecondTax) {
     EXPECT_EQ(book.LastRow(), 0 + 14);
     // The chart's source ends above its start: the two cells B4 and B5.
     EXPECT_TRUE(book.Part("xl/charts/chart1.xml").contains("<c:f>Sheet1!$B$4:$B$5</c:f>"));
+}
+
+// Amounts from a thousand up are grouped on the screen; the workbook holds
+// the amounts themselves, shown with their grouping, and each reads back as
+// exactly the amount the screen shows.
+TEST_F(CloseRegisterExport, GroupedAmountsBecomeTheirNumbers) {
+    AddSale({30, "2026-03-10", "11:00:00", "Cash", nullptr, {{1234.5, "0", "0"}}});
+    AddSale({31, "2026-03-11", "11:00:00", "Cash", nullptr, {{50.05, "0", "0"}, {34.1, "0", "0"}}});
+    Calculate(kFrom, kTo);
+    ASSERT_EQ(Entries(R().List2), (QStringList{"1,234.50", "84.15"}));
+    const WorkbookReader book(ExportOnce());
+    ExpectNumber(book, "B5", 1234.5, "#,##0.00");
+    ExpectNumber(book, "B6", 84.15, "0.00");
+    ExpectNumber(book, "B8", 0, "0.00");            // refunds from past sales
+    ExpectNumber(book, "B9", 1318.65, "#,##0.00");  // cash
 }
 
 TEST_F(CloseRegisterExport, EveryExportIsANewFile) {

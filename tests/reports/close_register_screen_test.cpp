@@ -77,7 +77,7 @@ TEST_F(CloseRegisterScreen, AYearsFiguresAreShownWhole) {
     AddSale({21, "2026-12-28", "23:58:58", "Cash", nullptr, {{98765432.1, "10", "0"}}});
     AddSale({22, "2026-12-28", "23:59:58", "CHK: 1", nullptr, {{1.5, "0", "0"}}});
     Calculate(QDate(2026, 12, 28), QDate(2026, 12, 28));
-    ASSERT_EQ(R().Text2->text(), "108641976.81");
+    ASSERT_EQ(R().Text2->text(), "108,641,976.81");
     const int designPixels = R().Text11->font().pixelSize();
     for (QLineEdit* box : {R().Text2.get(), R().Text9.get(), R().Text4.get(), R().Text3.get(), R().Text5.get()}) {
         SCOPED_TRACE(box->text().toStdString());

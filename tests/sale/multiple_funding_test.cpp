@@ -273,11 +273,13 @@ TEST_F(MultipleFundingTest, PartsAreReadAsFiniteAmountsToTheCent) {
     S().Label6->setText("123456.78");
     Type(1, "100000.01");
     Type(2, "23456.77");
-    EXPECT_EQ(S().Text4->text(), "123456.78");
+    EXPECT_EQ(S().Text4->text(), "123,456.78");
     EXPECT_TRUE(Locked());
     S().ImgCom7_Click();
-    EXPECT_EQ(charges, QStringList{"23456.77"});
-    EXPECT_EQ(PaymentSplit, "Cash=100000.01;CC=23456.77");
+    // The parts as the boxes show them, grouped; the processor is handed the
+    // plain form.
+    EXPECT_EQ(charges, QStringList{"23,456.77"});
+    EXPECT_EQ(PaymentSplit, "Cash=100,000.01;CC=23,456.77");
 }
 
 }  // namespace

@@ -70,7 +70,40 @@ TEST_F(TenderTest, CashIsAskedUntilTheTotalIsCoveredAndTheChangeShown) {
         // The receipt shows what was collected and the change.
         const QStringList collected = Printed().filter("Collected: ");
         ASSERT_EQ(collected.size(), 1) << Printed().join('|').toStdString();
-        EXPECT_TRUE(collected[0].endsWith(" " + FormatMoney(c.tendered))) << collected[0].toStdString();
+        EXPECT_TRUE(collected[0].endsWith(" " + FormatMoneyGrouped(c.tendered))) << collected[0].toStdString();
+        PrintRecording().Clear();
+    }
+}
+
+// From a thousand up the amounts carry the regional grouping, in the prompt,
+// in the amount it offers and in the change; an answer typed with grouping
+// counts with its whole value.
+TEST_F(TenderTest, AmountsFromAThousandUpAreAskedAndShownGrouped) {
+    const struct {
+        const char* name;
+        QStringList answers;
+        QStringList openAmounts;
+        QString change;
+    } cases[] = {
+        {"the amount offered", {"1,510.00"}, {"1,510.00"}, "0.00"},
+        {"a part typed with grouping, then the rest", {"1,000", "2000"}, {"1,510.00", "510.00"}, "1,490.00"},
+    };
+    AddItem({.id = "FEAST", .supply = 1510, .description = "Banquet"});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ring("FEAST");
+        ASSERT_EQ(F().Text5->text(), "1,510.00");
+        prompts.clear(), defaults.clear();
+        ClearRecordedMsgBoxes();
+        Answer(c.answers);
+        F().ImgCom4_Click();
+        QStringList expected;
+        for (const QString& open : c.openAmounts) expected << kCashPrompt.arg(open);
+        EXPECT_EQ(prompts, expected);
+        EXPECT_EQ(defaults, c.openAmounts);
+        EXPECT_EQ(Messages(), QStringList{"Thank you!: Transaction done! CHANGE: " + c.change});
+        ASSERT_FALSE(Invoices().isEmpty());
+        EXPECT_EQ(Invoices().last().payment, "Cash");
         PrintRecording().Clear();
     }
 }

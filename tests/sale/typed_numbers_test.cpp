@@ -116,7 +116,7 @@ TEST_F(TypedNumbersTest, LargeAmountsAndFineQuantitiesAreKeptExactly) {
     EXPECT_EQ(Lines()[0].price, 123456.78);
     EXPECT_EQ(Lines()[4].qty, 1234.5678);
     EXPECT_EQ(Stock("ROPE"), 9.7);
-    EXPECT_EQ(F().Text5->text(), "124691.68");
+    EXPECT_EQ(F().Text5->text(), "124,691.68");
 
     Answer({"124691.68"});
     F().ImgCom4_Click();

@@ -326,19 +326,19 @@ TEST_F(PayCheckTest, TheListingShowsWholeQuantitiesAndWidensToItsTexts) {
     const QStringList lines = ReportLines("L1");
     const int table = lines.indexOf(QRegularExpression("^-+$"));
     ASSERT_GT(table, 0);
-    const QString dashes(9 + 16 + 9 + 13 + 12 + 6, '-');
+    const QString dashes(9 + 16 + 9 + 15 + 14 + 6, '-');
     EXPECT_EQ(lines.mid(table), (QStringList{
                                     dashes,
-                                    "|Date     |ItemID          |Quantity |        Price|Commission  |",
+                                    "|Date     |ItemID          |Quantity |          Price|Commission    |",
                                     dashes,
-                                    "|3/10/2024|LONG-ITEM-NUMBER|2        |$100000000.00|       $0.00|",
-                                    "|3/10/2024|S               |4        |       $-2.00|       $0.00|",
+                                    "|3/10/2024|LONG-ITEM-NUMBER|2        |$100,000,000.00|         $0.00|",
+                                    "|3/10/2024|S               |4        |         $-2.00|         $0.00|",
                                     dashes,
                                     "Quantity: 6",
-                                    "Price: $99999998.00",
+                                    "Price: $99,999,998.00",
                                     "Commission: $0.00",
                                 }))
-        << "not on commission: zero commissions, the column as wide as they would need ($12500000.00)";
+        << "not on commission: zero commissions, the column as wide as they would need ($12,500,000.00)";
 }
 
 TEST_F(PayCheckTest, TheListingSelectsByNameAndAddsOnlyAnEmptyLineWithoutRows) {

@@ -28,6 +28,34 @@ TEST(Regional, MoneyRoundsHalfAwayFromZeroOnItsDecimalForm) {
     DecimalPlaces = 2;
 }
 
+// Money as people read it: the same rounding, with the regional grouping;
+// the one reader takes it back whole.
+TEST(Regional, GroupedMoneyRoundsLikeThePlainFormAndReadsBack) {
+    struct Case {
+        double value;
+        int decimals;
+        const char* grouped;
+        const char* plain;
+    };
+    const Case cases[] = {
+        {1234.5, 2, "1,234.50", "1234.50"},
+        {999.995, 2, "1,000.00", "1000.00"},  // rounding carries into a new group
+        {-1234567.891, 2, "-1,234,567.89", "-1234567.89"},
+        {1234.5, 3, "1,234.500", "1234.500"},
+        {999.99, 2, "999.99", "999.99"},
+        {-0.004, 2, "0.00", "0.00"},  // never "-0.00"
+        {123456789012.345, 2, "123,456,789,012.35", "123456789012.35"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FormatMoneyGrouped(c.value, c.decimals), c.grouped) << c.value;
+        EXPECT_EQ(FormatMoney(c.value, c.decimals), c.plain) << c.value;
+        EXPECT_EQ(ParseNumber(c.grouped), RoundMoney(c.value, c.decimals)) << c.grouped;
+    }
+    DecimalPlaces = 3;
+    EXPECT_EQ(FormatMoneyGrouped(1234.5678), "1,234.568");
+    DecimalPlaces = 2;
+}
+
 TEST(Regional, NumbersReadAndWriteInTheirPlainForm) {
     EXPECT_EQ(NumberText(2.0), "2");
     EXPECT_EQ(NumberText(0.1 + 0.2), "0.3");  // no binary noise
