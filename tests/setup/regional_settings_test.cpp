@@ -243,7 +243,7 @@ TEST_F(RegionalSettingsTest, TheConfirmationIsInTheSavedLanguage) {
         EXPECT_EQ(s.Combo1->currentText(), c.language);
         Submit(s);
         ASSERT_FALSE(Shown().isEmpty());
-        const MsgBoxRecord& m = Shown().first();
+        const MsgBoxRecord m = Shown().first();  // a copy: Shown() gives a list made for the call
         EXPECT_EQ(m.prompt, c.text);
         EXPECT_EQ(m.title, c.title);
         EXPECT_EQ(m.icon, vbInformation);
