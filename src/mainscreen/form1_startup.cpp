@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QScreen>
 #include <functional>
 
@@ -15,6 +14,7 @@
 #include "ui/globals.h"
 #include "ui/helpers.h"
 #include "ui/msgbox.h"
+#include "ui/picture_files.h"
 #include "mainscreen/passwords.h"
 #include "dialogs/splash_form.h"
 #include "db/key_index.h"
@@ -174,14 +174,9 @@ void Form1::ShowCurrencySymbol() {
         ControlAs<QLabel>(QLatin1String(name))->setText(CurrencySymbol);
 }
 
-void Form1::ShowLogo() {
-    if (LogoPath != QLatin1String("none") && FileExists(MapFixedPath(LogoPath))) {
-        Image8->setPixmap(QPixmap(MapFixedPath(LogoPath)));
-        Image8->show();
-    } else {
-        Image8->hide();
-    }
-}
+// The shop's logo, decoded at the size of its box: a photograph costs the
+// main screen no more than a small picture.
+void Form1::ShowLogo() { Image8->setVisible(ShowPicture(Image8, LogoPath)); }
 
 void Form1::ShowCompanyName() {
     auto t = OpenLocalSetup();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -25,6 +26,7 @@
 #include "platform/data_folder.h"
 #include "support/screen_fixture.h"
 #include "support/modal_answers.h"
+#include "support/photographs.h"
 #include "support/stored_fields.h"
 
 namespace qv {
@@ -136,6 +138,35 @@ TEST_F(StartUpTest, AFreshRegisterStartsLogsInAndShowsItsSettings) {
     EXPECT_TRUE(MessagesBesidesDisplay().isEmpty()) << Messages().join("\n").toStdString();
     auto t = OpenLocalSetup();
     EXPECT_EQ(t->Text("Ver"), "2.29991");
+}
+
+// The shop's logo on the main screen: a photograph is held at the size of
+// its box; no logo, or a file that is no picture, shows none.
+TEST_F(StartUpTest, TheLogoShowsAtTheSizeOfItsBox) {
+    ASSERT_TRUE(test::WritePhotographLike(FilePath("logo.jpg"), 2000, 1500, 9));
+    QFile text(FilePath("notes.jpg"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a picture");
+    text.close();
+    const struct {
+        const char* logo;
+        bool shown;
+    } cases[] = {
+        {"C:\\pos\\logo.jpg", true},
+        {"none", false},
+        {"C:\\pos\\notes.jpg", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.logo);
+        SetLocal("logo", QString::fromLatin1(c.logo));
+        Form1& f = StartUp();
+        EXPECT_EQ(!f.Image8->isHidden(), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(f.Image8->pixmap().size(), f.Image8->size());
+        }
+        f.Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(StartUpTest, ASingleTaxHidesTheSecondTaxsBoxes) {
