@@ -454,6 +454,10 @@ const QList<Index>& MainIndexList() {
         // grid lists the table by day and first punch (as text).
         list << Index{QStringLiteral("TimeClock_Date_in1"),
                       QStringLiteral(R"(CREATE INDEX IF NOT EXISTS "TimeClock_Date_in1" ON "TimeClock"("Date", "in1"))")};
+        // The paycheck walks one employee's days in order, from the first.
+        list << Index{QStringLiteral("TimeClock_employee_Date"),
+                      QStringLiteral(
+                          R"(CREATE INDEX IF NOT EXISTS "TimeClock_employee_Date" ON "TimeClock"(trim("empnumber"), "Date"))")};
         return list;
     }();
     return indexes;

@@ -17,6 +17,7 @@
 #include "inventory/item_editor.h"
 #include "inventory/price_rules.h"
 #include "ui/phrases.h"
+#include "ui/regional.h"
 
 namespace qv {
 namespace {
@@ -91,7 +92,12 @@ bool Form2::ChecksPass(Check which) {
          QStringLiteral("Please enter a valid date"), Phrase(QStringLiteral("PtoPl_G.PEADH")), true},
         {true, Combo1, unchosen(Combo1, &Form2::ClassPrompt), QStringLiteral("Please enter a product class"),
          Pet("PmtoR.Productclass"), false},
-        {false, Text8, [this] { return !TrimSpaces(Text8->text()).isEmpty() && !BoxNumber(Text8->text()); },
+        // A commission beyond an amount a shop could mean would pay "inf".
+        {false, Text8,
+         [this] {
+             const std::optional<double> commission = BoxNumber(Text8->text());
+             return !TrimSpaces(Text8->text()).isEmpty() && !(commission && WithinAmountLimit(*commission));
+         },
          QStringLiteral("Please enter the commission as a (%)from the products price, or just enter ") + kQuote +
              QStringLiteral("0") + kQuote + QStringLiteral(" for no commission on this item"),
          Pet("C.Commission"), false},

@@ -134,7 +134,7 @@ void Form45::ImgCom4_Click() {
         lines << entry(List1) + gap + entry(List2) + gap + entry(List3);
     }
     lines << QString();
-    PrintReport(lines);
+    PrintReport(lines, {QStringLiteral("Low Stock Report")});
 }
 
 void Form45::ImgCom5_Click() {

@@ -273,20 +273,36 @@ double Printer::TextHeight() const {
 
 namespace {
 
-// A new file under the print folder, named by the time; a second one within
-// the same millisecond gets a number.
-std::unique_ptr<QPdfWriter> NewPdfFile(const QString& printerName, const QPageSize& pageSize) {
+// A document's name as the start of a file name: its letters and digits in
+// lower case, anything else between them one dash ("PayCheck Report" is
+// "paycheck-report"); the printer's own word for a document without a name.
+QString FileStem(const QString& docName, const QString& printerName) {
+    QString stem;
+    for (const QChar c : docName) {
+        if (c.isLetterOrNumber())
+            stem += c.toLower();
+        else if (!stem.isEmpty() && !stem.endsWith(QLatin1Char('-')))
+            stem += QLatin1Char('-');
+    }
+    if (stem.endsWith(QLatin1Char('-'))) stem.chop(1);
+    if (!stem.isEmpty()) return stem;
+    return printerName == QLatin1String(ReceiptPdfPrinterName) ? QStringLiteral("receipt") : QStringLiteral("page");
+}
+
+// A new file under the print folder, named for its document and the time; a
+// second one within the same millisecond gets a number.
+std::unique_ptr<QPdfWriter> NewPdfFile(const QString& printerName, const QString& docName,
+                                       const QPageSize& pageSize) {
     QDir().mkpath(PrintFolder());
-    const QString stem =
-        PrintFolder() + QLatin1Char('/') +
-        (printerName == QLatin1String(ReceiptPdfPrinterName) ? QStringLiteral("receipt-") : QStringLiteral("page-")) +
-        Now().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+    const QString stem = PrintFolder() + QLatin1Char('/') + FileStem(docName, printerName) + QLatin1Char('-') +
+                         Now().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
     QString path = stem + QStringLiteral(".pdf");
     for (int n = 2; QFileInfo::exists(path); ++n) path = stem + QStringLiteral("-%1.pdf").arg(n);
     auto writer = std::make_unique<QPdfWriter>(path);
     writer->setResolution(int(kTwipsPerInch));
     writer->setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, QMarginsF()));
     writer->setCreator(QStringLiteral("Restaurant Quorvel"));
+    if (!docName.isEmpty()) writer->setTitle(docName);
     return writer;
 }
 
@@ -300,10 +316,10 @@ QPainter& Printer::Painter() {
         Recorder().SetPageSize(Twips(d.pageSize));
         d.painter->begin(&Recorder());
     } else if (d.printer) {
-        d.printer->setDocName(QStringLiteral("Restaurant Quorvel"));
+        d.printer->setDocName(docName_.isEmpty() ? QStringLiteral("Restaurant Quorvel") : docName_);
         if (!d.painter->begin(d.printer.get())) d.failed = true;
     } else {
-        d.writer = NewPdfFile(name_, d.pageSize);
+        d.writer = NewPdfFile(name_, docName_, d.pageSize);
         if (!d.painter->begin(d.writer.get())) d.failed = true;
     }
     return *d.painter;
@@ -332,7 +348,7 @@ bool Printer::WriteRollPdf() {
                                      QStringLiteral("Receipt roll"), QPageSize::ExactMatch),
                            QPageLayout::Portrait, QMarginsF());
     };
-    std::unique_ptr<QPdfWriter> writer = NewPdfFile(name_, d.pageSize);
+    std::unique_ptr<QPdfWriter> writer = NewPdfFile(name_, docName_, d.pageSize);
     writer->setPageLayout(layout(d.rollPages.first()));
     QPainter painter;
     if (!painter.begin(writer.get())) {
@@ -437,6 +453,7 @@ bool Printer::EndDoc() {
         if (device_->recording) Recorder().EndDocument();
     }
     if (device_) device_->failed = false;
+    docName_.clear();
     pageUsed_ = false;
     pageBottom_ = 0;
     x_ = y_ = 0;

@@ -65,6 +65,14 @@ public:
     // is current then).
     bool Chosen() const { return chosen_; }
 
+    // The name of the document in progress, or of the next one: the print
+    // job's title, and what a PDF file of ours is named for ("PayCheck
+    // Report" gives paycheck-report-<time>.pdf). Until it is set, and again
+    // after each EndDoc, a PDF is named for its printer (receipt-<time>.pdf,
+    // page-<time>.pdf).
+    void SetDocName(const QString& name) { docName_ = name; }
+    QString DocName() const { return docName_; }
+
     QString FontName() const { return fontName_; }
     void SetFontName(const QString& name);
     double FontSize() const { return fontSize_; }  // points
@@ -126,6 +134,7 @@ private:
     void DrawBarcode(const QString& text);
 
     QString name_;
+    QString docName_;
     QString fontName_ = QStringLiteral("Arial");
     double fontSize_ = 10;
     bool bold_ = false;

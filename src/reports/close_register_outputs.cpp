@@ -67,7 +67,7 @@ void Form13::ImgCom4_Click() {
     lines.append(QString());
     for (const TotalLine& t : TotalLines())
         if (t.amount) lines.append(t.printed + *t.amount);
-    PrintReport(lines);
+    PrintReport(lines, {QStringLiteral("Close Register Report")});
 }
 
 void Form13::ImgCom2_Click() {

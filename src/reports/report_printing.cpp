@@ -1,5 +1,6 @@
 #include "reports/report_printing.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "completion/cash_drawer.h"
@@ -30,11 +31,29 @@ void ReadReceiptFont() {
     ReceiptFontSize = ReceiptFontSizeOf(t->Text(QStringLiteral("ReceiptFontSize")));
 }
 
+// The fixed-pitch face of the reports (the report boxes' Courier), at the
+// size set, made smaller until the widest of `lines` fits the page.
+void UseFixedPitchWithin(const QStringList& lines) {
+    Printer& printer = CurrentPrinter();
+    printer.SetFontName(QStringLiteral("Courier"));
+    const auto widest = [&] {
+        double width = 0;
+        for (const QString& line : lines) width = std::max(width, printer.TextWidth(line));
+        return width;
+    };
+    // A face's width grows with its size; what rounding leaves over is
+    // taken off in small steps.
+    for (int step = 0; step < 20 && widest() > printer.ScaleWidth(); ++step)
+        printer.SetFontSize(printer.FontSize() * std::min(0.98, printer.ScaleWidth() / widest()));
+}
+
 }  // namespace
 
-void PrintReport(const QStringList& lines) {
+void PrintReport(const QStringList& lines, const ReportPrintout& printout) {
     GoOnPastFailure([] { ReadReceiptFont(); });
     GoOnPastFailure([] { SelectReportsPrinter(); });
+    CurrentPrinter().SetDocName(printout.name);
+    if (printout.fixedPitch) GoOnPastFailure([&] { UseFixedPitchWithin(lines); });
     for (const QString& line : lines) GoOnPastFailure([&] { CurrentPrinter().Print(line); });
     GoOnPastFailure([] { CurrentPrinter().EndDoc(); });
 }

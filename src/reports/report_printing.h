@@ -5,10 +5,21 @@
 // of the document. Nothing is told when a step fails: the report goes on
 // with the next one, and with no printer that can print nothing comes out.
 
+#include <QString>
 #include <QStringList>
 
 namespace qv {
 
-void PrintReport(const QStringList& lines);
+struct ReportPrintout {
+    // The document's name: the print job's title, and what the PDF file is
+    // named for ("PayCheck Report": paycheck-report-<time>.pdf).
+    QString name;
+    // A listing in columns: printed in the fixed-pitch face of the reports
+    // at the receipt's size, or smaller where its widest line would pass the
+    // page's edge, so that its columns line up and its rules stay on paper.
+    bool fixedPitch = false;
+};
+
+void PrintReport(const QStringList& lines, const ReportPrintout& printout);
 
 }  // namespace qv

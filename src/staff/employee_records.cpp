@@ -128,9 +128,15 @@ bool Form17::BoxesPass() {
     if (TrimSpaces(Text1->text()).isEmpty())
         return refuse(Text1, Tr(QStringLiteral("Please enter an employee number!"), QStringLiteral("PtoPl_G.PEAE"),
                                 QStringLiteral("!")));
+    // An amount beyond what a shop could mean would be paid as "inf" or
+    // printed as "1E+20": refused, saying the limit.
+    const auto refuseLarge = [&refuse](QLineEdit* box) {
+        return refuse(box, QStringLiteral("Please enter an amount below ") + AmountLimitText() + QLatin1Char('!'));
+    };
     if (!ParseNumber(Text4->text()))
         return refuse(Text4,
                       Tr(QStringLiteral("Please enter a payrate!"), QStringLiteral("PtoPl_G.PEAP"), QStringLiteral("!")));
+    if (!ParseAmount(Text4->text())) return refuseLarge(Text4);
     if (Text2->text().isEmpty())
         return refuse(Text2, Tr(QStringLiteral("Please enter the First name of the employee!"),
                                 QStringLiteral("PtoPl_G.PETFNOTE"), QStringLiteral("!")));
@@ -142,7 +148,8 @@ bool Form17::BoxesPass() {
                                  ? QStringLiteral("Please enter deduction notes or simply put \"none\"")
                                  : Phrase(QStringLiteral("PtoPl_G.PED")) + QStringLiteral(" \"none\""));
     for (QLineEdit* box : {Text7.get(), Text8.get(), Text9.get()}) {
-        if (ParseNumber(box->text())) continue;
+        if (ParseAmount(box->text())) continue;
+        if (ParseNumber(box->text())) return refuseLarge(box);
         return refuse(box, LanguageIsEnglish() ? QStringLiteral("Please enter a deduction or simply put \"0\" -zero ")
                                                : Phrase(QStringLiteral("PtoPl_G.PEADO")) + QStringLiteral(" \"0\" - ") +
                                                      Phrase(QStringLiteral("UtoZ.zero")));

@@ -1,8 +1,11 @@
 #include "staff/paycheck.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "db/table_openers.h"
+#include "platform/clock.h"
 #include "platform/text.h"
 #include "reports/report_texts.h"
 #include "ui/globals.h"
@@ -16,20 +19,139 @@ constexpr int kLineWidth = 52;
 
 QString IsoDate(const QDate& date) { return date.toString(Qt::ISODate); }
 
+// A bound just above every stored form of `day` ("2024-03-10",
+// "2024-03-10 12:00:00", "2024-03-10T12:00:00"): its ISO text and a
+// character above those a time of day is written with. Stored days compare
+// with it as days, up to the last one a date column holds (9999-12-31).
+QString AfterDay(const QDate& day) {
+    const QString end(QChar(0x7F));
+    return day.year() > 9999 ? end : IsoDate(day) + end;
+}
+
 // A range of days as bound values: a stored day with a time of day after it
 // still belongs to its day.
-QVariantList DayRange(const QDate& from, const QDate& to) { return {IsoDate(from), IsoDate(to.addDays(1))}; }
+QVariantList DayRange(const QDate& from, const QDate& to) { return {IsoDate(from), AfterDay(to)}; }
 
 bool IsAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
-// The minutes a pair adds; none when one of its times cannot be read. A
-// pair missing a time adds nothing.
-std::optional<long long> PairMinutes(const QString& in, const QString& out) {
-    if (in.size() <= 1 || out.size() <= 1) return 0;
-    const std::optional<int> start = PunchMinutes(in), end = PunchMinutes(out);
-    if (!start || !end) return std::nullopt;
-    return *end - *start;
-}
+// ---- hours --------------------------------------------------------------------------
+
+// A text of one character or none is no time: its pair is not punched yet.
+bool Punched(const QString& text) { return text.size() > 1; }
+
+// The longest shift that runs past midnight. An in left open at the end of
+// its day takes the next day's first punch as its out when that comes
+// within this time; a later punch begins the next shift (the out was
+// forgotten), and the in stays open.
+constexpr qint64 kLongestShiftPastMidnight = 16 * 3600;
+
+// The punches of one employee's day: the six fields of each of its rows,
+// in stored order.
+struct ClockDay {
+    QDate date;
+    QStringList times;
+};
+
+// The employee's days walked in time order, each time placed at the moment
+// it stands for in the shop's time zone, so that a pair across a clock
+// change counts the minutes really worked. Pairs are the day's fields in
+// twos (in1 with out1, ...); when the day before ended on an open in and
+// this day's first punch is its out, the day's pairs begin one field later.
+class WorkedTimeWalk {
+public:
+    WorkedTimeWalk(const QDate& from, const QDate& to) : from_(from), to_(to) {}
+
+    void Day(const ClockDay& day) {
+        const QStringList& t = day.times;
+        qsizetype first = 0;
+        if (CloseOpenShift(day)) first = 1;
+        open_.reset();
+        for (qsizetype i = first; i < t.size(); i += 2) {
+            const QString& inText = t.at(i);
+            const QString outText = t.value(i + 1);
+            if (!Punched(inText)) continue;
+            const std::optional<int> in = PunchMinutes(inText);
+            if (!Punched(outText)) {
+                // The day's last punch, an in: its out may be the next day's first.
+                const bool last = std::none_of(t.begin() + i + 1, t.end(), Punched);
+                if (last && in) open_ = OpenIn{day.date, InMoment(day.date, *in)};
+                continue;
+            }
+            // Of a day outside the range only a shift left open matters.
+            if (!InRange(day.date)) continue;
+            const std::optional<int> out = PunchMinutes(outText);
+            if (!in || !out) {
+                Name(worked_.unreadDays, day.date);
+                continue;
+            }
+            const qint64 start = InMoment(day.date, *in);
+            const std::optional<qint64> end = MomentFrom(day.date, *out, start);
+            if (!end) {
+                Name(worked_.backwardDays, day.date);
+                continue;
+            }
+            Count(day.date, start, *end);
+        }
+    }
+
+    WorkedTime Result() && { return std::move(worked_); }
+
+private:
+    struct OpenIn {
+        QDate day;
+        qint64 moment;
+    };
+
+    // The first moment at or after `notBefore` at which the clock showed
+    // `minutes` on `day`.
+    std::optional<qint64> MomentFrom(const QDate& day, int minutes, qint64 notBefore) const {
+        for (const qint64 moment : Moments(day, minutes))
+            if (moment >= notBefore) return moment;
+        return std::nullopt;
+    }
+
+    QList<qint64> Moments(const QDate& day, int minutes) const {
+        return WallClockMoments(day, QTime(minutes / 60, minutes % 60), zone_);
+    }
+
+    // An in comes after the punches before it: of the two moments of an
+    // hour the clocks went back, the one after them.
+    qint64 InMoment(const QDate& day, int minutes) {
+        const qint64 moment = MomentFrom(day, minutes, last_).value_or(Moments(day, minutes).last());
+        last_ = std::max(last_, moment);
+        return moment;
+    }
+
+    // True when the day's first punch is the out of the shift the day
+    // before left open.
+    bool CloseOpenShift(const ClockDay& day) {
+        if (!open_ || open_->day.addDays(1) != day.date || day.times.isEmpty()) return false;
+        const std::optional<int> out = PunchMinutes(day.times.first());
+        if (!Punched(day.times.first()) || !out) return false;
+        const std::optional<qint64> end = MomentFrom(day.date, *out, open_->moment);
+        if (!end || *end - open_->moment > kLongestShiftPastMidnight) return false;
+        Count(open_->day, open_->moment, *end);
+        return true;
+    }
+
+    // A pair belongs to the day it began on.
+    void Count(const QDate& day, qint64 start, qint64 end) {
+        last_ = std::max(last_, end);
+        if (InRange(day)) worked_.minutes += (end - start) / 60;
+    }
+
+    void Name(QList<QDate>& days, const QDate& day) {
+        if (InRange(day) && !days.contains(day)) days << day;
+    }
+
+    bool InRange(const QDate& day) const { return day >= from_ && day <= to_; }
+
+    QDate from_, to_;
+    const QTimeZone zone_ = ShopTimeZone();  // one for the whole report
+    std::optional<OpenIn> open_;
+    qint64 last_ = std::numeric_limits<qint64>::min();  // the latest moment placed
+    WorkedTime worked_;
+};
 
 // ---- the listing ----------------------------------------------------------------
 
@@ -85,40 +207,48 @@ QString TableLine(const QList<Column>& columns, const QStringList& cells, bool h
 
 }  // namespace
 
-std::optional<int> PunchMinutes(const QString& text) {
+std::optional<int> PunchMinutes(const QString& typed) {
+    const QString text = typed.trimmed();
     qsizetype digits = 0;
     while (digits < text.size() && IsAsciiDigit(text.at(digits))) ++digits;
     // The minutes stand right after the one character that ends the hour.
     const qsizetype minute = digits + 1;
     if (digits == 0 || digits > 4 || text.size() < minute + 2) return std::nullopt;
     if (!IsAsciiDigit(text.at(minute)) || !IsAsciiDigit(text.at(minute + 1))) return std::nullopt;
-    const QString hourText = text.left(digits);
-    int hour = hourText.toInt();
+    int hour = text.left(digits).toInt();
     const int minutes = text.mid(minute, 2).toInt();
-    if (text.endsWith(QLatin1String("PM")) && hourText != QLatin1String("12")) hour += 12;
-    if (text.endsWith(QLatin1String("AM")) && hour == 12) hour = 0;
+    const bool pm = text.endsWith(QLatin1String("PM"), Qt::CaseInsensitive);
+    if (pm || text.endsWith(QLatin1String("AM"), Qt::CaseInsensitive)) {
+        // A 12-hour time: 12 AM is the hour after midnight, 12 PM noon.
+        if (hour < 1 || hour > 12) return std::nullopt;
+        hour = hour % 12 + (pm ? 12 : 0);
+    }
     if (hour > 23 || minutes > 59) return std::nullopt;
     return hour * 60 + minutes;
 }
 
 WorkedTime SumWorkedTime(const QString& empnumber, const QDate& from, const QDate& to) {
-    WorkedTime worked;
+    WorkedTimeWalk walk(from, to);
+    std::optional<ClockDay> day;
+    // Every day before the range too: whether its first day begins with the
+    // out of a shift of the day before depends on the days before that. And
+    // the day after it: the out of its last shift may be there.
     DbHandle file = OpenDatabase(DatabasePath);
     file.db().ForEachRow(
         QStringLiteral(R"(SELECT "Date", "in1", "out1", "in2", "out2", "in3", "out3" FROM "TimeClock" )"
-                       R"(WHERE "Date" >= ?1 AND "Date" < ?2 AND trim("empnumber") = ?3 COLLATE BINARY ORDER BY rowid)"),
-        DayRange(from, to) << TrimSpaces(empnumber), [&worked](const QVariantList& row) {
-            bool unread = false;
-            for (int pair = 0; pair < 3; ++pair) {
-                const std::optional<long long> minutes =
-                    PairMinutes(row.at(1 + 2 * pair).toString(), row.at(2 + 2 * pair).toString());
-                if (minutes) worked.minutes += *minutes;
-                unread = unread || !minutes;
+                       R"(WHERE "Date" < ?1 AND trim("empnumber") = ?2 COLLATE BINARY ORDER BY "Date", rowid)"),
+        {AfterDay(to.addDays(1)), TrimSpaces(empnumber)}, [&](const QVariantList& row) {
+            const QDate date = QDate::fromString(row.at(0).toString().left(10), Qt::ISODate);
+            if (!date.isValid()) return;
+            if (day && day->date != date) {
+                walk.Day(*day);
+                day.reset();
             }
-            const QDate day = QDate::fromString(row.at(0).toString().left(10), Qt::ISODate);
-            if (unread && !worked.unreadDays.contains(day)) worked.unreadDays << day;
+            if (!day) day = ClockDay{date, {}};
+            for (qsizetype i = 1; i < row.size(); ++i) day->times << row.at(i).toString();
         });
-    return worked;
+    if (day) walk.Day(*day);
+    return std::move(walk).Result();
 }
 
 CommissionEarned SumCommission(const QString& empnumber, const QDate& from, const QDate& to) {

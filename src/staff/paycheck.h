@@ -19,22 +19,26 @@ namespace qv {
 
 // A punch time as minutes after midnight: the hour (the digits before the
 // first other character), then two minute digits after that one character;
-// "PM" at the end adds twelve hours to an hour other than 12, "AM" at the
-// end makes the hour 12 the hour after midnight; the seconds do not count.
-// "9:05:33 AM" is 545, "12:10:00 AM" 10, "17:30" 1050. None for a text that
-// gives no hour and two minute digits, an hour beyond 0 to 23 or minutes
+// "PM" at the end, in any letter case, makes an hour of 1 to 12 an
+// afternoon one and "AM" makes the hour 12 the hour after midnight; the
+// seconds do not count. "9:05:33 AM" is 545, "4:30 pm" 990, "12:10:00 AM"
+// 10, "17:30" 1050. None for a text that gives no hour and two minute
+// digits, an hour beyond 0 to 23 (1 to 12 before "AM" or "PM") or minutes
 // above 59.
 std::optional<int> PunchMinutes(const QString& text);
 
 struct WorkedTime {
     long long minutes = 0;
-    // The days of rows holding a time that could not be read (its pair was
-    // left out), in order, each once.
+    // The days of pairs left out, in order, each once: a time that could not
+    // be read, or an out before its in.
     QList<QDate> unreadDays;
+    QList<QDate> backwardDays;
 };
-// Each pair of the employee's rows adds its out-minute less its in-minute,
-// with its sign; a pair missing a time (a text of one character or none)
-// adds nothing.
+// The minutes the employee's pairs of the range add, each counted as it
+// really passed in the shop's time zone. Punches pair in time order across
+// midnight: a shift whose out is the next day's first punch belongs to the
+// day it began on, and that day's pairs begin with its next punch. A pair
+// missing a time (a text of one character or none) adds nothing.
 WorkedTime SumWorkedTime(const QString& empnumber, const QDate& from, const QDate& to);
 
 struct CommissionEarned {

@@ -183,10 +183,11 @@ void Form20::ImgCom4_Click() {
 
 void Form20::ImgCom1_Click() {
     PressButtonPause(ImgCom1, ClkImgCom1);
-    // The report as it stands, an empty one too, one line under the other.
+    // The report as it stands, an empty one too, one line under the other,
+    // its listing in columns.
     QStringList lines = report_.split(QStringLiteral("\r\n"));
     if (report_.endsWith(QStringLiteral("\r\n"))) lines.removeLast();
-    PrintReport(lines);
+    PrintReport(lines, {QStringLiteral("PayCheck Report"), true});
     ImgCom4_Click();
 }
 

@@ -4,6 +4,7 @@
 // condition, written into the report box.
 
 #include <QLineEdit>
+#include <cmath>
 #include <optional>
 
 #include "db/table_openers.h"
@@ -30,6 +31,9 @@ struct PayData {
     double payRate = 0;
     QString deductionText;
     double deductions[3] = {0, 0, 0};
+    // The field whose stored amount no shop could mean ("1e308" written
+    // before amounts were limited), which no paycheck pays; empty when none.
+    QString outOfLimit;
 };
 
 // A stored amount as the deduction line shows it: "0", "12.5"; nothing
@@ -50,10 +54,12 @@ PayData ReadPayData(const QString& typed) {
     pay.hourly = e.YesNo(QStringLiteral("hourly"));
     pay.commission = e.YesNo(QStringLiteral("commision"));
     pay.payRate = e.Number(QStringLiteral("payrate"));
+    if (!WithinAmountLimit(pay.payRate)) pay.outOfLimit = QStringLiteral("payrate");
     for (int i = 0; i < 3; ++i) {
         const QString field = QStringLiteral("deduction%1").arg(i + 1);
         pay.deductions[i] = e.Number(field);
         pay.deductionText += QStringLiteral(" - ") + CurrencySymbol + StoredAmountText(e.Value(field));
+        if (pay.outOfLimit.isEmpty() && !WithinAmountLimit(pay.deductions[i])) pay.outOfLimit = field;
     }
     return pay;
 }
@@ -101,6 +107,12 @@ void Form20::CalculatePayCheck() {
                           .join(QLatin1Char(' ')));
 
     const PayData pay = ReadPayData(Text3->text());
+    // In English in every language, like the other messages no phrase was made for.
+    const auto refuseToPay = [&refuse, this](const QString& why) { refuse(Text3, why, why); };
+    if (!pay.outOfLimit.isEmpty())
+        return refuseToPay(QStringLiteral("This employee's %1 is not an amount a paycheck can pay (it must be below %2): "
+                                          "please correct it in the employee table.")
+                               .arg(pay.outOfLimit, AmountLimitText()));
     QStringList lines = {
         Label("Employee Name: ", "DtoE.employee", ": ") + Text4->text(),
         Label("Employee Number: ", "DtoE.EN", ": ") + Text3->text(),
@@ -109,10 +121,9 @@ void Form20::CalculatePayCheck() {
     };
 
     double hours = 0;
-    QList<QDate> unreadDays;
+    WorkedTime worked;
     if (!Text4->text().isEmpty() && pay.hourly) {
-        const WorkedTime worked = SumWorkedTime(pay.empnumber, *from, *to);
-        unreadDays = worked.unreadDays;
+        worked = SumWorkedTime(pay.empnumber, *from, *to);
         hours = worked.minutes / 60.0;
         lines << kRule << Title(QStringLiteral("                       HOURLY PAY :                 "), "FtoH.hourly")
               << kRule << Label("Hours Worked : ", "H2.hw", " : ") + HoursText(hours)
@@ -131,10 +142,17 @@ void Form20::CalculatePayCheck() {
               << Label("Earned commission: ", "DtoE.EC", ": ") + FormatMoneyGrouped(commission);
     }
 
+    // Only amounts on file beyond any a shop means (a price or an item's
+    // commission written by another program) could make these too large to
+    // show; such a paycheck is not written at all.
+    // The net pay takes the commission as the report shows it, the hourly
+    // pay as calculated.
+    const double net = RoundMoney(commission) + hourlyPay - pay.deductions[0] - pay.deductions[1] - pay.deductions[2];
+    if (!std::isfinite(hourlyPay) || !std::isfinite(commission) || !std::isfinite(net))
+        return refuseToPay(QStringLiteral("The pay of this report is too large to be shown: please check the prices and "
+                                          "the commissions of the items this employee sold."));
+
     if (pay.hourly || pay.commission) {
-        // The net pay takes the commission as the report shows it, the
-        // hourly pay as calculated.
-        const double net = RoundMoney(commission) + hourlyPay - pay.deductions[0] - pay.deductions[1] - pay.deductions[2];
         lines << Label("Gross Pay : ", "G2.gp", " : ") +
                      (LanguageIsEnglish() ? QStringLiteral("(Hourly: ")
                                           : QStringLiteral("(") + Phrase(QStringLiteral("FtoH.hourly")) +
@@ -148,13 +166,18 @@ void Form20::CalculatePayCheck() {
     SetReport(lines.join(kCrLf) + kCrLf);
     wait.reset();
 
-    if (!unreadDays.isEmpty()) {
-        QStringList days;
-        for (const QDate& day : unreadDays) days << DateText(day);
-        MsgBox(QStringLiteral("Some time clock entries could not be read and were left out: ") +
-                   days.join(QStringLiteral(", ")),
-               vbCritical, QStringLiteral("Error"));
-    }
+    // The pairs left out, named by their days, so that they can be put
+    // right in the entry editor.
+    QStringList leftOut;
+    const auto name = [&leftOut](const QString& what, const QList<QDate>& days) {
+        if (days.isEmpty()) return;
+        QStringList texts;
+        for (const QDate& day : days) texts << DateText(day);
+        leftOut << what + texts.join(QStringLiteral(", "));
+    };
+    name(QStringLiteral("Some time clock entries could not be read and were left out: "), worked.unreadDays);
+    name(QStringLiteral("Some time clock entries end before they begin and were left out: "), worked.backwardDays);
+    if (!leftOut.isEmpty()) MsgBox(leftOut.join(QLatin1Char('\n')), vbCritical, QStringLiteral("Error"));
 }
 
 }  // namespace qv

@@ -126,6 +126,20 @@ std::optional<double> ParseStoredNumber(const QString& text) {
     return v;
 }
 
+bool WithinAmountLimit(double value) { return std::fabs(value) < kAmountLimit; }
+
+std::optional<double> ParseAmount(const QString& text) {
+    const std::optional<double> v = ParseNumber(text);
+    if (!v || !WithinAmountLimit(*v)) return std::nullopt;
+    return v;
+}
+
+QString AmountLimitText() {
+    QLocale grouping = Regional();
+    grouping.setNumberOptions(QLocale::DefaultNumberOptions);
+    return grouping.toString(kAmountLimit, 'f', 0);
+}
+
 QString NumberText(double value) { return Regional().toString(value, 'g', 15); }
 
 QString ShortDate(const QDate& date) {

@@ -52,6 +52,17 @@ std::optional<double> ParseNumber(const QString& text, const QLocale& locale);
 // whatever the regional settings; none when it is not a finite number.
 std::optional<double> ParseStoredNumber(const QString& text);
 
+// Amounts of money a shop can mean: below a million millions either way,
+// where every cent (every thousandth) is still exact and an amount shows as
+// its digits, not as "1E+20". Pay rates, deductions and commissions are
+// typed and paid within it.
+inline constexpr double kAmountLimit = 1e12;
+bool WithinAmountLimit(double value);
+// A typed amount: a number the one reader takes, within the limit.
+std::optional<double> ParseAmount(const QString& text);
+// The limit as a message names it, with digit grouping: "1,000,000,000,000".
+QString AmountLimitText();
+
 // A typed number brought to a whole one: the nearest, a half going to the
 // even neighbour ("2.5" is 2, "3.5" is 4); none when the text is no number
 // or the whole number lies outside lowest..highest.

@@ -16,6 +16,7 @@
 #include "staff/employee_grid.h"
 #include "staff_fixture.h"
 #include "ui/multi_line_box.h"
+#include "ui/regional.h"
 
 namespace qv {
 namespace {
@@ -57,6 +58,7 @@ protected:
 
 TEST_F(EmployeeEditorTest, TheChecksRunInOrderAndPutTheFocusOnTheBoxAtFault) {
     const QString deduction = R"(Please enter a deduction or simply put "0" -zero )";
+    const QString large = "Please enter an amount below " + AmountLimitText() + "!";
     struct Case {
         const char* name;
         std::function<void(Form17&)> change;
@@ -81,6 +83,9 @@ TEST_F(EmployeeEditorTest, TheChecksRunInOrderAndPutTheFocusOnTheBoxAtFault) {
          &Form17::Text4},
         {"\"inf\" is no pay rate", [](Form17& f) { f.Text4->setText("inf"); }, "Please enter a payrate!",
          &Form17::Text4},
+        // Amounts no shop means would be paid as "inf" or printed as "1E+20".
+        {"a pay rate of 1e308", [](Form17& f) { f.Text4->setText("1e308"); }, large, &Form17::Text4},
+        {"a pay rate at the limit", [](Form17& f) { f.Text4->setText("1000000000000"); }, large, &Form17::Text4},
         {"first name", [](Form17& f) { f.Text2->clear(); }, "Please enter the First name of the employee!",
          &Form17::Text2},
         {"last name", [](Form17& f) { f.Text3->clear(); }, "Please enter the Last name of the employee!",
@@ -92,6 +97,16 @@ TEST_F(EmployeeEditorTest, TheChecksRunInOrderAndPutTheFocusOnTheBoxAtFault) {
          &Form17::Text8},
         {"third deduction", [](Form17& f) { f.Text9->setText("1e999"); }, deduction,
          &Form17::Text9},
+        {"a deduction of 99999999999999999999", [](Form17& f) { f.Text8->setText("99999999999999999999"); }, large,
+         &Form17::Text8},
+        {"a negative deduction beyond the limit", [](Form17& f) { f.Text7->setText("-1e12"); }, large,
+         &Form17::Text7},
+        {"amounts just below the limit pass",
+         [](Form17& f) {
+             f.Text4->setText("999999999999.99");
+             f.Text9->setText("-999999999999.99");
+         },
+         {}, nullptr},
         {"zero and negative deductions pass",
          [](Form17& f) {
              f.Text7->setText("0");

@@ -10,12 +10,18 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QRegularExpression>
+#include <QDir>
 #include <QPlainTextEdit>
+#include <ctime>
 
 #include "platform/printer.h"
 #include "support/qt_printers.h"
 #include "reports/report_texts.h"
 #include "staff/paycheck.h"
+#include "staff/time_clock.h"
+#include "staff/time_clock_editor.h"
+#include "support/modal_answers.h"
+#include "support/pdf_words.h"
 #include "time_clock_fixture.h"
 
 namespace qv {
@@ -161,6 +167,9 @@ TEST(PunchMinutesTest, ReadsThePunchFormAndRefusesWhatIsNoTime) {
         {"9.30 AM", 570},     {"0:05", 5},           {"lunch", {}},        {"9", {}},
         {"9:5 AM", {}},       {":30:00 PM", {}},     {"13:00:00 PM", {}},  {"24:00", {}},
         {"9:60:00 AM", {}},   {"99999:00", {}},      {"９:05 AM", {}},       {"", {}},
+        // Typed in the entry editor: the marker in any letter case, blanks around.
+        {"4:30 pm", 990},     {"4:30pm", 990},       {"12:15 am", 15},     {"12:15 Pm", 735},
+        {" 9:05 AM ", 545},   {"0:30 PM", {}},       {"13:00 pm", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(PunchMinutes(QString::fromUtf8(c.text)), c.minutes) << c.text;
 }
@@ -181,7 +190,6 @@ TEST_F(PayCheckTest, HoursAreSummedFromTheEmployeesPairsInTheRange) {
          {{day, {"8:00:00 AM", "12:00:00 PM", "12:30:00 PM", "4:00:00 PM", "4:30:00 PM", "9:00:00 PM"}}},
          "12",
          "120.00"},
-        {"a negative pair", {{day, {"5:00:00 PM", "9:00:00 AM", "", "", "", ""}}}, "-8", "-80.00"},
         {"across noon", {{day, {"12:10:00 PM", "1:40:00 PM", "", "", "", ""}}}, "1.5", "15.00"},
         {"after midnight", {{day, {"12:10:00 AM", "6:00:00 AM", "", "", "", ""}}}, "5.833333", "58.33"},
         {"both end days",
@@ -234,10 +242,139 @@ TEST_F(PayCheckTest, UnreadableTimesAreLeftOutAndNamed) {
     EXPECT_EQ(After(lines, "Hours Worked : "), "2.5");
     ASSERT_EQ(RecordedMsgBoxes().size(), 1);
     const MsgBoxRecord m = RecordedMsgBoxes().first();
-    const QStringList days = {DateText(QDate(2024, 3, 10)), DateText(QDate(2024, 3, 12)), DateText(QDate(2024, 3, 11))};
+    // In the order of the days, as the pairs are walked.
+    const QStringList days = {DateText(QDate(2024, 3, 10)), DateText(QDate(2024, 3, 11)), DateText(QDate(2024, 3, 12))};
     EXPECT_EQ(m.prompt, "Some time clock entries could not be read and were left out: " + days.join(", "));
     EXPECT_EQ(m.title, "Error");
     EXPECT_EQ(m.icon, vbCritical);
+}
+
+TEST_F(PayCheckTest, AnOutBeforeItsInIsNamedWithItsDayAndNeverPaid) {
+    AddPayEmployee({"H1", "Hal", "Ng", true, false, 10});
+    AddDay("H1", QDate(2024, 3, 10), {"5:00:00 PM", "9:00:00 AM", "1:00:00 PM", "2:00:00 PM"});
+    AddDay("H1", QDate(2024, 3, 11), {"9:00:00 AM", "lunch"});
+    AddDay("H1", QDate(2024, 3, 12), {"4:30:00 PM", "4:00:00 PM"});
+    const QStringList lines = ReportLines("H1");
+    EXPECT_EQ(After(lines, "Hours Worked : "), "1");
+    EXPECT_EQ(After(lines, "Net Hourly Pay : "), "10.00");
+    ASSERT_EQ(RecordedMsgBoxes().size(), 1);
+    EXPECT_EQ(RecordedMsgBoxes().first().prompt,
+              "Some time clock entries could not be read and were left out: " + DateText(QDate(2024, 3, 11)) +
+                  "\nSome time clock entries end before they begin and were left out: " +
+                  DateText(QDate(2024, 3, 10)) + ", " + DateText(QDate(2024, 3, 12)));
+}
+
+TEST_F(PayCheckTest, ATimeTypedInTheEntryEditorReadsInAnyLetterCase) {
+    AddPayEmployee({"H1", "Hal", "Ng", true, false, 10});
+    const QDate day(2024, 3, 10);
+    AddDay("H1", day, {"9:00:00 AM"});
+    Form26& editor = screen<Form26>();
+    editor.Show();
+    editor.Text9->setText(ShortDate(day));
+    editor.Text1->setText("H1");
+    editor.ImgCom4_Click();
+    editor.Text4->setText("4:30 pm");
+    editor.ImgCom2_Click();
+    EXPECT_EQ(test::MessagePrompts(), QStringList{"Operation completed!"});
+    ClearRecordedMsgBoxes();
+    const QStringList lines = ReportLines("H1");
+    EXPECT_EQ(After(lines, "Hours Worked : "), "7.5");
+    EXPECT_EQ(After(lines, "Net Hourly Pay : "), "75.00");
+    EXPECT_TRUE(RecordedMsgBoxes().isEmpty());
+}
+
+TEST_F(PayCheckTest, AShiftPastMidnightIsOneShiftOfTheDayItBegan) {
+    AddPayEmployee({"H1", "Hal", "Ng", true, false, 10});
+    const QDate d1(2024, 3, 10), d2 = d1.addDays(1), d3 = d1.addDays(2);
+    // As the punch screen writes them: the punch after midnight starts the
+    // next day's row.
+    for (const auto& [day, time] : {std::pair{d1, QTime(22, 0)}, std::pair{d2, QTime(0, 40)},
+                                    std::pair{d2, QTime(9, 0)}, std::pair{d2, QTime(17, 0)}})
+        Punch("H1", QDateTime(day, time));
+    const QList<std::pair<QDate, QStringList>> punched = {
+        {d1, {"10:00:00 PM", "", "", "", "", ""}}, {d2, {"12:40:00 AM", "9:00:00 AM", "5:00:00 PM", "", "", ""}}};
+    const struct {
+        const char* name;
+        QList<std::pair<QDate, QStringList>> rows;  // none: the punched ones
+        QDate from, to;
+        const char* hours;
+    } cases[] = {
+        {"22:00 to 00:40, then 9:00 to 17:00", {}, d1, d2, "10.66667"},
+        {"the shift belongs to the day it began", {}, d1, d1, "2.666667"},
+        {"the next day pays its own shift only", {}, d2, d2, "8"},
+        {"nights on end", {{d1, {"10:00:00 PM"}}, {d2, {"6:00:00 AM", "10:00:00 PM"}}, {d3, {"6:00:00 AM"}}}, d2, d2,
+         "8"},
+        {"an out forgotten: the next morning's punch begins a shift",
+         {{d1, {"9:00:00 AM"}}, {d2, {"8:30:00 AM", "5:00:00 PM"}}}, d1, d2, "8.5"},
+        {"a day between: no shift runs past midnight",
+         {{d1, {"10:00:00 PM"}}, {d3, {"12:40:00 AM", "9:00:00 AM"}}}, d1, d3, "8.333333"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.rows.isEmpty()) {
+            Sql("DELETE FROM TimeClock");
+            for (const auto& [day, times] : c.rows) AddDay("H1", day, times);
+        } else {
+            EXPECT_EQ(ClockRows(), (QList<QStringList>{Day("H1", d1, punched[0].second), Day("H1", d2, punched[1].second)}));
+        }
+        EXPECT_EQ(After(ReportLines("H1", c.from, c.to), "Hours Worked : "), c.hours);
+        EXPECT_TRUE(RecordedMsgBoxes().isEmpty());
+    }
+}
+
+// The shop's time zone for one test: New York's clocks, given as a rule so
+// that no zone database is needed.
+class ShopTimeZone {
+public:
+    explicit ShopTimeZone(const char* zone) : kept_(qgetenv("TZ")), had_(qEnvironmentVariableIsSet("TZ")) {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~ShopTimeZone() {
+        if (had_)
+            qputenv("TZ", kept_);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    QByteArray kept_;
+    bool had_;
+};
+
+TEST_F(PayCheckTest, PairsOnTheDaysOfAClockChangeCountTheMinutesReallyWorked) {
+    const ShopTimeZone newYork("EST5EDT,M3.2.0,M11.1.0");
+    AddPayEmployee({"H1", "Hal", "Ng", true, false, 10});
+    const QDate back(2024, 11, 3), forward(2024, 3, 10);
+    const struct {
+        const char* name;
+        QList<std::pair<QDate, QStringList>> rows;
+        const char* hours;
+        const char* pay;
+    } cases[] = {
+        {"30 minutes over the hour the clocks go back", {{back, {"1:45:00 AM", "1:15:00 AM"}}}, "0.5", "5.00"},
+        {"a night over the hour the clocks go back", {{back, {"12:30:00 AM", "3:30:00 AM"}}}, "4", "40.00"},
+        {"a break in the hour shown twice",
+         {{back, {"12:30:00 AM", "1:40:00 AM", "1:10:00 AM", "3:00:00 AM"}}},
+         "3",
+         "30.00"},
+        {"an hour over the hour the clocks skip", {{forward, {"1:30:00 AM", "3:30:00 AM"}}}, "1", "10.00"},
+        {"a shift past midnight over the skipped hour",
+         {{forward.addDays(-1), {"10:00:00 PM"}}, {forward, {"3:00:00 AM"}}},
+         "4",
+         "40.00"},
+        {"the day after", {{forward.addDays(1), {"9:00:00 AM", "5:00:00 PM"}}}, "8", "80.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sql("DELETE FROM TimeClock");
+        for (const auto& [day, times] : c.rows) AddDay("H1", day, times);
+        const QStringList lines = ReportLines("H1", QDate(2024, 3, 1), QDate(2024, 11, 30));
+        EXPECT_EQ(After(lines, "Hours Worked : "), c.hours);
+        EXPECT_EQ(After(lines, "Net Hourly Pay : "), c.pay);
+        EXPECT_TRUE(RecordedMsgBoxes().isEmpty());
+    }
 }
 
 TEST_F(PayCheckTest, TheEmployeeFoundCountsItsRowsWhateverBlanksAndCaseWereTyped) {
@@ -313,6 +450,64 @@ TEST_F(PayCheckTest, NetPayTakesTheRoundedCommissionAndTheUnroundedHourlyPay) {
         EXPECT_EQ(lines.at(lines.indexOf(QRegularExpression("Net Pay : .*")) - 1),
                   " - $" + NumberText(c.deduction) + " - $0 - $") << "a deduction not given adds nothing";
     }
+}
+
+TEST_F(PayCheckTest, AmountsNoShopMeansAreRefusedAndNoPayIsInfinite) {
+    AddItem("A1", 100);
+    const QString limit = AmountLimitText();
+    const struct {
+        const char* name;
+        const char* change;
+        QString message;
+    } cases[] = {
+        {"a pay rate of 1e308", "UPDATE Employee SET payrate = 1e308",
+         "This employee's payrate is not an amount a paycheck can pay (it must be below " + limit +
+             "): please correct it in the employee table."},
+        {"a deduction of 99999999999999999999", "UPDATE Employee SET deduction2 = 99999999999999999999",
+         "This employee's deduction2 is not an amount a paycheck can pay (it must be below " + limit +
+             "): please correct it in the employee table."},
+        {"a line's amount written by another program", "UPDATE Cross SET price = 1e308",
+         "The pay of this report is too large to be shown: please check the prices and the commissions of the items "
+         "this employee sold."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sql("DELETE FROM Employee WHERE empnumber = 'P1'");
+        Sql("DELETE FROM Invoice");
+        Sql("DELETE FROM Cross");
+        AddPayEmployee({"P1", "Pat", "Ng", true, true, 10});
+        AddInvoice(1, QDate(2024, 3, 10), "P1", {{"A1", 1, 20}});
+        const QString before = Calculate("P1");
+        ASSERT_TRUE(before.contains("Net Pay : "));
+        Sql(c.change);
+        EXPECT_EQ(Calculate("P1"), before) << "the report stays as it was";
+        ASSERT_EQ(RecordedMsgBoxes().size(), 1);
+        EXPECT_EQ(RecordedMsgBoxes().first().prompt, c.message);
+        EXPECT_EQ(Report().Window()->focusWidget(), Report().Text3.get());
+        ClearRecordedMsgBoxes();
+    }
+
+    // The largest pay rate taken shows as digits.
+    Sql("UPDATE Employee SET payrate = 999999999999.99");
+    Sql("UPDATE Cross SET price = 20");
+    AddDay("P1", QDate(2024, 3, 10), {"9:00:00 AM", "10:00:00 AM"});
+    const QStringList lines = ReportLines("P1");
+    EXPECT_EQ(After(lines, "Net Hourly Pay : "), "999999999999.99");
+    EXPECT_TRUE(RecordedMsgBoxes().isEmpty());
+}
+
+TEST_F(PayCheckTest, AToDateAtTheEndOfTheCalendarIsComparedAsADate) {
+    AddPayEmployee({"H1", "Hal", "Ng", true, true, 10});
+    AddItem("A1", 10);
+    const QDate day(2024, 3, 10);
+    AddDay("H1", day, {"9:00:00 AM", "10:00:00 AM"});
+    AddInvoice(1, day, "H1", {{"A1", 1, 20}});
+    const QStringList lines = ReportLines("H1", QDate(2024, 1, 1), QDate(9999, 12, 31));
+    EXPECT_EQ(After(lines, "Pay Period : From "), DateText(QDate(2024, 1, 1)) + " To " + DateText(QDate(9999, 12, 31)));
+    EXPECT_EQ(After(lines, "Hours Worked : "), "1");
+    EXPECT_EQ(After(lines, "Invoices Tendered: "), "1");
+    EXPECT_EQ(After(lines, "Earned commission: "), "2.00");
+    EXPECT_EQ(After(lines, "Price: "), "$20.00");
 }
 
 // ---- the listing --------------------------------------------------------------------------
@@ -503,7 +698,10 @@ TEST_F(PayCheckTest, PrintPutsTheReportOnTheReportsPrinterAndEmptiesTheScreen) {
     QStringList printed;
     for (const PrintedText& t : PrintRecording().texts) {
         printed << t.text;
-        EXPECT_EQ(t.fontName, "Courier New");
+        // The fixed-pitch face of the reports at the receipt's size: the
+        // page holds the widest line.
+        EXPECT_EQ(t.fontName, "Courier");
+        EXPECT_EQ(t.fontSize, 9);
     }
     printed.removeAll(QString());
     QStringList expected = lines;
@@ -520,6 +718,71 @@ TEST_F(PayCheckTest, PrintPutsTheReportOnTheReportsPrinterAndEmptiesTheScreen) {
     EXPECT_EQ(PrintRecording().texts.size(), printedBefore);
     EXPECT_EQ(f.ReportText(), "");
     EXPECT_TRUE(RecordedMsgBoxes().isEmpty());
+}
+
+TEST_F(PayCheckTest, ThePrintedPayCheckIsAPdfNamedForItWithItsColumnsAlignedWithinThePage) {
+    RecordPrinting(false);
+    {
+        // The reports printer is the 80 mm roll: the narrowest paper a
+        // report goes to.
+        auto t = OpenLocalSetup();
+        t->Edit();
+        t->SetValue("ReportsPrinter", "0");
+        t->Update();
+        auto receipt = OpenSetup6();
+        receipt->Edit();
+        receipt->SetValue("ReceiptFontName", "Arial");
+        receipt->SetValue("ReceiptFontSize", "10");
+        receipt->Update();
+    }
+    ASSERT_EQ(InstalledPrinters().first(), ReceiptPdfPrinterName);
+    AddPayEmployee({"C1", "Cy", "Rho", true, true, 10});
+    AddItem("A100", 10);
+    AddItem("SIDE-SALAD-LARGE", 5);
+    AddInvoice(1, QDate(2024, 3, 4), "C1", {{"A100", 2, 10.00}, {"SIDE-SALAD-LARGE", 1, 1234.5}});
+    AddDay("C1", QDate(2024, 3, 4), {"9:00:00 AM", "5:30:00 PM"});
+    QStringList lines = ReportLines("C1");
+    Report().ImgCom1_Click();
+
+    const QStringList files = QDir(PrintFolder()).entryList({"*.pdf"}, QDir::Files);
+    ASSERT_EQ(files.size(), 1) << files.join(", ").toStdString();
+    EXPECT_TRUE(files.first().startsWith("paycheck-report-")) << files.first().toStdString();
+    const QList<test::PdfWord> words = test::PdfWords(PrintFolder() + "/" + files.first());
+    ASSERT_FALSE(words.isEmpty()) << "pdftotext (poppler-utils) is installed by scripts/setup";
+
+    // The words of each printed line, top to bottom: the report's lines that
+    // are not empty.
+    lines.removeAll(QString());
+    QList<QList<test::PdfWord>> printed;
+    for (const test::PdfWord& w : words) {
+        if (printed.isEmpty() || std::abs(printed.last().first().box.top() - w.box.top()) > 1) printed.append(QList<test::PdfWord>());
+        printed.last().append(w);
+    }
+    ASSERT_EQ(printed.size(), lines.size());
+    // One pitch for every character: the rule's width over its length.
+    const test::PdfWord& rule = printed.at(lines.indexOf(QString(52, '_'))).first();
+    const double pitch = rule.box.width() / 52, left = rule.box.left();
+    const double rollWidth = 80 / 25.4 * 72;
+    for (int i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(lines.at(i).toStdString());
+        // Each word where its character stands in the line, in one pitch.
+        qsizetype from = 0;
+        const QStringList expected = lines.at(i).split(' ', Qt::SkipEmptyParts);
+        ASSERT_EQ(printed.at(i).size(), expected.size());
+        for (int w = 0; w < expected.size(); ++w) {
+            const test::PdfWord& word = printed.at(i).at(w);
+            from = lines.at(i).indexOf(expected.at(w), from);
+            EXPECT_EQ(word.text, expected.at(w));
+            EXPECT_NEAR(word.box.left(), left + from * pitch, 0.3) << word.text.toStdString();
+            EXPECT_NEAR(word.box.width(), expected.at(w).size() * pitch, 0.3) << word.text.toStdString();
+            EXPECT_GE(word.box.left(), 0);
+            EXPECT_LE(word.box.right(), rollWidth) << "within the roll";
+            from += expected.at(w).size();
+        }
+    }
+    const auto widest = std::max_element(lines.begin(), lines.end(),
+                                         [](const QString& a, const QString& b) { return a.size() < b.size(); });
+    EXPECT_GT(widest->size(), 52) << "the listing is wider than the rules";
 }
 
 TEST_F(PayCheckTest, CalculatePayOpensTheReportOnlyWithItsRight) {
