@@ -223,7 +223,37 @@ void SetSessionPassword(TypedPassword typed) {
 
 // ---- start-up -----------------------------------------------------------------
 
-void HashPlainPasswordsAtStart() {
+namespace {
+
+// The plain log-in passwords of the shared Employee table, each replaced by
+// its hash. The hashes are made before the write lock is taken (each takes a
+// moment); the writes are one transaction, and each replaces only the text it
+// was made from, so that a password another register changed meanwhile, or
+// hashed the same way at the same start, is left as it is.
+void HashPlainEmployeePasswords() {
+    DbHandle file = OpenDatabase(DatabasePath);
+    Database& db = file.db();
+    QList<std::pair<QVariant, QString>> plain;  // rowid, password
+    db.ForEachRow(QStringLiteral(R"(SELECT rowid, "EmpPass" FROM "Employee" ORDER BY rowid)"), {},
+                  [&plain](const QVariantList& row) {
+                      const QString stored = row.at(1).toString();
+                      if (!stored.isEmpty() && !IsMarker(stored) && !IsPasswordHash(stored))
+                          plain.append({row.at(0), stored});
+                  });
+    if (plain.isEmpty()) return;
+    QHash<QString, QString> hashes;  // one hash for a password several employees share
+    for (const auto& [rowid, password] : plain)
+        if (!hashes.contains(password)) hashes.insert(password, HashPassword(password));
+    InOneTransaction(db, [&] {
+        for (const auto& [rowid, password] : plain)
+            db.Execute(QStringLiteral(R"(UPDATE "Employee" SET "EmpPass" = ?1 WHERE rowid = ?2 AND "EmpPass" = ?3 COLLATE BINARY)"),
+                       {hashes.value(password), rowid, password});
+    });
+}
+
+// The plain manager passwords of the register's own Setup rows, and an
+// unchanged factory password stored at an old cost or salt, hashed anew.
+void HashPlainManagerPasswords() {
     QStringList managerPasswords;
     {
         auto setup = OpenLocalSetup();
@@ -254,6 +284,13 @@ void HashPlainPasswordsAtStart() {
         setup->Update();
     }
     setup.Close();
+}
+
+}  // namespace
+
+void HashPlainPasswordsAtStart() {
+    HashPlainManagerPasswords();
+    HashPlainEmployeePasswords();
 }
 
 }  // namespace qv

@@ -11,8 +11,9 @@
 // they still match, and the log-in that matches one stores it again at the
 // present cost. The markers "none" (an employee without a log-in) and
 // "disabled" (the manager switched passwords off) are stored as they are.
-// Files from before hashing hold plain passwords: those are compared as they
-// stand and replaced by their hash at the next successful log-in.
+// Files from before hashing hold plain passwords: the start replaces them
+// by their hash, and one met before that (a row another program wrote
+// since) is compared as it stands and replaced at its log-in.
 //
 // A log-in hashes what was typed once (TypedPassword) and compares that with
 // every stored value, so it costs one hash whatever the number of employees;
@@ -84,9 +85,9 @@ bool IsFactoryManagerPassword(const QString& stored);
 const TypedPassword& SessionTypedPassword();
 void SetSessionPassword(TypedPassword typed);
 
-// A plain Managerpass of the register's Setup row is replaced by its hash.
-// Called at start-up, once the register's settings (the shared database's
-// path) are read.
+// A plain Managerpass of the register's Setup row, and every plain EmpPass
+// of the shared Employee table, is replaced by its hash. Called at start-up,
+// once the register's settings (the shared database's path) are read.
 void HashPlainPasswordsAtStart();
 
 }  // namespace qv

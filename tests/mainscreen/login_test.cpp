@@ -313,14 +313,20 @@ TEST_F(LogInTest, StoredPasswordsAreHashesThatOnlyTheSamePasswordMatches) {
     EXPECT_FALSE(PasswordMatches("none", TypedPassword("none")));
 }
 
-TEST_F(LogInTest, PlainPasswordsOfOlderFilesBecomeHashesAtTheirNextLogIn) {
-    SetEmployees({{"1", "pw"}, {"2", "other"}, {"3", "pw"}});
+TEST_F(LogInTest, PlainPasswordsWrittenSinceTheStartBecomeHashesAtTheirNextLogIn) {
+    // Rows another program wrote after the start had hashed the plain ones.
+    const auto writtenSinceTheStart = [] {
+        LoadMainScreen();
+        SetEmployees({{"1", "pw"}, {"2", "other"}, {"3", "pw"}});
+    };
+    writtenSinceTheStart();
     SetManagerPass("mgr");
 
     PressLogIn({"wrong"});
     EXPECT_EQ(EmpPass("1"), "pw") << "a refused log-in changes nothing";
     NextCase();
 
+    writtenSinceTheStart();
     PressLogIn({"pw"});
     EXPECT_EQ(CurrentEmployeeNumber, "1");
     EXPECT_EQ(EmpPass("1"), Hashed("pw"));
@@ -375,6 +381,39 @@ TEST_F(LogInTest, TheStartHashesAPlainManagerPasswordAndTheFactoryOneIsStillOffe
         EXPECT_TRUE(screen<Form61>().LoggedIn);
         NextCase();
     }
+}
+
+TEST_F(LogInTest, TheStartHashesEveryPlainEmployeePasswordAndKeepsTheMarkers) {
+    SetEmployees({{"1", "pw"},
+                  {"2", "none"},
+                  {"3", {}},
+                  {"4", ""},
+                  {"5", Hashed("kept")},
+                  {"6", "pw"},
+                  {"7", "disabled"},
+                  {"8", QString::fromUtf8("Łódź 1")}});
+    LoadMainScreen();  // the start
+    EXPECT_EQ(EmpPass("1"), Hashed("pw"));
+    EXPECT_EQ(EmpPass("6"), Hashed("pw"));
+    EXPECT_EQ(EmpPass("8"), Hashed(QString::fromUtf8("Łódź 1")));
+    EXPECT_EQ(EmpPass("5"), Hashed("kept")) << "a hash is not hashed again";
+    for (const auto& [number, kept] : {std::pair{"2", "none"}, std::pair{"3", ""}, std::pair{"4", ""},
+                                       std::pair{"7", "disabled"}})
+        EXPECT_EQ(EmpPass(number), kept) << number;
+    {
+        auto t = OpenEmployee();
+        EXPECT_TRUE(t.db()
+                        .SelectRows(R"(SELECT empnumber FROM Employee WHERE EmpPass IN ('pw', 'kept') OR instr(EmpPass, ?1))",
+                                    {QString::fromUtf8("Łódź")})
+                        .isEmpty())
+            << "no password left in the clear";
+    }
+
+    PressLogIn({"pw"});
+    EXPECT_EQ(CurrentEmployeeNumber, "1");
+    NextCase();
+    PressLogIn({QString::fromUtf8("Łódź 1")});
+    EXPECT_EQ(CurrentEmployeeNumber, "8");
 }
 
 TEST_F(LogInTest, AHashMadeUnderAnotherSharedDatabaseStillLogsInAndIsRestored) {
