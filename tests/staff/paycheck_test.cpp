@@ -492,7 +492,7 @@ TEST_F(PayCheckTest, AmountsNoShopMeansAreRefusedAndNoPayIsInfinite) {
     Sql("UPDATE Cross SET price = 20");
     AddDay("P1", QDate(2024, 3, 10), {"9:00:00 AM", "10:00:00 AM"});
     const QStringList lines = ReportLines("P1");
-    EXPECT_EQ(After(lines, "Net Hourly Pay : "), "999999999999.99");
+    EXPECT_EQ(After(lines, "Net Hourly Pay : "), "999,999,999,999.99");
     EXPECT_TRUE(RecordedMsgBoxes().isEmpty());
 }
 
