@@ -98,6 +98,15 @@ struct Shop {
     }
 };
 
+// The rows of the five keyed tables.
+qint64 KeyedRows(const QString& file) {
+    qv::DbHandle h = qv::OpenDatabase(file);
+    return h.db()
+        .SelectValue("SELECT (SELECT count(*) FROM Inventory) + (SELECT count(*) FROM Markup) + "
+                     "(SELECT count(*) FROM Customer) + (SELECT count(*) FROM \"Cross\") + (SELECT count(*) FROM Invoice)")
+        .toLongLong();
+}
+
 Shop& TheShop() {
     static Shop shop;
     return shop;
@@ -116,6 +125,7 @@ void BM_RepairRun(benchmark::State& state) {
     const QList<qv::MsgBoxRecord> shown = qv::RecordedMsgBoxes();
     if (shown.isEmpty() || shown.last().prompt != QLatin1String("Operation completed!"))
         state.SkipWithError("the repair did not complete");
+    state.counters["rows removed"] = double(KeyedRows(shop.shared + ".start") - KeyedRows(shop.shared));
 }
 BENCHMARK(BM_RepairRun)->Unit(benchmark::kMillisecond)->Iterations(3);
 
