@@ -26,6 +26,9 @@ namespace {
 constexpr double kTwipsPerInch = 1440;
 constexpr double kTwipsPerPoint = 20;
 constexpr double kTwipsPerPixel = 15;  // a screen pixel
+// Our PDF printers keep the margins of a common office printer, so that a
+// PDF shows the ink where the paper copy will have it.
+constexpr double kPdfMarginPoints = 18;  // a quarter inch
 
 std::optional<QStringList> g_testPrinters;
 bool g_recording = false;
@@ -47,6 +50,13 @@ QPageSize PageSizeOf(const QString& name) {
 }
 
 QSizeF Twips(const QPageSize& size) { return size.size(QPageSize::Point) * kTwipsPerPoint; }
+
+QMarginsF PdfMargins() { return QMarginsF(kPdfMarginPoints, kPdfMarginPoints, kPdfMarginPoints, kPdfMarginPoints); }
+
+// The part of the paper inside its margins (points), in twips.
+QSizeF PrintableTwips(const QPageSize& size, const QMarginsF& margins) {
+    return Twips(size) - QSizeF(margins.left() + margins.right(), margins.top() + margins.bottom()) * kTwipsPerPoint;
+}
 
 // The barcode font's geometry at a size: the bars are one em high in a line
 // of 1.25 em.
@@ -174,6 +184,7 @@ struct Printer::Device {
     bool pdf = false;
     bool roll = false;                  // the receipt PDF printer: pages as long as their content
     QPageSize pageSize;                 // PDF and recording
+    QMarginsF margins;                  // points of the paper the printer leaves blank
     std::unique_ptr<QPrinter> printer;  // a system printer
     std::unique_ptr<QPdfWriter> writer;
     RecordingPaintDevice pdfMetrics;  // a PDF file is measured as it is written: at 1440 dpi
@@ -210,9 +221,15 @@ bool Printer::Select(const QString& name) {
     device->roll = !g_recording && name == QLatin1String(ReceiptPdfPrinterName);
     if (g_recording || device->pdf) {
         device->pageSize = PageSizeOf(name);
-        device->pdfMetrics.SetPageSize(Twips(device->pageSize));
+        if (device->pdf) device->margins = PdfMargins();
+        device->pdfMetrics.SetPageSize(PrintableTwips(device->pageSize, device->margins));
     } else {
         device->printer = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(name), QPrinter::HighResolution);
+        // The margins the printer cannot print on, as it reports them: the
+        // printout's origin is the top left of what it can print.
+        const QPageLayout layout = device->printer->pageLayout();
+        device->printer->setPageMargins(layout.minimumMargins(), layout.units());
+        device->printer->setFullPage(false);
     }
     name_ = name;
     chosen_ = true;
@@ -231,7 +248,7 @@ double Printer::ToDeviceY(double twips) const { return twips * MetricsDevice()->
 
 QSizeF Printer::PageTwips() const {
     if (device_->printer) return device_->printer->pageLayout().paintRect(QPageLayout::Point).size() * kTwipsPerPoint;
-    return Twips(device_->pageSize);
+    return PrintableTwips(device_->pageSize, device_->margins);
 }
 
 double Printer::ScaleWidth() const { return PageTwips().width(); }
@@ -300,7 +317,7 @@ std::unique_ptr<QPdfWriter> NewPdfFile(const QString& printerName, const QString
     for (int n = 2; QFileInfo::exists(path); ++n) path = stem + QStringLiteral("-%1.pdf").arg(n);
     auto writer = std::make_unique<QPdfWriter>(path);
     writer->setResolution(int(kTwipsPerInch));
-    writer->setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, QMarginsF()));
+    writer->setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, PdfMargins(), QPageLayout::Point));
     writer->setCreator(QStringLiteral("Restaurant Quorvel"));
     if (!docName.isEmpty()) writer->setTitle(docName);
     return writer;
@@ -313,7 +330,7 @@ QPainter& Printer::Painter() {
     if (d.painter) return *d.painter;
     d.painter = std::make_unique<QPainter>();
     if (d.recording) {
-        Recorder().SetPageSize(Twips(d.pageSize));
+        Recorder().SetPageSize(PrintableTwips(d.pageSize, d.margins));
         d.painter->begin(&Recorder());
     } else if (d.printer) {
         d.printer->setDocName(docName_.isEmpty() ? QStringLiteral("Restaurant Quorvel") : docName_);
@@ -342,11 +359,12 @@ bool Printer::WriteRollPdf() {
     Device& d = *device_;
     const double width = Twips(d.pageSize).width();
     auto layout = [&](const Device::RollPage& page) {
-        // Whole points, and never an empty page.
-        const double height = std::max(1.0, std::ceil(page.bottom / kTwipsPerPoint));
+        // Whole points, never an empty page, and the margins above and below.
+        const double height =
+            std::max(1.0, std::ceil(page.bottom / kTwipsPerPoint)) + d.margins.top() + d.margins.bottom();
         return QPageLayout(QPageSize(QSizeF(width / kTwipsPerPoint, height), QPageSize::Point,
                                      QStringLiteral("Receipt roll"), QPageSize::ExactMatch),
-                           QPageLayout::Portrait, QMarginsF());
+                           QPageLayout::Portrait, d.margins, QPageLayout::Point);
     };
     std::unique_ptr<QPdfWriter> writer = NewPdfFile(name_, docName_, d.pageSize);
     writer->setPageLayout(layout(d.rollPages.first()));
@@ -471,8 +489,13 @@ void Printer::PrintForm(QWidget& screen) {
         screen.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     }
     // A picture is drawn at the page's resolution, one of its pixels to one
-    // of its own dots per inch; a screen pixel is 15 twips.
-    const double scale = kTwipsPerPixel * picture.logicalDpiX() / kTwipsPerInch;
+    // of its own dots per inch; a screen pixel is 15 twips. A screen larger
+    // than what the printer can print on is drawn smaller, keeping its shape,
+    // so that all of it comes out.
+    const QSizeF printable = PageTwips();
+    const double fit = std::min({1.0, printable.width() / (screen.width() * kTwipsPerPixel),
+                                 printable.height() / (screen.height() * kTwipsPerPixel)});
+    const double scale = fit * kTwipsPerPixel * picture.logicalDpiX() / kTwipsPerInch;
     Paint(
         [picture, scale](QPainter& painter) {
             painter.save();
@@ -480,7 +503,7 @@ void Printer::PrintForm(QWidget& screen) {
             painter.drawPicture(0, 0, picture);
             painter.restore();
         },
-        screen.height() * kTwipsPerPixel);
+        fit * screen.height() * kTwipsPerPixel);
     x_ = y_ = 0;
 }
 

@@ -4,7 +4,9 @@
 // end of document), drawn on a QPaintDevice: a real QPrinter, a PDF file of
 // our own, or in tests a recording device that keeps what was printed.
 //
-// Positions and sizes are twips (1440 to the inch) inside the printable area.
+// Positions and sizes are twips (1440 to the inch) inside the printable area:
+// x = 0, y = 0 is its top left corner, as the printer reports the margins it
+// cannot print on, and the scale width and height are its size.
 // A document starts with the first output after EndDoc (or the printer's
 // choice) and ends with EndDoc; nothing printed, nothing sent.
 
@@ -34,6 +36,8 @@ namespace qv {
 // <data folder>/print/. The receipt one is an 80 mm roll: its pages are up to
 // a metre long, and each comes out as long as what was printed on it. The
 // page one is a full Letter or A4 sheet, as the system's locale measures.
+// Both keep a quarter-inch margin all round, as a common office printer
+// does, so that a PDF shows the ink where the paper copy will have it.
 inline constexpr const char* ReceiptPdfPrinterName = "Receipt (PDF)";
 inline constexpr const char* PagePdfPrinterName = "Page (PDF)";
 
@@ -111,7 +115,8 @@ public:
     void Reset();
 
     // A screen printed whole, at its size on the screen (15 twips to a
-    // pixel), from the top left of a page of its own. It is drawn as the
+    // pixel), from the top left of a page of its own; one larger than the
+    // printable area is drawn smaller, keeping its shape. It is drawn as the
     // screen draws itself, so its texts stay texts and its lines lines.
     void PrintForm(QWidget& screen);
 

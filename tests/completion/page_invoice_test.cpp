@@ -8,11 +8,13 @@
 
 #include <QDir>
 #include <QProcess>
+#include <algorithm>
 
 #include "completion/roll_receipt.h"
 #include "ui/globals.h"
 #include "db/table_openers.h"
 #include "platform/printer.h"
+#include "support/pdf_words.h"
 #include "support/screen_fixture.h"
 
 namespace qv {
@@ -94,9 +96,13 @@ protected:
                 << name << ": " << text.toStdString() << " in " << Joined(0).toStdString();
         for (const QString& text : absent) EXPECT_FALSE(Joined(0).contains(text)) << name << ": " << text.toStdString();
     }
-    // The bars drawn in the barcode's box.
+    // The bars drawn in the barcode's box, on a page drawn smaller where the
+    // screen is larger than what the printer prints on.
     static int BarcodeBars() {
-        const QRectF box(5520, 10920, 2655, 615);
+        const Printer& p = CurrentPrinter();
+        const QSize page = screen<Form6>().Window()->size() * 15;
+        const double fit = std::min({1.0, p.ScaleWidth() / page.width(), p.ScaleHeight() / page.height()});
+        const QRectF box(5520 * fit, 10920 * fit, 2655 * fit, 615 * fit);
         int bars = 0;
         for (const PrintedRect& r : PrintRecording().rects)
             if (box.contains(r.rect) && r.rect.width() < 60) ++bars;
@@ -377,6 +383,19 @@ TEST_F(PageInvoiceTest, ThePdfKeepsItsTextsAsTextAndStaysSmall) {
     for (const char* expected : {"Chez Odile", "Invoice #: 501", "Onion soup", "House red", "SOUP", "9.50",
                                  "GST: $ 0.86", "Total:$ 15.75", "Change Due: $ 14.25", "THANK YOU"})
         EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << " in " << text.toStdString();
+
+    // All of it inside what an office printer prints on: a quarter inch in
+    // from every edge of the sheet (the page is drawn smaller to fit).
+    const QList<QSizeF> sheets = test::PdfPageSizes(files.first().filePath());
+    ASSERT_EQ(sheets.size(), 1);
+    const QList<test::PdfWord> words = test::PdfWords(files.first().filePath());
+    ASSERT_FALSE(words.isEmpty());
+    for (const test::PdfWord& w : words) {
+        EXPECT_GE(w.box.left(), 18 - 0.5) << w.text.toStdString();
+        EXPECT_GE(w.box.top(), 18 - 0.5) << w.text.toStdString();
+        EXPECT_LE(w.box.right(), sheets[0].width() - 18 + 0.5) << w.text.toStdString();
+        EXPECT_LE(w.box.bottom(), sheets[0].height() - 18 + 0.5) << w.text.toStdString();
+    }
 }
 
 }  // namespace

@@ -16,10 +16,14 @@
 #include "completion/cash_drawer.h"
 #include "ui/globals.h"
 #include "db/table_openers.h"
+#include "support/pdf_words.h"
 #include "support/screen_fixture.h"
 
 namespace qv {
 namespace {
+
+using test::PdfPageSizes;
+using test::PdfWords;
 
 class PrinterTest : public test::ScreenTest {
 protected:
@@ -136,7 +140,8 @@ TEST_F(PrinterTest, WithNoPrinterInstalledAReceiptBecomesAPdfFile) {
     SelectReceiptPrinter();
     Printer& p = CurrentPrinter();
     ASSERT_EQ(p.DeviceName(), "Receipt (PDF)");
-    EXPECT_NEAR(p.ScaleWidth(), 80 / 25.4 * 1440, 10);  // a roll, so the roll receipt is chosen
+    // A roll less its two quarter-inch margins, so the roll receipt is chosen.
+    EXPECT_NEAR(p.ScaleWidth(), 80 / 25.4 * 1440 - 720, 10);
     EXPECT_GT(p.ScaleHeight(), 14625);
     EXPECT_TRUE(QDir(PrintFolder()).entryList(QDir::Files).isEmpty()) << "nothing printed yet, no file";
     p.Print("Thank you!");
@@ -315,17 +320,73 @@ TEST_F(PrinterTest, APrintedScreenKeepsItsTextWhereTheScreenShowsIt) {
     }
 }
 
-// The page sizes a PDF file declares, in points.
-QList<QSizeF> PdfPageSizes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    static const QRegularExpression box(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
-    QList<QSizeF> sizes;
-    for (auto it = box.globalMatch(QString::fromLatin1(file.readAll())); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        sizes << QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+// Our PDF printers print where an office printer can: x = 0, y = 0 is a
+// quarter inch in from the paper's corner, and the scale width and height
+// are the paper less its margins; the PDF's page is the whole paper.
+TEST_F(PrinterTest, ThePdfPrintersKeepAQuarterInchMargin) {
+    RecordPrinting(false);
+    const struct {
+        const char* printer;
+        double paperWidth;  // points
+    } cases[] = {{"Page (PDF)", 0}, {"Receipt (PDF)", 80 / 25.4 * 72}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.printer);
+        QDir(PrintFolder()).removeRecursively();
+        Printer& p = CurrentPrinter();
+        ASSERT_TRUE(p.Select(c.printer));
+        p.Print("Corner");
+        p.SetCurrentX(p.ScaleWidth() - p.TextWidth("End"));
+        p.Print("End");
+        p.EndDoc();
+        const QStringList files = QDir(PrintFolder()).entryList({"*.pdf"}, QDir::Files);
+        ASSERT_EQ(files.size(), 1);
+        const QString path = PrintFolder() + "/" + files.first();
+        const QList<QSizeF> pages = PdfPageSizes(path);
+        ASSERT_EQ(pages.size(), 1);
+        const double paperWidth = c.paperWidth > 0 ? c.paperWidth : pages[0].width();
+        EXPECT_NEAR(pages[0].width(), paperWidth, 1);
+        EXPECT_NEAR(p.ScaleWidth(), (paperWidth - 36) * 20, 20);
+        const QList<test::PdfWord> words = PdfWords(path);
+        ASSERT_EQ(words.size(), 2);
+        EXPECT_NEAR(words[0].box.left(), 18, 0.5) << "a quarter inch from the left edge";
+        EXPECT_GE(words[0].box.top(), 18) << "and from the top";
+        EXPECT_LT(words[0].box.top(), 18 + 3);
+        EXPECT_NEAR(words[1].box.right(), paperWidth - 18, 1) << "the right margin as wide";
+        EXPECT_LE(words[1].box.bottom(), pages[0].height() - 18);
     }
-    return sizes;
+}
+
+// A screen larger than the printable area comes out whole, drawn smaller
+// with its shape kept.
+TEST_F(PrinterTest, AScreenLargerThanThePrintableAreaIsDrawnSmallerWhole) {
+    QWidget page;
+    page.resize(1000, 1400);  // 15,000 x 21,000 twips: more than a sheet less its margins
+    QFont font;
+    font.setPixelSize(16);
+    QLabel first("Top left", &page), last("Bottom right", &page);
+    for (QLabel* label : {&first, &last}) {
+        label->setFont(font);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setMargin(0);
+        label->setIndent(0);
+    }
+    first.setGeometry(0, 0, 200, 30);
+    last.setGeometry(800, 1370, 200, 30);
+    Printer& p = CurrentPrinter();
+    ASSERT_TRUE(p.Select("Page (PDF)"));
+    p.PrintForm(page);
+    p.EndDoc();
+    const double fit = std::min(p.ScaleWidth() / 15000, p.ScaleHeight() / 21000);
+    ASSERT_LT(fit, 1);
+    const QList<PrintedText> texts = Texts();
+    for (const auto& [text, x, y] : {std::tuple{"Top left", 0, 0}, std::tuple{"Bottom right", 800, 1370}}) {
+        const auto it = std::find_if(texts.begin(), texts.end(), [&](auto& t) { return t.text == text; });
+        ASSERT_NE(it, texts.end()) << text;
+        EXPECT_EQ(it->page, 0);
+        EXPECT_NEAR(it->pos.x(), x * 15 * fit, 15) << text;
+        EXPECT_NEAR(it->pos.y(), y * 15 * fit, 15) << text;
+        EXPECT_LT(it->pos.y(), p.ScaleHeight()) << text;
+    }
 }
 
 TEST_F(PrinterTest, AReceiptPdfIsAsLongAsTheReceipt) {
@@ -356,7 +417,7 @@ TEST_F(PrinterTest, AReceiptPdfIsAsLongAsTheReceipt) {
         ASSERT_EQ(sizes.size(), c.pages.size());
         for (qsizetype i = 0; i < sizes.size(); ++i) {
             EXPECT_NEAR(sizes[i].width(), 80 / 25.4 * 72, 1) << "the roll's width";
-            EXPECT_NEAR(sizes[i].height(), c.pages[i] / 20, 1.5) << "page " << i;
+            EXPECT_NEAR(sizes[i].height(), c.pages[i] / 20 + 36, 1.5) << "page " << i << ", and its two margins";
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "support/pdf_words.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -23,6 +24,18 @@ QList<PdfWord> PdfWords(const QString& path) {
                          m.captured(5)};
     }
     return words;
+}
+
+QList<QSizeF> PdfPageSizes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    static const QRegularExpression box(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
+    QList<QSizeF> sizes;
+    for (auto it = box.globalMatch(QString::fromLatin1(file.readAll())); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        sizes << QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+    }
+    return sizes;
 }
 
 }  // namespace qv::test

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 
 namespace qv::test {
@@ -16,5 +17,8 @@ struct PdfWord {
 
 // Empty when the file cannot be read (or pdftotext is missing).
 QList<PdfWord> PdfWords(const QString& path);
+
+// The page sizes a PDF file declares, in points, page by page.
+QList<QSizeF> PdfPageSizes(const QString& path);
 
 }  // namespace qv::test
