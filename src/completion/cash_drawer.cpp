@@ -36,13 +36,17 @@ std::optional<int> StoredPrinterIndex(const char* field) {
     }
 }
 
-void SelectTaskPrinter(const char* field, const char* fallback, bool receiptFont) {
+// A task whose printer is not set (or names none installed) prints where
+// the last job printed, or on `fallback` before any; with `ownFallback` it
+// always prints on `fallback`: a report never comes out on the receipt roll
+// because a sale printed last.
+void SelectTaskPrinter(const char* field, const char* fallback, bool receiptFont, bool ownFallback = false) {
     Printer& printer = CurrentPrinter();
     const QStringList printers = InstalledPrinters();
     const std::optional<int> index = StoredPrinterIndex(field);
     if (index && *index < printers.size())
         printer.Select(printers.at(*index));
-    else if (!printer.Chosen())
+    else if (!printer.Chosen() || ownFallback)
         printer.Select(QLatin1String(fallback));
     if (!receiptFont) return;
     printer.SetFontName(ReceiptFontName);
@@ -113,7 +117,7 @@ void WriteToDrawer(const QString& path, const QByteArray& bytes) {
 }  // namespace
 
 void SelectReceiptPrinter() { SelectTaskPrinter("ReceiptPrinter", ReceiptPdfPrinterName, true); }
-void SelectReportsPrinter() { SelectTaskPrinter("ReportsPrinter", PagePdfPrinterName, true); }
+void SelectReportsPrinter() { SelectTaskPrinter("ReportsPrinter", PagePdfPrinterName, true, true); }
 void SelectBarcodePrinter() { SelectTaskPrinter("BarcodePrinter", PagePdfPrinterName, false); }
 void SelectKitchenPrinter() { SelectTaskPrinter("KitchenPrinter", ReceiptPdfPrinterName, true); }
 void SelectBarPrinter() { SelectTaskPrinter("BarPrinter", ReceiptPdfPrinterName, true); }

@@ -14,9 +14,10 @@ namespace qv {
 // Each makes its task's printer current. A setting of "none", or a position
 // that no printer has, leaves the current printer as it was; when none was
 // chosen yet, printing goes to our PDF printer (the receipt one for receipts,
-// kitchen and bar tickets, the page one for reports and labels). Nothing is
-// reported. All but the barcode selector then set the receipt font, as far
-// as it is known.
+// kitchen and bar tickets, the page one for reports and labels). Reports are
+// the exception: with no printer of their own they always go to the page PDF
+// printer, never to whatever printed last. Nothing is reported. All but the
+// barcode selector then set the receipt font, as far as it is known.
 void SelectReceiptPrinter();
 void SelectReportsPrinter();
 void SelectBarcodePrinter();

@@ -1,6 +1,7 @@
 // Print: the report as the screen shows it, line under line on the reports
 // printer in the receipt's font; amount lines of empty boxes left out.
 
+#include "completion/cash_drawer.h"
 #include "reports/report_fixture.h"
 
 namespace qv::test {
@@ -113,6 +114,21 @@ TEST_F(CloseRegisterPrint, AYearOfInvoicesRunsOntoNewPages) {
     ASSERT_EQ(texts.size(), 300 + 3);  // the title, the heading, the rows, the total without taxes
     EXPECT_GT(texts.last().page, 1);
     for (const PrintedText& t : texts) EXPECT_LT(t.pos.y(), PrintRecording().PageSize().height());
+}
+
+// No reports printer is set: after a sale whose receipt came out on the
+// roll, the day's report still comes out on the page printer.
+TEST_F(CloseRegisterPrint, WithNoReportsPrinterAReportAfterASaleStillComesOutOnThePage) {
+    SelectReceiptPrinter();
+    ASSERT_EQ(CurrentPrinter().DeviceName(), "Receipt (PDF)");
+    CurrentPrinter().Print("Thank you!");
+    CurrentPrinter().EndDoc();
+    AddSale({21, "2026-03-10", "11:00:00", "Cash", nullptr, {{40, "10", "0"}}});
+    Calculate(kFrom, kTo);
+    R().ImgCom4_Click();
+    EXPECT_EQ(CurrentPrinter().DeviceName(), "Page (PDF)");
+    EXPECT_GT(PrintRecording().PageSize().width(), 10000) << "a page, not an 80 mm roll";
+    EXPECT_EQ(PrintedLines(1).value(0), "Close Register report for period: " + Period());
 }
 
 }  // namespace
