@@ -12,6 +12,7 @@
 #include "platform/spreadsheet.h"
 #include "ui/regional.h"
 #include "ui/helpers.h"
+#include "ui/long_job.h"
 #include "ui/msgbox.h"
 
 namespace qv {
@@ -37,6 +38,7 @@ void PutValue(SheetStream& sheet, int row, int column, const QVariant& value) {
 }  // namespace
 
 QString ExportInventory() {
+    LongJob job(QStringLiteral("Exporting the inventory..."));
     SheetStream sheet;
     if (!sheet.Ready()) return QString();
     sheet.SetText(1, 1, QStringLiteral("Date and time: "), Bordered);
@@ -46,6 +48,7 @@ QString ExportInventory() {
     auto t = OpenInventory();
     int row = 2;
     for (; !t->Eof(); t->MoveNext()) {
+        job.Progress();
         ++row;
         int column = 0;
         for (const char* field : {"ItemID", "itemdescription", "Class", "stock"})

@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/printer.h"
 #include "ui/controls.h"
+#include "ui/long_job.h"
 #include "ui/page_list.h"
 #include "ui/regional.h"
 
@@ -58,6 +59,7 @@ void ListPageScreen::BuildPage(int width, int height, const QString& frameCaptio
 }
 
 void PrintListPages(ListPageScreen& page, const std::function<void(const ListPageRowSink&)>& walk) {
+    LongJob job(QStringLiteral("Printing the list..."));
     page.Unload();  // every run starts from a fresh page
     page.Load();
     QListWidget* lists[] = {page.List1, page.List2, page.List3, page.List4};
@@ -76,6 +78,7 @@ void PrintListPages(ListPageScreen& page, const std::function<void(const ListPag
     };
     GoOn([&] {
         walk([&](const QStringList& row) {
+            job.Progress();
             if (page.List1->count() >= kListPageRows) {
                 ++pageNumber;
                 printPage();

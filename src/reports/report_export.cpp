@@ -2,7 +2,9 @@
 
 #include <QLocale>
 #include <QSet>
+#include <chrono>
 #include <cmath>
+#include <future>
 
 #include "inventory/price_rules.h"
 #include "reports/report_texts.h"
@@ -131,7 +133,11 @@ void ReportWorkbook::ColumnChart(const QString& source, bool firstColumnLabels, 
 }
 
 QString ReportWorkbook::Show() {
-    const QString path = book_.SaveNew();
+    // A year of rows takes seconds to write: the file is written beside the
+    // screen, which goes on repainting meanwhile.
+    std::future<QString> written = std::async(std::launch::async, [this] { return book_.SaveNew(); });
+    while (written.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) job_.Progress();
+    const QString path = written.get();
     OpenWithDesktop(path);
     return path;
 }

@@ -5,7 +5,9 @@
 // grouping and a currency symbol kept in its number format), one the date
 // reader takes whole a date, anything else stays text, never a formula.
 // Every step goes on past a failure, and nothing is told: the file is made
-// and handed to the desktop's program, or it is not.
+// and handed to the desktop's program, or it is not. From the first cell to
+// the file handed over, the busy pointer shows and the screen keeps
+// repainting; an export that runs over a second shows its progress.
 //
 //   ReportWorkbook book;
 //   book.Cell(1, 1, "Close Register report for period: ");
@@ -18,6 +20,7 @@
 #include <QString>
 
 #include "platform/spreadsheet.h"
+#include "ui/long_job.h"
 
 namespace qv {
 
@@ -26,7 +29,10 @@ void SetTypedCell(Workbook& book, int row, int column, const QString& typed);
 
 class ReportWorkbook {
 public:
-    void Cell(int row, int column, const QString& typed) { SetTypedCell(book_, row, column, typed); }
+    void Cell(int row, int column, const QString& typed) {
+        job_.Progress();
+        SetTypedCell(book_, row, column, typed);
+    }
     void Border(int row, int column) { book_.SetBorder(row, column); }
     void BorderRange(const QString& a1);
     // Whole columns in A1 form ("A:D").
@@ -41,6 +47,7 @@ public:
 
 private:
     Workbook book_;
+    LongJob job_{QStringLiteral("Exporting the report...")};
 };
 
 }  // namespace qv

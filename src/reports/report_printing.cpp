@@ -7,6 +7,7 @@
 #include "completion/receipt_settings.h"
 #include "db/table_openers.h"
 #include "platform/printer.h"
+#include "ui/long_job.h"
 #include "ui/globals.h"
 #include "ui/regional.h"
 
@@ -50,11 +51,15 @@ void UseFixedPitchWithin(const QStringList& lines) {
 }  // namespace
 
 void PrintReport(const QStringList& lines, const ReportPrintout& printout) {
+    LongJob job(QStringLiteral("Printing the report..."));
     GoOnPastFailure([] { ReadReceiptFont(); });
     GoOnPastFailure([] { SelectReportsPrinter(); });
     CurrentPrinter().SetDocName(printout.name);
     if (printout.fixedPitch) GoOnPastFailure([&] { UseFixedPitchWithin(lines); });
-    for (const QString& line : lines) GoOnPastFailure([&] { CurrentPrinter().Print(line); });
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        job.Progress(i, lines.size());
+        GoOnPastFailure([&] { CurrentPrinter().Print(lines.at(i)); });
+    }
     GoOnPastFailure([] { CurrentPrinter().EndDoc(); });
 }
 

@@ -1,6 +1,9 @@
 // Print: the report as the screen shows it, line under line on the reports
 // printer in the receipt's font; amount lines of empty boxes left out.
 
+#include <QApplication>
+#include <QTimer>
+
 #include "completion/cash_drawer.h"
 #include "reports/report_fixture.h"
 
@@ -129,6 +132,29 @@ TEST_F(CloseRegisterPrint, WithNoReportsPrinterAReportAfterASaleStillComesOutOnT
     EXPECT_EQ(CurrentPrinter().DeviceName(), "Page (PDF)");
     EXPECT_GT(PrintRecording().PageSize().width(), 10000) << "a page, not an 80 mm roll";
     EXPECT_EQ(PrintedLines(1).value(0), "Close Register report for period: " + Period());
+}
+
+// A long print keeps the screen alive: timers and repaints run while the
+// pages are made, under the busy pointer, which is gone once it is done.
+TEST_F(CloseRegisterPrint, ALongPrintShowsTheBusyPointerAndLetsTheScreenRepaint) {
+    QStringList ids, totals, times;
+    for (int i = 0; i < 60000; ++i) {
+        ids << QString::number(i + 1);
+        totals << "1.00";
+        times << "t";
+    }
+    R().Rows().SetColumns({ids, totals, times});
+    int busyTicks = 0;
+    QTimer ticks;
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        if (QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor) ++busyTicks;
+    });
+    ticks.start(5);
+    R().ImgCom4_Click();
+    ticks.stop();
+    EXPECT_GT(busyTicks, 0) << "events ran while printing, under the busy pointer";
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(PrintRecording().texts.size(), 60000 + 3);
 }
 
 }  // namespace
