@@ -1,7 +1,10 @@
 #include "reports/report_dates.h"
 
 #include <QCalendarWidget>
+#include <QFontMetricsF>
 #include <QLineEdit>
+#include <QTextCharFormat>
+#include <algorithm>
 
 #include "platform/clock.h"
 #include "reports/report_texts.h"
@@ -9,12 +12,43 @@
 #include "ui/events.h"
 
 namespace qv {
+namespace {
+
+// The weekday headings whole ("Mon", never "M..."): the short names in the
+// largest font, down from the calendar's own, in which the widest fits a
+// column; where even a small font does not fit, their first letters.
+void FitWeekdayHeadings(QCalendarWidget* calendar) {
+    constexpr int kCellPadding = 6;  // pixels a cell keeps around its text
+    constexpr int kSmallest = 8;     // pixels: smaller is not read at a till
+    const double column = calendar->width() / 7.0 - kCellPadding;
+    QStringList names;
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day) names << calendar->locale().dayName(day, QLocale::ShortFormat);
+    const auto widest = [&names](const QFont& font) {
+        const QFontMetricsF metrics(font);
+        double w = 0;
+        for (const QString& name : names) w = std::max(w, metrics.horizontalAdvance(name));
+        return w;
+    };
+    QFont font = calendar->font();
+    font.setPixelSize(QFontInfo(font).pixelSize());
+    while (widest(font) > column && font.pixelSize() > kSmallest) font.setPixelSize(font.pixelSize() - 1);
+    if (widest(font) > column) {
+        calendar->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+        return;
+    }
+    QTextCharFormat format = calendar->headerTextFormat();
+    format.setFont(font);
+    calendar->setHeaderTextFormat(format);
+}
+
+}  // namespace
 
 QCalendarWidget* MakeMonthView(QWidget* parent, int left, int top, int width, int height) {
     auto* calendar = new QCalendarWidget(parent);
     Place(calendar, left, top, width, height);
     calendar->setSelectedDate(Now().date());
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    FitWeekdayHeadings(calendar);
     calendar->hide();
     return calendar;
 }

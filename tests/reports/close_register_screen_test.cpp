@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTableView>
 
 #include "mainscreen/form1.h"
 #include "mainscreen/passwords.h"
@@ -127,6 +128,25 @@ TEST_F(CloseRegisterScreen, DatesFromTheCalendarsAndTheDateLine) {
     r.Label2_Click();
     EXPECT_EQ(r.Text6->text(), DateText(kToday));
     EXPECT_EQ(r.Text1->text(), DateText(kToday));
+}
+
+// Each weekday heading of both calendars is read whole in its column, as
+// painted ("Mon", not "M...").
+TEST_F(CloseRegisterScreen, TheCalendarsShowTheirWeekdayHeadingsWhole) {
+    for (QCalendarWidget* c : {R().MonthView1.get(), R().MonthView2.get()}) {
+        c->show();
+        auto* days = c->findChild<QTableView*>();
+        ASSERT_NE(days, nullptr);
+        for (int column = 0; column < 7; ++column) {
+            const QModelIndex heading = days->model()->index(0, column);
+            const QString text = heading.data(Qt::DisplayRole).toString();
+            const QFont font = heading.data(Qt::FontRole).value<QFont>();
+            EXPECT_GE(text.size(), 2) << "a short name, not a letter";
+            EXPECT_LE(QFontMetrics(font).horizontalAdvance(text), days->visualRect(heading).width() - 4)
+                << qPrintable(text);
+        }
+        c->hide();
+    }
 }
 
 TEST_F(CloseRegisterScreen, TheThreeListsScrollTogether) {
