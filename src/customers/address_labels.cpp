@@ -13,6 +13,7 @@
 #include "platform/data_folder.h"
 #include "platform/printer.h"
 #include "ui/helpers.h"
+#include "ui/long_job.h"
 #include "ui/msgbox.h"
 
 namespace qv {
@@ -61,8 +62,13 @@ void Form64::ImgCom13_Click() {
 // The results box as the user left it, line for line, from the top of the
 // page; lines that no longer fit go on to the next.
 void Form64::PrintOneColumn() {
+    LongJob job(QStringLiteral("Printing the labels..."));
     Printer& printer = CurrentPrinter();
-    for (const QString& line : Text12->toPlainText().split(QLatin1Char('\n'))) printer.Print(line);
+    const QStringList lines = Text12->toPlainText().split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        job.Progress(i, lines.size());
+        printer.Print(lines.at(i));
+    }
     printer.EndDoc();
 }
 

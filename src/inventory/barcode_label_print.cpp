@@ -15,6 +15,7 @@
 #include "platform/printer.h"
 #include "ui/globals.h"
 #include "ui/helpers.h"
+#include "ui/long_job.h"
 #include "ui/msgbox.h"
 #include "ui/phrases.h"
 
@@ -98,22 +99,24 @@ void Form24::CopyListLine(int line) {
 // ---- the label printer ------------------------------------------------------------
 
 void Form24::PrintOnLabelPrinter(bool list) {
+    LongJob job(QStringLiteral("Printing the labels..."));
     Printer& printer = CurrentPrinter();
     const int lines = list ? List1->count() : 1;
     for (int i = 0; i < lines; ++i) {
         if (list) CopyListLine(i);
         printer.SetFontSize(*BoxNumber(Text5->text()));
-        PrintLabels(printer);
+        PrintLabels(printer, job);
     }
     printer.SetFontSize(10);
     printer.SetFontName(QStringLiteral("Helv"));
     printer.EndDoc();
 }
 
-void Form24::PrintLabels(Printer& printer) {
+void Form24::PrintLabels(Printer& printer, LongJob& job) {
     const int count = BoxCount(Text7->text()).value_or(0);
     const double spacing = BoxNumber(Text8->text()).value_or(0) * 10;
     for (int n = 0; n < count; ++n) {
+        job.Progress();
         printer.SetFontName(QString::fromLatin1(BarcodeFontName));
         printer.SetCurrentY(spacing + printer.CurrentY());
         PrintCentred(printer, Text1->text());

@@ -25,6 +25,7 @@ class QPushButton;
 
 namespace qv {
 
+class LongJob;
 class Printer;
 
 class Form24 : public Screen {
@@ -107,7 +108,7 @@ private:
     void LookUpListLines();
     void CopyListLine(int line);
     void PrintOnLabelPrinter(bool list);
-    void PrintLabels(Printer& printer);
+    void PrintLabels(Printer& printer, LongJob& job);
     void PrintCentred(Printer& printer, const QString& text);
     void PrintSheet(bool list);
     void MailMergeLabels();

@@ -221,6 +221,19 @@ TEST_F(MailingListTest, OneColumnPrintsTheResultsBoxAsEdited) {
     EXPECT_EQ(PrintRecording().texts[0].pos.x(), 0);
 }
 
+// A long column of labels keeps the screen alive while it prints, under
+// the busy pointer, gone once it is done.
+TEST_F(MailingListTest, ALongColumnOfLabelsPrintsUnderTheBusyPointer) {
+    Form64& f = M();
+    QStringList lines;
+    for (int i = 0; i < 40000; ++i) lines << QStringLiteral("Customer %1").arg(i);
+    f.Text12->setPlainText(lines.join('\n'));
+    EXPECT_GT(test::BusyTicksDuring([&] { f.ImgCom13_Click(); }), 0);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    ASSERT_EQ(PrintRecording().texts.size(), lines.size());
+    EXPECT_EQ(PrintRecording().texts.last().text, lines.last());
+}
+
 TEST_F(MailingListTest, FullSheetShowsTheMergeFileOnTheLabelProduct) {
     StoreCustomer(1, "Ann", "Lee");
     Form64& f = M();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -335,6 +336,21 @@ TEST_F(BarcodeLabelsTest, TheLabelPrinterPrintsTheCountOfLabelsInOneDocument) {
     for (const auto& r : PrintRecording().rects) EXPECT_EQ(r.document, 0);
     for (const auto& t : texts) EXPECT_EQ(t.document, 0) << "one document";
     EXPECT_EQ(PrintRecording().documentNumber, 1);
+}
+
+// Thousands of labels keep the screen alive while they print, under the
+// busy pointer, gone once they are done.
+TEST_F(BarcodeLabelsTest, ManyLabelsPrintUnderTheBusyPointer) {
+    Form24& f = Open();
+    f.Text1->setText("*a1*");
+    f.Text2->setText("Cola");
+    f.Text3->setText("$ 1.50");
+    f.Text5->setText("12");
+    f.Text7->setText("3000");
+    f.Text8->setText("3");
+    EXPECT_GT(test::BusyTicksDuring([&] { f.ImgCom6_Click(); }), 0);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(PrintedTexts().size(), 2 * 3000);
 }
 
 TEST_F(BarcodeLabelsTest, ZeroLabelsANonNumberOrAnUnprintableFontSizePrintsNothing) {

@@ -2,7 +2,6 @@
 // printer in the receipt's font; amount lines of empty boxes left out.
 
 #include <QApplication>
-#include <QTimer>
 
 #include "completion/cash_drawer.h"
 #include "reports/report_fixture.h"
@@ -144,15 +143,7 @@ TEST_F(CloseRegisterPrint, ALongPrintShowsTheBusyPointerAndLetsTheScreenRepaint)
         times << "t";
     }
     R().Rows().SetColumns({ids, totals, times});
-    int busyTicks = 0;
-    QTimer ticks;
-    QObject::connect(&ticks, &QTimer::timeout, [&] {
-        if (QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor) ++busyTicks;
-    });
-    ticks.start(5);
-    R().ImgCom4_Click();
-    ticks.stop();
-    EXPECT_GT(busyTicks, 0) << "events ran while printing, under the busy pointer";
+    EXPECT_GT(BusyTicksDuring([&] { R().ImgCom4_Click(); }), 0) << "events ran while printing, under the busy pointer";
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(PrintRecording().texts.size(), 60000 + 3);
 }

@@ -1,6 +1,8 @@
 #include "support/screen_fixture.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QTimer>
 
 #include "db/schema.h"
 #include "platform/clock.h"
@@ -65,6 +67,17 @@ void ScreenTest::TearDown() {
     ResetScreens();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     DataFolderTest::TearDown();
+}
+
+int BusyTicksDuring(const std::function<void()>& job) {
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor) ++ticks;
+    });
+    timer.start(5);
+    job();
+    return ticks;
 }
 
 }  // namespace qv::test

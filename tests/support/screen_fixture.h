@@ -4,6 +4,7 @@
 // must have an action waiting for them.
 
 #include <QString>
+#include <functional>
 
 #include "support/data_folder_fixture.h"
 
@@ -31,5 +32,9 @@ void RunWebEngineHeadless();
 // A language besides English in the language file, each of its phrases
 // `prefix` and its column's name ("de IUS" for "Deutsch", "de ").
 void AddMarkedLanguage(const QString& name, const QString& prefix);
+
+// How often a timer of a few milliseconds fired under the busy pointer while
+// `job` ran: more than none when the job keeps the screen alive.
+int BusyTicksDuring(const std::function<void()>& job);
 
 }  // namespace qv::test
