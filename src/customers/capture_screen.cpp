@@ -106,9 +106,9 @@ void CaptureScreen::BuildBoxes() {
         MakeCommentBox(*c.box);
     }
 
-    QWidget* order[] = {Text1, Text12, Text2,  Text9,  Text8, Text13, Text14, Text15, Text3,
-                        Text5, Text7,  Combo1, Text16, Text17, Text6, Text10, Text11, Text4};
-    for (size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+    const QList<QWidget*> order = {Text1, Text12, Text2,  Text9,  Text8, Text13, Text14, Text15, Text3,
+                                   Text5, Text7,  Combo1, Text16, Text17, Text6, Text10, Text11, Text4};
+    SetTabOrder(order);
     for (QWidget* box : order)
         if (box != Text4.get()) SetBackColor(box, kBoxGrey);
 }

@@ -112,9 +112,8 @@ void Form21::BuildBoxes() {
     }
 
     // The order of the Tab key; the customer number comes last.
-    QWidget* order[] = {Text1,  Text12, Text2,  Text9,  Text8, Text13, Text14, Text15, Text3,
-                        Text5,  Text7,  Combo1, Text16, Text17, Text6, Text10, Text11, Text4};
-    for (size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+    SetTabOrder({Text1,  Text12, Text2,  Text9,  Text8, Text13, Text14, Text15, Text3,
+                 Text5,  Text7,  Combo1, Text16, Text17, Text6, Text10, Text11, Text4});
 }
 
 void Form21::BuildButtons() {

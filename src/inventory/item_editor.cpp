@@ -222,9 +222,8 @@ void Form2::BuildFields() {
     ASF->hide();
 
     // The order of the Tab key.
-    QWidget* order[] = {Text1,  Text2,  Text3, Text14, Text19, Text4,  Combo1, Text11, Text20, Text12,
-                        Combo2, Text15, Text5, Text8,  Text16, Text17, Text18, List1,  Combo3};
-    for (size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+    SetTabOrder({Text1,  Text2,  Text3, Text14, Text19, Text4,  Combo1, Text11, Text20, Text12,
+                 Combo2, Text15, Text5, Text8,  Text16, Text17, Text18, List1,  Combo3});
 }
 
 void Form2::BuildButtons() {

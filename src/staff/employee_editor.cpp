@@ -202,9 +202,8 @@ void Form17::ConnectHandlers() {
                            Text9.get()})
         OnGotFocus(box, [box] { KeyboardTarget = box; });
 
-    QWidget* order[] = {Text1,  Text2,  Text3,  Text17, Text10, Text13, Text14, Text12, Text11, Text15,
-                        Text16, Text19, Text6,  Text7,  Text8,  Text9,  Text4,  Text5,  Text18};
-    for (size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+    SetTabOrder({Text1,  Text2,  Text3,  Text17, Text10, Text13, Text14, Text12, Text11, Text15,
+                 Text16, Text19, Text6,  Text7,  Text8,  Text9,  Text4,  Text5,  Text18});
 }
 
 // ---- load ---------------------------------------------------------------------

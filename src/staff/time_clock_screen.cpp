@@ -4,6 +4,7 @@
 
 #include "ui/events.h"
 #include "ui/globals.h"
+#include "ui/helpers.h"
 #include "ui/phrases.h"
 
 namespace qv {
@@ -74,8 +75,7 @@ void TimeClockScreen::BuildBoxes(const BoxLayout& at, const QString& dateCaption
     for (QLineEdit* box : {Text1.get(), Text2.get(), Text3.get(), Text4.get(), Text5.get(), Text6.get(), Text7.get(),
                            Text8.get(), Text9.get(), Text10.get()})
         OnGotFocus(box, [box] { KeyboardTarget = box; });
-    QWidget* order[] = {Text9, Text1, Text2, Text10, Text3, Text4, Text5, Text6, Text7, Text8};
-    for (size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+    SetTabOrder({Text9, Text1, Text2, Text10, Text3, Text4, Text5, Text6, Text7, Text8});
 }
 
 void TimeClockScreen::ShowTimes(const QStringList& times) {

@@ -46,6 +46,17 @@ int CenteredOffset(double displayTwips, double screenTwips) {
     return int(std::trunc(difference / 2.0));
 }
 
+void SetTabOrder(const QList<QWidget*>& boxes) {
+    QWidget* previous = nullptr;
+    for (QWidget* box : boxes) {
+        if (previous) QWidget::setTabOrder(previous, box);
+        previous = box;
+    }
+    // The window's focus widget: given the focus when the window becomes
+    // active, and until then no focus events.
+    if (!boxes.isEmpty()) boxes.first()->setFocus();
+}
+
 void CenterForm(Screen& form) {
     const QRect display = QGuiApplication::primaryScreen()->geometry();
     const int left = CenteredOffset(PixelsToTwips(display.width()), form.Width());

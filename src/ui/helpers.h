@@ -2,6 +2,7 @@
 // Small helpers every screen uses: the pause that animates picture buttons,
 // centring a screen, file and folder tests, and paragraph line spacing.
 
+#include <QList>
 #include <QString>
 
 class QTextEdit;
@@ -29,6 +30,13 @@ void PressButtonPause(QWidget* normal, QWidget* pressed, double seconds = 0.04);
 int CenteredOffset(double displayTwips, double screenTwips);
 // Moves a screen to the middle of the display, keeping its size.
 void CenterForm(Screen& form);
+
+// The order of the Tab key through `boxes`, the last going back to the
+// first, and the screen's cursor starting in the first of them when its
+// window opens. (Left to the toolkit, a window opens with the cursor in the
+// control made first: a box the order puts last, such as a read-only number
+// box at the top of the screen, took the keys typed first.)
+void SetTabOrder(const QList<QWidget*>& boxes);
 
 // Puts a window into the topmost band of the desktop, or takes it out,
 // keeping its place and size.

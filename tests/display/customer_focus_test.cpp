@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "customers/checkout_customer.h"
 #include "customers/customer_editor.h"
 #include "customers/customer_file.h"
 #include "dialogs/file_pickers.h"
@@ -40,6 +41,37 @@ protected:
 
     QString number_;
 };
+
+// A customer screen opens with the cursor in its first box: the keys a
+// cashier types at once are not lost.
+TEST_F(CustomerFocusTest, TheEditorOpensWithTheCursorInTheFirstName) {
+    ASSERT_TRUE(WaitFor([] { return E().Text1->hasFocus(); }));
+    Type("Ann");
+    EXPECT_EQ(E().Text1->text(), "Ann");
+    // Opened again after " Main Menu": the first box again.
+    E().ImgCom4_Click();
+    ASSERT_TRUE(Activated(F().Window()));
+    F().ci_Click();
+    ASSERT_TRUE(Activated(E().Window()));
+    ASSERT_TRUE(WaitFor([] { return E().Text1->hasFocus(); }));
+    Type("Bo");
+    EXPECT_EQ(E().Text1->text(), "Bo");
+}
+
+TEST_F(CustomerFocusTest, TheCheckoutScreenOpensWithTheCursorInTheFirstName) {
+    bool focused = false;
+    QString typed;
+    WhenModal("Form5", [&](Screen& s) {
+        auto& checkout = static_cast<Form5&>(s);
+        if (Activated(checkout.Window())) focused = WaitFor([&] { return checkout.Text1->hasFocus(); });
+        Type("Ann");
+        typed = checkout.Text1->text();
+        checkout.Unload();
+    });
+    screen<Form5>().ShowModal();
+    EXPECT_TRUE(focused);
+    EXPECT_EQ(typed, "Ann");
+}
 
 TEST_F(CustomerFocusTest, LeavingABoxForAnotherLooksTheCustomerUp) {
     const struct {
