@@ -335,11 +335,32 @@ void Form64::ImgCom12_Click() {
     }
     Text12->setPlainText(list.text);
     const QString path = MapFixedPath(QString::fromLatin1(kMergeFile));
-    if (!WriteMergeFileBytes(path, list.mergeFile))
+    if (!WriteMergeFile(path, list.merge)) {
         MsgBox(QStringLiteral("The mailing list file %1 cannot be written; the labels of a full sheet still come from "
                               "the file as it was.")
                    .arg(path),
                vbCritical, QStringLiteral("Error"));
+        return;
+    }
+    TellNamesNarrowed(path, list.merge);
+}
+
+// The merge file keeps the code page word processors read; a letter it
+// lacks reaches them as "?". The program's own labels print every letter
+// as stored, but a merge in a word processor would not: the customers it
+// concerns are named.
+void Form64::TellNamesNarrowed(const QString& path, const MergeFile& merge) {
+    const QList<int> narrowed = RecordsNarrowedByCodePage(merge);
+    if (narrowed.isEmpty()) return;
+    constexpr int kNamed = 20;
+    QStringList names;
+    for (int i = 0; i < narrowed.size() && i < kNamed; ++i) names << merge.records.at(narrowed.at(i)).value(0);
+    if (narrowed.size() > kNamed) names << QStringLiteral("and %1 more").arg(narrowed.size() - kNamed);
+    MsgBox(QStringLiteral("The mailing list file %1 is written in the Windows-1252 code page, which lacks some letters "
+                          "of these customers' entries; a word processor reading it shows \"?\" in their place. The "
+                          "labels printed from this screen show them as stored.\r\n\r\n%2")
+               .arg(path, names.join(QStringLiteral("\r\n"))),
+           vbExclamation, QStringLiteral("Mailing List"));
 }
 
 // Clear All: every choice and box back to how the screen opens; the merge

@@ -94,6 +94,7 @@ private:
     // Printing (address_labels.cpp).
     void PrintOneColumn();
     void MergeLabels();
+    void TellNamesNarrowed(const QString& path, const MergeFile& merge);
 };
 
 }  // namespace qv

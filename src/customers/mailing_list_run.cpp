@@ -7,15 +7,12 @@
 #include "customers/customer_file.h"
 #include "db/key_index.h"
 #include "db/table_openers.h"
-#include "platform/cp1252.h"
+#include "platform/text.h"
 #include "reports/report_texts.h"
 #include "ui/regional.h"
 
 namespace qv {
 namespace {
-
-const QString kCrLf = QStringLiteral("\r\n");
-const QChar kTab = QLatin1Char('\t');
 
 // The Customer columns the run reads, in this order.
 enum Column {
@@ -92,7 +89,7 @@ class Run {
 public:
     Run(const MailingListChoice& choice, const QDate& today, QChar lineBreak)
         : choice_(choice), today_(today), lineBreak_(lineBreak) {
-        merge_ = MailingMergeFields(choice.address, choice.emails, choice.phones).join(kTab) + kCrLf;
+        merge_.fields = MailingMergeFields(choice.address, choice.emails, choice.phones);
         days_ = DaysBox(choice.days);
         if (choice.criterion == MailingCriterion::Purchase && !choice.item.trimmed().isEmpty())
             purchasers_ = Purchasers(choice.item);
@@ -104,13 +101,13 @@ public:
             // The entry before is ended when the walk reaches the next
             // customer it keeps, chosen or not.
             text_ += QStringLiteral("\n\n");
-            merge_ += kCrLf;
+            merge_.lastLineEnded = true;
             entryOpen_ = false;
         }
         if (Selected(row)) Append(row);
     }
 
-    MailingList Result() const { return {text_, ToCp1252(merge_)}; }
+    MailingList Result() const { return {text_, MergeFileBytes(merge_), merge_}; }
 
 private:
     bool Selected(const QVariantList& row) const {
@@ -142,28 +139,33 @@ private:
     }
 
     void Append(const QVariantList& row) {
-        const QString first = Text(row, FName), mi = Text(row, Mi), last = Text(row, Lname);
+        // Every value on one line: a line break or TAB in a stored street
+        // would start a line of its own in the results and a record of its
+        // own in the merge file.
+        const auto out = [&row](Column c) { return SingleLine(Text(row, c)); };
+        const QString first = out(FName), mi = out(Mi), last = out(Lname);
         const QChar blank = QLatin1Char(' ');
-        const bool noMiddle = mi == QLatin1String("none") || row[Mi].isNull();
+        const bool noMiddle = Text(row, Mi) == QLatin1String("none") || row[Mi].isNull();
         const QString name = noMiddle ? QString(first % blank % last) : QString(first % blank % mi % blank % last);
         text_ += name;
-        merge_ += name;
+        QStringList record{name};
         const QChar br = lineBreak_;
         if (choice_.address) {
-            text_ += br % Text(row, Address) % br % Text(row, City) % QLatin1String(", ") % Text(row, State) % blank %
-                     Text(row, Zip) % br % Text(row, Country);
-            merge_ += kTab % Text(row, Address) % kTab % Text(row, City) % kTab % Text(row, State) % kTab %
-                      Text(row, Zip) % kTab % Text(row, Country);
+            text_ += br % out(Address) % br % out(City) % QLatin1String(", ") % out(State) % blank % out(Zip) % br %
+                     out(Country);
+            record << out(Address) << out(City) << out(State) << out(Zip) << out(Country);
         }
         if (choice_.emails) {
-            const QStringList addresses = SplitEmailList(Text(row, Email));
-            for (const QString& a : addresses) text_ += br % a;
-            merge_ += kTab % addresses.value(0);
+            QStringList addresses = SplitEmailList(Text(row, Email));
+            for (QString& a : addresses) text_ += br % (a = SingleLine(a));
+            record << addresses.value(0);
         }
         if (choice_.phones) {
-            text_ += br % Text(row, Home) % br % Text(row, Cell) % br % Text(row, Work);
-            merge_ += kTab % Text(row, Home) % kTab % Text(row, Cell) % kTab % Text(row, Work);
+            text_ += br % out(Home) % br % out(Cell) % br % out(Work);
+            record << out(Home) << out(Cell) << out(Work);
         }
+        merge_.records << record;
+        merge_.lastLineEnded = false;
         entryOpen_ = true;
     }
 
@@ -172,7 +174,8 @@ private:
     const QChar lineBreak_;
     std::optional<double> days_;
     QSet<qint64> purchasers_;
-    QString text_, merge_;
+    QString text_;
+    MergeFile merge_;
     bool entryOpen_ = false;
 };
 

@@ -19,6 +19,8 @@
 #include <QVariant>
 #include <optional>
 
+#include "platform/label_sheet.h"
+
 namespace qv {
 
 // The criteria, in the order in which the run tries them.
@@ -39,6 +41,7 @@ struct MailingListChoice {
 struct MailingList {
     QString text;          // the results: entries parted by "\n\n"
     QByteArray mergeFile;  // the merge file's bytes
+    MergeFile merge;       // what they hold, as stored (not narrowed to the file's code page)
 };
 
 // The run over the shared database; a file that cannot be read is a

@@ -63,6 +63,7 @@ void Form24::ImgCom6_Click() {
     }
     const bool list = ListMode() && List1->count() > 0;
     if (list) LookUpListLines();
+    TellNumbersWithoutBarcode(list);
     if (SheetFormat())
         PrintSheet(list);
     else
@@ -87,6 +88,26 @@ void Form24::LookUpListLines() {
         List3->addItem(description);
         List4->addItem(price);
     }
+}
+
+// Code 39 holds digits, capital letters, the blank and "-.$/+%": a label
+// of another item number shows the number as text, and the user is told
+// which, before the labels are printed.
+void Form24::TellNumbersWithoutBarcode(bool list) {
+    QStringList numbers;
+    if (list) {
+        for (int i = 0; i < List1->count(); ++i) numbers << List1->item(i)->text();
+    } else {
+        numbers << BarcodeText(Text1->text());
+    }
+    QStringList refused;
+    for (const QString& n : numbers)
+        if (!n.trimmed().isEmpty() && !EncodeCode39(n) && !refused.contains(n.trimmed())) refused << n.trimmed();
+    if (refused.isEmpty()) return;
+    MsgBox(QStringLiteral("A Code 39 barcode cannot hold these item numbers; their labels show the number as text "
+                          "instead:\r\n%1")
+               .arg(refused.join(QStringLiteral("\r\n"))),
+           vbExclamation, QStringLiteral("Barcode Labels"));
 }
 
 void Form24::CopyListLine(int line) {

@@ -106,6 +106,7 @@ private:
     // Printing (barcode_label_print.cpp).
     bool SettingsAreNumbers();
     void LookUpListLines();
+    void TellNumbersWithoutBarcode(bool list);
     void CopyListLine(int line);
     void PrintOnLabelPrinter(bool list);
     void PrintLabels(Printer& printer, LongJob& job);

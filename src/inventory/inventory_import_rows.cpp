@@ -6,6 +6,7 @@
 
 #include "db/table_openers.h"
 #include "inventory/price_rules.h"
+#include "platform/text.h"
 #include "platform/workbook_reader.h"
 #include "ui/regional.h"
 
@@ -233,7 +234,9 @@ std::optional<ImportRow> ReadImportRow(const WorkbookSheet& sheet, const ImportL
     if (row.item.isEmpty()) return std::nullopt;
 
     const QString count = QString::number(n);
-    row.description = TextValue(CellOf(sheet, r, letters.description), QStringLiteral("Product Description ") + count).left(50);
+    row.description =
+        SingleLine(TextValue(CellOf(sheet, r, letters.description), QStringLiteral("Product Description ") + count))
+            .left(50);
     row.supplyPrice = PriceValue(CellOf(sheet, r, letters.supplyPrice));
     row.supplyDate = DateValue(CellOf(sheet, r, letters.supplyDate));
     row.stock = StockValue(CellOf(sheet, r, letters.stock));

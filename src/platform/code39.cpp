@@ -29,6 +29,13 @@ std::optional<Code39> EncodeCode39(const QString& text) {
     return code;
 }
 
+QString BarcodeText(const QString& text) {
+    QString number = text.trimmed();
+    if (number.startsWith(QLatin1Char('*'))) number.remove(0, 1);
+    if (number.endsWith(QLatin1Char('*'))) number.chop(1);
+    return number;
+}
+
 void PaintCode39(QPainter& painter, const Code39& code, const QRectF& box) {
     QList<QRectF> bars;
     bars.reserve(code.bars.size());

@@ -35,6 +35,13 @@ struct Code39 {
 // for an empty text or one that Code 39 cannot hold.
 std::optional<Code39> EncodeCode39(const QString& text);
 
+// What a barcode text stands for, shown as text where Code 39 cannot hold
+// it: blanks around it and the start and stop stars dropped ("*A1*" -> "A1").
+QString BarcodeText(const QString& text);
+
+// The font a barcode text that Code 39 cannot hold is shown in instead.
+inline constexpr const char* BarcodeTextFontName = "Arial";
+
 // Paints the bars, black, filling `box` (the symbol's width and the bars'
 // height).
 void PaintCode39(QPainter& painter, const Code39& code, const QRectF& box);

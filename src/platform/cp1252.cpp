@@ -29,6 +29,12 @@ QByteArray ToCp1252(const QString& text) {
     return out;
 }
 
+bool HeldByCp1252(const QString& text) {
+    for (char32_t cp : text.toUcs4())
+        if (cp != U'?' && Cp1252Byte(cp) == '?') return false;
+    return true;
+}
+
 QString FromCp1252(const QByteArray& bytes) {
     QString out;
     out.reserve(bytes.size());

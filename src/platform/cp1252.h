@@ -11,5 +11,7 @@ namespace qv {
 // lacks is written as '?'.
 QByteArray ToCp1252(const QString& text);
 QString FromCp1252(const QByteArray& bytes);
+// Whether every character of the text has its byte in Windows-1252.
+bool HeldByCp1252(const QString& text);
 
 }  // namespace qv

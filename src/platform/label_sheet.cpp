@@ -1,16 +1,22 @@
 #include "platform/label_sheet.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QTextLayout>
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "platform/code39.h"
 #include "platform/cp1252.h"
+#include "platform/text.h"
 
 namespace qv {
 
@@ -59,14 +65,60 @@ QString MergeFile::Field(int record, const QString& name) const {
 
 QByteArray MergeFileBytes(const MergeFile& merge) {
     QByteArray bytes;
-    auto line = [&bytes](const QStringList& fields) { bytes += ToCp1252(fields.join(QLatin1Char('\t'))) + "\r\n"; };
+    auto line = [&bytes](const QStringList& fields) {
+        for (qsizetype i = 0; i < fields.size(); ++i) {
+            if (i > 0) bytes += '\t';
+            bytes += ToCp1252(SingleLine(fields.at(i)));
+        }
+    };
     line(merge.fields);
-    for (const QStringList& record : merge.records) line(record);
+    bytes += "\r\n";
+    for (qsizetype r = 0; r < merge.records.size(); ++r) {
+        line(merge.records.at(r));
+        if (r + 1 < merge.records.size() || merge.lastLineEnded) bytes += "\r\n";
+    }
     return bytes;
 }
 
+namespace {
+
+// What this run wrote into each merge file, by the file's full path: the
+// bytes, and the records as the program holds them (each field on one
+// line, as written).
+struct WrittenMerge {
+    QByteArray bytes;
+    MergeFile merge;
+};
+QHash<QString, WrittenMerge>& WrittenMerges() {
+    static QHash<QString, WrittenMerge> written;
+    return written;
+}
+
+QString FullPath(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
+
+}  // namespace
+
 bool WriteMergeFile(const QString& path, const MergeFile& merge) {
-    return WriteMergeFileBytes(path, MergeFileBytes(merge));
+    const QByteArray bytes = MergeFileBytes(merge);
+    WrittenMerges().remove(FullPath(path));
+    if (!WriteMergeFileBytes(path, bytes)) return false;
+    MergeFile held = merge;
+    for (QString& f : held.fields) f = SingleLine(f);
+    for (QStringList& record : held.records)
+        for (QString& f : record) f = SingleLine(f);
+    WrittenMerges().insert(FullPath(path), {bytes, held});
+    return true;
+}
+
+QList<int> RecordsNarrowedByCodePage(const MergeFile& merge) {
+    QList<int> narrowed;
+    for (int r = 0; r < merge.records.size(); ++r)
+        for (const QString& f : merge.records.at(r))
+            if (!HeldByCp1252(f)) {
+                narrowed << r;
+                break;
+            }
+    return narrowed;
 }
 
 bool WriteMergeFileBytes(const QString& path, const QByteArray& bytes) {
@@ -82,7 +134,10 @@ bool WriteMergeFileBytes(const QString& path, const QByteArray& bytes) {
 std::optional<MergeFile> ReadMergeFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    QStringList lines = FromCp1252(file.readAll()).split(QLatin1Char('\n'));
+    const QByteArray bytes = file.readAll();
+    const auto written = WrittenMerges().constFind(FullPath(path));
+    if (written != WrittenMerges().cend() && written->bytes == bytes) return written->merge;
+    QStringList lines = FromCp1252(bytes).split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();  // the last line's end
     if (lines.isEmpty()) return std::nullopt;
     for (QString& l : lines)
@@ -103,34 +158,101 @@ bool IsBarcodeFont(const QString& name) {
     return name.trimmed().compare(QLatin1String(BarcodeFontName), Qt::CaseInsensitive) == 0;
 }
 
-// Draws one line centred across `box` from `top` (device units); returns
-// the line's height.
-double PaintLine(QPainter& painter, QPaintDevice& device, const LabelLine& line, const QString& text, const QRectF& box,
-                 double top) {
-    if (IsBarcodeFont(line.fontName)) {
-        const double emY = line.points / 72 * device.logicalDpiY();
-        const double emX = line.points / 72 * device.logicalDpiX();
-        // A blank record (a used position) holds a blank: no symbol for it.
-        if (!text.trimmed().isEmpty())
-            if (const auto code = EncodeCode39(text.trimmed())) {
-                const double width = code->Width(emX);
-                PaintCode39(painter, *code, QRectF(box.center().x() - width / 2, top, width, emY));
-            }
-        return emY * Code39LineEms;
+// The smallest size a label's text is drawn at.
+constexpr double kSmallestPoints = 6;
+
+// One line of a label as drawn: a Code 39 symbol, or text laid out in rows
+// across the label (also the text of a barcode line that Code 39 cannot
+// hold: a label never goes without its number).
+struct DrawnLine {
+    std::optional<Code39> code;
+    double points = 0;  // the symbol's em, or the text's size
+    std::unique_ptr<QTextLayout> rows;
+    double height = 0;  // device units
+};
+
+// The text in rows across `width` at `points`: broken between words where
+// they fit, within a word wider than the label; centred. An empty text
+// keeps one row's height.
+std::unique_ptr<QTextLayout> LayOut(const QString& text, const QString& fontName, double points, double width,
+                                    QPaintDevice& device, double& height) {
+    QFont font(fontName);
+    font.setPointSizeF(points);
+    auto layout = std::make_unique<QTextLayout>(text, font, &device);
+    QTextOption option(Qt::AlignHCenter);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout->setTextOption(option);
+    layout->beginLayout();
+    height = 0;
+    for (QTextLine row = layout->createLine(); row.isValid(); row = layout->createLine()) {
+        row.setLineWidth(width);
+        row.setPosition(QPointF(0, height));
+        height += row.height();
     }
-    QFont font(line.fontName);
-    font.setPointSizeF(line.points);
-    const double height = QFontMetricsF(font, &device).height();
-    // A line wider than the label is drawn smaller until it fits (to a
-    // smallest size), so that a long street keeps its house number instead
-    // of losing both ends to the label's edges; it keeps its line's height.
-    constexpr double kSmallestPoints = 5;
-    while (font.pointSizeF() > kSmallestPoints && QFontMetricsF(font, &device).horizontalAdvance(text) > box.width())
-        font.setPointSizeF(std::max(kSmallestPoints, font.pointSizeF() - 0.5));
-    painter.setFont(font);
+    layout->endLayout();
+    return layout;
+}
+
+// The lines of one label, text at `scale` of its size (never below the
+// smallest); the total height in `height`.
+std::vector<DrawnLine> LayOutLabel(const LabelLayout& layout, const QStringList& texts, double scale, double width,
+                             QPaintDevice& device, double& height) {
+    std::vector<DrawnLine> lines;
+    height = 0;
+    for (int i = 0; i < layout.size(); ++i) {
+        const LabelLine& line = layout.at(i);
+        const QString& text = texts.at(i);
+        DrawnLine drawn;
+        if (IsBarcodeFont(line.fontName)) {
+            drawn.points = line.points;
+            // A blank record (a used position) holds a blank: no symbol for it.
+            const bool blank = text.trimmed().isEmpty();
+            if (!blank) drawn.code = EncodeCode39(text.trimmed());
+            if (blank || drawn.code) {
+                drawn.height = line.points / 72 * device.logicalDpiY() * Code39LineEms;
+                height += drawn.height;
+                lines.push_back(std::move(drawn));
+                continue;
+            }
+        }
+        drawn.points = std::max(kSmallestPoints, line.points * scale);
+        const QString font = IsBarcodeFont(line.fontName) ? QLatin1String(BarcodeTextFontName) : line.fontName;
+        const QString shown = IsBarcodeFont(line.fontName) ? BarcodeText(text) : text;
+        drawn.rows = LayOut(shown, font, drawn.points, width, device, drawn.height);
+        height += drawn.height;
+        lines.push_back(std::move(drawn));
+    }
+    return lines;
+}
+
+// Draws one record on its label: each line in its rows, centred, one under
+// the other. A text too long for its line wraps onto further rows at its
+// size; only when the label cannot hold the rows does the text get smaller
+// (every text line alike, down to the smallest size), so that no line loses
+// its ends to the label's edges.
+void PaintLabel(QPainter& painter, QPaintDevice& device, const LabelLayout& layout, const QStringList& texts,
+                const QRectF& box) {
+    double scale = 1, height = 0;
+    std::vector<DrawnLine> lines = LayOutLabel(layout, texts, scale, box.width(), device, height);
+    double largest = kSmallestPoints;
+    for (const LabelLine& line : layout) largest = std::max(largest, line.points);
+    while (height > box.height() && largest * scale > kSmallestPoints) {
+        scale = std::max(kSmallestPoints / largest, scale - 0.05);
+        lines = LayOutLabel(layout, texts, scale, box.width(), device, height);
+    }
     painter.setPen(Qt::black);
-    painter.drawText(QRectF(box.left(), top, box.width(), height), Qt::AlignHCenter | Qt::AlignTop, text);
-    return height;
+    double top = box.top();
+    for (const DrawnLine& line : lines) {
+        if (line.code) {
+            const double emX = line.points / 72 * device.logicalDpiX();
+            const double emY = line.points / 72 * device.logicalDpiY();
+            const double width = line.code->Width(emX);
+            PaintCode39(painter, *line.code, QRectF(box.center().x() - width / 2, top, width, emY));
+        } else if (line.rows) {
+            line.rows->draw(&painter, QPointF(box.left(), top));
+        }
+        top += line.height;
+    }
 }
 
 }  // namespace
@@ -151,14 +273,15 @@ void PaintLabelSheets(QPagedPaintDevice& device, const LabelProduct& product, co
         }
         const QRectF box(place.box.left() * dpiX, place.box.top() * dpiY, place.box.width() * dpiX,
                          place.box.height() * dpiY);
-        painter.save();
-        painter.setClipRect(box);
-        double top = box.top();
+        QStringList texts;
         for (const LabelLine& line : layout) {
             QString text = merge.Field(i, line.field);
             for (const LabelPiece& piece : line.more) text += piece.field ? merge.Field(i, piece.text) : piece.text;
-            top += PaintLine(painter, device, line, text, box, top);
+            texts << text;
         }
+        painter.save();
+        painter.setClipRect(box);
+        PaintLabel(painter, device, layout, texts, box);
         painter.restore();
     }
     painter.end();

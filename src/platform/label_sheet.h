@@ -53,19 +53,29 @@ LabelPlace PlaceOfLabel(const LabelProduct& product, int index);
 struct MergeFile {
     QStringList fields;          // the header's names
     QList<QStringList> records;  // one per label, as many fields as the header
+    // Whether the last record's line ends with CR LF (the header's always does).
+    bool lastLineEnded = true;
     // The record's field of that name (letter case ignored); "" when the
     // header has no such field.
     QString Field(int record, const QString& name) const;
 };
 
 // The bytes of a merge file: the header, then the records, each line ending
-// in CR LF, fields parted by one TAB.
+// in CR LF, fields parted by one TAB. A field is written on one line
+// (SingleLine): a TAB or line break in a stored value would shift the
+// columns of its record or start a record of its own.
 QByteArray MergeFileBytes(const MergeFile& merge);
 // Writes the file whole or not at all (a temporary file renamed over it).
 bool WriteMergeFile(const QString& path, const MergeFile& merge);
 bool WriteMergeFileBytes(const QString& path, const QByteArray& bytes);
-// Reads a merge file; none when it cannot be read.
+// Reads a merge file; none when it cannot be read. A file this run wrote
+// with WriteMergeFile and nobody changed since gives back what was written,
+// every letter as stored, also those its code page could not hold; any
+// other file is read as it stands.
 std::optional<MergeFile> ReadMergeFile(const QString& path);
+// The records whose line in the file differs from what they hold, because
+// the file's code page lacks some of their letters.
+QList<int> RecordsNarrowedByCodePage(const MergeFile& merge);
 
 // What follows the first field on a line: a text as it stands, or a field.
 struct LabelPiece {
@@ -84,7 +94,9 @@ struct LabelLine {
 using LabelLayout = QList<LabelLine>;
 
 // Draws the records on `device`, one per label from position 1, with a new
-// page for each further sheet. The device takes the product's page size,
+// page for each further sheet. A line too long for its label wraps onto
+// further rows; the label's text gets smaller only when the rows do not fit
+// its height. A barcode whose text Code 39 cannot hold shows the text. The device takes the product's page size,
 // and its coordinates start at the paper's corner.
 void PaintLabelSheets(QPagedPaintDevice& device, const LabelProduct& product, const LabelLayout& layout,
                       const MergeFile& merge);

@@ -263,7 +263,8 @@ void Printer::SetFontSize(double points) {
 void Printer::SetFontBold(bool bold) { bold_ = bold; }
 
 QFont Printer::CurrentFont() const {
-    QFont font(fontName_);
+    // Text in the barcode font that Code 39 cannot hold is shown as text.
+    QFont font(BarcodeFont() ? QLatin1String(BarcodeTextFontName) : fontName_);
     font.setPointSizeF(fontSize_);
     font.setBold(bold_);
     return font;
@@ -274,12 +275,11 @@ bool Printer::BarcodeFont() const {
 }
 
 double Printer::TextWidth(const QString& text) const {
-    if (BarcodeFont()) {
-        const auto code = EncodeCode39(text);
-        return code ? code->Width(BarcodeEm(fontSize_)) : 0;
-    }
+    if (BarcodeFont())
+        if (const auto code = EncodeCode39(text)) return code->Width(BarcodeEm(fontSize_));
     QPaintDevice* device = MetricsDevice();
-    return QFontMetricsF(CurrentFont(), device).horizontalAdvance(text) * kTwipsPerInch / device->logicalDpiX();
+    const QString shown = BarcodeFont() ? BarcodeText(text) : text;
+    return QFontMetricsF(CurrentFont(), device).horizontalAdvance(shown) * kTwipsPerInch / device->logicalDpiX();
 }
 
 double Printer::TextHeight() const {
@@ -393,16 +393,17 @@ void Printer::Print(const QString& text) {
         x_ = x;
     }
     if (!text.isEmpty()) {
-        if (BarcodeFont()) {
+        if (BarcodeFont() && EncodeCode39(text)) {
             DrawBarcode(text);
         } else {
             const QFont font = CurrentFont();
+            const QString shown = BarcodeFont() ? BarcodeText(text) : text;
             const QPointF baseLine(ToDeviceX(x_), ToDeviceY(y_) + QFontMetricsF(font, MetricsDevice()).ascent());
             Paint(
-                [font, baseLine, text](QPainter& painter) {
+                [font, baseLine, shown](QPainter& painter) {
                     painter.setFont(font);
                     painter.setPen(Qt::black);
-                    painter.drawText(baseLine, text);
+                    painter.drawText(baseLine, shown);
                 },
                 y_ + lineHeight);
         }

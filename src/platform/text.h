@@ -14,4 +14,9 @@ inline QString TrimSpaces(const QString& text) {
     return text.mid(begin, end - begin);
 }
 
+// The text of a one-line field: every TAB and line break (CR LF counted as
+// one, CR, LF, and the other breaks a paste may bring) becomes one blank, so
+// that a field never splits a line or shifts the columns of a file.
+QString SingleLine(const QString& text);
+
 }  // namespace qv

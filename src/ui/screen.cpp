@@ -13,6 +13,7 @@
 
 #include "ui/controls.h"
 #include "ui/events.h"
+#include "ui/single_line_boxes.h"
 
 namespace qv {
 namespace {
@@ -116,6 +117,7 @@ void Screen::Load() {
     window_ = w;
     ScreenRegistry::NoteLoaded(this);
     BuildControls();
+    KeepBoxesSingleLine(w);
     RunHandler([this] { Form_Load(); });
 }
 

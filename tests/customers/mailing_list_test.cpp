@@ -260,6 +260,102 @@ TEST_F(MailingListTest, FullSheetShowsTheMergeFileOnTheLabelProduct) {
     EXPECT_TRUE(PrintRecording().texts.isEmpty()) << "nothing printed without the user";
 }
 
+// The words on each label of the first sheet of a PDF, label by label, in
+// reading order.
+QList<QStringList> WordsOnLabels(const QString& pdf, const LabelProduct& product, int labels) {
+    const QList<test::PdfWord> words = test::PdfWords(pdf);
+    QList<QStringList> onLabels(labels);
+    for (const test::PdfWord& w : words)
+        for (int i = 0; i < labels; ++i) {
+            const LabelPlace place = PlaceOfLabel(product, i);
+            const QRectF label(place.box.topLeft() * 72, place.box.size() * 72);
+            if (w.page == place.sheet && label.intersects(w.box)) {
+                EXPECT_TRUE(label.contains(w.box)) << w.text.toStdString() << " inside its label";
+                onLabels[i] << w.text;
+            }
+        }
+    return onLabels;
+}
+
+// A value another program stored with a line break or a TAB stays in its
+// column of the merge file and on its own label: no record is split, no
+// phantom label follows.
+TEST_F(MailingListTest, AValueWithBreaksStaysInItsColumnAndOnItsLabel) {
+    StoreCustomer(1, "Ann", "Lee", {{"Address", "12 Main St\r\nApt 4"}, {"city", "Spring\tfield"}});
+    StoreCustomer(2, "Bo", "Ray", {{"Address", "3 Elm"}, {"city", "Salem"}});
+    Form64& f = M();
+    f.ImgCom12_Click();
+    EXPECT_EQ(f.Text12->toPlainText(),
+              "Ann Lee\n12 Main St Apt 4\nSpring field, none none\nnone\n\nBo Ray\n3 Elm\nSalem, none none\nnone");
+    EXPECT_EQ(MergeBytes().count("\r\n"), 2) << "the header and the first customer's line end";
+    const auto merge = ReadMergeFile(MergePath());
+    ASSERT_TRUE(merge);
+    ASSERT_EQ(merge->records.size(), 2);
+    EXPECT_EQ(merge->Field(0, "Address"), "12 Main St Apt 4");
+    EXPECT_EQ(merge->Field(0, "City"), "Spring field");
+    EXPECT_EQ(merge->Field(1, "Contact_Name"), "Bo Ray");
+
+    const LabelProduct product = *FindLabelProduct("5160");
+    const QString pdf = MapFixedPath("C:\\labels.pdf");
+    {
+        QPdfWriter writer(pdf);
+        PaintLabelSheets(writer, product, AddressLabelLayout(true, false, false, AddressLabelPoints(product, 4)), *merge);
+    }
+    const QList<QStringList> labels = WordsOnLabels(pdf, product, 3);
+    EXPECT_EQ(labels[0], (QStringList{"Ann", "Lee", "12", "Main", "St", "Apt", "4", "Spring", "field,", "none", "none", "none"}));
+    EXPECT_EQ(labels[1].mid(0, 2), (QStringList{"Bo", "Ray"}));
+    EXPECT_TRUE(labels[2].isEmpty()) << "no phantom label";
+}
+
+// Names in any script print on the labels as stored, though the merge file
+// for word processors keeps its code page; the customers whose entries that
+// code page changes are named.
+TEST_F(MailingListTest, LabelsPrintNamesAsStoredAndTheCustomersTheFileChangesAreNamed) {
+    StoreCustomer(1, QString::fromUtf8("Łukasz"), QString::fromUtf8("Dvořák"));
+    StoreCustomer(2, QString::fromUtf8("Thị"), QString::fromUtf8("Nguyễn"), {{"city", QString::fromUtf8("Hà Nội")}});
+    StoreCustomer(3, QString::fromUtf8("Åse"), QString::fromUtf8("Ødegaard"), {{"city", QString::fromUtf8("Tromsø")}});
+    Form64& f = M();
+    f.ImgCom12_Click();
+    ASSERT_EQ(RecordedMsgBoxes().size(), 1);
+    const QString told = RecordedMsgBoxes()[0].prompt;
+    EXPECT_TRUE(told.contains(MergePath())) << told.toStdString();
+    EXPECT_TRUE(told.endsWith(QString::fromUtf8("\r\n\r\nŁukasz Dvořák\r\nThị Nguyễn"))) << told.toStdString();
+    EXPECT_TRUE(MergeBytes().contains("?ukasz Dvo?\xE1k")) << "the file as word processors read it";
+    EXPECT_TRUE(MergeBytes().contains("\xC5se \xD8\x64\x65gaard")) << "Windows-1252 holds these";
+    ClearRecordedMsgBoxes();
+
+    // The labels of the full sheet, drawn into a PDF as the preview draws them.
+    f.ImgUnOpt_Click(9);
+    f.ImgCom13_Click();
+    auto* preview = f.Window()->findChild<QPrintPreviewDialog*>("LabelSheetPreview");
+    ASSERT_TRUE(preview);
+    const LabelProduct product = *FindLabelProduct("5160");
+    const QString pdf = MapFixedPath("C:\\names.pdf");
+    {
+        QPdfWriter writer(pdf);
+        const auto merge = ReadMergeFile(MergePath());
+        ASSERT_TRUE(merge);
+        PaintLabelSheets(writer, product, AddressLabelLayout(true, false, false, AddressLabelPoints(product, 4)), *merge);
+    }
+    preview->close();
+    const QList<QStringList> labels = WordsOnLabels(pdf, product, 3);
+    EXPECT_EQ(labels[0].mid(0, 2), (QStringList{QString::fromUtf8("Łukasz"), QString::fromUtf8("Dvořák")}));
+    EXPECT_EQ(labels[1].mid(0, 2), (QStringList{QString::fromUtf8("Thị"), QString::fromUtf8("Nguyễn")}));
+    EXPECT_TRUE(labels[1].contains(QString::fromUtf8("Nội,"))) << labels[1].join(' ').toStdString();
+    EXPECT_EQ(labels[2].mid(0, 2), (QStringList{QString::fromUtf8("Åse"), QString::fromUtf8("Ødegaard")}));
+
+    // A merge file changed since (by a word processor, by hand) is read as it stands.
+    {
+        QFile file(MergePath());
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write("\r\nBy Hand\tx\tx\tx\tx\tx");
+    }
+    const auto edited = ReadMergeFile(MergePath());
+    ASSERT_TRUE(edited);
+    EXPECT_EQ(edited->Field(0, "Contact_Name"), QString::fromUtf8("?ukasz Dvo?ák"));
+    EXPECT_EQ(edited->records.size(), 4);
+}
+
 // The lines of a layout as the label shows them, fields in brackets.
 QStringList Lines(const LabelLayout& layout) {
     QStringList lines;

@@ -19,12 +19,14 @@
 #include <QPushButton>
 
 #include "db/table_openers.h"
+#include "inventory/inventory_import.h"
 #include "platform/code39.h"
 #include "platform/data_folder.h"
 #include "platform/printer.h"
 #include "support/screen_fixture.h"
 #include "support/modal_answers.h"
 #include "support/stored_fields.h"
+#include "support/test_workbooks.h"
 #include "ui/globals.h"
 #include "ui/msgbox.h"
 
@@ -517,6 +519,56 @@ TEST_F(BarcodeLabelsTest, TheSheetsMergeFileHoldsTheUsedPositionsThenTheLabels) 
         preview->close();
         Close(f);
     }
+}
+
+// A description imported with a TAB and line breaks is stored on one line,
+// so that its label's record stays one line of the merge file and no label
+// of another item follows it.
+TEST_F(BarcodeLabelsTest, AnImportedDescriptionStaysOneLineOnItsLabel) {
+    test::SheetCells cells;
+    cells[{1, 1}] = QStringLiteral("Item ID");
+    cells[{2, 1}] = QStringLiteral("E1");
+    cells[{2, 2}] = QStringLiteral("Espresso\tdouble\r\nshot\n");
+    Form46& import = screen<Form46>();
+    import.Load();
+    import.Text1->setText(test::WriteWorkbook(test::WorkbookForm::Xls, cells, Folder(), "items.xls"));
+    import.ImgCom2_Click();
+    EXPECT_EQ(Messages(), QStringList{"Information: Operation completed!"});
+    auto t = OpenInventory();
+    EXPECT_EQ(t.db().SelectValue("SELECT itemdescription FROM Inventory WHERE ItemID = 'E1'").toString(),
+              "Espresso double shot ");
+    ClearRecordedMsgBoxes();
+
+    Form24& f = Open();
+    f.ImgUnOpt9_Click();
+    f.Text9->setText("1");
+    f.ImgUnChk4_Click();
+    AddLine(f, "E1", "1");
+    f.ImgCom6_Click();
+    const QByteArray bytes = MergeFileBytes();
+    EXPECT_EQ(bytes.count("\r\n"), 2) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("\r\n*E1*\tEspresso double shot \t$ ")) << bytes.toStdString();
+}
+
+// Code 39 holds digits, capitals, the blank and "-.$/+%" (small letters
+// scan as capitals): another item number prints its label with the number
+// as text, and the user is told which.
+TEST_F(BarcodeLabelsTest, AnItemNumberCode39CannotHoldPrintsAsTextWithAMessage) {
+    Form24& f = Open();
+    f.Text1->setText(QString::fromUtf8("*ÉCLAIR_1*"));
+    f.Text2->setText("Eclair");
+    f.Text3->setText("$ 2.00");
+    f.ImgCom6_Click();
+    EXPECT_EQ(Messages(), QStringList{QString::fromUtf8("Barcode Labels: A Code 39 barcode cannot hold these item numbers; "
+                                                        "their labels show the number as text instead:\r\nÉCLAIR_1")});
+    EXPECT_EQ(PrintedTexts(), (QStringList{QString::fromUtf8("ÉCLAIR_1"), "Eclair", "$ 2.00"}));
+
+    ClearRecordedMsgBoxes();
+    PrintRecording().Clear();
+    f.Text1->setText("*a1-B.2*");
+    f.ImgCom6_Click();
+    EXPECT_TRUE(RecordedMsgBoxes().isEmpty());
+    EXPECT_EQ(PrintedTexts(), (QStringList{"Eclair", "$ 2.00"})) << "the number a symbol";
 }
 
 TEST_F(BarcodeLabelsTest, TheSheetStopsWithAMessageBeforeAnythingIsWritten) {

@@ -98,6 +98,40 @@ TEST_F(MergeFileTest, AFileIsWrittenWholeOrNotAtAll) {
         << "no temporary file left behind";
 }
 
+// A value pasted with a TAB or a line break never splits its record nor
+// shifts the fields after it: each becomes one blank.
+TEST_F(MergeFileTest, AFieldStaysOnItsLineAndInItsColumn) {
+    const struct {
+        const char* stored;
+        const char* written;
+    } cases[] = {
+        {"12 Main St\tApt 4", "12 Main St Apt 4"},
+        {"12 Main St\r\nApt 4", "12 Main St Apt 4"},
+        {"12 Main St\nApt 4", "12 Main St Apt 4"},
+        {"12 Main St\rApt 4", "12 Main St Apt 4"},
+        {"12 Main St\r\n\r\nApt 4", "12 Main St  Apt 4"},
+        {"12 Main St\u2028Apt 4\u2029", "12 Main St Apt 4 "},
+        {"\v\f\u0085", "   "},
+        {"no break", "no break"},
+    };
+    MergeFile merge{{"Contact_Name", "Address", "City"}, {}};
+    for (const auto& c : cases) merge.records << QStringList{"Ann", QString::fromUtf8(c.stored), "Springfield"};
+    ASSERT_TRUE(WriteMergeFile(Path("MMD.txt"), merge));
+    QFile file(Path("MMD.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_EQ(bytes.count('\n'), qsizetype(std::size(cases)) + 1) << "one line a record";
+    EXPECT_EQ(bytes.count('\t'), 2 * (qsizetype(std::size(cases)) + 1)) << "two separators a line";
+    const auto read = ReadMergeFile(Path("MMD.txt"));
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->records.size(), qsizetype(std::size(cases)));
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        SCOPED_TRACE(cases[i].written);
+        EXPECT_EQ(read->Field(i, "Address"), QString::fromUtf8(cases[i].written));
+        EXPECT_EQ(read->Field(i, "City"), "Springfield");
+    }
+}
+
 TEST_F(MergeFileTest, EachRecordIsDrawnCentredInItsOwnLabel) {
     // Two used positions, then 31 labels: the last four on a second sheet.
     MergeFile merge{{"Barcode", "Description", "Price"}, {}};
@@ -133,29 +167,87 @@ TEST_F(MergeFileTest, EachRecordIsDrawnCentredInItsOwnLabel) {
     EXPECT_EQ(std::max_element(words.begin(), words.end(), [](auto& a, auto& b) { return a.page < b.page; })->page, 1);
 }
 
-TEST_F(MergeFileTest, ALineWiderThanItsLabelIsDrawnSmallerWhole) {
-    MergeFile merge{{"Name", "Street"}, {}};
-    merge.records << QStringList{"Bob B Stone", "12 Long Street with a very very long name indeed Apartment 1234"};
-    const LabelLayout layout = {{"Name", "Arial", 12}, {"Street", "Arial", 12}};
-    const QString pdf = Path("long.pdf");
+// A line too long for its label wraps onto further rows at its size; the
+// label's text gets smaller only when the rows do not fit its height; no
+// word loses its ends to the label's edges.
+TEST_F(MergeFileTest, ALongLineWrapsBeforeItShrinksAndStaysWhole) {
+    const struct {
+        const char* what;
+        QStringList lines;
+        bool smaller;  // the text drawn below its size
+    } cases[] = {
+        {"wrapped at its size", {"Bob B Stone", "12 Long Street with a very very long name indeed Apartment 1234", "Salem"}, false},
+        {"smaller when the rows fill the label",
+         {"Bob B Stone", "12 Long Street with a very very long name indeed and a second floor Apartment 1234 "
+                         "behind the old mill by the river",
+          "Salem", "USA", "555-0101"},
+         true},
+        {"one word wider than the label", {"Bob", "Ødegaard-Lastrow-Christiansen-Ravnsborg-Kjeldsen", "Salem"}, false},
+    };
+    const LabelProduct product = *FindLabelProduct("5160");
+    const LabelPlace place = PlaceOfLabel(product, 0);
+    const QRectF label(place.box.topLeft() * 72, place.box.size() * 72);
+    double atSize = 0;  // a word's height at 10 points
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MergeFile merge{{}, {c.lines}};
+        LabelLayout layout;
+        for (int i = 0; i < c.lines.size(); ++i) {
+            merge.fields << QStringLiteral("F%1").arg(i);
+            layout << LabelLine{QStringLiteral("F%1").arg(i), "Arial", 10};
+        }
+        const QString pdf = Path("long.pdf");
+        {
+            QPdfWriter writer(pdf);
+            PaintLabelSheets(writer, product, layout, merge);
+        }
+        const QList<PdfWord> words = PdfWords(pdf);
+        QStringList read;
+        for (const PdfWord& w : words) {
+            read << w.text;
+            EXPECT_TRUE(label.contains(w.box)) << w.text.toStdString() << " whole on the label";
+        }
+        EXPECT_EQ(read.join(""), c.lines.join("").remove(' ')) << "every word, none cut";
+        // Every line alike: at its size of 10 points, or all smaller.
+        if (!c.smaller && atSize == 0) atSize = words.first().box.height();
+        for (const PdfWord& w : words) {
+            if (c.smaller)
+                EXPECT_LT(w.box.height(), atSize * 0.95) << w.text.toStdString();
+            else
+                EXPECT_NEAR(w.box.height(), atSize, 0.5) << w.text.toStdString() << " wrapped, not shrunk";
+        }
+    }
+}
+
+// An item number that Code 39 cannot hold still gets its label: the number
+// is printed as text where the symbol would be.
+TEST_F(MergeFileTest, ABarcodeCode39CannotHoldShowsItsNumber) {
+    MergeFile merge{{"Barcode", "Description"}, {{"*ÉCLAIR-1*", "Eclair"}, {"*A1*", "Cola"}}};
+    const LabelLayout layout = {{"Barcode", "IDAutomationHC39M", 12}, {"Description", "Arial", 10}};
+    const QString pdf = Path("codes.pdf");
     {
         QPdfWriter writer(pdf);
         PaintLabelSheets(writer, *FindLabelProduct("5160"), layout, merge);
     }
-    const QList<PdfWord> words = PdfWords(pdf);
-    const LabelPlace place = PlaceOfLabel(*FindLabelProduct("5160"), 0);
-    const QRectF label(place.box.topLeft() * 72, place.box.size() * 72);
-    for (const char* word : {"Bob", "12", "Long", "Apartment", "1234"}) {
-        SCOPED_TRACE(word);
-        const auto it = std::find_if(words.begin(), words.end(), [&](const PdfWord& w) { return w.text == word; });
-        ASSERT_NE(it, words.end());
-        EXPECT_GE(it->box.left(), label.left() - 0.5) << "on the label, not cut at its edge";
-        EXPECT_LE(it->box.right(), label.right() + 0.5);
-    }
-    const auto name = std::find_if(words.begin(), words.end(), [](const PdfWord& w) { return w.text == "Bob"; });
-    const auto street = std::find_if(words.begin(), words.end(), [](const PdfWord& w) { return w.text == "12"; });
-    EXPECT_LT(street->box.height(), name->box.height()) << "the long line is smaller";
-    EXPECT_GT(street->box.top(), name->box.bottom() - 1) << "each on its own line";
+    QStringList read;
+    for (const PdfWord& w : PdfWords(pdf)) read << w.text;
+    EXPECT_EQ(read, (QStringList{QString::fromUtf8("ÉCLAIR-1"), "Eclair", "Cola"})) << "A1 is a symbol, not text";
+}
+
+// What this run wrote is read back with every letter as stored; a file
+// another program changed is read as it stands.
+TEST_F(MergeFileTest, AFileThisRunWroteIsReadBackAsStored) {
+    MergeFile merge{{"Contact_Name", "City"}, {{QString::fromUtf8("Łukasz Dvořák"), QString::fromUtf8("Hà Nội")}}};
+    ASSERT_TRUE(WriteMergeFile(Path("MMD.txt"), merge));
+    EXPECT_EQ(RecordsNarrowedByCodePage(merge), QList<int>{0});
+    auto read = ReadMergeFile(Path("MMD.txt"));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->records, merge.records);
+    WriteBytes("MMD.txt", "Contact_Name\tCity\r\nAnn Lee\tSalem\r\n");
+    read = ReadMergeFile(Path("MMD.txt"));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Field(0, "Contact_Name"), "Ann Lee");
+    EXPECT_TRUE(RecordsNarrowedByCodePage(*read).isEmpty());
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QTest>
 #include <QTextBlock>
@@ -332,6 +335,45 @@ TEST_F(ScreenTest, KeyPressCanChangeOrSwallowAKeyAndChangeSeesCodeToo) {
     const int typed = changes;
     f.Text1->setText("set by code");
     EXPECT_EQ(changes, typed + 1);
+}
+
+// A one-line box takes one line however the text comes: pasted, dropped in
+// by insert, written by code, typed with the Tab key (which leaves the box).
+TEST_F(ScreenTest, AOneLineBoxTurnsTabsAndLineBreaksIntoBlanks) {
+    TestForm& f = screen<TestForm>();
+    f.Show();
+    QStringList changes;
+    OnChange(f.Text1, [&] { changes << f.Text1->text(); });
+    const struct {
+        const char* what;
+        std::function<void(QLineEdit*)> put;
+        const char* shown;
+    } cases[] = {
+        {"pasted", [](QLineEdit* b) { QApplication::clipboard()->setText("12 Main St\r\nApt 4\tRear"); b->paste(); },
+         "12 Main St Apt 4 Rear"},
+        {"inserted after typed text",
+         [](QLineEdit* b) {
+             QTest::keyClicks(b, "Ann");
+             b->insert("\nLee\u2029");
+         },
+         "Ann Lee "},
+        {"written by code", [](QLineEdit* b) { b->setText("a\tb\rc\vd"); }, "a b c d"},
+        {"typed", [](QLineEdit* b) { QTest::keyClicks(b, "x\ty"); }, "xy"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        f.Text1->clear();
+        changes.clear();
+        c.put(f.Text1);
+        EXPECT_EQ(f.Text1->text(), QString::fromUtf8(c.shown));
+        ASSERT_FALSE(changes.isEmpty());
+        for (const QString& seen : changes) EXPECT_FALSE(seen.contains(QRegularExpression("[\\t\\r\\n]"))) << seen.toStdString();
+    }
+    f.Text1->setText("a\tb");
+    f.Text1->setCursorPosition(1);
+    f.Text1->insert("\r\n");
+    EXPECT_EQ(f.Text1->text(), "a  b");
+    EXPECT_EQ(f.Text1->cursorPosition(), 2) << "the cursor after what was put in";
 }
 
 TEST_F(ScreenTest, PauseLetsQueuedEventsRunOnceWhateverItsLength) {

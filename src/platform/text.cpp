@@ -1,0 +1,45 @@
+#include "platform/text.h"
+
+namespace qv {
+namespace {
+
+// TAB, the line feed, vertical tab, form feed, carriage return, the next-line
+// control and the Unicode line and paragraph separators.
+bool BreaksLine(QChar c) {
+    switch (c.unicode()) {
+        case 0x09:
+        case 0x0A:
+        case 0x0B:
+        case 0x0C:
+        case 0x0D:
+        case 0x85:
+        case 0x2028:
+        case 0x2029:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+QString SingleLine(const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size() && !BreaksLine(text.at(i))) ++i;
+    if (i == text.size()) return text;  // the usual case: nothing to change, nothing copied
+    QString line = text.left(i);
+    line.reserve(text.size());
+    for (; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (!BreaksLine(c)) {
+            line += c;
+            continue;
+        }
+        line += QLatin1Char(' ');
+        // CR LF is one line break.
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n')) ++i;
+    }
+    return line;
+}
+
+}  // namespace qv
