@@ -1,12 +1,16 @@
 // The customer records editor over 100,000 customers, the match always in
 // the last row: leaving a name, phone or e-mail box until the editor is
 // filled (target: median at most 30 ms), one type-ahead keystroke (at most
-// 10 ms) and Submit of a new customer (at most 20 ms). And the customer grid
+// 10 ms) and Submit of a new customer (at most 20 ms). The name and e-mail
+// lookups, the keystroke and Submit run on two files: names and addresses
+// all in ASCII (argument 0), and a third of the customers with names and
+// addresses in other letters (argument 1), which must cost no more than 1.5
+// times as much (2 times for the e-mail lookup). And the customer grid
 // shown (at most 300 ms), "Calculate Report" of every customer with all
 // three includes until the results box is filled (at most 3 s), and of the
 // buyers of one item among 1,000,000 sale lines (at most 2 s).
 //   build/bench/bench_customers
-// The customer file is made once per run in a temporary folder.
+// The customer files are made once per run in temporary folders.
 
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -22,6 +26,7 @@
 #include "customers/customer_grid.h"
 #include "customers/mailing_list.h"
 #include "db/first_run.h"
+#include "db/key_index.h"
 #include "db/table_openers.h"
 #include "offscreen_main.h"
 #include "platform/data_folder.h"
@@ -34,8 +39,27 @@ constexpr int kCustomers = 100000;
 
 QString Number(int n) { return QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0')); }
 
+// The names of a file: all ASCII, or every third customer (and the last one,
+// the one looked up) in other letters.
+enum Names { kAscii = 0, kAccented = 1 };
+bool Accented(Names names, int n) { return names == kAccented && (n % 3 == 0 || n == kCustomers); }
+
+QString FirstName(Names names, int n) {
+    return (Accented(names, n) ? QStringLiteral("Łukasz") : QStringLiteral("First")) + Number(n);
+}
+QString LastName(Names names, int n) {
+    static const QStringList accented = {QStringLiteral("Ødegaard-Lastrow"), QStringLiteral("Dvořák"),
+                                         QStringLiteral("Nguyễn"), QStringLiteral("Ærøskøbing"),
+                                         QStringLiteral("Łukasiewicz")};
+    return (Accented(names, n) ? accented.at(n % accented.size()) : QStringLiteral("Last")) + Number(n);
+}
+QString Addresses(Names names, int n) {
+    if (Accented(names, n)) return QStringLiteral("łukasz.dvořák%1@example.pl;other%1@exämple.org;").arg(Number(n));
+    return QStringLiteral("c%1@example.com;other%1@example.org;").arg(Number(n));
+}
+
 // Customers as the editor stores them, every one with two addresses.
-void FillCustomers() {
+void FillCustomers(Names names) {
     auto t = qv::OpenCustomer();
     qv::Database& db = t.db();
     qv::InOneTransaction(db, [&] {
@@ -44,21 +68,28 @@ void FillCustomers() {
                                       "Country, home, Cell, work, Email, birthdate, Picture, Comments, Comment2, "
                                       "comment3, specialssent) VALUES (?1, ?2, 'none', ?3, ?4, 'Springfield', 'IL', "
                                       "'62701', 'USA', ?5, ?6, 'none', ?7, 'none', 'none', ?8, 'none', 'none', 0)"),
-                       {n, QStringLiteral("First") + Number(n), QStringLiteral("Last") + Number(n),
-                        QStringLiteral("%1 Main Street").arg(n), QStringLiteral("555-1") + Number(n),
-                        QStringLiteral("555-2") + Number(n),
-                        QStringLiteral("c%1@example.com;other%1@example.org;").arg(Number(n)),
-                        QStringLiteral("A regular since %1").arg(2000 + n % 20)});
+                       {n, FirstName(names, n), LastName(names, n), QStringLiteral("%1 Main Street").arg(n),
+                        QStringLiteral("555-1") + Number(n), QStringLiteral("555-2") + Number(n),
+                        Addresses(names, n), QStringLiteral("A regular since %1").arg(2000 + n % 20)});
         db.Execute(QStringLiteral("UPDATE Setup SET CustNum = ?1"), {kCustomers});
     });
+    // As the register brings a file up to date when it starts: the keys of
+    // the names in other letters stored.
+    qv::UpdateIndexes(qv::DatabasePath);
 }
 
-qv::Form21& Editor() {
-    static QTemporaryDir dir;
-    static qv::Form21* editor = [] {
-        qv::SetDataFolder(dir.path());
+// The editor over the file of these names (each file made once).
+qv::Form21& Editor(Names names = kAscii) {
+    static QTemporaryDir dirs[2];
+    static bool filled[2] = {false, false};
+    qv::CloseAllConnections();
+    qv::SetDataFolder(dirs[names].path());
+    if (!filled[names]) {
         qv::InitialiseDataFolder();
-        FillCustomers();
+        FillCustomers(names);
+        filled[names] = true;
+    }
+    static qv::Form21* editor = [] {
         qv::SetPauseScale(0);
         qv::RecordMsgBoxes(true);
         qv::Form21& e = qv::screen<qv::Form21>();
@@ -79,8 +110,8 @@ void Report(benchmark::State& state, std::vector<double>& times) {
 // One lookup: the boxes typed (untimed), then the box left until the
 // editor shows the customer.
 template <typename Type, typename Leave>
-void Lookup(benchmark::State& state, Type type, Leave leave) {
-    qv::Form21& e = Editor();
+void Lookup(benchmark::State& state, Names names, Type type, Leave leave) {
+    qv::Form21& e = Editor(names);
     std::vector<double> times;
     for (auto _ : state) {
         e.ImgCom6_Click();
@@ -96,38 +127,43 @@ void Lookup(benchmark::State& state, Type type, Leave leave) {
     Report(state, times);
 }
 
+// The names typed in the other letter case.
 void BM_LeaveLastNameBox(benchmark::State& state) {
+    const auto names = Names(state.range(0));
     Lookup(
-        state,
-        [](qv::Form21& e) {
-            e.Text1->setText(QStringLiteral("first") + Number(kCustomers));
-            e.Text2->setText(QStringLiteral("LAST") + Number(kCustomers));
+        state, names,
+        [names](qv::Form21& e) {
+            e.Text1->setText(FirstName(names, kCustomers).toLower());
+            e.Text2->setText(LastName(names, kCustomers).toUpper());
         },
         [](qv::Form21& e) { e.Text2_LostFocus(); });
 }
-BENCHMARK(BM_LeaveLastNameBox)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LeaveLastNameBox)->Arg(kAscii)->Arg(kAccented)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_LeaveCellPhoneBox(benchmark::State& state) {
     Lookup(
-        state, [](qv::Form21& e) { e.Text5->setText(QStringLiteral(" 555-2") + Number(kCustomers)); },
+        state, kAscii, [](qv::Form21& e) { e.Text5->setText(QStringLiteral(" 555-2") + Number(kCustomers)); },
         [](qv::Form21& e) { e.Text5_LostFocus(); });
 }
 BENCHMARK(BM_LeaveCellPhoneBox)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The second address of the last customer, typed in capitals.
 void BM_LeaveEmailBox(benchmark::State& state) {
+    const auto names = Names(state.range(0));
+    const QString typed = Addresses(names, kCustomers).section(QLatin1Char(';'), 1, 1).toUpper();
     Lookup(
-        state,
-        [](qv::Form21& e) { e.Combo1->setEditText(QStringLiteral("OTHER%1@example.org").arg(Number(kCustomers))); },
+        state, names, [typed](qv::Form21& e) { e.Combo1->setEditText(typed); },
         [](qv::Form21& e) { e.Combo1_LostFocus(); });
 }
-BENCHMARK(BM_LeaveEmailBox)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LeaveEmailBox)->Arg(kAscii)->Arg(kAccented)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // One key typed into the last-name box, completed from the last customer.
 void BM_TypeAheadKeystroke(benchmark::State& state) {
-    qv::Form21& e = Editor();
+    const auto names = Names(state.range(0));
+    qv::Form21& e = Editor(names);
     qv::AutoCompleteEnabled = true;
     std::vector<double> times;
-    const QString typed = QStringLiteral("Last") + Number(kCustomers).left(4);
+    const QString typed = LastName(names, kCustomers).toLower().chopped(2);
     for (auto _ : state) {
         qv::AutoCompleteArmed = false;
         e.Text2->setText(typed);
@@ -144,19 +180,21 @@ void BM_TypeAheadKeystroke(benchmark::State& state) {
     }
     Report(state, times);
 }
-BENCHMARK(BM_TypeAheadKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TypeAheadKeystroke)->Arg(kAscii)->Arg(kAccented)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Submit of a new customer with both names typed: the duplicate test, the
 // number and the row stored, the editor emptied.
 void BM_Submit(benchmark::State& state) {
-    qv::Form21& e = Editor();
+    const auto names = Names(state.range(0));
+    qv::Form21& e = Editor(names);
     qv::AutoCompleteEnabled = qv::AutoCompleteArmed = false;
     std::vector<double> times;
     static int n = 0;  // the benchmark is run more than once: every customer new
     for (auto _ : state) {
         e.ImgCom6_Click();
-        e.Text1->setText(QStringLiteral("New"));
-        e.Text2->setText(QStringLiteral("Customer %1").arg(++n));
+        ++n;
+        e.Text1->setText(names == kAccented ? QStringLiteral("Thị") : QStringLiteral("New"));
+        e.Text2->setText((names == kAccented ? QStringLiteral("Nguyễn %1") : QStringLiteral("Customer %1")).arg(n));
         e.Text3->setText(QStringLiteral("555-3%1").arg(n));
         QElapsedTimer timer;
         timer.start();
@@ -168,7 +206,7 @@ void BM_Submit(benchmark::State& state) {
     }
     Report(state, times);
 }
-BENCHMARK(BM_Submit)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Submit)->Arg(kAscii)->Arg(kAccented)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The customer grid shown with its first rows drawn.
 void BM_GridOpen(benchmark::State& state) {

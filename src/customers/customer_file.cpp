@@ -1,9 +1,12 @@
 #include "customers/customer_file.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "db/database.h"
 #include "db/key_index.h"
+#include "db/schema.h"
 #include "db/setup_counters.h"
 #include "db/table_openers.h"
 #include "platform/text.h"
@@ -75,25 +78,44 @@ const char* PhoneColumn(CustomerPhone which) {
     return "work";
 }
 
-// A row whose e-mail column holds a character beyond ASCII (more bytes than
-// characters); such rows have an index of their own.
-const QString kWideEmail = QStringLiteral("length(CAST(\"Email\" AS BLOB)) > length(\"Email\")");
-
-// Well within the file's limit on the length of a LIKE pattern.
-constexpr qsizetype kLongestPattern = 1000;
-
-// A LIKE pattern: `text` anywhere, its own "%", "_" and "\" taken as they are.
-QString ContainsPattern(QString text) {
-    text.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    text.replace(QLatin1Char('%'), QStringLiteral("\\%"));
-    text.replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return QLatin1Char('%') + text + QLatin1Char('%');
+// The whole number of a customer number as stored (blanks around it
+// allowed); none for any other text, or a number too big.
+std::optional<long> WholeNumber(const QString& number) {
+    const QString digits = TrimSpaces(number);
+    bool whole = !digits.isEmpty();
+    for (const QChar c : digits) whole = whole && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    const long value = whole ? digits.toLong(&whole) : 0;
+    if (!whole) return std::nullopt;
+    return value;
 }
 
-bool IsAscii(const QString& text) {
-    for (const QChar c : text)
-        if (c.unicode() > 0x7F) return false;
-    return true;
+// The highest customer number stored, 0 when there is none: the numbers
+// stored as numbers straight from the number's index (they sort before any
+// text), and the few stored as text (another program's " 12 ") read one by
+// one. Text that is no number counts for none.
+long HighestCustomerNumber(Database& db) {
+    long highest = 0;
+    const QVariant number = db.SelectValue(
+        QStringLiteral("SELECT customerid FROM Customer WHERE customerid < '' ORDER BY customerid DESC LIMIT 1"));
+    if (number.typeId() == QMetaType::LongLong) {
+        highest = std::max(highest, long(number.toLongLong()));
+    } else if (number.isValid()) {  // a number stored with a fraction
+        const double n = std::floor(number.toDouble());
+        if (n >= double(std::numeric_limits<long>::max())) return std::numeric_limits<long>::max();
+        highest = std::max(highest, long(n));
+    }
+    for (const QVariantList& row : db.SelectRows(QStringLiteral("SELECT customerid FROM Customer WHERE customerid >= ''")))
+        if (const std::optional<long> n = WholeNumber(row.at(0).toString())) highest = std::max(highest, *n);
+    return highest;
+}
+
+// The number the next customer gets: one past the counter, and never one a
+// stored customer has (a counter behind the rows, after a restore or an
+// outside edit, would give a number out again).
+long NextCustomerNumber(Database& db) {
+    const long highest = HighestCustomerNumber(db);
+    const long counted = PeekSetupCounter(db, QStringLiteral("CustNum"));
+    return highest < std::numeric_limits<long>::max() ? std::max(counted, highest + 1) : counted;
 }
 
 }  // namespace
@@ -158,26 +180,18 @@ std::optional<CustomerRecord> FindCustomerByPhone(CustomerPhone which, const QSt
 }
 
 std::optional<CustomerRecord> FindCustomerByEmail(const QString& typed) {
-    // The rows that may hold the address, read from the e-mail indexes; each
-    // is confirmed by the program, the first in stored order wins. The
-    // file's LIKE ignores the letter case of ASCII letters only: for an
-    // ASCII address it narrows the rows, and a row holding any other
-    // character could match only through the program's own comparison, so
-    // those rows are all candidates (the only ones for an address of other
-    // characters). A text too long for a LIKE pattern narrows by length.
-    const QString wanted = TrimSpaces(typed) + QLatin1Char(';');
-    const QString select = QStringLiteral("SELECT rowid, \"Email\" FROM Customer WHERE ");
-    QString sql = select + kWideEmail;
-    QVariantList params;
-    if (IsAscii(wanted) && wanted.size() <= kLongestPattern) {
-        sql = select + QStringLiteral("\"Email\" LIKE ?1 ESCAPE '\\' UNION ALL ") + sql;
-        params << ContainsPattern(wanted);
-    } else if (IsAscii(wanted)) {
-        sql = select + QStringLiteral("length(CAST(\"Email\" AS BLOB)) >= ?1");
-        params << wanted.size();
-    }
+    // The folded typed address with its ";" is found within the folded list
+    // of every row that may hold it, read from the e-mail index (the list
+    // and its stored key) rather than the whole table; the rows whose key
+    // the index may hold wrong are all candidates. Each is confirmed by the
+    // program's rule, and the first in stored order wins.
+    const QString table = QStringLiteral("Customer"), column = QStringLiteral("Email");
+    const QString sql =
+        QStringLiteral("SELECT rowid, \"Email\" FROM Customer WHERE instr(%1, ?1) > 0"
+                       " UNION ALL SELECT rowid, \"Email\" FROM Customer WHERE %2")
+            .arg(schema::KeySql(table, column), schema::UnkeyedSql(table, column));
     auto t = OpenCustomer();
-    QList<QVariantList> candidates = t.db().SelectRows(sql, params);
+    QList<QVariantList> candidates = t.db().SelectRows(sql, {KeyOf(typed) + QLatin1Char(';')});
     std::sort(candidates.begin(), candidates.end(),
               [](const QVariantList& a, const QVariantList& b) { return a.at(0).toLongLong() < b.at(0).toLongLong(); });
     for (const QVariantList& row : candidates) {
@@ -189,7 +203,7 @@ std::optional<CustomerRecord> FindCustomerByEmail(const QString& typed) {
 
 long PeekNextCustomerNumber() {
     auto file = OpenDatabase(DatabasePath);
-    return PeekSetupCounter(file.db(), QStringLiteral("CustNum"));
+    return NextCustomerNumber(file.db());
 }
 
 long AddCustomer(Database& shared, const CustomerRecord& record) {
@@ -207,11 +221,13 @@ long AddCustomer(Database& shared, const CustomerRecord& record) {
     // The number is taken and used in one transaction: a failed add gives
     // it back, and no other register can take it meanwhile.
     InOneTransaction(shared, [&] {
+        RaiseSetupCounter(shared, QStringLiteral("CustNum"), NextCustomerNumber(shared));
         number = IncreaseSetupCounter(shared, QStringLiteral("CustNum"));
         values[0] = qlonglong(number);
         shared.Execute(QStringLiteral("INSERT INTO Customer (%1) VALUES (%2)")
                            .arg(columns.join(QLatin1Char(',')), places.join(QLatin1Char(','))),
                        values);
+        FillFoldedKeys(shared, QStringLiteral("Customer"));
     });
     return number;
 }
@@ -222,38 +238,39 @@ long AddCustomer(const CustomerRecord& record) {
 }
 
 std::optional<long> CustomerNumberOnFile(const QString& number) {
-    const QString digits = TrimSpaces(number);
-    bool whole = !digits.isEmpty();
-    for (const QChar c : digits) whole = whole && c >= QLatin1Char('0') && c <= QLatin1Char('9');
-    const long value = whole ? digits.toLong(&whole) : 0;
-    if (!whole) return std::nullopt;
+    const std::optional<long> value = WholeNumber(number);
+    if (!value) return std::nullopt;
     auto t = OpenCustomer();
-    if (!t->FindFirst(QStringLiteral("trim(\"customerid\") = ?1"), {QString::number(value)})) return std::nullopt;
+    if (!t->FindFirst(QStringLiteral("trim(\"customerid\") = ?1"), {QString::number(*value)})) return std::nullopt;
     return value;
 }
 
 bool RewriteCustomer(const QString& number, const CustomerRecord& record) {
     auto t = OpenCustomer();
-    if (!t->FindFirst(QStringLiteral("trim(\"customerid\") = ?1"), {TrimSpaces(number)})) return false;
-    t->Edit();
-    for (const TextColumn& c : kTextColumns) t->SetValue(Name(c), record.*c.member);
-    t->SetValue(QStringLiteral("specialssent"), record.specialsSent ? 1 : 0);
-    t->Update();
-    return true;
+    bool found = false;
+    InOneTransaction(t.db(), [&] {
+        if (!t->FindFirst(QStringLiteral("trim(\"customerid\") = ?1"), {TrimSpaces(number)})) return;
+        found = true;
+        t->Edit();
+        for (const TextColumn& c : kTextColumns) t->SetValue(Name(c), record.*c.member);
+        t->SetValue(QStringLiteral("specialssent"), record.specialsSent ? 1 : 0);
+        t->Update();
+        FillFoldedKeys(t.db(), QStringLiteral("Customer"));
+    });
+    return found;
 }
 
 std::optional<QString> CompleteCustomerColumn(CompletedColumn column, const QString& typed) {
     static const char* const kNames[] = {"FName", "Lname", "home", "Cell", "work", "city", "State", "Zip", "Country"};
     const QString name = QLatin1String(kNames[int(column)]);
-    // The values that begin with the typed text lie from it up to, not
-    // including, it followed by the highest character: a range over the
-    // column's index rather than a pattern, so that no typed character acts
-    // as a wildcard. The column's own comparison ignores letter case.
+    // The values whose key begins with the typed text folded lie from it up
+    // to, not including, it followed by the highest character: a range over
+    // the key's index rather than a pattern, so that no typed character acts
+    // as a wildcard, and every letter compares as the lookups compare it.
+    const QString low = FoldCase(typed);
     auto file = OpenDatabase(DatabasePath);
-    const QVariant value = file.db().SelectValue(
-        QStringLiteral("SELECT \"%1\" FROM Customer WHERE \"%1\" >= ?1 AND \"%1\" < ?2 ORDER BY \"%1\", rowid LIMIT 1")
-            .arg(name),
-        {typed, typed + QString::fromUcs4(U"\U0010FFFF")});
+    const QVariant value = SmallestKeyBetween(file.db(), QStringLiteral("Customer"), name, low,
+                                              low + QString::fromUcs4(U"\U0010FFFF"));
     if (!value.isValid()) return std::nullopt;
     return value.toString();
 }

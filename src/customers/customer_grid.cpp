@@ -5,6 +5,7 @@
 
 #include "customers/customer_list_page.h"
 #include "db/db_error.h"
+#include "db/schema.h"
 #include "db/table_openers.h"
 #include "mainscreen/form1.h"
 #include "ui/caption_fitting.h"
@@ -26,11 +27,13 @@ constexpr const char* kHeaderPhrases[] = {
     "DtoE.Email",     "C.Comments",  "C.Comments", "C.Comments",
 };
 
-// The fields of the shared Customer table, in its own column order.
+// The fields of the shared Customer table, in its own column order; the
+// keys the program keeps for its lookups are no customer data.
 QStringList CustomerFields() {
     auto t = OpenCustomer();
     QStringList fields;
-    for (int i = 0; i < t->FieldCount(); ++i) fields << t->FieldName(i);
+    for (int i = 0; i < t->FieldCount(); ++i)
+        if (!schema::IsStoredKey(QStringLiteral("Customer"), t->FieldName(i))) fields << t->FieldName(i);
     return fields;
 }
 

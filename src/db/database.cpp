@@ -39,7 +39,7 @@ using schema::Quoted;
 
 // ---- the key function ---------------------------------------------------
 
-QString KeyOfImpl(const QString& text) { return TrimSpaces(text).toUpper(); }
+QString KeyOfImpl(const QString& text) { return FoldCase(TrimSpaces(text)); }
 
 void SqlKeyFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
@@ -445,6 +445,8 @@ std::shared_ptr<const TableInfo> LookupTable(Connection& c, const QString& table
 }  // namespace
 
 QString KeyOf(const QString& text) { return KeyOfImpl(text); }
+
+QString FoldCase(const QString& text) { return text.toUpper(); }
 
 void SetBusyTimeoutMs(int ms) {
     g_busyTimeoutMs = ms;

@@ -191,8 +191,12 @@ int BusyTimeoutMs();
 // exit, between tests). Open handles become closed.
 void CloseAllConnections();
 
-// The program's key comparison of item numbers and the like: leading and
-// trailing blanks dropped, letters upper-cased.
+// The program's key comparison of item numbers, names and the like: leading
+// and trailing blanks dropped, every letter upper-cased (FoldCase).
 QString KeyOf(const QString& text);
+// The one case folding of every lookup and type-ahead: each letter, of any
+// script, upper-cased ("straße" and "STRASSE", "ødegaard" and "ØDEGAARD"
+// fold alike). Blanks are kept: a typed beginning is folded as typed.
+QString FoldCase(const QString& text);
 
 }  // namespace qv

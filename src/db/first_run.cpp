@@ -51,7 +51,11 @@ void InitialiseDataFolder() {
     EnsureInstallationSettings();
 
     const QString local = QString::fromLatin1(LocalDatabaseFile), language = QString::fromLatin1(LanguageDatabaseFile);
-    if (NothingAt(MapFixedPath(local))) CreateDatabaseFile(local, schema::MainTables(), schema::MainIndexes());
+    if (NothingAt(MapFixedPath(local))) {
+        QStringList after = schema::MainIndexes();
+        for (const schema::Trigger& trigger : schema::MainTriggerList()) after << trigger.sql;
+        CreateDatabaseFile(local, schema::MainTables(), after);
+    }
     if (NothingAt(MapFixedPath(language))) CreateDatabaseFile(language, schema::LanguageTables(), {});
 }
 

@@ -1,5 +1,7 @@
 #include "db/key_index.h"
 
+#include <QSet>
+
 #include "db/database.h"
 #include "db/schema.h"
 
@@ -9,10 +11,55 @@ namespace {
 using schema::Quoted;
 
 bool HasKeyIndex(const QString& table, const QString& column) {
+    if (schema::FindFoldedColumn(table, column)) return true;
     for (const schema::KeyColumn& key : schema::KeyIndexedColumns())
         if (key.table.compare(table, Qt::CaseInsensitive) == 0 && key.column.compare(column, Qt::CaseInsensitive) == 0)
             return true;
     return false;
+}
+
+bool Exists(Database& db, const QString& type, const QString& name) {
+    return db.SelectValue(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = ?1 AND name = ?2"), {type, name})
+        .isValid();
+}
+
+// The column names of a table of the file (none when the file lacks it).
+QSet<QString> ColumnsOf(Database& db, const QString& table) {
+    QSet<QString> names;
+    for (const QVariantList& row : db.SelectRows(QStringLiteral("SELECT name FROM pragma_table_info(?1)"), {table}))
+        names.insert(row.at(0).toString().toLower());
+    return names;
+}
+
+// What a file lacks of today's stored keys: their columns, their triggers,
+// or the keys of some rows. A table the file does not have needs nothing.
+bool FoldedKeysDue(Database& db) {
+    for (const schema::FoldedColumn& f : schema::FoldedKeyColumns()) {
+        const QSet<QString> columns = ColumnsOf(db, f.table);
+        if (columns.isEmpty()) continue;
+        if (!columns.contains(schema::FoldedKeyName(f.column).toLower())) return true;
+        if (db.SelectValue(QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1")
+                               .arg(Quoted(f.table), schema::UnkeyedSql(f.table, f.column)))
+                .isValid())
+            return true;
+    }
+    for (const schema::Trigger& trigger : schema::MainTriggerList())
+        if (!Exists(db, QStringLiteral("trigger"), trigger.name)) return true;
+    return false;
+}
+
+void AddFoldedKeys(Database& db) {
+    QSet<QString> filled;
+    for (const schema::FoldedColumn& f : schema::FoldedKeyColumns()) {
+        const QSet<QString> columns = ColumnsOf(db, f.table);
+        if (columns.isEmpty()) continue;
+        if (!columns.contains(schema::FoldedKeyName(f.column).toLower()))
+            db.Execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 TEXT COLLATE NOCASE")
+                           .arg(Quoted(f.table), Quoted(schema::FoldedKeyName(f.column))));
+        if (!filled.contains(f.table)) filled.insert(f.table);
+    }
+    for (const schema::Trigger& trigger : schema::MainTriggerList()) db.Execute(trigger.sql);
+    for (const QString& table : filled) FillFoldedKeys(db, table);
 }
 
 }  // namespace
@@ -21,44 +68,60 @@ QString KeyMatchSql(const QString& table, const QString& column, const QString& 
     const QString prefix = alias.isEmpty() ? QString() : alias + QLatin1Char('.');
     const QString confirm = QStringLiteral("qv_key(%1%2) = qv_key(%3)").arg(prefix, Quoted(column), value);
     if (!HasKeyIndex(table, column)) return confirm;
-    // Rows of ASCII text are found by their key in the index; wide rows are
-    // few and all taken from their partial index. Both are confirmed.
+    // The rows whose key the index holds are found by it; the few whose key
+    // it may hold wrong are all taken from their partial index. Both are
+    // confirmed.
     return QStringLiteral(
                "%1rowid IN (SELECT rowid FROM %2 WHERE %3 = qv_key(%4)"
                " UNION ALL SELECT rowid FROM %2 WHERE %5) AND %6")
-        .arg(prefix, Quoted(table), schema::KeySql(column), value, schema::WideKeySql(column), confirm);
+        .arg(prefix, Quoted(table), schema::KeySql(table, column), value, schema::UnkeyedSql(table, column), confirm);
 }
 
 QVariant SmallestKeyBetween(Database& db, const QString& table, const QString& column, const QString& low,
                             const QString& high) {
-    // The narrow rows in key order straight from the index, the wide ones by
-    // the program's key; the smaller of the two.
-    const QString key = schema::KeySql(column), wide = schema::WideKeySql(column), c = Quoted(column);
+    // The rows in key order straight from the index, those whose key the
+    // index may hold wrong by the program's key; the smaller of the two.
+    const QString key = schema::KeySql(table, column), unkeyed = schema::UnkeyedSql(table, column);
+    const QString c = Quoted(column);
     const QString sql =
         QStringLiteral(
             "SELECT v FROM (SELECT * FROM (SELECT %1 AS v, %2 AS k, rowid AS r FROM %3"
             " WHERE %2 >= ?1 AND %2 < ?2 AND NOT (%4) ORDER BY %2, rowid LIMIT 1)"
             " UNION ALL SELECT %1, qv_key(%1), rowid FROM %3 WHERE %4 AND qv_key(%1) >= ?1 AND qv_key(%1) < ?2)"
             " ORDER BY k, r LIMIT 1")
-            .arg(c, key, Quoted(table), wide);
+            .arg(c, key, Quoted(table), unkeyed);
     return db.SelectValue(sql, {low, high});
+}
+
+void FillFoldedKeys(Database& db, const QString& table) {
+    for (const schema::FoldedColumn& f : schema::FoldedKeyColumns()) {
+        if (f.table.compare(table, Qt::CaseInsensitive) != 0) continue;
+        db.Execute(QStringLiteral("UPDATE %1 SET %2 = qv_key(%3) WHERE %4")
+                       .arg(Quoted(f.table), Quoted(schema::FoldedKeyName(f.column)), Quoted(f.column),
+                            schema::UnkeyedSql(f.table, f.column)));
+    }
 }
 
 void UpdateIndexes(const QString& path) {
     DbHandle handle = OpenDatabase(path);
     Database& db = handle.db();
-    // Only indexes: they hold nothing but what the rows say.
+    // Indexes hold nothing but what the rows say; the keys only what the
+    // program's comparison makes of them.
     const QString staleSql =
         QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND instr(sql, 'qv_key') > 0");
     bool due = !db.SelectRows(staleSql).isEmpty();
+    for (const QString& retired : schema::RetiredIndexNames())
+        due = due || Exists(db, QStringLiteral("index"), retired);
     for (const schema::Index& index : schema::MainIndexList())
-        due = due || db.SelectValue(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?1"),
-                                    {index.name})
-                         .isNull();
+        due = due || !Exists(db, QStringLiteral("index"), index.name);
+    due = due || FoldedKeysDue(db);
     if (!due) return;
     InOneTransaction(db, [&] {
         for (const QVariantList& row : db.SelectRows(staleSql))
             db.Execute(QStringLiteral("DROP INDEX IF EXISTS %1").arg(Quoted(row.at(0).toString())));
+        for (const QString& retired : schema::RetiredIndexNames())
+            db.Execute(QStringLiteral("DROP INDEX IF EXISTS %1").arg(Quoted(retired)));
+        AddFoldedKeys(db);
         for (const QString& sql : schema::MainIndexes()) db.Execute(sql);
     });
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The program's key comparison in SQL, through the key indexes: the index on
-// upper(trim(column)) narrows the rows, the program's own comparison confirms
-// them. And bringing a file made by an earlier build up to today's indexes.
+// The program's key comparison in SQL, through the key indexes: the index
+// narrows the rows, the program's own comparison confirms them. The keys the
+// program stores beside some columns, kept filled. And bringing a file made
+// by an earlier build up to today's indexes and keys.
 
 #include <QString>
 #include <QVariant>
@@ -24,10 +25,17 @@ QString KeyMatchSql(const QString& table, const QString& column, const QString& 
 QVariant SmallestKeyBetween(Database& db, const QString& table, const QString& column, const QString& low,
                             const QString& high);
 
-// Gives an existing main database file today's indexes and drops every
+// Stores the key of every row of `table` that needs one and has none: the
+// rows just written by the program, and rows another tool added or changed.
+// The program runs it after each write of such a table, inside the write's
+// transaction.
+void FillFoldedKeys(Database& db, const QString& table);
+
+// Gives an existing main database file today's indexes, its stored keys
+// (their columns, their triggers and the keys of the rows), and drops every
 // index that needs a function of the program (an earlier build indexed item
-// numbers so, which no other SQLite tool can write or check), all in one
-// transaction. A file that is up to date is only read.
+// numbers so, which no other SQLite tool can write or check) or that today's
+// replace, all in one transaction. A file that is up to date is only read.
 void UpdateIndexes(const QString& path);
 
 }  // namespace qv

@@ -66,21 +66,68 @@ QString Quoted(const QString& identifier) {
     return u'"' + QString(identifier).replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
 
-QString KeySql(const QString& column) { return QStringLiteral("upper(trim(%1))").arg(Quoted(column)); }
+namespace {
 
-QString WideKeySql(const QString& column) {
-    // More bytes than characters: some character is not ASCII (or a NUL cuts
-    // the text short); either way the row is confirmed by the program.
+QString UpperTrimmed(const QString& column) { return QStringLiteral("upper(trim(%1))").arg(Quoted(column)); }
+
+// More bytes than characters: some character is not ASCII (or a NUL cuts
+// the text short); either way the row is confirmed by the program.
+QString Wide(const QString& column) {
     return QStringLiteral("length(CAST(%1 AS BLOB)) > length(%1)").arg(Quoted(column));
 }
+
+}  // namespace
 
 QList<Index> KeyIndexes(const KeyColumn& key) {
     const QString name = key.table + QLatin1Char('_') + key.column;
     const QString upper = name + QStringLiteral("_upper"), wide = name + QStringLiteral("_wide");
     return {{upper, QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2(%3)")
-                        .arg(Quoted(upper), Quoted(key.table), KeySql(key.column))},
+                        .arg(Quoted(upper), Quoted(key.table), UpperTrimmed(key.column))},
             {wide, QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2(%3) WHERE %4")
-                       .arg(Quoted(wide), Quoted(key.table), Quoted(key.column), WideKeySql(key.column))}};
+                       .arg(Quoted(wide), Quoted(key.table), Quoted(key.column), Wide(key.column))}};
+}
+
+const FoldedColumn* FindFoldedColumn(const QString& table, const QString& column) {
+    for (const FoldedColumn& f : FoldedKeyColumns())
+        if (f.table.compare(table, Qt::CaseInsensitive) == 0 && f.column.compare(column, Qt::CaseInsensitive) == 0)
+            return &f;
+    return nullptr;
+}
+
+QString FoldedKeyName(const QString& column) { return column + QStringLiteral("_key"); }
+
+bool IsStoredKey(const QString& table, const QString& column) {
+    for (const FoldedColumn& f : FoldedKeyColumns())
+        if (f.table.compare(table, Qt::CaseInsensitive) == 0 &&
+            FoldedKeyName(f.column).compare(column, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+QString KeySql(const QString& table, const QString& column) {
+    if (!FindFoldedColumn(table, column)) return UpperTrimmed(column);
+    return QStringLiteral("coalesce(%1, %2)").arg(Quoted(FoldedKeyName(column)), UpperTrimmed(column));
+}
+
+QString UnkeyedSql(const QString& table, const QString& column) {
+    if (!FindFoldedColumn(table, column)) return Wide(column);
+    return QStringLiteral("%1 IS NULL AND %2").arg(Quoted(FoldedKeyName(column)), Wide(column));
+}
+
+QList<Index> FoldedKeyIndexes(const FoldedColumn& folded) {
+    const QString name = folded.table + QLatin1Char('_') + folded.column;
+    const QString keyed = name + QStringLiteral("_key"), unkeyed = name + QStringLiteral("_unkeyed");
+    // A text searched within is read from an index holding the column and
+    // its key (the whole table need not be read); a key sought whole or by
+    // its beginning is found in an index of the key itself.
+    const QString keyedOn =
+        folded.searchedWithin
+            ? QStringLiteral("%1, %2").arg(Quoted(FoldedKeyName(folded.column)), Quoted(folded.column))
+            : KeySql(folded.table, folded.column);
+    return {{keyed, QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2(%3)").arg(Quoted(keyed), Quoted(folded.table), keyedOn)},
+            {unkeyed, QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2(%3) WHERE %4")
+                          .arg(Quoted(unkeyed), Quoted(folded.table), Quoted(folded.column),
+                               UnkeyedSql(folded.table, folded.column))}};
 }
 
 const QList<Table>& LanguageTables() {

@@ -52,9 +52,48 @@ const QList<KeyColumn>& KeyIndexedColumns();
 // value of ASCII characters only that is the program's key itself; SQLite's
 // upper() leaves other letters alone, so the rows holding any other character
 // ("wide" rows) are kept in a second, partial index and confirmed one by one.
-QString KeySql(const QString& column);      // upper(trim(column))
-QString WideKeySql(const QString& column);  // true for a wide row
 QList<Index> KeyIndexes(const KeyColumn& key);
+
+// A text column whose key the program keeps beside it, in the column
+// "<column>_key", for the rows whose key SQLite's upper() cannot make (the
+// wide ones; a row of ASCII text leaves it Null and is keyed by
+// upper(trim(column))). So every row is found through one index whatever
+// the share of names in other letters, and any SQLite tool can still write
+// the table: a row it adds has no stored key and is confirmed by the
+// program until the program fills the key in, and a trigger of built-in SQL
+// drops the stored key of a value another tool changes.
+struct FoldedColumn {
+    QString table;
+    QString column;
+    // Searched for a text anywhere within it (the e-mail list) rather than
+    // by the whole key or its beginning.
+    bool searchedWithin = false;
+};
+const QList<FoldedColumn>& FoldedKeyColumns();
+const FoldedColumn* FindFoldedColumn(const QString& table, const QString& column);
+QString FoldedKeyName(const QString& column);  // "Lname" -> "Lname_key"
+// Whether `column` of `table` is a stored key (shown to nobody: the program's own).
+bool IsStoredKey(const QString& table, const QString& column);
+QList<Index> FoldedKeyIndexes(const FoldedColumn& folded);
+
+// The key of `column` of `table` in SQL, as its index holds it: the stored
+// key or upper(trim(column)) for a folded column, upper(trim(column)) for
+// another. And the rows whose key that expression may not give right (to
+// be confirmed by the program): the wide rows of a key-indexed column, the
+// wide rows without a stored key of a folded one.
+QString KeySql(const QString& table, const QString& column);
+QString UnkeyedSql(const QString& table, const QString& column);
+
+// The triggers of the main database files, all in built-in SQL.
+struct Trigger {
+    QString name;
+    QString sql;  // CREATE TRIGGER IF NOT EXISTS ...
+};
+const QList<Trigger>& MainTriggerList();
+
+// Indexes an earlier build made that today's replace; dropped when a file
+// is brought up to date.
+const QStringList& RetiredIndexNames();
 
 // One phrase of the language file: its table, its column and the translation
 // editor's slot (-1 where the phrase has no fixed slot).

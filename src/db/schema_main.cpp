@@ -400,15 +400,35 @@ QList<Table> BuildMainTables() {
 }  // namespace
 
 const QList<Table>& MainTables() {
-    static const QList<Table> tables = BuildMainTables();
+    static const QList<Table> tables = [] {
+        QList<Table> built = BuildMainTables();
+        // The stored keys come after the table's own columns.
+        for (Table& table : built)
+            for (const FoldedColumn& folded : FoldedKeyColumns())
+                if (folded.table == table.name) table.columns.append({FoldedKeyName(folded.column), Text, QVariant()});
+        return built;
+    }();
     return tables;
 }
 
 const QList<KeyColumn>& KeyIndexedColumns() {
-    // Item numbers are looked up on every line rung up and every receipt line;
-    // customers by their names as the customer screens' boxes are left.
-    static const QList<KeyColumn> columns = {{QStringLiteral("Inventory"), QStringLiteral("ItemID")},
-                                             {QStringLiteral("Customer"), QStringLiteral("Lname")}};
+    // Item numbers are looked up on every line rung up and every receipt line.
+    static const QList<KeyColumn> columns = {{QStringLiteral("Inventory"), QStringLiteral("ItemID")}};
+    return columns;
+}
+
+const QList<FoldedColumn>& FoldedKeyColumns() {
+    // Customers are looked up by their names as the customer screens' boxes
+    // are left, and nine of those boxes complete what is typed from the
+    // stored values; customers' names are often in letters beyond ASCII.
+    // The e-mail lookup finds a typed address within the stored list.
+    static const QList<FoldedColumn> columns = [] {
+        QList<FoldedColumn> list;
+        for (const char* column : {"FName", "Lname", "home", "Cell", "work", "city", "State", "Zip", "Country"})
+            list.append({QStringLiteral("Customer"), QLatin1String(column)});
+        list.append({QStringLiteral("Customer"), QStringLiteral("Email"), true});
+        return list;
+    }();
     return columns;
 }
 
@@ -416,6 +436,7 @@ const QList<Index>& MainIndexList() {
     static const QList<Index> indexes = [] {
         QList<Index> list;
         for (const KeyColumn& key : KeyIndexedColumns()) list << KeyIndexes(key);
+        for (const FoldedColumn& folded : FoldedKeyColumns()) list << FoldedKeyIndexes(folded);
         // A receipt, a page invoice and the history read one invoice's rows:
         // their cost must not grow with the shop's history.
         list << Index{QStringLiteral("Invoice_invoiceid"),
@@ -423,24 +444,16 @@ const QList<Index>& MainIndexList() {
              << Index{QStringLiteral("Cross_invoiceid"),
                       QStringLiteral(
                           R"(CREATE INDEX IF NOT EXISTS "Cross_invoiceid" ON "Cross"("invoiceid", "lineid"))")};
-        const auto customerIndex = [&list](const QString& name, const QString& on, const QString& where = {}) {
-            list << Index{name, QStringLiteral(R"(CREATE INDEX IF NOT EXISTS %1 ON "Customer"(%2)%3)")
-                                    .arg(Quoted(name), on, where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where)};
+        const auto customerIndex = [&list](const QString& name, const QString& on) {
+            list << Index{name, QStringLiteral(R"(CREATE INDEX IF NOT EXISTS %1 ON "Customer"(%2))").arg(Quoted(name), on)};
         };
-        // The customer screens complete these columns as they are typed (the
-        // columns' own comparison), look customers up by a phone (trimmed,
-        // exact) and rewrite a customer by its number (trimmed).
-        for (const char* column : {"FName", "Lname", "home", "Cell", "work", "city", "State", "Zip", "Country"})
-            customerIndex(QStringLiteral("Customer_%1").arg(QLatin1String(column)), Quoted(QLatin1String(column)));
+        // The customer screens look customers up by a phone (trimmed, exact)
+        // and rewrite a customer by its number (trimmed); a new customer's
+        // number follows the highest one stored.
         for (const char* column : {"home", "Cell", "work", "customerid"})
             customerIndex(QStringLiteral("Customer_%1_trimmed").arg(QLatin1String(column)),
                           QStringLiteral("trim(%1)").arg(Quoted(QLatin1String(column))));
-        // The e-mail lookup reads every address list: from an index, a
-        // fraction of the table; those holding characters beyond ASCII have
-        // one of their own.
-        customerIndex(QStringLiteral("Customer_Email"), QStringLiteral(R"("Email")"));
-        customerIndex(QStringLiteral("Customer_Email_wide"), QStringLiteral(R"("Email")"),
-                      QStringLiteral(R"(length(CAST("Email" AS BLOB)) > length("Email"))"));
+        customerIndex(QStringLiteral("Customer_customerid"), QStringLiteral(R"("customerid")"));
         // The reports read a range of days: its invoices, their lines in
         // stored order (the index keeps each invoice's rows by rowid), and
         // the refunds of those days.
@@ -461,6 +474,40 @@ const QList<Index>& MainIndexList() {
         return list;
     }();
     return indexes;
+}
+
+const QStringList& RetiredIndexNames() {
+    // The customer columns' indexes before their keys were stored: the
+    // columns themselves (letter case of ASCII letters only), the last name's
+    // upper(trim()) with its wide rows, the e-mail lists with their wide rows.
+    static const QStringList names = [] {
+        QStringList list;
+        for (const char* column : {"FName", "Lname", "home", "Cell", "work", "city", "State", "Zip", "Country", "Email"})
+            list << QStringLiteral("Customer_%1").arg(QLatin1String(column));
+        list << QStringLiteral("Customer_Lname_upper") << QStringLiteral("Customer_Lname_wide")
+             << QStringLiteral("Customer_Email_wide");
+        return list;
+    }();
+    return names;
+}
+
+const QList<Trigger>& MainTriggerList() {
+    // A value changed by any writer loses its stored key, unless it reads
+    // the same to the column's comparison (which differs from the key only
+    // in ASCII letters' case); the program keys it again.
+    static const QList<Trigger> triggers = [] {
+        QList<Trigger> list;
+        for (const FoldedColumn& f : FoldedKeyColumns()) {
+            const QString name = f.table + QLatin1Char('_') + FoldedKeyName(f.column);
+            const QString column = Quoted(f.column), key = Quoted(FoldedKeyName(f.column));
+            list.append({name, QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 AFTER UPDATE OF %2 ON %3"
+                                              " WHEN new.%2 IS NOT old.%2 AND new.%4 IS NOT NULL"
+                                              " BEGIN UPDATE %3 SET %4 = NULL WHERE rowid = new.rowid; END")
+                                   .arg(Quoted(name), column, Quoted(f.table), key)});
+        }
+        return list;
+    }();
+    return triggers;
 }
 
 const QList<QString>& MainIndexes() {

@@ -70,8 +70,16 @@ protected:
         return f;
     }
 
-    // Keys typed into a box as the register's keyboard types them.
-    static void Type(QWidget* box, const QString& keys) { QTest::keyClicks(box, keys); }
+    // Keys typed into a box as the register's keyboard types them; a letter
+    // beyond ASCII comes as the keyboard's text, without a key code.
+    static void Type(QWidget* box, const QString& keys) {
+        for (const QChar c : keys) {
+            if (c.unicode() < 0x80)
+                QTest::keyClick(box, c.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
 
     // The box's text with its selection in angle brackets: "sm<alley>".
     static QString Shown(QLineEdit* box) {

@@ -2,6 +2,8 @@
 // duplicate test, the row written field by field, the customer number, the
 // messages, and the editor driven unseen by another screen.
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
 
 #include "customer_fixture.h"
@@ -218,6 +220,66 @@ TEST_F(SavingTest, ANumberTakenMeanwhileGivesTheNextFreeOne) {
     EXPECT_EQ(Row("42").value("Lname"), "Lee");
     EXPECT_EQ(shown, 42) << "the number stored is the one shown last";
     EXPECT_EQ(CustNum(), 42);
+}
+
+// The counter can stand behind the numbers stored (a file restored from a
+// copy, rows added by another program): the next customer still gets a
+// number nobody has, and the counter follows it.
+TEST_F(SavingTest, ACounterBehindTheStoredNumbersNeverGivesANumberAgain) {
+    const struct {
+        const char* what;
+        long counter;
+        QVariantList stored;
+        long next;
+    } cases[] = {
+        {"a restored counter", 3, {1, 2, 3, 10, 4}, 11},
+        {"the counter ahead", 40, {7, 12}, 41},
+        {"a number stored with a fraction", 5, {12.5}, 13},
+        {"numbers stored as text", 5, {" 0014 ", "15a", "none", ""}, 15},
+        {"no customer yet", 0, {}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenCustomer().db().Execute("DELETE FROM Customer");
+        SetCustNum(c.counter);
+        for (const QVariant& id : c.stored) Store({{"customerid", id}, {"FName", "Old"}, {"Lname", "Row"}});
+        E().ImgCom6_Click();
+        E().Text1->setText("Ann");
+        E().Text2->setText("Lee");
+        long shown = 0;
+        const auto watch = QObject::connect(E().Text4.get(), &QLineEdit::textChanged, [&](const QString& t) {
+            if (!t.isEmpty()) shown = t.toLong();
+        });
+        E().ImgCom1_Click();
+        QObject::disconnect(watch);
+        EXPECT_EQ(shown, c.next) << "the number shown";
+        EXPECT_EQ(Row(QString::number(c.next)).value("Lname"), "Lee");
+        EXPECT_EQ(CustNum(), c.next);
+    }
+}
+
+// Text pasted into one-line boxes with its TABs and line breaks is stored
+// on one line; the comment boxes keep their lines.
+TEST_F(SavingTest, PastedTabsAndLineBreaksAreStoredAsBlanks) {
+    const auto paste = [](QWidget* box, const char* text) {
+        QApplication::clipboard()->setText(QString::fromUtf8(text));
+        if (auto* line = qobject_cast<QLineEdit*>(box)) line->paste();
+        if (auto* combo = qobject_cast<QComboBox*>(box)) combo->lineEdit()->paste();
+    };
+    paste(E().Text1, "Ann\t");
+    paste(E().Text2, "Lee\r\n");
+    paste(E().Text9, "12 Main St\r\nApt 4\tRear");
+    E().Text8->setText("Spring\nfield");  // written by another screen
+    paste(E().Combo1, "ann@x.org\t");
+    E().Text6->setPlainText("first line\nsecond line");
+    E().ImgCom1_Click();
+    const QVariantMap row = Row("41");
+    EXPECT_EQ(row.value("FName"), "Ann");
+    EXPECT_EQ(row.value("Lname"), "Lee");
+    EXPECT_EQ(row.value("Address"), "12 Main St Apt 4 Rear");
+    EXPECT_EQ(row.value("city"), "Spring field");
+    EXPECT_EQ(row.value("Email"), "ann@x.org;");
+    EXPECT_EQ(row.value("Comments"), "first line\nsecond line");
 }
 
 TEST_F(SavingTest, UpdateRewritesTheShownCustomerOnly) {

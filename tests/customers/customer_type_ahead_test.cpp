@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "customer_fixture.h"
+#include "db/key_index.h"
 #include "dialogs/floating_keyboard.h"
 #include "support/modal_answers.h"
 
@@ -54,6 +55,37 @@ TEST_F(TypeAheadTest, TheSmallestStoredValueBeginningWithTheTypedText) {
         {"   ", "   "},  // blanks only: no query
     };
     for (const auto& c : cases) EXPECT_EQ(TypeInto(E().Text2, c.typed), c.shown) << c.typed;
+}
+
+// Every letter folds alike in completion and in the lookups, whether the
+// row's key is stored (the program wrote or brought up the file) or not yet
+// (another program added the row).
+TEST_F(TypeAheadTest, NamesInAnyLetterCompleteAsTheLookupsFindThem) {
+    StoreCustomer(30, "Łukasz", "Ødegaard-Lastrow", {{"city", "Hà Nội"}});
+    StoreCustomer(31, "Thị", "Dvořák");
+    const struct {
+        QLineEdit* box;
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {E().Text2, "ødegaard-las", "ødegaard-las<trow>"},
+        {E().Text2, "DVOŘ", "DVOŘ<ák>"},
+        {E().Text1, "łuk", "łuk<asz>"},
+        {E().Text1, "THỊ", "THỊ"},
+        {E().Text8, "hà n", "hà n<ội>"},
+        {E().Text2, "odeg", "odeg"},  // letters are folded in case only
+    };
+    for (const bool keyed : {false, true}) {
+        if (keyed) UpdateIndexes(DatabasePath);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.typed) + (keyed ? " keyed" : " as stored by another program"));
+            E().ImgUnOpt1_Click();
+            EXPECT_EQ(TypeInto(c.box, QString::fromUtf8(c.typed)), QString::fromUtf8(c.shown));
+        }
+    }
+    auto t = OpenCustomer();
+    EXPECT_EQ(t.db().SelectValue("SELECT Lname_key FROM Customer WHERE customerid = 31").toString(),
+              QString::fromUtf8("DVOŘÁK"));
 }
 
 TEST_F(TypeAheadTest, EveryCompletingBoxCompletesFromItsColumn) {

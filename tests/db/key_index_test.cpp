@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include "customers/customer_file.h"
 #include "db/key_index.h"
 #include "db/schema.h"
 #include "db/table_openers.h"
@@ -150,6 +151,117 @@ TEST_F(KeyIndexTest, ItemLookupsFindWhatTheProgramsComparisonFinds) {
     EXPECT_EQ(inv->Text("ItemID"), "ıtem");
 }
 
+// Customers' names and places are found and completed by their folded key
+// (every letter, not only ASCII), also in rows another tool wrote: a row the
+// shell adds has no stored key, a value it changes loses its key, and the
+// program confirms such rows itself until it keys them again.
+class FoldedKeyTest : public KeyIndexTest {
+protected:
+    void SetUp() override {
+        KeyIndexTest::SetUp();
+        // The customer file is the register's own one here.
+        DatabasePath = kLocal;
+    }
+    static QString Found(const QString& first, const QString& last) {
+        const auto row = FindCustomerByName(first, last);
+        return row ? row->customerId : QString();
+    }
+    static QString Completed(CompletedColumn column, const QString& typed) {
+        return CompleteCustomerColumn(column, typed).value_or(QString());
+    }
+    static QVariant KeyOfRow(const QString& id, const QString& key) {
+        auto h = OpenDatabase(kLocal);
+        return h.db().SelectValue(QStringLiteral("SELECT %1 FROM Customer WHERE customerid = ?1").arg(key), {id});
+    }
+    // The lookups that the shell's rows must answer, keyed or not.
+    void ExpectFound(const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(Found(QString::fromUtf8("ŁUKASZ"), QString::fromUtf8(" dvořák ")), "5");
+        EXPECT_EQ(Found("anna", QString::fromUtf8("ødegaard-lastrow")), "6");
+        EXPECT_EQ(Found("ANNA", "ODEGAARD-LASTROW"), "") << "case is folded, accents are not dropped";
+        EXPECT_EQ(Found("joe", "smith"), "7");
+        EXPECT_EQ(Completed(CompletedColumn::Lname, QString::fromUtf8("ødegaard-las")),
+                  QString::fromUtf8("Ødegaard-Lastrow"));
+        EXPECT_EQ(Completed(CompletedColumn::city, QString::fromUtf8("HÀ N")), QString::fromUtf8("Hà Nội"));
+        const auto byEmail = FindCustomerByEmail(QString::fromUtf8("ÅSE@EXÄMPLE.NO"));
+        EXPECT_EQ(byEmail ? byEmail->customerId : QString(), "6");
+    }
+};
+
+TEST_F(FoldedKeyTest, RowsTheShellWritesAreFoundAndKeyedLater) {
+    const auto [code, output] = Shell(QString::fromUtf8(
+        "INSERT INTO Customer (customerid, FName, Lname, city) VALUES (5, 'Łukasz', 'Dvořák', 'Kraków');"
+        "INSERT INTO Customer (customerid, FName, Lname, city, Email) "
+        "  VALUES (6, 'Anna', 'Ødegaard-Lastrow', 'Hà Nội', 'x@y.no;åse@exämple.no;');"
+        "INSERT INTO Customer (customerid, FName, Lname) VALUES (7, 'Joe', 'Smith');"
+        "PRAGMA integrity_check;"));
+    EXPECT_EQ(code, 0) << qPrintable(output);
+    EXPECT_EQ(output, "ok");
+    EXPECT_TRUE(KeyOfRow("5", "Lname_key").isNull()) << "the shell stores no key";
+    ExpectFound("as the shell left them");
+
+    // The program's next write keys every row that lacks its key; an ASCII
+    // value needs none.
+    CustomerRecord other;
+    other.firstName = "Other";
+    other.lastName = "Register";
+    AddCustomer(other);
+    EXPECT_EQ(KeyOfRow("5", "Lname_key"), QString::fromUtf8("DVOŘÁK"));
+    EXPECT_EQ(KeyOfRow("6", "city_key"), QString::fromUtf8("HÀ NỘI"));
+    EXPECT_TRUE(KeyOfRow("7", "Lname_key").isNull());
+    ExpectFound("keyed");
+
+    // A name the shell changes loses its stored key and is found by its new name.
+    const auto [changed, checked] =
+        Shell(QString::fromUtf8("UPDATE Customer SET Lname = 'Nguyễn' WHERE customerid = 5; PRAGMA integrity_check;"));
+    EXPECT_EQ(changed, 0) << qPrintable(checked);
+    EXPECT_EQ(checked, "ok");
+    EXPECT_TRUE(KeyOfRow("5", "Lname_key").isNull());
+    EXPECT_EQ(KeyOfRow("5", "city_key"), QString::fromUtf8("KRAKÓW")) << "the other keys stay";
+    EXPECT_EQ(Found(QString::fromUtf8("łukasz"), QString::fromUtf8("NGUYỄN")), "5");
+    EXPECT_EQ(Found(QString::fromUtf8("łukasz"), QString::fromUtf8("dvořák")), "");
+}
+
+// A file of an earlier build has no stored keys: bringing it up to date adds
+// the columns and triggers, keys its rows and drops the indexes they replace,
+// in one go; a file up to date is only read.
+TEST_F(FoldedKeyTest, AnEarlierBuildsCustomerFileGetsItsKeysOnce) {
+    {
+        auto h = OpenDatabase(kLocal);
+        Database& db = h.db();
+        for (const schema::Trigger& t : schema::MainTriggerList()) db.Execute("DROP TRIGGER \"" + t.name + "\"");
+        for (const schema::FoldedColumn& f : schema::FoldedKeyColumns())
+            for (const schema::Index& index : schema::FoldedKeyIndexes(f)) db.Execute("DROP INDEX \"" + index.name + "\"");
+        for (const schema::FoldedColumn& f : schema::FoldedKeyColumns())
+            db.Execute("ALTER TABLE Customer DROP COLUMN \"" + schema::FoldedKeyName(f.column) + "\"");
+        db.Execute(R"(CREATE INDEX "Customer_Lname_upper" ON "Customer"(upper(trim("Lname"))))");
+        db.Execute(R"(CREATE INDEX "Customer_FName" ON "Customer"("FName"))");
+        db.Execute(QString::fromUtf8(
+            "INSERT INTO Customer (customerid, FName, Lname, city) VALUES (5, 'Łukasz', 'Dvořák', 'Kraków'),"
+            " (6, 'Anna', 'Ødegaard-Lastrow', 'Hà Nội'), (7, 'Joe', 'Smith', 'Springfield')"));
+        db.Execute(QString::fromUtf8("UPDATE Customer SET Email = 'x@y.no;åse@exämple.no;' WHERE customerid = 6"));
+    }
+    CloseAllConnections();
+    UpdateIndexes(kLocal);
+    EXPECT_EQ(KeyOfRow("5", "Lname_key"), QString::fromUtf8("DVOŘÁK"));
+    EXPECT_EQ(KeyOfRow("6", "Email_key"), QString::fromUtf8("X@Y.NO;ÅSE@EXÄMPLE.NO;"));
+    EXPECT_TRUE(KeyOfRow("7", "Lname_key").isNull());
+    const QStringList present = IndexSql();
+    EXPECT_TRUE(present.filter("Customer_Lname_upper:").isEmpty()) << qPrintable(present.join('\n'));
+    EXPECT_TRUE(present.filter("Customer_FName:").isEmpty());
+    ExpectTodaysIndexes();
+    ExpectFound("brought up to date");
+
+    auto h = OpenDatabase(kLocal);
+    const QVariant before = h.db().SelectValue("PRAGMA schema_version");
+    const QVariant changes = h.db().SelectValue("SELECT total_changes()");
+    UpdateIndexes(kLocal);
+    EXPECT_EQ(h.db().SelectValue("PRAGMA schema_version"), before);
+    EXPECT_EQ(h.db().SelectValue("SELECT total_changes()"), changes) << "no row written";
+    const auto [code, output] = Shell("PRAGMA integrity_check;");
+    EXPECT_EQ(output, "ok");
+}
+
 class QueryPlanTest : public KeyIndexTest {
 protected:
     QString Plan(const QString& sql) {
@@ -177,6 +289,29 @@ TEST_F(QueryPlanTest, AnInvoicesRowsAndTheirItemsAreFoundThroughIndexes) {
         EXPECT_FALSE(plan.contains(QRegularExpression("SCAN (Inventory|Invoice|Cross|c|i)\\n")))
             << qPrintable(c.sql + "\n" + plan);
     }
+}
+
+TEST_F(QueryPlanTest, CustomersAreFoundThroughTheirKeysIndexes) {
+    const QString lname = schema::KeySql("Customer", "Lname"), city = schema::KeySql("Customer", "city");
+    struct Case {
+        QString sql;
+        const char* index;
+    } const cases[] = {
+        {"SELECT rowid FROM Customer WHERE " + KeyMatchSql("Customer", "Lname", "?1"), "Customer_Lname_key"},
+        {"SELECT rowid FROM Customer WHERE " + KeyMatchSql("Customer", "Lname", "?1"), "Customer_Lname_unkeyed"},
+        {"SELECT city FROM Customer WHERE " + city + " >= ?1 AND " + city + " < ?2 ORDER BY " + city + ", rowid LIMIT 1",
+         "Customer_city_key"},
+        {"SELECT rowid, Email FROM Customer WHERE instr(" + schema::KeySql("Customer", "Email") + ", ?1) > 0",
+         "COVERING INDEX Customer_Email_key"},
+        {"SELECT customerid FROM Customer WHERE customerid < '' ORDER BY customerid DESC LIMIT 1",
+         "Customer_customerid"},
+    };
+    for (const Case& c : cases) {
+        const QString plan = Plan(c.sql);
+        EXPECT_TRUE(plan.contains(c.index)) << qPrintable(c.sql + "\n" + plan);
+        EXPECT_FALSE(plan.contains(QRegularExpression("SCAN Customer\\n"))) << qPrintable(c.sql + "\n" + plan);
+    }
+    EXPECT_FALSE(lname.contains("qv_key")) << "built-in SQL only";
 }
 
 }  // namespace
