@@ -16,6 +16,7 @@
 #include "history/invoice_lines.h"
 #include "platform/data_folder.h"
 #include "support/data_folder_fixture.h"
+#include "support/killed_runs.h"
 
 namespace qv {
 namespace {
@@ -225,22 +226,47 @@ TEST_F(FoldedKeyTest, RowsTheShellWritesAreFoundAndKeyedLater) {
 // A file of an earlier build has no stored keys: bringing it up to date adds
 // the columns and triggers, keys its rows and drops the indexes they replace,
 // in one go; a file up to date is only read.
+// The customer file as an earlier build left it: no stored keys, no
+// triggers, the indexes today's replace; three customers and `more` others,
+// a third of them in other letters.
+void MakeEarlierBuildsCustomerFile(int more = 0) {
+    auto h = OpenDatabase(kLocal);
+    Database& db = h.db();
+    for (const schema::Trigger& t : schema::MainTriggerList()) db.Execute("DROP TRIGGER \"" + t.name + "\"");
+    for (const schema::FoldedColumn& f : schema::FoldedKeyColumns())
+        for (const schema::Index& index : schema::FoldedKeyIndexes(f)) db.Execute("DROP INDEX \"" + index.name + "\"");
+    for (const schema::FoldedColumn& f : schema::FoldedKeyColumns())
+        db.Execute("ALTER TABLE Customer DROP COLUMN \"" + schema::FoldedKeyName(f.column) + "\"");
+    db.Execute(R"(CREATE INDEX "Customer_Lname_upper" ON "Customer"(upper(trim("Lname"))))");
+    db.Execute(R"(CREATE INDEX "Customer_FName" ON "Customer"("FName"))");
+    db.Execute(QString::fromUtf8(
+        "INSERT INTO Customer (customerid, FName, Lname, city) VALUES (5, 'Łukasz', 'Dvořák', 'Kraków'),"
+        " (6, 'Anna', 'Ødegaard-Lastrow', 'Hà Nội'), (7, 'Joe', 'Smith', 'Springfield')"));
+    db.Execute(QString::fromUtf8("UPDATE Customer SET Email = 'x@y.no;åse@exämple.no;' WHERE customerid = 6"));
+    InOneTransaction(db, [&] {
+        for (int n = 0; n < more; ++n)
+            db.Execute("INSERT INTO Customer (customerid, FName, Lname, city, Email) VALUES (?1, ?2, ?3, ?4, ?5)",
+                       {100 + n, n % 3 ? QStringLiteral("Ann%1").arg(n) : QString::fromUtf8("Thị%1").arg(n),
+                        n % 3 ? QStringLiteral("Lee%1").arg(n) : QString::fromUtf8("Nguyễn%1").arg(n),
+                        n % 3 ? QStringLiteral("Salem") : QString::fromUtf8("Hà Nội"),
+                        QString::fromUtf8("a%1@exämple.no;").arg(n)});
+    });
+}
+
+// The rows whose key the program should have stored and has not.
+int UnkeyedRows() {
+    auto h = OpenDatabase(kLocal);
+    int unkeyed = 0;
+    for (const schema::FoldedColumn& f : schema::FoldedKeyColumns())
+        unkeyed += h.db()
+                       .SelectValue(QStringLiteral("SELECT count(*) FROM Customer WHERE %1")
+                                        .arg(schema::UnkeyedSql(f.table, f.column)))
+                       .toInt();
+    return unkeyed;
+}
+
 TEST_F(FoldedKeyTest, AnEarlierBuildsCustomerFileGetsItsKeysOnce) {
-    {
-        auto h = OpenDatabase(kLocal);
-        Database& db = h.db();
-        for (const schema::Trigger& t : schema::MainTriggerList()) db.Execute("DROP TRIGGER \"" + t.name + "\"");
-        for (const schema::FoldedColumn& f : schema::FoldedKeyColumns())
-            for (const schema::Index& index : schema::FoldedKeyIndexes(f)) db.Execute("DROP INDEX \"" + index.name + "\"");
-        for (const schema::FoldedColumn& f : schema::FoldedKeyColumns())
-            db.Execute("ALTER TABLE Customer DROP COLUMN \"" + schema::FoldedKeyName(f.column) + "\"");
-        db.Execute(R"(CREATE INDEX "Customer_Lname_upper" ON "Customer"(upper(trim("Lname"))))");
-        db.Execute(R"(CREATE INDEX "Customer_FName" ON "Customer"("FName"))");
-        db.Execute(QString::fromUtf8(
-            "INSERT INTO Customer (customerid, FName, Lname, city) VALUES (5, 'Łukasz', 'Dvořák', 'Kraków'),"
-            " (6, 'Anna', 'Ødegaard-Lastrow', 'Hà Nội'), (7, 'Joe', 'Smith', 'Springfield')"));
-        db.Execute(QString::fromUtf8("UPDATE Customer SET Email = 'x@y.no;åse@exämple.no;' WHERE customerid = 6"));
-    }
+    MakeEarlierBuildsCustomerFile();
     CloseAllConnections();
     UpdateIndexes(kLocal);
     EXPECT_EQ(KeyOfRow("5", "Lname_key"), QString::fromUtf8("DVOŘÁK"));
@@ -260,6 +286,38 @@ TEST_F(FoldedKeyTest, AnEarlierBuildsCustomerFileGetsItsKeysOnce) {
     EXPECT_EQ(h.db().SelectValue("SELECT total_changes()"), changes) << "no row written";
     const auto [code, output] = Shell("PRAGMA integrity_check;");
     EXPECT_EQ(output, "ok");
+}
+
+// A register that dies while it brings an earlier build's customer file up
+// to date leaves the file as it was or as it should be, never half keyed;
+// the next start finishes the job.
+TEST_F(FoldedKeyTest, ARegisterKilledWhileKeyingAnEarlierFileLeavesItWhole) {
+    MakeEarlierBuildsCustomerFile(30000);
+    CloseAllConnections();
+    for (int run = 0; run < 4; ++run) {
+        SCOPED_TRACE(run);
+        ASSERT_TRUE(test::RunKilledAtARandomMoment(HELPER_db_writer, {Folder(), "update-indexes"}));
+        auto h = OpenDatabase(kLocal);
+        EXPECT_EQ(h.db().SelectValue("PRAGMA integrity_check").toString(), "ok");
+        const bool keyed =
+            h.db().SelectValue("SELECT 1 FROM pragma_table_info('Customer') WHERE name = 'Lname_key'").isValid();
+        const bool triggered = h.db().SelectValue("SELECT 1 FROM sqlite_master WHERE type = 'trigger'").isValid();
+        EXPECT_EQ(keyed, triggered) << "the columns and their triggers together";
+        if (keyed) {
+            EXPECT_EQ(UnkeyedRows(), 0) << "keyed whole";
+            ExpectTodaysIndexes();
+        } else {
+            EXPECT_FALSE(IndexSql().filter("Customer_Lname_upper:").isEmpty()) << "as it was";
+        }
+        h.Close();
+        CloseAllConnections();
+        if (keyed) break;
+    }
+    UpdateIndexes(kLocal);
+    EXPECT_EQ(UnkeyedRows(), 0);
+    ExpectTodaysIndexes();
+    ExpectFound("after the kills");
+    EXPECT_EQ(Found(QString::fromUtf8("THỊ0"), QString::fromUtf8("nguyễn0")), "100");
 }
 
 class QueryPlanTest : public KeyIndexTest {

@@ -291,6 +291,42 @@ TEST_F(PrinterTest, TheBarcodeFontPrintsCode39Bars) {
     EXPECT_NEAR(right - left, width, 1);  // what centring measures is what is drawn
 }
 
+// Text in the barcode font that Code 39 cannot hold is printed as the
+// number it stands for, in a font that has its letters: never a blank
+// where the label's barcode should be.
+TEST_F(PrinterTest, TextCode39CannotHoldPrintsAsTheNumber) {
+    const struct {
+        const char* given;
+        const char* printed;
+    } cases[] = {
+        {"*ÉCLAIR_1*", "ÉCLAIR_1"},
+        {"*Dvořák*", "Dvořák"},
+        {"A#1", "A#1"},
+        {" *12:30* ", "12:30"},
+    };
+    Printer& p = CurrentPrinter();
+    p.SetFontName(BarcodeFontName);
+    p.SetFontSize(12);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given);
+        PrintRecording().Clear();
+        const double width = p.TextWidth(QString::fromUtf8(c.given));
+        p.SetCurrentX(300);
+        p.SetCurrentY(100);
+        p.Print(QString::fromUtf8(c.given));
+        EXPECT_TRUE(PrintRecording().rects.isEmpty()) << "no bars";
+        ASSERT_EQ(Texts().size(), 1);
+        EXPECT_EQ(Texts()[0].text, QString::fromUtf8(c.printed));
+        EXPECT_EQ(Texts()[0].fontName, QString::fromLatin1(BarcodeTextFontName));
+        EXPECT_NEAR(Texts()[0].pos.x(), 300, 0.5);
+        EXPECT_GT(width, 0) << "measured as printed, so that centring holds";
+        p.SetFontName("Arial");
+        EXPECT_NEAR(width, p.TextWidth(QString::fromUtf8(c.printed)), 0.5);
+        p.SetFontName(BarcodeFontName);
+    }
+    p.EndDoc();
+}
+
 TEST_F(PrinterTest, AFontSizeNoPrinterTakesIsIgnored) {
     Printer& p = CurrentPrinter();
     p.SetFontName(BarcodeFontName);

@@ -3,12 +3,15 @@
 //   db_writer DIR groups          transactions of 20 lines each, for ever
 //   db_writer DIR add N TAG       N lines, one write each
 //   db_writer DIR hold            holds the write lock until a line on stdin
+//   db_writer DIR update-indexes  brings the register's file up to date, as a
+//                                 start does
 
 #include <QCoreApplication>
 #include <cstdio>
 #include <iostream>
 #include <string>
 
+#include "db/key_index.h"
 #include "db/table_openers.h"
 #include "platform/data_folder.h"
 #include "support/helper_program.h"
@@ -57,6 +60,13 @@ int Hold() {
     return 0;
 }
 
+int UpdateLocalIndexes() {
+    std::puts("ready");
+    std::fflush(stdout);
+    qv::UpdateIndexes(QString::fromLatin1(qv::LocalDatabaseFile));
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -69,6 +79,7 @@ int main(int argc, char* argv[]) {
         if (mode == "groups") return Groups();
         if (mode == "add" && args.size() == 5) return Add(args.at(3).toInt(), args.at(4));
         if (mode == "hold") return Hold();
+        if (mode == "update-indexes") return UpdateLocalIndexes();
         return 2;
     });
     // A register leaving closes its files, as the program does at exit.
