@@ -86,10 +86,12 @@ QDate DateValue(const std::optional<SheetValue>& cell) {
     return fallback;
 }
 
-// Text: the default for an empty cell, empty text or an error value.
+// Text: the default for an empty cell, empty text or an error value. Every
+// field of an item is a one-line box: a cell's TABs and line breaks become
+// blanks, as the item editor's boxes make them.
 QString TextValue(const std::optional<SheetValue>& cell, const QString& fallback) {
     if (!cell || cell->kind == Kind::Error) return fallback;
-    const QString text = CellText(*cell);
+    const QString text = SingleLine(CellText(*cell));
     return text.isEmpty() ? fallback : text;
 }
 
@@ -230,13 +232,11 @@ std::optional<ImportRow> ReadImportRow(const WorkbookSheet& sheet, const ImportL
     const auto item = CellOf(sheet, r, letters.item);
     if (!item || item->kind == Kind::Error) return std::nullopt;
     ImportRow row;
-    row.item = CellText(*item);
+    row.item = SingleLine(CellText(*item));
     if (row.item.isEmpty()) return std::nullopt;
 
     const QString count = QString::number(n);
-    row.description =
-        SingleLine(TextValue(CellOf(sheet, r, letters.description), QStringLiteral("Product Description ") + count))
-            .left(50);
+    row.description = TextValue(CellOf(sheet, r, letters.description), QStringLiteral("Product Description ") + count).left(50);
     row.supplyPrice = PriceValue(CellOf(sheet, r, letters.supplyPrice));
     row.supplyDate = DateValue(CellOf(sheet, r, letters.supplyDate));
     row.stock = StockValue(CellOf(sheet, r, letters.stock));

@@ -521,14 +521,16 @@ TEST_F(BarcodeLabelsTest, TheSheetsMergeFileHoldsTheUsedPositionsThenTheLabels) 
     }
 }
 
-// A description imported with a TAB and line breaks is stored on one line,
-// so that its label's record stays one line of the merge file and no label
-// of another item follows it.
+// A description (and any text of an item) imported with a TAB and line
+// breaks is stored on one line, so that its label's record stays one line of
+// the merge file and no label of another item follows it.
 TEST_F(BarcodeLabelsTest, AnImportedDescriptionStaysOneLineOnItsLabel) {
     test::SheetCells cells;
     cells[{1, 1}] = QStringLiteral("Item ID");
     cells[{2, 1}] = QStringLiteral("E1");
     cells[{2, 2}] = QStringLiteral("Espresso\tdouble\r\nshot\n");
+    cells[{2, 6}] = QStringLiteral("Hot\tdrinks");
+    cells[{2, 13}] = QStringLiteral("Roaster\r\nNorth");
     Form46& import = screen<Form46>();
     import.Load();
     import.Text1->setText(test::WriteWorkbook(test::WorkbookForm::Xls, cells, Folder(), "items.xls"));
@@ -537,6 +539,8 @@ TEST_F(BarcodeLabelsTest, AnImportedDescriptionStaysOneLineOnItsLabel) {
     auto t = OpenInventory();
     EXPECT_EQ(t.db().SelectValue("SELECT itemdescription FROM Inventory WHERE ItemID = 'E1'").toString(),
               "Espresso double shot ");
+    EXPECT_EQ(t.db().SelectValue("SELECT Class FROM Inventory WHERE ItemID = 'E1'").toString(), "HOT DRINKS");
+    EXPECT_EQ(t.db().SelectValue("SELECT supplierid FROM Inventory WHERE ItemID = 'E1'").toString(), "ROASTER NORTH");
     ClearRecordedMsgBoxes();
 
     Form24& f = Open();
