@@ -2,7 +2,6 @@
 
 #include <cups/cups.h>
 
-#include <QDir>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPageLayout>
@@ -19,6 +18,7 @@
 
 #include "platform/clock.h"
 #include "platform/data_folder.h"
+#include "platform/whole_files.h"
 
 namespace qv {
 namespace {
@@ -186,6 +186,8 @@ struct Printer::Device {
     QPageSize pageSize;                 // PDF and recording
     QMarginsF margins;                  // points of the paper the printer leaves blank
     std::unique_ptr<QPrinter> printer;  // a system printer
+    std::unique_ptr<PendingFile> pdfFile;  // a PDF document until it is whole
+    QString pdfName;                       // the name it then takes
     std::unique_ptr<QPdfWriter> writer;
     RecordingPaintDevice pdfMetrics;  // a PDF file is measured as it is written: at 1440 dpi
     std::unique_ptr<QPainter> painter;
@@ -306,21 +308,30 @@ QString FileStem(const QString& docName, const QString& printerName) {
     return printerName == QLatin1String(ReceiptPdfPrinterName) ? QStringLiteral("receipt") : QStringLiteral("page");
 }
 
-// A new file under the print folder, named for its document and the time; a
-// second one within the same millisecond gets a number.
-std::unique_ptr<QPdfWriter> NewPdfFile(const QString& printerName, const QString& docName,
-                                       const QPageSize& pageSize) {
-    QDir().mkpath(PrintFolder());
-    const QString stem = PrintFolder() + QLatin1Char('/') + FileStem(docName, printerName) + QLatin1Char('-') +
-                         Now().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
-    QString path = stem + QStringLiteral(".pdf");
-    for (int n = 2; QFileInfo::exists(path); ++n) path = stem + QStringLiteral("-%1.pdf").arg(n);
-    auto writer = std::make_unique<QPdfWriter>(path);
+// A PDF document's name, by the time it begins: the document's name as a
+// file name, the date and the time to the millisecond.
+QString PdfName(const QString& printerName, const QString& docName) {
+    return FileStem(docName, printerName) + QLatin1Char('-') + Now().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+}
+
+// A PDF writer into a file of the print folder that is not yet named.
+std::unique_ptr<QPdfWriter> NewPdfWriter(PendingFile& file, const QString& docName, const QPageSize& pageSize) {
+    auto writer = std::make_unique<QPdfWriter>(&file.Device());
     writer->setResolution(int(kTwipsPerInch));
     writer->setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, PdfMargins(), QPageLayout::Point));
     writer->setCreator(QStringLiteral("Restaurant Quorvel"));
     if (!docName.isEmpty()) writer->setTitle(docName);
     return writer;
+}
+
+// The finished document takes its name; a second one within the same
+// millisecond gets a number. False when it could not be written whole.
+bool PublishPdf(PendingFile& file, const QString& name) {
+    return !file
+                .Publish([&name](int n) {
+                    return n == 1 ? name + QStringLiteral(".pdf") : name + QStringLiteral("-%1.pdf").arg(n);
+                })
+                .isEmpty();
 }
 
 }  // namespace
@@ -336,8 +347,10 @@ QPainter& Printer::Painter() {
         d.printer->setDocName(docName_.isEmpty() ? QStringLiteral("Restaurant Quorvel") : docName_);
         if (!d.painter->begin(d.printer.get())) d.failed = true;
     } else {
-        d.writer = NewPdfFile(name_, docName_, d.pageSize);
-        if (!d.painter->begin(d.writer.get())) d.failed = true;
+        d.pdfFile = std::make_unique<PendingFile>(PrintFolder());
+        d.pdfName = PdfName(name_, docName_);
+        d.writer = NewPdfWriter(*d.pdfFile, docName_, d.pageSize);
+        if (!d.pdfFile->Ready() || !d.painter->begin(d.writer.get())) d.failed = true;
     }
     return *d.painter;
 }
@@ -366,10 +379,11 @@ bool Printer::WriteRollPdf() {
                                      QStringLiteral("Receipt roll"), QPageSize::ExactMatch),
                            QPageLayout::Portrait, d.margins, QPageLayout::Point);
     };
-    std::unique_ptr<QPdfWriter> writer = NewPdfFile(name_, docName_, d.pageSize);
+    PendingFile file(PrintFolder());
+    std::unique_ptr<QPdfWriter> writer = NewPdfWriter(file, docName_, d.pageSize);
     writer->setPageLayout(layout(d.rollPages.first()));
     QPainter painter;
-    if (!painter.begin(writer.get())) {
+    if (!file.Ready() || !painter.begin(writer.get())) {
         d.rollPages.clear();
         return false;
     }
@@ -381,8 +395,9 @@ bool Printer::WriteRollPdf() {
         for (const auto& draw : d.rollPages[i].drawing) draw(painter);
     }
     const bool written = painter.end();
+    writer.reset();
     d.rollPages.clear();
-    return written;
+    return written && PublishPdf(file, PdfName(name_, docName_));
 }
 
 void Printer::Print(const QString& text) {
@@ -469,6 +484,8 @@ bool Printer::EndDoc() {
         if (device_->failed || !device_->painter->isActive() || !device_->painter->end()) sent = false;
         device_->painter.reset();
         device_->writer.reset();
+        if (device_->pdfFile && !(sent && PublishPdf(*device_->pdfFile, device_->pdfName))) sent = false;
+        device_->pdfFile.reset();
         if (device_->recording) Recorder().EndDocument();
     }
     if (device_) device_->failed = false;

@@ -2,15 +2,15 @@
 
 #include <xlsxwriter.h>
 
-#include <QDir>
 #include <QFile>
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <utility>
+#include <functional>
 #include <vector>
 
 #include "platform/spreadsheet.h"
+#include "platform/whole_files.h"
 
 namespace qv {
 namespace {
@@ -20,7 +20,8 @@ constexpr int kMaxColumn = 16384;
 }  // namespace
 
 struct SheetStream::Impl {
-    QString path;
+    std::unique_ptr<PendingFile> file;  // the workbook until it is whole
+    std::function<QString(int)> names;
     lxw_workbook* book = nullptr;
     lxw_worksheet* sheet = nullptr;
     lxw_format* bordered = nullptr;
@@ -43,20 +44,18 @@ struct SheetStream::Impl {
         if (book) workbook_close(book);
         book = nullptr;
         sheet = nullptr;
-        if (!path.isEmpty()) QFile::remove(path);
-        path.clear();
+        file.reset();
     }
 };
 
 SheetStream::SheetStream(const QString& folder) : d(std::make_unique<Impl>()) {
-    const QString target = folder.isEmpty() ? ExportFolder() : folder;
-    if (!QDir().mkpath(target)) return;
-    d->path = ReserveWorkbookFile(target);
-    if (d->path.isEmpty()) return;
+    d->names = WorkbookNames();
+    d->file = std::make_unique<PendingFile>(folder.isEmpty() ? ExportFolder() : folder);
+    if (!d->file->Ready()) return;
     // Rows are written to a temporary file as they come, not kept.
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
-    const QByteArray file = QFile::encodeName(d->path);
+    const QByteArray file = QFile::encodeName(d->file->TemporaryPath());
     d->book = workbook_new_opt(file.constData(), &options);
     if (d->book) d->sheet = workbook_add_worksheet(d->book, "Sheet1");
     if (!d->sheet) {
@@ -101,11 +100,9 @@ QString SheetStream::Finish() {
     const lxw_error e = workbook_close(d->book);
     d->book = nullptr;
     d->sheet = nullptr;
-    if (e != LXW_NO_ERROR) {
-        d->Discard();
-        return QString();
-    }
-    return std::exchange(d->path, QString());
+    const QString path = e == LXW_NO_ERROR ? d->file->Publish(d->names) : QString();
+    d->Discard();
+    return path;
 }
 
 }  // namespace qv

@@ -5,9 +5,9 @@
 // empty), never formulas, with thin borders where asked. Rows go out in
 // order, each row's cells from left to right (a cell before one already
 // written is passed over); texts stand in their cells. The file is a new
-// one of <data folder>/export/ named by the date and time of the clock;
-// it is complete once Finish has returned its path, which is then handed to
-// the desktop's program for .xlsx files.
+// one of <data folder>/export/ (owner-only), named by the date and time of
+// the clock only once Finish has made it whole and returned its path, which
+// is then handed to the desktop's program for .xlsx files.
 //
 //   SheetStream sheet;
 //   sheet.SetText(1, 1, "Date and time: ", Bordered);

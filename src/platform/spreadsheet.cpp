@@ -3,7 +3,6 @@
 #include <xlsxwriter.h>
 
 #include <QDesktopServices>
-#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QUrl>
@@ -14,6 +13,7 @@
 
 #include "platform/clock.h"
 #include "platform/data_folder.h"
+#include "platform/whole_files.h"
 
 namespace qv {
 namespace {
@@ -287,25 +287,18 @@ private:
 
 }  // namespace
 
-QString ReserveWorkbookFile(const QString& folder) {
-    const QString stem = folder + QLatin1Char('/') + Now().toString(QStringLiteral("yyyy-MM-dd hh.mm.ss"));
-    for (int n = 1; n < 1000; ++n) {
-        const QString path = n == 1 ? stem + QStringLiteral(".xlsx") : QStringLiteral("%1 (%2).xlsx").arg(stem).arg(n);
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return path;
-        if (!file.exists()) return QString();  // the folder cannot be written
-    }
-    return QString();
+std::function<QString(int)> WorkbookNames() {
+    const QString stem = Now().toString(QStringLiteral("yyyy-MM-dd hh.mm.ss"));
+    return [stem](int n) { return n == 1 ? stem + QStringLiteral(".xlsx") : QStringLiteral("%1 (%2).xlsx").arg(stem).arg(n); };
 }
 
 QString Workbook::SaveNew(const QString& folder) const {
-    const QString target = folder.isEmpty() ? ExportFolder() : folder;
-    if (!QDir().mkpath(target)) return QString();
-    const QString path = ReserveWorkbookFile(target);
-    if (path.isEmpty()) return QString();
+    const auto names = WorkbookNames();
+    PendingFile file(folder.isEmpty() ? ExportFolder() : folder);
+    if (!file.Ready()) return QString();
     bool written = false;
     {
-        XlsxWriter out(path, d->formats);
+        XlsxWriter out(file.TemporaryPath(), d->formats);
         if (out.Ready()) {
             for (const auto& [column, width] : d->widths) out.Width(column, width);
             for (size_t r = 0; r < d->rows.size(); ++r)
@@ -314,11 +307,7 @@ QString Workbook::SaveNew(const QString& folder) const {
             written = out.Close();
         }
     }
-    if (!written) {
-        QFile::remove(path);
-        return QString();
-    }
-    return path;
+    return written ? file.Publish(names) : QString();
 }
 
 QString ExportFolder() { return DataFolder() + QStringLiteral("/export"); }

@@ -3,8 +3,8 @@
 // cells of their kind (text, number, date), never formulas; thin borders on
 // cells and ranges; columns fitted to what they hold; column charts. The
 // sheet is built in memory in any order and written, row by row, as a new
-// .xlsx file in <data folder>/export/, which is then handed to the desktop's
-// program for .xlsx files.
+// .xlsx file in <data folder>/export/ (owner-only, and named only once it is
+// whole), which is then handed to the desktop's program for .xlsx files.
 //
 //   Workbook book;
 //   book.SetText(1, 1, "Invoice #");
@@ -81,9 +81,9 @@ public:
     void AddColumnChart(const ColumnChart& chart);
 
     // Writes the workbook into a new file of `folder` (the export folder
-    // when empty), named by the date and time of the clock; a name taken
-    // already gets " (2)", " (3)" ... Returns the file's path, or an empty
-    // text when it could not be written (nothing is left behind then).
+    // when empty; owner-only, like the file), named by WorkbookNames(). The
+    // file takes its name only once complete. Returns the file's path, or
+    // an empty text when it could not be written (nothing is left behind).
     QString SaveNew(const QString& folder = QString()) const;
 
 private:
@@ -99,10 +99,10 @@ bool InSheet(int row, int column);
 // empty column keeps the usual width.
 double FittedColumnWidth(qsizetype widest);
 
-// A new, empty .xlsx file of `folder` named by the date and time of the
-// clock (" (2)", " (3)" ... when the name is taken), made so that no other
-// export takes its name; an empty text when the folder cannot be written.
-QString ReserveWorkbookFile(const QString& folder);
+// The names of a new workbook, by the date and time of the clock when it is
+// begun: "2026-05-04 21.30.00.xlsx", then " (2)", " (3)" ... for the n-th
+// try when the name is taken.
+std::function<QString(int)> WorkbookNames();
 
 // <data folder>/export
 QString ExportFolder();
