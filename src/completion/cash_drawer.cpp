@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <cmath>
 #include <optional>
 
@@ -15,25 +16,55 @@
 #include "ui/globals.h"
 #include "ui/msgbox.h"
 #include "db/table_openers.h"
+#include "platform/data_folder.h"
 #include "platform/printer.h"
 
 namespace qv {
 
 namespace {
 
-// The stored position of a task's printer; nothing when the setting is
-// "none", not a whole number, or cannot be read.
-std::optional<int> StoredPrinterIndex(const char* field) {
-    try {
-        auto setup = OpenLocalSetup();
-        if (setup->Eof()) return std::nullopt;
-        bool ok = false;
-        const double value = setup->Text(QLatin1String(field)).trimmed().toDouble(&ok);
-        if (!ok || value != std::floor(value) || value < 0 || value > 1e6) return std::nullopt;
-        return int(value);
-    } catch (const DbError&) {
-        return std::nullopt;
-    }
+// The printing tasks: the setting of each, how the user calls its printer
+// and what it prints, and our PDF printer that stands in for it.
+struct PrintingTask {
+    const char* field;
+    const char* printer;
+    const char* prints;
+    const char* pdf;
+};
+constexpr PrintingTask kTasks[] = {
+    {"ReceiptPrinter", "receipt printer", "receipts and invoices", ReceiptPdfPrinterName},
+    {"ReportsPrinter", "reports printer", "reports", PagePdfPrinterName},
+    {"BarcodePrinter", "barcodes printer", "barcode labels", PagePdfPrinterName},
+    {"KitchenPrinter", "kitchen printer", "kitchen tickets", ReceiptPdfPrinterName},
+    {"BarPrinter", "bar printer", "bar tickets", ReceiptPdfPrinterName},
+};
+
+// A task's setting: the position of its printer in the list of installed
+// printers (nothing for "none" or a text that is no whole number), and the
+// printer's name (empty for a setting stored before names were kept).
+struct StoredPrinter {
+    std::optional<int> position;
+    QString name;
+};
+
+StoredPrinter ReadStoredPrinter(const Recordset& row, const QString& field) {
+    StoredPrinter stored;
+    bool ok = false;
+    const double value = row.Text(field).trimmed().toDouble(&ok);
+    if (ok && value == std::floor(value) && value >= 0 && value <= 1e6) stored.position = int(value);
+    const QString nameField = PrinterNameField(field);
+    if (row.HasField(nameField)) stored.name = row.Text(nameField);
+    return stored;
+}
+
+// The printer a setting gives: the named one wherever the list has it now;
+// never another printer that took its place in the list (its own PDF
+// printer stands in while it is away); by position for a setting without
+// a name. Empty for none.
+QString PrinterOf(const StoredPrinter& stored, const QStringList& printers, const char* pdf) {
+    if (!stored.position) return QString();
+    if (!stored.name.isEmpty()) return printers.contains(stored.name) ? stored.name : QLatin1String(pdf);
+    return *stored.position < printers.size() ? printers.at(*stored.position) : QString();
 }
 
 // A task whose printer is not set (or names none installed) prints where
@@ -42,10 +73,14 @@ std::optional<int> StoredPrinterIndex(const char* field) {
 // because a sale printed last.
 void SelectTaskPrinter(const char* field, const char* fallback, bool receiptFont, bool ownFallback = false) {
     Printer& printer = CurrentPrinter();
-    const QStringList printers = InstalledPrinters();
-    const std::optional<int> index = StoredPrinterIndex(field);
-    if (index && *index < printers.size())
-        printer.Select(printers.at(*index));
+    QString chosen;
+    try {
+        auto setup = OpenLocalSetup();
+        if (!setup->Eof()) chosen = PrinterOf(ReadStoredPrinter(setup.rs(), QLatin1String(field)), InstalledPrinters(), fallback);
+    } catch (const DbError&) {
+    }
+    if (!chosen.isEmpty())
+        printer.Select(chosen);
     else if (!printer.Chosen() || ownFallback)
         printer.Select(QLatin1String(fallback));
     if (!receiptFont) return;
@@ -60,14 +95,12 @@ void DrawerError(const QString& text) { MsgBox(text, vbCritical, QStringLiteral(
 std::optional<QByteArray> DrawerBytes(int base) {
     QByteArray bytes;
     for (const QString& code : DrawerCodes) {
-        bool ok = false;
-        const int value = code.trimmed().toInt(&ok, base);
-        if (!ok || value < 0 || value > 255) {
-            DrawerError(QStringLiteral("The cash drawer code \"%1\" is not a %2 number from 0 to 255.")
-                            .arg(code, base == 16 ? QStringLiteral("hexadecimal") : QStringLiteral("decimal")));
+        const std::optional<int> value = DrawerCodeValue(code, base);
+        if (!value) {
+            DrawerError(DrawerCodeRefusal(code, base));
             return std::nullopt;
         }
-        bytes += char(value);
+        bytes += char(*value);
     }
     return bytes + "\r\n";
 }
@@ -115,6 +148,66 @@ void WriteToDrawer(const QString& path, const QByteArray& bytes) {
 }
 
 }  // namespace
+
+QString PrinterNameField(const QString& positionField) { return positionField + QStringLiteral("Name"); }
+
+void FollowTaskPrinters() {
+    static QSet<QString> told;  // "task/printer" told this run
+    const QString local = QString::fromLatin1(LocalDatabaseFile);
+    DbHandle h = OpenDatabase(local);
+    for (const PrintingTask& task : kTasks)
+        AddColumnIfMissing(h.db(), QStringLiteral("Setup"), PrinterNameField(QLatin1String(task.field)),
+                           QStringLiteral("TEXT COLLATE NOCASE DEFAULT ''"));
+    const QStringList printers = InstalledPrinters();
+    QStringList missing;
+    auto t = OpenLocalSetup();
+    Recordset& row = t.rs();
+    if (row.Eof()) return;
+    bool changed = false;
+    row.Edit();
+    for (const PrintingTask& task : kTasks) {
+        const QString field = QLatin1String(task.field);
+        const StoredPrinter stored = ReadStoredPrinter(row, field);
+        if (!stored.position) continue;
+        if (stored.name.isEmpty()) {
+            // Kept by position only so far: the printer there now is the one meant.
+            if (*stored.position < printers.size()) {
+                row.SetValue(PrinterNameField(field), printers.at(*stored.position));
+                changed = true;
+            }
+            continue;
+        }
+        const qsizetype now = printers.indexOf(stored.name);
+        if (now >= 0 && now != *stored.position) {
+            row.SetValue(field, QString::number(now));
+            changed = true;
+        } else if (now < 0 && !told.contains(field + QLatin1Char('/') + stored.name)) {
+            told.insert(field + QLatin1Char('/') + stored.name);
+            missing << QStringLiteral("The %1 \"%2\" is not installed any more: %3 go to \"%4\" until it is back or "
+                                      "another printer is chosen in Hardware Setup.")
+                           .arg(QLatin1String(task.printer), stored.name, QLatin1String(task.prints),
+                                QLatin1String(task.pdf));
+        }
+    }
+    if (changed)
+        row.Update();
+    else
+        row.CancelUpdate();
+    t.Close();
+    if (!missing.isEmpty()) MsgBox(missing.join(QStringLiteral("\r\n")), vbExclamation, QStringLiteral("Printers"));
+}
+
+std::optional<int> DrawerCodeValue(const QString& code, int base) {
+    bool ok = false;
+    const int value = code.trimmed().toInt(&ok, base);
+    if (!ok || value < 0 || value > 255) return std::nullopt;
+    return value;
+}
+
+QString DrawerCodeRefusal(const QString& code, int base) {
+    return QStringLiteral("The cash drawer code \"%1\" is not a %2 number from 0 to 255.")
+        .arg(code, base == 16 ? QStringLiteral("hexadecimal") : QStringLiteral("decimal"));
+}
 
 void SelectReceiptPrinter() { SelectTaskPrinter("ReceiptPrinter", ReceiptPdfPrinterName, true); }
 void SelectReportsPrinter() { SelectTaskPrinter("ReportsPrinter", PagePdfPrinterName, true, true); }

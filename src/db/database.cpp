@@ -1201,6 +1201,14 @@ void DbHandle::Close() {
     rs_ = Recordset();
 }
 
+void AddColumnIfMissing(Database& db, const QString& table, const QString& column, const QString& declaration) {
+    const bool has =
+        db.SelectValue(QStringLiteral("SELECT count(*) FROM pragma_table_info(?1) WHERE name = ?2 COLLATE NOCASE"),
+                       {table, column})
+            .toInt() > 0;
+    if (!has) db.Execute(QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN \"%2\" %3").arg(table, column, declaration));
+}
+
 DbHandle OpenDatabase(const QString& path) {
     auto impl = std::make_shared<DatabaseImpl>();
     impl->conn = AcquireConnection(path);

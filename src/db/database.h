@@ -97,6 +97,10 @@ void InOneTransaction(Database& db, Work&& work) {
     }
 }
 
+// Adds to `table` a column that a file of an earlier version lacks
+// (`declaration`: its type and default); nothing when the table has it.
+void AddColumnIfMissing(Database& db, const QString& table, const QString& column, const QString& declaration);
+
 class Recordset {
 public:
     Recordset() = default;

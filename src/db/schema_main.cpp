@@ -133,6 +133,13 @@ QList<Table> BuildMainTables() {
                  {"ScalePORT", Text, "none", "none"},
                  {"TaxCodependent", Bool, 0, 0},
                  {"AutoComplete", Bool, 1, 1},
+                 // Each task's printer by name beside its position, so that a
+                 // printer added to the machine moves no task to another.
+                 {"ReceiptPrinterName", Text, "", ""},
+                 {"ReportsPrinterName", Text, "", ""},
+                 {"BarcodePrinterName", Text, "", ""},
+                 {"KitchenPrinterName", Text, "", ""},
+                 {"BarPrinterName", Text, "", ""},
              }),
         Make("Setup6",
              {

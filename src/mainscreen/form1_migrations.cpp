@@ -16,11 +16,6 @@ bool HasColumn(Database& db, const QString& table, const QString& column) {
                .toInt() > 0;
 }
 
-void AddColumn(Database& db, const QString& table, const QString& column, const QString& declaration) {
-    if (!HasColumn(db, table, column))
-        db.Execute(QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN \"%2\" %3").arg(table, column, declaration));
-}
-
 void RaiseVersion(Database& db, double version) {
     db.Execute(QStringLiteral("UPDATE \"Setup\" SET \"dbver\" = ?1 WHERE rowid = (SELECT min(rowid) FROM \"Setup\")"),
                {version});
@@ -41,8 +36,8 @@ void Form1::MigrateMerchantWareColumns() {
         const QString table = QStringLiteral("MerchantWARE");
         if (HasColumn(db, table, QStringLiteral("EncryptMSR")))
             db.Execute(QStringLiteral("ALTER TABLE \"MerchantWARE\" DROP COLUMN \"EncryptMSR\""));
-        AddColumn(db, table, QStringLiteral("AccountName"), QStringLiteral("TEXT COLLATE NOCASE DEFAULT 'none'"));
-        AddColumn(db, table, QStringLiteral("ForcedDuplicates"), QStringLiteral("INTEGER DEFAULT 0"));
+        AddColumnIfMissing(db, table, QStringLiteral("AccountName"), QStringLiteral("TEXT COLLATE NOCASE DEFAULT 'none'"));
+        AddColumnIfMissing(db, table, QStringLiteral("ForcedDuplicates"), QStringLiteral("INTEGER DEFAULT 0"));
         db.Execute(QStringLiteral("UPDATE \"MerchantWARE\" SET \"AccountName\" = 'none', \"ForcedDuplicates\" = 0"));
         RaiseVersion(db, 2.2996);
     });
@@ -51,8 +46,8 @@ void Form1::MigrateMerchantWareColumns() {
 void Form1::MigrateXchargeColumns() {
     Migrate([](Database& db) {
         const QString table = QStringLiteral("XCharge");
-        AddColumn(db, table, QStringLiteral("UserID"), QStringLiteral("TEXT COLLATE NOCASE DEFAULT 'none'"));
-        AddColumn(db, table, QStringLiteral("Password"), QStringLiteral("TEXT COLLATE NOCASE DEFAULT 'none'"));
+        AddColumnIfMissing(db, table, QStringLiteral("UserID"), QStringLiteral("TEXT COLLATE NOCASE DEFAULT 'none'"));
+        AddColumnIfMissing(db, table, QStringLiteral("Password"), QStringLiteral("TEXT COLLATE NOCASE DEFAULT 'none'"));
         db.Execute(QStringLiteral("UPDATE \"XCharge\" SET \"UserID\" = 'none', \"Password\" = 'none'"));
         RaiseVersion(db, 2.2997);
     });

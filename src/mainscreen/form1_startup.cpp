@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <functional>
 
+#include "completion/cash_drawer.h"
 #include "completion/sale_completion.h"
 #include "ui/controls.h"
 #include "ui/events.h"
@@ -234,6 +235,8 @@ void Form1::RunStartUp() {
     Step([this] { ShowStoredTicket(); });
     Step([] { HashPlainPasswordsAtStart(); });
     Step([] { SealPlainCardSecrets(); });
+    // Each task's printer followed to where the machine lists it now.
+    Step([] { FollowTaskPrinters(); });
     CheckLanguageFile();
     if (!LanguageIsEnglish()) Step([this] { TZ(); });
 

@@ -85,11 +85,13 @@ void Form9::BuildControls() {
 void Form9::Form_Load() {
     CenterForm(*this);
     if (!LanguageIsEnglish()) TranslateCaptions();
-    ReadSettings(SettingsFile::Local, [this] {
+    settingsLoad_.Begin();
+    settingsLoad_.Read(SettingsFile::Local, [this] {
         auto t = OpenLocalSetup();
         const Recordset& row = SettingsRow(t.rs());
         for (const CompanyRow& r : kRows) (this->*(r.box))->setText(row.Text(QLatin1String(r.field)));
     });
+    OfferButton(ImgCom2, ClkImgCom2, Label9, settingsLoad_.Complete());
     Text2->setFocus();
 }
 
@@ -115,6 +117,7 @@ void Form9::TranslateCaptions() {
 // ---- buttons ------------------------------------------------------------------
 
 void Form9::ImgCom2_Click() {
+    if (!settingsLoad_.AllowsSaving()) return;
     PressButtonPause(ImgCom2, ClkImgCom2);
     if (RefuseEmptyBox() || !StoreSettings()) return;
     if (LanguageIsEnglish())

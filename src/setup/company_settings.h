@@ -5,6 +5,7 @@
 // (the end lines first), stores the trimmed texts and restarts the main
 // screen, whose company label and receipts then show them.
 
+#include "setup/settings_rows.h"
 #include "ui/controls.h"
 #include "ui/screen.h"
 
@@ -40,6 +41,8 @@ protected:
     void Form_Load() override;
 
 private:
+    // Submit Changes is offered only after a load that read every row it saves.
+    SettingsLoad settingsLoad_;
     void TranslateCaptions();
     // The first empty box in the order of the checks, told and given the
     // focus; false when there is none.

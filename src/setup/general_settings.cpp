@@ -179,7 +179,8 @@ void Form8::TranslateCaptions() {
 }
 
 void Form8::LoadSettings() {
-    ReadSettings(SettingsFile::Local, [this] {
+    settingsLoad_.Begin();
+    settingsLoad_.Read(SettingsFile::Local, [this] {
         auto t = OpenLocalSetup();
         const Recordset& row = SettingsRow(t.rs());
         Text6->setText(row.Text(QStringLiteral("bDayNoteDays")));
@@ -193,11 +194,12 @@ void Form8::LoadSettings() {
         Text7->setText(row.Text(QStringLiteral("backup")));
         ImgUnOpt_Click(row.YesNo(QStringLiteral("AutoComplete")) ? 1 : 2);
     });
-    ReadSettings(SettingsFile::Shared, [this] {
+    settingsLoad_.Read(SettingsFile::Shared, [this] {
         auto t = OpenSetup();
         SettingsRow(t.rs());
         Text5->setText(QString::number(PeekSetupCounter(t.db(), QStringLiteral("invnum"))));
     });
+    OfferButton(ImgCom2, ClkImgCom2, Label27, settingsLoad_.Complete());
 }
 
 // ---- options, check box, pickers ----------------------------------------------

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include "setup/settings_rows.h"
 #include "ui/controls.h"
 #include "ui/screen.h"
 
@@ -63,6 +64,8 @@ protected:
     void Form_Load() override;
 
 private:
+    // Submit Changes is offered only after a load that read every row it saves.
+    SettingsLoad settingsLoad_;
     void BuildChoiceFrames();
     void BuildPathFrames();
     void BuildButtons();

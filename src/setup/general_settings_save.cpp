@@ -2,6 +2,7 @@
 // row, the shared invoice counter, then the restart), Restore Defaults and
 // Main Menu, with the rules for the database path and the invoice number.
 
+#include <QDir>
 #include <QLineEdit>
 #include <limits>
 
@@ -48,6 +49,7 @@ void TellPathRefused(const QString& path) {
 }  // namespace
 
 void Form8::ImgCom2_Click() {
+    if (!settingsLoad_.AllowsSaving()) return;
     PressButtonPause(ImgCom2, ClkImgCom2);
     if (!StoreLocalSettings() || !RaiseInvoiceCounter()) return;
     ConfirmSettingsSaved();
@@ -86,8 +88,10 @@ QString Form8::StoredDatabasePath() {
     const QString typed = Text3->text();
     const QString path = TrimSpaces(typed);
     if (path.isEmpty()) return local;
-    // The start-up's own test: a ".mdb" file the register can work on.
-    if (SharedDatabaseProblem(path).isEmpty()) return typed;
+    // The start-up's own test: a ".mdb" file the register can work on. A
+    // path relative to the folder the program happens to be started from
+    // would name another file, or none, at the next start.
+    if (QDir::isAbsolutePath(MapFixedPath(path)) && SharedDatabaseProblem(path).isEmpty()) return typed;
     TellPathRefused(path);
     return local;
 }

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QSerialPortInfo>
 
+#include "completion/cash_drawer.h"
 #include "completion/serial_ports.h"
 #include "db/table_openers.h"
 #include "language/caption_phrases.h"
@@ -308,7 +309,8 @@ void Form54::FillLists() {
 }
 
 void Form54::LoadSettings() {
-    ReadSettings(SettingsFile::Local, [this] {
+    settingsLoad_.Begin();
+    settingsLoad_.Read(SettingsFile::Local, [this] {
         auto t = OpenLocalSetup();
         const Recordset& row = SettingsRow(t.rs());
         if (SerialPortInUse(row.Text(QStringLiteral("PolePORT")))) {
@@ -325,6 +327,7 @@ void Form54::LoadSettings() {
         Text1->setText(ParseNumber(barcode) ? barcode : QStringLiteral("12"));
         ShowStoredPrinters(row);
     });
+    OfferButton(ImgCom2, ClkImgCom2, Label27, settingsLoad_.Complete());
 }
 
 void Form54::ShowStoredDrawer(const QString& drawer, const QString& codes) {
@@ -361,9 +364,16 @@ void Form54::ShowStoredPrinters(const Recordset& row) {
                  {"BarPrinter", &Combo7},
                  {"KitchenPrinter", &Combo6}};
     for (const auto& task : tasks) {
-        // The position in the list of installed printers; one past its end
-        // names no printer, and the box keeps its prompt.
-        const std::optional<double> position = ParseNumber(row.Text(QLatin1String(task.field)));
+        // The printer by its name, also one no longer installed; a setting
+        // without a name by its position in the list of installed printers,
+        // where one past its end names no printer and the box keeps its prompt.
+        const QString field = QLatin1String(task.field);
+        const std::optional<double> position = ParseNumber(row.Text(field));
+        const QString name = row.HasField(PrinterNameField(field)) ? row.Text(PrinterNameField(field)) : QString();
+        if (position && !name.isEmpty()) {
+            (*task.box)->setEditText(name);
+            continue;
+        }
         for (int i = 0; position && i < printers.size(); ++i)
             if (*position == i) (*task.box)->setEditText(printers.at(i));
     }

@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include "setup/settings_rows.h"
 #include "ui/controls.h"
 #include "ui/screen.h"
 
@@ -78,6 +79,8 @@ protected:
     void Form_Load() override;
 
 private:
+    // Submit Changes is offered only after a load that read every row it saves.
+    SettingsLoad settingsLoad_;
     void BuildPrinterFrames();
     void BuildDrawerFrame();
     void BuildPortFrames();

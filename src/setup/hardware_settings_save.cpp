@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 
+#include "completion/cash_drawer.h"
 #include "completion/serial_ports.h"
 #include "db/table_openers.h"
 #include "mainscreen/form1.h"
@@ -52,6 +53,19 @@ QString CodeString(const char* kind, std::initializer_list<QLineEdit*> boxes, bo
 bool IsDecimalCode(const QString& text) { return ParseNumber(text).has_value(); }
 bool IsGiven(const QString& text) { return !text.isEmpty(); }
 
+// The first box of a code the drawer could not take, told with the drawer's
+// own message (every cash sale would tell it otherwise); null when each can
+// be sent. A box that holds no code at all is stored as "0".
+QLineEdit* RefuseDrawerCode(std::initializer_list<QLineEdit*> boxes, int base) {
+    for (QLineEdit* box : boxes) {
+        const QString code = TrimSpaces(box->text());
+        if (!(base == 10 ? IsDecimalCode(code) : IsGiven(code)) || DrawerCodeValue(code, base)) continue;
+        MsgBox(DrawerCodeRefusal(code, base), vbCritical, QStringLiteral("Error"));
+        return box;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 QString Form54::StoredPort(const QString& text) {
@@ -66,6 +80,7 @@ QString Form54::StoredPort(const QString& text) {
 }
 
 void Form54::ImgCom2_Click() {
+    if (!settingsLoad_.AllowsSaving()) return;
     PressButtonPause(ImgCom2, ClkImgCom2);
     if (!StoreSettings()) return;
     GreetOnPole();
@@ -74,6 +89,15 @@ void Form54::ImgCom2_Click() {
 }
 
 bool Form54::StoreSettings() {
+    if (OptionSelected(23) && (OptionSelected(8) || OptionSelected(9))) {
+        QLineEdit* refused = OptionSelected(8) ? RefuseDrawerCode({Text20, Text21, Text22, Text23, Text24}, 10)
+                                               : RefuseDrawerCode({Text8, Text9, Text10, Text11, Text12}, 16);
+        if (refused) {
+            refused->setFocus();
+            KeyboardTarget = refused;
+            return false;
+        }
+    }
     // What is not stored is told before anything is written.
     const QString barcode = TrimSpaces(Text1->text());
     const bool barcodeRead = ParseNumber(barcode).has_value();
@@ -131,12 +155,18 @@ void Form54::StorePrinters(Recordset& row) {
                  {&Combo6, "KitchenPrinter"}};
     for (const auto& task : tasks) {
         const QString text = (*task.box)->currentText();
+        const QString field = QLatin1String(task.field);
         const qsizetype position = printers.indexOf(text);
-        // A name no printer has leaves the task's printer as it was.
-        if (text.isEmpty() || text == PrinterPrompt())
-            row.SetValue(QLatin1String(task.field), kNone);
-        else if (position >= 0)
-            row.SetValue(QLatin1String(task.field), QString::number(position));
+        // The name beside the position: a printer added to the machine later
+        // moves the position, not the task. A name no printer has leaves the
+        // task's printer as it was.
+        if (text.isEmpty() || text == PrinterPrompt()) {
+            row.SetValue(field, kNone);
+            row.SetValue(PrinterNameField(field), QString());
+        } else if (position >= 0) {
+            row.SetValue(field, QString::number(position));
+            row.SetValue(PrinterNameField(field), text);
+        }
     }
 }
 

@@ -150,19 +150,21 @@ void Form60::TranslateCaptions() {
 }
 
 void Form60::LoadSettings() {
-    ReadSettings(SettingsFile::Local, [this] {
+    settingsLoad_.Begin();
+    settingsLoad_.Read(SettingsFile::Local, [this] {
         auto t = OpenLocalSetup();
         // A margin outside the slider's range shows at its nearer end.
         const double margin = SettingsRow(t.rs()).Number(QStringLiteral("horizontalreceiptmargin"));
         Slider1->setValue(int(qBound(0.0, margin, 100.0)));
     });
-    ReadSettings(SettingsFile::Shared, [this] {
+    settingsLoad_.Read(SettingsFile::Shared, [this] {
         auto t = OpenSetup6();
         const Recordset& row = SettingsRow(t.rs());
         Text1->setText(row.Text(QStringLiteral("ReceiptFontName")));
         Text2->setText(row.Text(QStringLiteral("ReceiptFontSize")));
         for (const SwitchDesign& s : kSwitches) ImgUnOpt_Click(row.YesNo(QLatin1String(s.field)) ? s.yes : s.yes + 1);
     });
+    OfferButton(ImgCom2, ClkImgCom2, Label15, settingsLoad_.Complete());
 }
 
 // ---- options and buttons ------------------------------------------------------------
@@ -172,6 +174,7 @@ void Form60::ImgUnOpt_Click(int option) { ShowOptionSelected(*this, kOptions, op
 bool Form60::OptionSelected(int option) { return OptionShownSelected(*this, kOptions, option); }
 
 void Form60::ImgCom2_Click() {
+    if (!settingsLoad_.AllowsSaving()) return;
     PressButtonPause(ImgCom2, ClkImgCom2);
     if (!StoreSettings()) return;
     ImgCom1_Click();

@@ -6,6 +6,7 @@
 // Setup). The printing reads these at every print, so a save shows no
 // message, leaves the open sale alone and only goes back to the main screen.
 
+#include "setup/settings_rows.h"
 #include "ui/controls.h"
 #include "ui/screen.h"
 
@@ -54,6 +55,8 @@ protected:
     void Form_Load() override;
 
 private:
+    // Submit Changes is offered only after a load that read every row it saves.
+    SettingsLoad settingsLoad_;
     void BuildFontFrame();
     void BuildSwitchFrames();
     void BuildButtons();

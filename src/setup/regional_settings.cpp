@@ -174,11 +174,12 @@ void Form41::TranslateCaptions() {
 void Form41::LoadSettings() {
     // The tax insertion is selected before the number of taxes, so that two
     // taxes included in the prices open with the tall frame.
-    ReadSettings(SettingsFile::Shared, [this] {
+    settingsLoad_.Begin();
+    settingsLoad_.Read(SettingsFile::Shared, [this] {
         auto t = OpenSetup6();
         ImgUnOpt_Click(SettingsRow(t.rs()).YesNo(QStringLiteral("PostTaxInsertion")) ? 4 : 3);
     });
-    ReadSettings(SettingsFile::Local, [this] {
+    settingsLoad_.Read(SettingsFile::Local, [this] {
         auto t = OpenLocalSetup();
         const Recordset& row = SettingsRow(t.rs());
         ImgUnOpt_Click(row.YesNo(QStringLiteral("TaxCodependent")) ? 8 : 7);
@@ -194,6 +195,7 @@ void Form41::LoadSettings() {
         Combo1->setEditText(row.Text(QStringLiteral("Language")));
         ShowStoredCurrency(row.Text(QStringLiteral("Curency")));
     });
+    OfferButton(ImgCom2, ClkImgCom2, Label4, settingsLoad_.Complete());
 }
 
 void Form41::LoadLanguages() {

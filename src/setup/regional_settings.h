@@ -12,6 +12,7 @@
 
 #include <QString>
 
+#include "setup/settings_rows.h"
 #include "ui/controls.h"
 #include "ui/screen.h"
 
@@ -79,6 +80,8 @@ protected:
     void Form_Load() override;
 
 private:
+    // Submit Changes is offered only after a load that read every row it saves.
+    SettingsLoad settingsLoad_;
     void BuildTaxFrames();
     void MakeOption(QWidget* parent, int number, int left, int top);
     void BuildChoiceFrames();

@@ -26,6 +26,7 @@ void Form41::Combo1_LostFocus() { MatchListedLanguage(); }
 void Form41::MatchListedLanguage() { MatchListedEntry(Combo1, kLanguagePrompt); }
 
 void Form41::ImgCom2_Click() {
+    if (!settingsLoad_.AllowsSaving()) return;
     PressButtonPause(ImgCom2, ClkImgCom2);
     if (!StoreSettings()) return;
     ConfirmSettingsSaved();

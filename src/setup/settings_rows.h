@@ -22,6 +22,26 @@ enum class SettingsFile {
 bool ReadSettings(SettingsFile file, const std::function<void()>& read);
 bool SaveSettings(SettingsFile file, const std::function<void()>& write);
 
+// What a settings screen could read at its load. A screen that could not
+// read a row it saves offers no " Submit Changes" until it is opened again
+// and reads it: it would store what it shows (its placeholders, switches
+// off) over settings it never showed.
+class SettingsLoad {
+public:
+    // A new load: nothing has failed yet.
+    void Begin() { complete_ = true; }
+    // ReadSettings of a row the screen saves; its failure message also says
+    // that nothing can be saved from the screen.
+    bool Read(SettingsFile file, const std::function<void()>& read);
+    bool Complete() const { return complete_; }
+    // For " Submit Changes": true after a complete load; else the user is
+    // told why nothing is saved, and false.
+    bool AllowsSaving() const;
+
+private:
+    bool complete_ = true;
+};
+
 // The one row of an opened settings table; a table without a row is a
 // failure of its file.
 Recordset& SettingsRow(Recordset& table);

@@ -24,6 +24,10 @@ void GreyBox(QWidget* box) {
 
 }  // namespace
 
+void OfferButton(QWidget* normal, QWidget* pressed, QWidget* caption, bool offered) {
+    for (QWidget* w : {normal, pressed, caption}) w->setEnabled(offered);
+}
+
 void DesignSettingsScreen(Screen& screen, int width, int height) {
     screen.Resize(width, height);
     SetBackColor(screen.Window(), VbColor(0x00F4ECE5));

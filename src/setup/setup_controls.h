@@ -39,6 +39,10 @@ struct SettingsButton {
     void (Form::*click)();
 };
 
+// A picture button offered or not: not offered, its picture and caption are
+// greyed and take no click.
+void OfferButton(QWidget* normal, QWidget* pressed, QWidget* caption, bool offered);
+
 template <typename Form, std::size_t N>
 void MakeSettingsButtons(Form& form, const SettingsButton<Form> (&buttons)[N], int top) {
     for (const SettingsButton<Form>& b : buttons)

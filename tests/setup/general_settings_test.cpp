@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSet>
 
 #include "db/database.h"
@@ -186,7 +187,12 @@ TEST_F(GeneralSettingsTest, TheDatabasePathIsStoredAsTypedOnlyForAFileTheRegiste
         {"its ending in capitals", " " + capitals, kLocalPath, refusal(capitals), kLocalPath},
         {"a missing file", missing, kLocalPath, refusal(missing), kLocalPath},
         {"a file that is no database", FilePath("notes.mdb"), kLocalPath, refusal(FilePath("notes.mdb")), kLocalPath},
+        // Started from another folder, the register would not find it.
+        {"a path from the folder the program runs in", "shared.mdb", kLocalPath, refusal("shared.mdb"), kLocalPath},
     };
+    const QString workingFolder = QDir::currentPath();
+    QDir::setCurrent(Folder());
+    const auto back = qScopeGuard([&] { QDir::setCurrent(workingFolder); });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetLocal("databasepath", kLocalPath);

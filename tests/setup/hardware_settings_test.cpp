@@ -9,8 +9,10 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <functional>
 
+#include "completion/cash_drawer.h"
 #include "platform/printer.h"
 #include "setup/hardware_settings.h"
 #include "setup_fixture.h"
@@ -104,24 +106,15 @@ TEST_F(HardwareSettingsTest, SubmitStoresWhatTheScreenShows) {
              Type({s.Text20, s.Text21, s.Text22, s.Text23, s.Text24}, {"27", "p", "", "inf", " 12 "});
          },
          {{"drawer", "LPT1"}, {"cashdrawerstring", "dec27;0;0;0;12"}}},
-        {"hexadecimal codes, letters beyond F as typed",
+        {"hexadecimal codes, a blank one as 0",
          {},
          [](Form54& s) {
              s.ImgUnOpt_Click(23);
              s.Text4->setText("COM1");
              s.ImgUnOpt_Click(9);
-             Type({s.Text8, s.Text9, s.Text10, s.Text11, s.Text12}, {"1B", "70", " ", "ZZ", "FA"});
+             Type({s.Text8, s.Text9, s.Text10, s.Text11, s.Text12}, {"1B", "70", " ", "fa", "FA"});
          },
-         {{"drawer", "COM1"}, {"cashdrawerstring", "hex1B;70;0;ZZ;FA"}}},
-        {"a hexadecimal box holding a \";\" gives more codes than five: the first five",
-         {},
-         [](Form54& s) {
-             s.ImgUnOpt_Click(23);
-             s.Text4->setText("COM1");
-             s.ImgUnOpt_Click(9);
-             Type({s.Text8, s.Text9, s.Text10, s.Text11, s.Text12}, {"1B;70", "0", "19", "FA", "7"});
-         },
-         {{"cashdrawerstring", "hex1B;70;0;19;FA"}}},
+         {{"drawer", "COM1"}, {"cashdrawerstring", "hex1B;70;0;fa;FA"}}},
         {"a blank control text",
          {},
          [](Form54& s) {
@@ -179,6 +172,53 @@ TEST_F(HardwareSettingsTest, SubmitStoresWhatTheScreenShows) {
     }
 }
 
+// A code the drawer cannot send would be told at every cash sale after the
+// save: it is refused at the save, with the drawer's own message.
+TEST_F(HardwareSettingsTest, DrawerCodesTheDrawerCannotTakeAreRefused) {
+    const struct {
+        int kind;  // 8 decimal, 9 hexadecimal
+        QStringList typed;
+        int refused;  // the box told, 0 to 4
+        const char* message;
+    } cases[] = {
+        {8, {"27", "-1", "0", "25", "250"}, 1, "The cash drawer code \"-1\" is not a decimal number from 0 to 255."},
+        {8, {"1e308", "112", "0", "25", "250"}, 0, "The cash drawer code \"1e308\" is not a decimal number from 0 to 255."},
+        {8, {"27", "112", " 1.5 ", "25", "250"}, 2, "The cash drawer code \"1.5\" is not a decimal number from 0 to 255."},
+        {8, {"27", "112", "0", "25", "256"}, 4, "The cash drawer code \"256\" is not a decimal number from 0 to 255."},
+        {9, {"1B", "70", "0", "ZZ", "FA"}, 3, "The cash drawer code \"ZZ\" is not a hexadecimal number from 0 to 255."},
+        {9, {"1B;70", "0", "19", "FA", "7"}, 0,
+         "The cash drawer code \"1B;70\" is not a hexadecimal number from 0 to 255."},
+        {9, {"1B", "100", "0", "19", "FA"}, 1, "The cash drawer code \"100\" is not a hexadecimal number from 0 to 255."},
+    };
+    SetLocal("drawer", "COM1");
+    SetLocal("cashdrawerstring", "dec27;112;0;25;250");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        Form54& s = Open();
+        s.ImgUnOpt_Click(c.kind);
+        const QList<QLineEdit*> boxes = c.kind == 8 ? QList<QLineEdit*>{s.Text20, s.Text21, s.Text22, s.Text23, s.Text24}
+                                                    : QList<QLineEdit*>{s.Text8, s.Text9, s.Text10, s.Text11, s.Text12};
+        for (int i = 0; i < 5; ++i) boxes[i]->setText(c.typed[i]);
+        s.Text1->setText("8");
+        ExpectRestart();
+        ClearRecordedMsgBoxes();
+        s.ImgCom2_Click();
+        EXPECT_EQ(ShownTexts(), QStringList{QString("Error: ") + c.message});
+        EXPECT_FALSE(Restarted());
+        EXPECT_TRUE(s.Visible());
+        EXPECT_EQ(KeyboardTarget.data(), boxes[c.refused]) << "the box to put right";
+        EXPECT_EQ(Local("cashdrawerstring"), "dec27;112;0;25;250") << "nothing stored";
+        EXPECT_EQ(Local("barcode"), "13");
+        Close<Form54>();
+    }
+    // Put right, it is stored.
+    Form54& s = Open();
+    s.ImgUnOpt_Click(9);
+    Type({s.Text8, s.Text9, s.Text10, s.Text11, s.Text12}, {"1B", "70", "0", "19", "ff"});
+    Submit(s);
+    EXPECT_EQ(saved.value("cashdrawerstring").toString(), "hex1B;70;0;19;ff");
+}
+
 TEST_F(HardwareSettingsTest, StoredCodesAndPrintersAreShownAgain) {
     struct Case {
         const char* codes;
@@ -215,6 +255,76 @@ TEST_F(HardwareSettingsTest, StoredCodesAndPrintersAreShownAgain) {
         Close<Form54>();
     }
     EXPECT_TRUE(Shown().isEmpty()) << ShownTexts().join("\n").toStdString();
+}
+
+// A task keeps its printer by name beside the position: a print queue added
+// to the machine ahead of it moves the position, not the task.
+TEST_F(HardwareSettingsTest, APrinterSettingKeepsItsPrinterWhenTheMachinesListChanges) {
+    RecordPrinting(true);
+    const auto stopRecording = qScopeGuard([] { RecordPrinting(false); });
+    Form54& s = Open();
+    s.Combo5->setEditText("Page (PDF)");
+    s.Combo6->setEditText("Beta");
+    Submit(s);
+    EXPECT_EQ(saved.value("ReceiptPrinter").toString(), "4");
+    EXPECT_EQ(saved.value("ReceiptPrinterName").toString(), "Page (PDF)");
+    EXPECT_EQ(saved.value("KitchenPrinter").toString(), "1");
+    EXPECT_EQ(saved.value("KitchenPrinterName").toString(), "Beta");
+
+    // A queue added ahead of both: the tasks print where they did.
+    SetInstalledPrintersForTest(QStringList{"Aardvark", "Alpha", "Beta", "Gamma"});
+    SelectReceiptPrinter();
+    EXPECT_EQ(CurrentPrinter().DeviceName(), "Page (PDF)") << "not the Receipt (PDF) that took its place";
+    SelectKitchenPrinter();
+    EXPECT_EQ(CurrentPrinter().DeviceName(), "Beta");
+    // The next start stores the new positions, which files read by older
+    // programs go by; nothing is said.
+    StartAgain();
+    EXPECT_EQ(Local("ReceiptPrinter"), "5");
+    EXPECT_EQ(Local("KitchenPrinter"), "2");
+    ClearRecordedMsgBoxes();
+    FollowTaskPrinters();
+    EXPECT_TRUE(Shown().isEmpty()) << ShownTexts().join("\n").toStdString();
+
+    // The kitchen printer taken off the machine: told once, naming the task
+    // and the printer; kitchen tickets go to a PDF file, not to whatever
+    // printer is at its place now; the setting stays for its return.
+    SetInstalledPrintersForTest(QStringList{"Aardvark", "Alpha", "Gamma"});
+    FollowTaskPrinters();
+    EXPECT_EQ(ShownTexts(), QStringList{"Printers: The kitchen printer \"Beta\" is not installed any more: kitchen "
+                                        "tickets go to \"Receipt (PDF)\" until it is back or another printer is "
+                                        "chosen in Hardware Setup."});
+    EXPECT_EQ(Shown().first().icon, vbExclamation);
+    FollowTaskPrinters();
+    EXPECT_EQ(Shown().size(), 1) << "once a run";
+    SelectKitchenPrinter();
+    EXPECT_EQ(CurrentPrinter().DeviceName(), "Receipt (PDF)");
+    EXPECT_EQ(Local("KitchenPrinter"), "2");
+    EXPECT_EQ(Local("KitchenPrinterName"), "Beta");
+    Form54& again = Open();
+    EXPECT_EQ(again.Combo6->currentText(), "Beta") << "the screen names the printer the task waits for";
+    Close<Form54>();
+
+    // Back on the machine, it is followed again.
+    SetInstalledPrintersForTest(QStringList{"Beta"});
+    FollowTaskPrinters();
+    EXPECT_EQ(Local("KitchenPrinter"), "0");
+    SelectKitchenPrinter();
+    EXPECT_EQ(CurrentPrinter().DeviceName(), "Beta");
+}
+
+// A setting stored by position only, by an earlier version, takes the name
+// of the printer at that position at the next start.
+TEST_F(HardwareSettingsTest, APrinterKeptByPositionOnlyTakesItsNameAtStart) {
+    SetLocal("BarPrinter", "2");
+    SetLocal("BarPrinterName", "");
+    SetLocal("ReportsPrinter", "9");  // no printer there
+    SetLocal("ReportsPrinterName", "");
+    FollowTaskPrinters();
+    EXPECT_EQ(Local("BarPrinterName"), "Gamma");
+    EXPECT_EQ(Local("BarPrinter"), "2");
+    EXPECT_EQ(Local("ReportsPrinterName"), "");
+    EXPECT_TRUE(Shown().isEmpty());
 }
 
 TEST_F(HardwareSettingsTest, TheDrawerOptionsOpenAndShutTheirBoxes) {

@@ -328,6 +328,23 @@ TEST_F(RegionalSettingsTest, AFileThatCannotBeReadOrWrittenIsNamedAndNothingRest
     EXPECT_FALSE(Restarted());
     EXPECT_TRUE(s.Visible());
     EXPECT_EQ(Local("tax1"), "Tax");
+
+    // Read whole at its load, then the shop's file goes before the save.
+    Close<Form41>();
+    DatabasePath = LocalDatabaseFile;
+    ClearRecordedMsgBoxes();
+    Form41& again = Open();
+    ASSERT_TRUE(Shown().isEmpty()) << ShownTexts().join("\n").toStdString();
+    again.Text8->setText("VAT");
+    DatabasePath = "C:\\pos\\gone.mdb";
+    Submit(again);
+    ASSERT_EQ(Shown().size(), 1);
+    EXPECT_EQ(Shown().first().title, "Error");
+    EXPECT_TRUE(Shown().first().prompt.startsWith("The settings could not be saved to the file"));
+    EXPECT_TRUE(Shown().first().prompt.contains(MapFixedPath("C:\\pos\\gone.mdb")));
+    EXPECT_FALSE(Restarted());
+    EXPECT_TRUE(again.Visible());
+    EXPECT_EQ(Local("tax1"), "Tax");
 }
 
 TEST_F(RegionalSettingsTest, TheMenuEntryNeedsTheTechnicalSetupRight) {
