@@ -217,6 +217,12 @@ void MerchantWare::ImgCom2_Click() {
                vbCritical, QStringLiteral("Error"));
         return;
     }
+    // The browser engine would end the program where it cannot start.
+    if (const QString refusal = WebPagesRefusal(); !refusal.isEmpty()) {
+        MsgBox(QStringLiteral("The card processor's page cannot be shown here: no card was charged. ") + refusal,
+               vbCritical, QStringLiteral("Error"));
+        return;
+    }
     QWebEngineView* view = Browser();
     ShowDetails(false);
     // The pages load while the register goes on serving events; the outcome

@@ -44,11 +44,14 @@ void Form65::BuildControls() {
     SetBackColor(w, VbColor(0x00F4ECE5));
 
     // The browser engine starts with the first opening of the help, not
-    // with the program.
-    auto* view = new QWebEngineView(w);
-    view->setPage(new SilentPage(PrivateWebProfile(), view));
-    Place(view, 120, 120, 15015, 9855);
-    WebBrowser1 = view;
+    // with the program; where it cannot start at all, the screen has no
+    // browser (the engine would end the program).
+    if (WebPagesRefusal().isEmpty()) {
+        auto* view = new QWebEngineView(w);
+        view->setPage(new SilentPage(PrivateWebProfile(), view));
+        Place(view, 120, 120, 15015, 9855);
+        WebBrowser1 = view;
+    }
 
     const PictureButton back = MakePictureButton(w, 6480, 10200, 690, 585);
     const PictureButton forward = MakePictureButton(w, 8040, 10200, 690, 585);
@@ -87,6 +90,12 @@ void Form65::PlaceOnDisplay(const QRect& display) {
 }
 
 void Form65::OpenHelpPage() {
+    if (!WebBrowser1.peek()) {
+        MsgBox(QStringLiteral("The help page cannot be shown here. ") + WebPagesRefusal() +
+                   QStringLiteral("\r\nThe same help is at ") + HelpPageAddress(),
+               vbCritical, QStringLiteral("Error"));
+        return;
+    }
     if (NetworkOffline()) {
         MsgBox(Tr(QStringLiteral("You must have an active internet connection to get online help!"),
                   QStringLiteral("UtoZ.YMH"), QStringLiteral("!")),
@@ -99,7 +108,7 @@ void Form65::OpenHelpPage() {
 
 void Form65::ImgCom1_Click() {
     PressButtonPause(ImgCom1, ClkImgCom1);
-    WebBrowser1->stop();
+    if (QWebEngineView* view = WebBrowser1.peek()) view->stop();
     Unload();
     screen<Form1>().Show();
 }
@@ -107,12 +116,12 @@ void Form65::ImgCom1_Click() {
 // With no page to go to, the browser does nothing, and nothing is said.
 void Form65::ImgCom72_Click() {
     PressButtonPause(ImgCom72, ClkImgCom72);
-    WebBrowser1->back();
+    if (QWebEngineView* view = WebBrowser1.peek()) view->back();
 }
 
 void Form65::ImgCom73_Click() {
     PressButtonPause(ImgCom73, ClkImgCom73);
-    WebBrowser1->forward();
+    if (QWebEngineView* view = WebBrowser1.peek()) view->forward();
 }
 
 void ShowHelpNotice() {

@@ -21,6 +21,7 @@ public:
     static constexpr int kDesignWidth = 15360;
     static constexpr int kDesignHeight = 11075;
 
+    // None where web pages cannot be shown to the user running the program.
     Ctl<QWebEngineView> WebBrowser1{this};
     Ctl<ClickLabel> ImgCom72{this}, ClkImgCom72{this};  // Back
     Ctl<ClickLabel> ImgCom73{this}, ClkImgCom73{this};  // Forward

@@ -328,6 +328,26 @@ TEST_F(MerchantWareTest, NoPostForAnAmountOfZeroOrLess) {
     EXPECT_EQ(Lines().size(), 2);
 }
 
+TEST_F(MerchantWareTest, RunByRootThePageIsRefusedAndTheScreenStays) {
+    Ring("A1");
+    test::RunningAsRootWithSandbox root;
+    WhenModal("MerchantWare", [](Screen& s) {
+        auto& m = static_cast<MerchantWare&>(s);
+        m.ImgCom2_Click();  // Process Card
+        EXPECT_EQ(m.Wb.peek(), nullptr) << "no browser made: it would end the program";
+        EXPECT_TRUE(m.IsLoaded());
+        m.ImgCom1_Click();
+    });
+    TenderByCard();
+    EXPECT_TRUE(pages.requests.isEmpty());
+    EXPECT_EQ(Messages(),
+              QStringList{"Error: The card processor's page cannot be shown here: no card was charged. Web pages "
+                          "cannot be shown to this user: the program runs as the system's administrator (root), for "
+                          "whom the web browser it uses does not start. Run the program as an ordinary user."});
+    EXPECT_FALSE(ProgramEnding());
+    EXPECT_EQ(Lines().size(), 1);
+}
+
 TEST_F(MerchantWareTest, TheResultAddressIsReadByPosition) {
     const struct {
         const char* address;

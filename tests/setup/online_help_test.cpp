@@ -212,5 +212,32 @@ TEST_F(OnlineHelpTest, TheMenuEntryNamesThePageThenOpensIt) {
     EXPECT_EQ(s.Label2->text(), "de MainMenu");
 }
 
+// Run by root with the browser's sandbox on, the browser engine would end
+// the whole program the moment a page is made: the help says it cannot be
+// shown, and the register goes on.
+TEST_F(OnlineHelpTest, RunByRootTheHelpIsRefusedAndTheProgramGoesOn) {
+    SetHelpAddress("https://help.example/pos");
+    test::RunningAsRootWithSandbox root;
+    F().MenuEntry("hlp")->trigger();
+    ASSERT_EQ(Shown().size(), 2);
+    EXPECT_EQ(Shown()[0].title, "Information") << "the notice first, as ever";
+    EXPECT_EQ(Shown()[1].title, "Error");
+    EXPECT_EQ(Shown()[1].icon, vbCritical);
+    EXPECT_EQ(Shown()[1].prompt,
+              "The help page cannot be shown here. Web pages cannot be shown to this user: the program runs as the "
+              "system's administrator (root), for whom the web browser it uses does not start. Run the program as "
+              "an ordinary user.\r\nThe same help is at https://help.example/pos");
+    Form65& s = screen<Form65>();
+    ASSERT_TRUE(s.Visible());
+    EXPECT_EQ(s.WebBrowser1.peek(), nullptr) << "no browser made";
+    s.ImgCom72_Click();
+    s.ImgCom73_Click();
+    s.ImgCom1_Click();
+    EXPECT_FALSE(s.IsLoaded());
+    EXPECT_TRUE(F().Visible());
+    EXPECT_FALSE(ProgramEnding());
+    EXPECT_EQ(Shown().size(), 2);
+}
+
 }  // namespace
 }  // namespace qv

@@ -7,6 +7,7 @@
 #include "db/schema.h"
 #include "platform/clock.h"
 #include "platform/data_folder.h"
+#include "platform/web_pages.h"
 #include "ui/helpers.h"
 #include "ui/msgbox.h"
 #include "ui/screen.h"
@@ -37,6 +38,25 @@ void RunWebEngineHeadless() {
     if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");
+}
+
+RunningAsRootWithSandbox::RunningAsRootWithSandbox()
+    : disabled_(qgetenv("QTWEBENGINE_DISABLE_SANDBOX")),
+      flags_(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS")),
+      hadDisabled_(qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")),
+      hadFlags_(qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS")) {
+    SetRunningAsRootForTest(true);
+    qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+}
+
+RunningAsRootWithSandbox::~RunningAsRootWithSandbox() {
+    SetRunningAsRootForTest(std::nullopt);
+    if (hadDisabled_) qputenv("QTWEBENGINE_DISABLE_SANDBOX", disabled_);
+    if (hadFlags_)
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags_);
+    else
+        qunsetenv("QTWEBENGINE_CHROMIUM_FLAGS");
 }
 
 void StartMainScreenWithoutPasswords() {

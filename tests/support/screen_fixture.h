@@ -3,6 +3,7 @@
 // recorded instead of shown, pauses that do not wait, and modal screens that
 // must have an action waiting for them.
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
 
@@ -28,6 +29,21 @@ void StartMainScreenWithoutPasswords();
 // The browser engine headless, as root and without a GPU: called before the
 // first web page of the test executable.
 void RunWebEngineHeadless();
+
+// For its lifetime, the program runs as root with the browser engine's
+// sandbox on: what a register started by root without the variables that
+// switch the sandbox off meets. Everything is put back at its end.
+class RunningAsRootWithSandbox {
+public:
+    RunningAsRootWithSandbox();
+    ~RunningAsRootWithSandbox();
+    RunningAsRootWithSandbox(const RunningAsRootWithSandbox&) = delete;
+    RunningAsRootWithSandbox& operator=(const RunningAsRootWithSandbox&) = delete;
+
+private:
+    QByteArray disabled_, flags_;
+    bool hadDisabled_, hadFlags_;
+};
 
 // A language besides English in the language file, each of its phrases
 // `prefix` and its column's name ("de IUS" for "Deutsch", "de ").
