@@ -1,10 +1,12 @@
 #include "cards/xcharge.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QTimer>
 #include <optional>
 #include <utility>
 
@@ -58,7 +60,62 @@ CardApproval ApprovalOf(const XChargeResult& r, const QString& invoice) {
             .invoice = invoice};
 }
 
+// An approval that no sale or refund takes (it came after its screen was
+// closed, with no transaction waiting, or is left from an earlier run):
+// recorded for voiding, then told. False when the result approved nothing.
+bool RecordUnclaimedResult(const XChargeResult& r, const std::optional<AwaitedTransaction>& awaited,
+                           const QString& toldAfter = QString()) {
+    if (!r.approved && r.approval.isEmpty()) return false;
+    const CardApproval approval = ApprovalOf(r, awaited ? awaited->invoice : QString());
+    RecordCardApproval(
+        approval,
+        awaited ? QStringLiteral("Approved after the cashier stopped waiting for it (%1 of %2); taken by no sale or "
+                                 "refund: void it with the card processor if it was not meant.")
+                      .arg(Purpose(awaited->type), FormatMoney(awaited->amount))
+                : QStringLiteral("Approved with no card transaction waiting for it; taken by no sale or refund: void "
+                                 "it with the card processor if it was not meant."));
+    MsgBox(QStringLiteral("An approved card transaction that no sale recorded was found:\r\n") + approval.Text() +
+               QStringLiteral("\r\nIt is recorded in the card approvals: void it with the card processor if it was "
+                              "not meant.") +
+               toldAfter,
+           vbExclamation, kTitle);
+    return true;
+}
+
+QTimer& LateResultWatch();
+
+// While a transaction given up on may still be answered and its screen is
+// closed, its result file is looked for once a second: the answer is
+// recorded, and the file (it holds card data) removed, as soon as it comes.
+void LookForLateResult() {
+    if (!Awaited()) {
+        LateResultWatch().stop();
+        return;
+    }
+    // An open card screen reads it itself.
+    if (screen<XCHARGE>().IsLoaded() || !QFileInfo::exists(XChargeResultPath())) return;
+    LateResultWatch().stop();
+    RunHandler([] { TakeUnclaimedXChargeResult(); });
+}
+
+QTimer& LateResultWatch() {
+    static QTimer* watch = [] {
+        auto* t = new QTimer(QCoreApplication::instance());
+        t->setInterval(1000);
+        QObject::connect(t, &QTimer::timeout, t, LookForLateResult);
+        return t;
+    }();
+    return *watch;
+}
+
 }  // namespace
+
+void TakeUnclaimedXChargeResult() {
+    if (!QFileInfo::exists(XChargeResultPath())) return;
+    const XChargeResult r = ParseXChargeResult(ReadSettledResultFile());
+    RemoveResultFile();
+    RecordUnclaimedResult(r, std::exchange(Awaited(), std::nullopt));
+}
 
 void XCHARGE::BuildControls() {
     QWidget* w = Window();
@@ -352,22 +409,21 @@ XCHARGE::Leftover XCHARGE::TakeResultFileFirst(bool pressedForNewTransaction) {
         Conclude(awaited->type, awaited->amount, r, true);
         return Leftover::Ours;
     }
-    const CardApproval approval = ApprovalOf(r, awaited ? awaited->invoice : QString());
-    RecordCardApproval(
-        approval,
-        awaited ? QStringLiteral("Approved after the cashier stopped waiting for it (%1 of %2); taken by no sale or "
-                                 "refund: void it with the card processor if it was not meant.")
-                      .arg(Purpose(awaited->type), FormatMoney(awaited->amount))
-                : QStringLiteral("Approved with no card transaction waiting for it; taken by no sale or refund: void "
-                                 "it with the card processor if it was not meant."));
-    MsgBox(QStringLiteral("An approved card transaction that no sale recorded was found:\r\n") + approval.Text() +
-               QStringLiteral("\r\nIt is recorded in the card approvals: void it with the card processor if it was "
-                              "not meant.") +
-               (pressedForNewTransaction ? QStringLiteral("\r\nNo new card transaction was started; press the button "
-                                                          "again to charge this sale.")
-                                         : QString()),
-           vbExclamation, kTitle);
+    RecordUnclaimedResult(r, awaited,
+                          pressedForNewTransaction ? QStringLiteral("\r\nNo new card transaction was started; press "
+                                                                    "the button again to charge this sale.")
+                                                   : QString());
     return Leftover::Foreign;
+}
+
+void XCHARGE::Form_Unload() {
+    // The transaction given up on may still be answered after the screen
+    // has gone: its answer is taken as soon as it comes (and at once when it
+    // is there already), not left with its card data until the next opening.
+    awaitedHere_ = false;
+    if (!Awaited()) return;
+    LateResultWatch().start();
+    QTimer::singleShot(0, &LateResultWatch(), LookForLateResult);
 }
 
 void XCHARGE::ImgCom11_Click() {

@@ -64,6 +64,7 @@ protected:
     void Form_Load() override;
     // Closing the window acts as Cancel.
     void Form_CloseRequest() override { ImgCom1_Click(); }
+    void Form_Unload() override;
 
 private:
     // How a result file found before anything else was taken.
@@ -81,5 +82,11 @@ private:
     bool awaitedHere_ = false;
     CardRefundOutcome refundOutcome_ = CardRefundOutcome::Cancelled;
 };
+
+// A card program's result that came after its screen was closed, or was
+// left by an earlier run: read and removed (it holds card data); an
+// approval in it is recorded in the card approvals and told. Run at
+// start-up, and by itself once a transaction given up on is answered.
+void TakeUnclaimedXChargeResult();
 
 }  // namespace qv

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <functional>
 
+#include "cards/xcharge.h"
 #include "completion/cash_drawer.h"
 #include "completion/sale_completion.h"
 #include "ui/controls.h"
@@ -235,6 +236,8 @@ void Form1::RunStartUp() {
     Step([this] { ShowStoredTicket(); });
     Step([] { HashPlainPasswordsAtStart(); });
     Step([] { SealPlainCardSecrets(); });
+    // A card approval that came after the last run stopped waiting for it.
+    Step([] { TakeUnclaimedXChargeResult(); });
     // Each task's printer followed to where the machine lists it now.
     Step([] { FollowTaskPrinters(); });
     CheckLanguageFile();

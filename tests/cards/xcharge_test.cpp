@@ -4,9 +4,11 @@
 
 #include <QComboBox>
 #include <QProcess>
+#include <QTest>
 
 #include "card_fixture.h"
 #include "cards/card_payments.h"
+#include "mainscreen/login_form.h"
 #include "platform/clock.h"
 #include "ui/regional.h"
 
@@ -245,7 +247,7 @@ TEST_F(XChargeTest, AnApprovalAfterTheWaitWasGivenUpIsRecordedNotCharged) {
     EXPECT_EQ(RecordedApprovals().size(), 2);
 }
 
-TEST_F(XChargeTest, AnApprovalThatComesAfterCancelIsRecordedAndShownAtTheNextCardPayment) {
+TEST_F(XChargeTest, AnApprovalThatComesAfterCancelIsRecordedAndItsFileRemovedAsItComes) {
     SetNow(QDateTime(QDate(2026, 5, 4), QTime(21, 30, 0)));
     RingTicket();
     StandIn("approved", 4000);  // after the 26 polls of 2.6 s
@@ -261,15 +263,11 @@ TEST_F(XChargeTest, AnApprovalThatComesAfterCancelIsRecordedAndShownAtTheNextCar
     const QString givenUpInvoice = SaleInvoiceNumber;
     EXPECT_EQ(Lines().size(), 2);
     EXPECT_TRUE(RecordedMsgBoxes().isEmpty());
-    ASSERT_TRUE(WaitForResultFile()) << "the card program approves after all";
 
-    // The next card payment on this register reads it before anything else.
-    WhenXCharge([](XCHARGE& x) {
-        EXPECT_FALSE(QFileInfo::exists(XChargeResultPath()));
-        x.ImgCom1_Click();
-    });
-    TenderByCard();
-    EXPECT_EQ(Starts().size(), 1) << "no second charge";
+    // The card program approves after all, with no card screen open: the
+    // approval is recorded and told as it comes, and its file is gone.
+    ASSERT_TRUE(QTest::qWaitFor([] { return !RecordedApprovals().isEmpty(); }, 20000));
+    EXPECT_FALSE(QFileInfo::exists(XChargeResultPath())) << "it holds card data";
     ASSERT_EQ(RecordedMsgBoxes().size(), 1);
     EXPECT_EQ(RecordedMsgBoxes().first().prompt,
               "An approved card transaction that no sale recorded was found:\r\n****4242 Approval:004217 (25.00)\r\n"
@@ -286,8 +284,39 @@ TEST_F(XChargeTest, AnApprovalThatComesAfterCancelIsRecordedAndShownAtTheNextCar
     EXPECT_EQ(recorded[0].note,
               "Approved after the cashier stopped waiting for it (payment of 25.00); taken by no sale or refund: void "
               "it with the card processor if it was not meant.");
+
+    // The next card payment finds nothing left to tell, and charges no card by itself.
+    ClearRecordedMsgBoxes();
+    WhenXCharge([](XCHARGE& x) { x.ImgCom1_Click(); });
+    TenderByCard();
+    EXPECT_TRUE(RecordedMsgBoxes().isEmpty());
+    EXPECT_EQ(Starts().size(), 1) << "no second charge";
+    EXPECT_EQ(RecordedApprovals().size(), 1);
     EXPECT_TRUE(Invoices().isEmpty());
     EXPECT_EQ(Lines().size(), 2);
+}
+
+TEST_F(XChargeTest, AResultFileLeftByAnEarlierRunIsTakenAtStartUp) {
+    const QList<QPair<QByteArray, bool>> leftovers = {{ApprovedResult("A7Q2", "XXXXXXXXXXXX1881"), true},
+                                                      {"TRANSACTION RESULT: DECLINED\r\n", false}};
+    for (const auto& [content, approved] : leftovers) {
+        SCOPED_TRACE(approved ? "approved" : "declined");
+        F().Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        WriteResultFile(content);
+        ClearRecordedMsgBoxes();
+        WhenModal("Form61", [](Screen& s) { static_cast<Form61&>(s).ImgCom1_Click(); });
+        F().Show();
+        EXPECT_FALSE(QFileInfo::exists(XChargeResultPath())) << "read, then removed";
+        const QList<MsgBoxRecord> told = test::MessagesBesidesDisplayWarning();
+        ASSERT_EQ(told.size(), approved ? 1 : 0);
+        if (approved) EXPECT_TRUE(told.first().prompt.startsWith("An approved card transaction that no sale recorded"));
+    }
+    ASSERT_EQ(RecordedApprovals().size(), 1);
+    EXPECT_EQ(RecordedApprovals().first().approval, "A7Q2");
+    EXPECT_EQ(RecordedApprovals().first().note,
+              "Approved with no card transaction waiting for it; taken by no sale or refund: void it with the card "
+              "processor if it was not meant.");
 }
 
 TEST_F(XChargeTest, AResultFileLeftFromBeforeIsShownWhenApprovedAndDroppedWhenNot) {
