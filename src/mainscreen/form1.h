@@ -86,6 +86,7 @@ public:
     void ins_Click();      // Inventory Search
     void lsr_Click();      // Low Stock Report
     void ix_Click();       // Import from Excel (the menu checks pass12)
+    void CD_Click();       // Coupon Designer
     void rss_Click();      // Regional Standards and Settings
     void Hs_Click();       // Hardware Setup
     void Gi_Click();       // General Info

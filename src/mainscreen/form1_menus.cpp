@@ -36,7 +36,7 @@ constexpr MenuEntryDesign kMenus[] = {
     {"Inv", "BrwsInv", "Browse Non-Confidential Inventory Data", nullptr, &Form1::BrwsInv_Click},
     {"Inv", "bcid", "Browse Confidential Inventory Data", "pass10", &Form1::bcid_Click},
     {"Inv", "ins", "Inventory Search", nullptr, &Form1::ins_Click},
-    {"Inv", "CD", "Coupon Designer", nullptr, nullptr},
+    {"Inv", "CD", "Coupon Designer", nullptr, &Form1::CD_Click},
     {"Inv", "CR", "Coupon Rules", nullptr, nullptr},
     {"Inv", "CPrnt", "Coupon Printing", nullptr, nullptr},
     {"rpts", "rpts", "Reports", nullptr, nullptr},

@@ -145,6 +145,8 @@ void OnClick(QObject* control, std::function<void()> handler) {
     if (auto* a = qobject_cast<QAction*>(control)) return Guarded(a, std::move(handler), &QAction::triggered);
     if (auto* list = qobject_cast<QListWidget*>(control))
         return Guarded(list, std::move(handler), &QListWidget::itemClicked);
+    // A combo box's Click: an entry of its list chosen.
+    if (auto* box = qobject_cast<QComboBox*>(control)) return Guarded(box, std::move(handler), &QComboBox::activated);
     qWarning("OnClick: %s has no click", control->metaObject()->className());
 }
 

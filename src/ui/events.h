@@ -18,7 +18,8 @@ namespace qv {
 // in a message box instead.
 void RunHandler(const std::function<void()>& handler);
 
-// Click: a ClickLabel, a button, a check box or a menu action.
+// Click: a ClickLabel, a button, a check box, a menu action, a list's entry,
+// a combo box's list entry chosen.
 void OnClick(QObject* control, std::function<void()> handler);
 void OnDblClick(QObject* control, std::function<void()> handler);
 // KeyPress: the key's character code (13 Enter, 8 Backspace, 27 Escape, or

@@ -61,6 +61,13 @@ int AddSortedItem(QComboBox* box, const QString& text) {
     return index;
 }
 
+bool ListHolds(QComboBox* box, const QString& text) {
+    const QString key = KeyOf(text);
+    for (int i = 0; i < box->count(); ++i)
+        if (KeyOf(box->itemText(i)) == key) return true;
+    return false;
+}
+
 void MatchListedEntry(QComboBox* box, const QString& otherwise) {
     const QString key = KeyOf(box->currentText());
     QString match = otherwise;

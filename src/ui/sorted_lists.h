@@ -21,6 +21,10 @@ void SetSortedItems(QComboBox* box, QStringList items);
 // index; the box's text stays.
 int AddSortedItem(QComboBox* box, const QString& text);
 
+// True when the box's list has an entry equal to `text`, both trimmed and
+// upper-cased.
+bool ListHolds(QComboBox* box, const QString& text);
+
 // The rule of a box that takes only what its list holds: its text becomes
 // the entry it names, as listed (the last entry equal to it once both are
 // trimmed and upper-cased), or `otherwise` when it names none.

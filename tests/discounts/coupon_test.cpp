@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLineEdit>
 
+#include "coupons/coupon_designer.h"
 #include "ui/regional.h"
 #include "dialogs/yes_no_box.h"
 #include "discount_fixture.h"
@@ -356,6 +358,44 @@ TEST_F(CouponTest, AnotherLanguageHasItsOwnCouponRow) {
     SetNow(QDateTime());
     LanguageName = "English";
     PhraseTable.clear();
+}
+
+TEST_F(CouponTest, ACouponDesignedInTheDesignerRingsUpAtTheRegister) {
+    // Designed as a shop would: a name, a code in small letters with
+    // blanks, a price or a percentage, one line.
+    const auto design = [](const QString& name, const QString& code, const QString& price, const QString& percentage) {
+        Form59& d = screen<Form59>();
+        d.ImgCom3_Click();
+        d.Combo2->setEditText(name);
+        d.Text12->setText(code);
+        d.Text4->setText(price);
+        d.Text6->setText(percentage);
+        d.Combo3->setEditText("0");
+        d.ImgCom7_Click();
+        ClearRecordedMsgBoxes();
+        d.ImgCom5_Click();
+        EXPECT_EQ(Messages(), QStringList{"Information: Info updated succesfully!"});
+    };
+    design("Welcome Back", " welcome5 ", "5", "0");
+    design("Ten Percent", "TEN", "0", "10");
+    SetNow(At(12, 0));
+
+    ClearRecordedMsgBoxes();
+    Ring("WELCOME5");
+    ASSERT_EQ(Lines().size(), 1);
+    EXPECT_DOUBLE_EQ(Lines()[0].price, -5.00);
+    EXPECT_EQ(Lines()[0].description, "Coupon#: welcome5");
+    Ring("B2");
+    Ring("ten");
+    ASSERT_EQ(Lines().size(), 3);
+    EXPECT_EQ(Lines()[2].description, "-10.00% Discount, Coupon#: TEN");
+    EXPECT_DOUBLE_EQ(Lines()[2].price, -0.50);  // of 10.00 - 5.00
+
+    // Its rules are found by the name the designer stored.
+    AddRule("CouponDay", "CpnDay", "welcome back", "Monday");
+    Ring("welcome5");
+    EXPECT_EQ(Messages(), QStringList{kDay});
+    EXPECT_EQ(Lines().size(), 3);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "display/x_server.h"
 
+#include <cstdlib>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -121,7 +123,11 @@ void PrivateXServer::Stop() {
     pid_ = -1;
 }
 
-void XClickAt(QPoint global) {
+namespace {
+
+// The pointer moved to `global` and `button` pressed and released there
+// `times` times.
+void PressButtonAt(QPoint global, xcb_button_t button, int times) {
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(c)) {
         xcb_disconnect(c);
@@ -129,11 +135,22 @@ void XClickAt(QPoint global) {
     }
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root, int16_t(global.x()), int16_t(global.y()), 0);
-    xcb_test_fake_input(c, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-    xcb_test_fake_input(c, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-    // A round trip: the server has dealt the click out to the windows when it answers.
+    for (int i = 0; i < times; ++i) {
+        xcb_test_fake_input(c, XCB_BUTTON_PRESS, button, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_test_fake_input(c, XCB_BUTTON_RELEASE, button, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    }
+    // A round trip: the server has dealt the presses out to the windows when it answers.
     free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
     xcb_disconnect(c);
+}
+
+}  // namespace
+
+void XClickAt(QPoint global) { PressButtonAt(global, 1, 1); }
+
+void XScrollAt(QPoint global, int notches) {
+    // Buttons 4 and 5 are the wheel turned away and toward the user.
+    PressButtonAt(global, notches < 0 ? 4 : 5, std::abs(notches));
 }
 
 namespace {

@@ -35,6 +35,9 @@ private:
 // there, so that the window system, not the test, decides which window gets
 // the click and what it does to the focus.
 void XClickAt(QPoint global);
+// The mouse wheel turned over `global`: notches toward the user (down) when
+// positive, away (up) when negative.
+void XScrollAt(QPoint global, int notches);
 // Keys pressed and released on the X server's keyboard: lower-case letters,
 // digits and "\r" for Enter. They go wherever the X input focus is.
 void XTypeKeys(const QString& text);

@@ -1,0 +1,247 @@
+// A coupon stored and read back: " Save Coupon" with its tests, and the
+// designer's save, load and delete. A coupon is known by its name (trimmed,
+// letter case ignored) and kept in two tables of the shared file: one row in
+// Coupons, its printed lines in CouponLines in the order of the lists.
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTextEdit>
+
+#include "coupons/coupon_designer.h"
+#include "db/key_index.h"
+#include "db/table_openers.h"
+#include "platform/text.h"
+#include "ui/helpers.h"
+#include "ui/msgbox.h"
+#include "ui/phrases.h"
+#include "ui/regional.h"
+
+namespace qv {
+namespace {
+
+// The condition on a table's rows of the coupon named ?1.
+QString NameMatch(const QString& table) { return KeyMatchSql(table, QStringLiteral("cpnname"), QStringLiteral("?1")); }
+
+void ShowError(const QString& english, const char* phrase) {
+    MsgBox(Tr(english, QLatin1String(phrase), QStringLiteral("!")), vbCritical,
+           Tr(QStringLiteral("Error"), QStringLiteral("DtoE.Error")));
+}
+
+void ShowInformation(const QString& text) {
+    MsgBox(text, vbInformation, Tr(QStringLiteral("Information"), QStringLiteral("I.Information")));
+}
+
+// A number box as it is stored: the number it holds, or the field's default.
+double StoredNumber(QLineEdit* box, double otherwise) {
+    return ParseNumber(TrimSpaces(box->text())).value_or(otherwise);
+}
+
+// The list columns in the order CouponLines takes them after the name.
+const char* const kLineFields[Form59::kLineColumns] = {
+    "lineNo", "lntext", "fntname", "fntsize", "fntcolor", "fntstyle", "fnteffect", "txtalignment", "LineSpacing"};
+
+QString LineFieldList() {
+    QStringList fields;
+    for (const char* f : kLineFields) fields << QStringLiteral("\"%1\"").arg(QLatin1String(f));
+    return fields.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+// ---- Save Coupon --------------------------------------------------------------
+
+void Form59::ImgCom5_Click() {
+    PressButtonPause(ImgCom5, ClkImgCom5);
+    if (!CouponCanBeSaved()) return;
+    SaveCoupon();
+    ShowInformation(Tr(QStringLiteral("Info updated succesfully!"), QStringLiteral("I.IUS")));
+    ImgCom3_Click();
+}
+
+QString Form59::CodeToStore() {
+    const QString code = TrimSpaces(Text12->text());
+    return code.isEmpty() ? TrimSpaces(Combo2->currentText()) : code;
+}
+
+bool Form59::CouponCanBeSaved() {
+    // The code the register will ring up must not be an item's number.
+    const QString code = CodeToStore();
+    if (!code.isEmpty()) {
+        auto inventory = OpenInventory();
+        const bool isItem = inventory->FindFirstKey(QStringLiteral("ItemID"), code);
+        inventory.Close();
+        if (isItem) {
+            ShowError(QStringLiteral(
+                          "You cannot create a coupon using a Coupon Code that matches an ItemID in your inventory!"),
+                      "UtoZ2.YCCAC");
+            Text12->setFocus();
+            return false;
+        }
+    }
+    if (!ExternalMode() && List5->count() == 0) {
+        ShowError(QStringLiteral("You cannot save a coupon without any lines (please create some lines)!"),
+                  "UtoZ2.YCS");
+        return false;
+    }
+    const auto price = ParseNumber(Text4->text()), percentage = ParseNumber(Text6->text());
+    if (!price || !percentage || (*price <= 0 && *percentage <= 0)) {
+        ShowError(QStringLiteral("Please enter either a proper percentage or a proper amount based discount!"),
+                  "P2.PEEA");
+        Text4->setFocus();
+        return false;
+    }
+    const QString name = TrimSpaces(Combo2->currentText());
+    if (name.isEmpty() || name == NamePrompt()) {
+        ShowError(QStringLiteral("Please input the name of the coupon here!"), "P2.PITN");
+        Combo2->setFocus();
+        return false;
+    }
+    // The register takes the first coupon with a code: a second coupon with
+    // the same code would never ring up (the designer's default code is the
+    // example coupon's).
+    if (!code.isEmpty()) {
+        auto coupons = OpenCoupons();
+        const QVariant other = coupons.db().SelectValue(
+            QStringLiteral(R"(SELECT "cpnname" FROM "Coupons" WHERE qv_key("cpncode") = qv_key(?2) AND NOT (%1)
+                              ORDER BY rowid LIMIT 1)")
+                .arg(NameMatch(QStringLiteral("Coupons"))),
+            {name, code});
+        coupons.Close();
+        if (other.isValid()) {
+            MsgBox(QStringLiteral("The Coupon Code %1 is already the code of the coupon \"%2\": the register would "
+                                  "ring up that coupon. Please enter another Coupon Code!")
+                       .arg(code, other.toString()),
+                   vbCritical, Tr(QStringLiteral("Error"), QStringLiteral("DtoE.Error")));
+            Text12->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+// ---- storage ------------------------------------------------------------------
+
+void Form59::SaveCoupon() {
+    const QString name = TrimSpaces(Combo2->currentText());
+    const QString alignment = TrimSpaces(Combo1->currentText());
+    const bool sideways = KeyOf(alignment) == KeyOf(LeftWord) || KeyOf(alignment) == KeyOf(RightWord);
+    const QVariantList row = {name,
+                              CodeToStore(),
+                              StoredNumber(Text5, 10),
+                              StoredNumber(Text4, 0),
+                              StoredNumber(Text6, 0),
+                              sideways ? alignment : CenterWord};
+    const bool withLines = !ExternalMode();
+    const auto lists = LineLists();
+
+    auto coupons = OpenCoupons();
+    Database& db = coupons.db();
+    bool existed = false;
+    // The coupon row and its lines are one: a failure leaves the stored
+    // coupon as it was.
+    InOneTransaction(db, [&] {
+        const QString coupon = NameMatch(QStringLiteral("Coupons"));
+        existed =
+            db.SelectValue(QStringLiteral(R"(SELECT count(*) FROM "Coupons" WHERE %1)").arg(coupon), {name}).toInt() >
+            0;
+        if (existed) {
+            db.Execute(QStringLiteral(R"(UPDATE "Coupons" SET "cpnname" = ?2, "cpncode" = ?3, "brcdfntsize" = ?4,
+                                         "pricedscnt" = ?5, "percentagedscnt" = ?6, "barcodeAlignment" = ?7
+                                         WHERE %1)")
+                           .arg(coupon),
+                       QVariantList{name} + row);
+        } else {
+            db.Execute(QStringLiteral(R"(INSERT INTO "Coupons" ("cpnname", "cpncode", "brcdfntsize", "pricedscnt",
+                                         "percentagedscnt", "barcodeAlignment") VALUES (?1, ?2, ?3, ?4, ?5, ?6))"),
+                       row);
+        }
+        if (!withLines) return;  // an external coupon keeps the lines it has
+        // Whatever lines the name had (an earlier coupon's left behind too)
+        // give way to the lists'.
+        db.Execute(
+            QStringLiteral(R"(DELETE FROM "CouponLines" WHERE %1)").arg(NameMatch(QStringLiteral("CouponLines"))),
+            {name});
+        const QString insert = QStringLiteral(R"(INSERT INTO "CouponLines" ("cpnname", %1) VALUES (?1, ?2, ?3, ?4,
+                                                 ?5, ?6, ?7, ?8, ?9, ?10))")
+                                   .arg(LineFieldList());
+        for (int i = 0; i < List5->count(); ++i) {
+            QVariantList values = {name};
+            for (QListWidget* list : lists) values << list->item(i)->text();
+            db.Execute(insert, values);
+        }
+    });
+    coupons.Close();
+    if (!existed) Combo2->addItem(Combo2->currentText());
+}
+
+void Form59::LoadCoupon() {
+    ResetLineFields();
+    for (QListWidget* list : LineLists()) list->clear();
+    Text12->setText(kDefaultCode);
+    Text5->setText(QStringLiteral("10"));
+    Combo1->setEditText(LeftWord);
+    Text4->setText(QStringLiteral("0"));
+    Text6->setText(QStringLiteral("0"));
+    RTB1->clear();
+
+    // Once, however often the list holds the name.
+    const QString name = Combo2->currentText();
+    if (!NameListed(name)) return;
+
+    auto coupons = OpenCoupons();
+    Database& db = coupons.db();
+    for (const QVariantList& r : db.SelectRows(
+             QStringLiteral(R"(SELECT "cpncode", "brcdfntsize", "pricedscnt", "percentagedscnt", "barcodeAlignment"
+                               FROM "Coupons" WHERE %1 ORDER BY rowid)")
+                 .arg(NameMatch(QStringLiteral("Coupons"))),
+             {name})) {
+        Text12->setText(r.value(0).toString());
+        Text5->setText(NumberText(r.value(1).toDouble()));
+        Text4->setText(NumberText(r.value(2).toDouble()));
+        Text6->setText(NumberText(r.value(3).toDouble()));
+        Combo1->setEditText(r.value(4).toString());
+    }
+    const auto lists = LineLists();
+    // The lines as they were written: never sorted here.
+    db.ForEachRow(QStringLiteral(R"(SELECT %1 FROM "CouponLines" WHERE %2 ORDER BY rowid)")
+                      .arg(LineFieldList(), NameMatch(QStringLiteral("CouponLines"))),
+                  {name}, [&lists](const QVariantList& line) {
+                      for (int c = 0; c < kLineColumns; ++c) lists[c]->addItem(line.value(c).toString());
+                  });
+    coupons.Close();
+
+    if (List5->count() == 0) {
+        ShowLineGroup(false);
+    } else {
+        PreviewCoupon();
+        ShowLineGroup(true);
+    }
+}
+
+void Form59::DeleteCoupon() {
+    const QString name = Combo2->currentText();
+    auto coupons = OpenCoupons();
+    Database& db = coupons.db();
+    bool found = false;
+    InOneTransaction(db, [&] {
+        found =
+            db.Execute(QStringLiteral(R"(DELETE FROM "Coupons" WHERE %1)").arg(NameMatch(QStringLiteral("Coupons"))),
+                       {name}) > 0;
+        if (found)
+            db.Execute(
+                QStringLiteral(R"(DELETE FROM "CouponLines" WHERE %1)").arg(NameMatch(QStringLiteral("CouponLines"))),
+                {name});
+    });
+    coupons.Close();
+    if (found) {
+        ShowInformation(
+            Tr(QStringLiteral("Data Deleted Succesfully!"), QStringLiteral("DtoE.DataDeleted"), QStringLiteral("!")));
+    } else {
+        ShowError(QStringLiteral("The user chose not to delete the data or the data was not found in the database;\n"
+                                 "therefore it was not deleted !"),
+                  "O.OCanceled");
+    }
+}
+
+}  // namespace qv
