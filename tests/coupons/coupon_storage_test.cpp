@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "coupon_fixture.h"
+#include "ui/events.h"
 
 namespace qv {
 namespace {
@@ -338,6 +339,35 @@ TEST_F(CouponStorageTest, LoadingANameResetsTheDesignerFirst) {
     d.Combo2->setEditText("Kept");
     d.Combo2_Click();
     EXPECT_EQ(ListedLines().size(), 1);
+}
+
+TEST_F(CouponStorageTest, AWriteTheFileRefusesLeavesTheStoredCouponAsItWas) {
+    Design("Refused", "REF1", "2", {"old one", "old two"});
+    Save();
+    // The file refuses the third line of the next save.
+    Sql(R"(CREATE TRIGGER "refuse" BEFORE INSERT ON "CouponLines" WHEN NEW."lntext" = 'three'
+           BEGIN SELECT RAISE(ABORT, 'refused'); END)");
+    Design("Refused", "REF2", "9", {"one", "two", "three"});
+    ClearRecordedMsgBoxes();
+    RunHandler([] { D().ImgCom5_Click(); });  // as a click runs it
+    ASSERT_EQ(RecordedMsgBoxes().size(), 1);
+    EXPECT_EQ(RecordedMsgBoxes().first().title, "Error");
+    EXPECT_TRUE(RecordedMsgBoxes().first().prompt.contains("refused"));
+    const auto stored = Stored("Refused");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->code, "REF1");
+    EXPECT_EQ(stored->price, 2);
+    ASSERT_EQ(StoredLines("Refused").size(), 2);
+    EXPECT_EQ(StoredLines("Refused").at(1).at(1), "old two");
+    // The designer keeps what was typed, to be saved again.
+    EXPECT_EQ(D().Text12->text(), "REF2");
+    EXPECT_EQ(ListedLines().size(), 3);
+    // A new coupon refused so is not listed.
+    Design("Never Stored", "NEV", "1", {"three"});
+    ClearRecordedMsgBoxes();
+    RunHandler([] { D().ImgCom5_Click(); });
+    EXPECT_FALSE(Stored("Never Stored"));
+    EXPECT_FALSE(Names().contains("Never Stored"));
 }
 
 TEST_F(CouponStorageTest, DeleteNeedsAName) {
