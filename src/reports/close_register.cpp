@@ -7,6 +7,7 @@
 
 #include "db/table_openers.h"
 #include "platform/text.h"
+#include "reports/period_lines.h"
 #include "reports/report_texts.h"
 #include "sale/ticket_taxes.h"
 #include "ui/globals.h"
@@ -62,21 +63,6 @@ struct InvoiceAmounts {
     double sum = 0, tax1 = 0, tax2 = 0;
 };
 
-// A stored rate as the taxes take it. A refunded line stores its rates
-// negated; its negative price already turns its taxes round, as on its
-// receipt. The few rates of a shop are read once each.
-class Rates {
-public:
-    double Of(const QString& text) {
-        auto it = known_.constFind(text);
-        if (it == known_.constEnd()) it = known_.insert(text, std::abs(ParseNumber(text).value_or(0)));
-        return *it;
-    }
-
-private:
-    QHash<QString, double> known_;
-};
-
 // Texts the lists show, made once for each distinct stored value.
 class TextCache {
 public:
@@ -95,8 +81,7 @@ private:
 
 class Calculation {
 public:
-    Calculation(const QDate& from, const QDate& to)
-        : period_{from.toString(Qt::ISODate), to.toString(Qt::ISODate)} {}
+    Calculation(const QDate& from, const QDate& to) : from_(from), to_(to), period_(PeriodParameters(from, to)) {}
 
     CloseRegisterFigures Run() {
         auto handle = OpenInvoice();
@@ -146,36 +131,25 @@ private:
         return kind == PaymentKind::Charge ? f_.charges : kind == PaymentKind::Check ? f_.checks : f_.cash;
     }
 
-    // Every line of the period's invoices in one pass, each invoice's lines
-    // together and in stored order.
+    // Every line of the period's invoices in one pass. A refunded line
+    // stores its rates negated; its negative price already turns its taxes
+    // round, as on its receipt, so the taxes take the rates' sizes.
     void ReadLines(Database& db) {
         amounts_.reserve(invoices_.size());
-        Rates rates;
-        QList<TicketLineAmount> lines;
-        qint64 current = 0;
-        double sum = 0;
-        const auto finish = [&] {
-            if (lines.isEmpty()) return;
-            const TicketTaxes taxes = TaxesOfGroups(GroupByRates(lines), PostTaxMode, TaxCodependent);
-            amounts_.insert(current, {sum, RoundMoney(taxes.tax1), RoundMoney(taxes.tax2)});
-            lines.clear();
-            sum = 0;
-        };
-        db.ForEachRow(QStringLiteral("SELECT invoiceid, price, tax, tax2 FROM \"Cross\" WHERE invoiceid IN"
-                                     " (SELECT invoiceid FROM Invoice WHERE Date BETWEEN ?1 AND ?2)"
-                                     " ORDER BY invoiceid, rowid"),
-                      period_, [&](const QVariantList& row) {
-                          const qint64 number = row.at(0).toLongLong();
-                          if (number != current) finish();
-                          current = number;
-                          const double price = row.at(1).toDouble();
-                          const QString rate1 = row.at(2).toString(), rate2 = row.at(3).toString();
-                          const double r1 = rates.Of(rate1), r2 = rates.Of(rate2);
-                          sum = RoundMoney(sum + price);
-                          if (r1 == 0 && r2 == 0) f_.untaxed = RoundMoney(f_.untaxed + price);
-                          lines.append({rate1, rate2, r1, r2, price});
-                      });
-        finish();
+        ForEachInvoiceLines(db, from_, to_, [&](qint64 invoice, const QList<TicketLineAmount>& lines) {
+            double sum = 0;
+            for (const TicketLineAmount& line : lines) {
+                sum = RoundMoney(sum + line.price);
+                if (line.Untaxed()) f_.untaxed = RoundMoney(f_.untaxed + line.price);
+            }
+            QList<RateGroup> groups = GroupByRates(lines);
+            for (RateGroup& g : groups) {
+                g.rate1 = std::abs(g.rate1);
+                g.rate2 = std::abs(g.rate2);
+            }
+            const TicketTaxes taxes = TaxesOfGroups(groups, PostTaxMode, TaxCodependent);
+            amounts_.insert(invoice, {sum, RoundMoney(taxes.tax1), RoundMoney(taxes.tax2)});
+        });
     }
 
     void AddUpInvoices() {
@@ -214,6 +188,7 @@ private:
                       });
     }
 
+    const QDate from_, to_;
     const QVariantList period_;
     QList<ListedInvoice> invoices_;
     QHash<qint64, InvoiceAmounts> amounts_;

@@ -5,10 +5,10 @@
 #include "completion/roll_receipt.h"
 #include "reports/close_register.h"
 #include "reports/close_register_form.h"
+#include "reports/report_dates.h"
 #include "reports/report_lists.h"
 #include "reports/report_texts.h"
 #include "ui/helpers.h"
-#include "ui/msgbox.h"
 #include "ui/phrases.h"
 #include "ui/wait_cursor.h"
 
@@ -20,7 +20,7 @@ void Form13::ImgCom3_Click() {
     ResetKindCaptions();
     ClearResults();
     SaleTotal = 0;
-    const std::optional<std::pair<QDate, QDate>> period = Period();
+    const std::optional<std::pair<QDate, QDate>> period = ReportPeriod(Text6, Text1);
     if (!period) return;
     const CloseRegisterFigures f = CalculateCloseRegister(period->first, period->second);
     Label15->setText(QString::number(f.charged) + QLatin1Char(' ') + Label15->text());
@@ -53,32 +53,6 @@ void Form13::ClearResults() {
                            Text8.get()})
         box->clear();
     if (!Text7->isHidden()) Text7->clear();
-}
-
-// From and To as the boxes hold them; none, the user told, when either is
-// no date or From comes after To.
-std::optional<std::pair<QDate, QDate>> Form13::Period() {
-    const std::optional<QDate> from = ReadDateText(Text6->text()), to = ReadDateText(Text1->text());
-    if (!from || !to) {
-        RefusePeriod(Tr(QStringLiteral("Please input proper dates in the date boxes"), QStringLiteral("Pl_ItoPl.PIAPD")));
-        return std::nullopt;
-    }
-    if (*from > *to) {
-        RefusePeriod(LanguageIsEnglish()
-                         ? QStringLiteral("Please make sure \"from date\" is earlier date than \"to date\"")
-                         : QStringList{Phrase(QStringLiteral("Pl_ItoPl.PMS")), Phrase(QStringLiteral("FtoH.fromdate")),
-                                       Phrase(QStringLiteral("I.IEDT")), Phrase(QStringLiteral("TitoT.TD"))}
-                               .join(QLatin1Char(' ')));
-        return std::nullopt;
-    }
-    return std::make_pair(*from, *to);
-}
-
-void Form13::RefusePeriod(const QString& message) {
-    Text6->clear();
-    Text1->clear();
-    Text6->setFocus();
-    MsgBox(message, vbCritical, Tr(QStringLiteral("Error"), QStringLiteral("DtoE.Error")));
 }
 
 }  // namespace qv

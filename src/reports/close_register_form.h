@@ -104,8 +104,6 @@ private:
     // Calculate's steps.
     void ResetKindCaptions();
     void ClearResults();
-    std::optional<std::pair<QDate, QDate>> Period();
-    void RefusePeriod(const QString& message);
     void ShowAmount(QLineEdit* box, double value);
     void FitLists();
 

@@ -73,12 +73,8 @@ void Form13::ImgCom4_Click() {
 void Form13::ImgCom2_Click() {
     PressButtonPause(ImgCom2, ClkImgCom2);
     ReportWorkbook book;
-    book.Cell(1, 1, QStringLiteral("Close Register report for period: "));
-    book.Cell(1, 2, Text6->text() + QStringLiteral(" - ") + Text1->text());
-    book.Cell(3, 1, QStringLiteral("Invoice #"));
-    book.Cell(3, 2, QStringLiteral("Amount"));
-    book.Cell(3, 3, QStringLiteral("Date - Time"));
-    book.BorderRange(QStringLiteral("A3:C3"));
+    book.Heading(QStringLiteral("Close Register report for period: "), Text6->text() + QStringLiteral(" - ") + Text1->text(),
+                 {QStringLiteral("Invoice #"), QStringLiteral("Amount"), QStringLiteral("Date - Time")});
     const ReportRows& rows = Rows();
     const int n = rows.Count();
     for (int i = 0; i < n; ++i)

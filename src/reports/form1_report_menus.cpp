@@ -2,10 +2,13 @@
 
 #include "mainscreen/form1.h"
 #include "reports/close_register_form.h"
+#include "reports/traffic_report_form.h"
 
 namespace qv {
 
-// Open already, the screen comes forward as it stands.
+// Open already, a report screen comes forward as it stands.
 void Form1::mr_Click() { screen<Form13>().Show(); }
+
+void Form1::btr_Click() { screen<Form12>().Show(); }
 
 }  // namespace qv

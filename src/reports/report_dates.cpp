@@ -3,6 +3,7 @@
 #include <QCalendarWidget>
 #include <QFontMetricsF>
 #include <QLineEdit>
+#include <QStringList>
 #include <QTextCharFormat>
 #include <algorithm>
 
@@ -10,6 +11,8 @@
 #include "reports/report_texts.h"
 #include "ui/controls.h"
 #include "ui/events.h"
+#include "ui/msgbox.h"
+#include "ui/phrases.h"
 
 namespace qv {
 namespace {
@@ -66,6 +69,36 @@ void OnDateClick(QCalendarWidget* calendar, std::function<void()> handler) {
 void TakeCalendarDate(QCalendarWidget* calendar, QLineEdit* box) {
     box->setText(DateText(calendar->selectedDate()));
     calendar->hide();
+}
+
+namespace {
+
+void RefusePeriod(QLineEdit* from, QLineEdit* to, const QString& message) {
+    from->clear();
+    to->clear();
+    from->setFocus();
+    MsgBox(message, vbCritical, Tr(QStringLiteral("Error"), QStringLiteral("DtoE.Error")));
+}
+
+}  // namespace
+
+std::optional<std::pair<QDate, QDate>> ReportPeriod(QLineEdit* from, QLineEdit* to) {
+    const std::optional<QDate> first = ReadDateText(from->text()), last = ReadDateText(to->text());
+    if (!first || !last) {
+        RefusePeriod(from, to,
+                     Tr(QStringLiteral("Please input proper dates in the date boxes"), QStringLiteral("Pl_ItoPl.PIAPD")));
+        return std::nullopt;
+    }
+    if (*first > *last) {
+        RefusePeriod(from, to,
+                     LanguageIsEnglish()
+                         ? QStringLiteral("Please make sure \"from date\" is earlier date than \"to date\"")
+                         : QStringList{Phrase(QStringLiteral("Pl_ItoPl.PMS")), Phrase(QStringLiteral("FtoH.fromdate")),
+                                       Phrase(QStringLiteral("I.IEDT")), Phrase(QStringLiteral("TitoT.TD"))}
+                               .join(QLatin1Char(' ')));
+        return std::nullopt;
+    }
+    return std::make_pair(*first, *last);
 }
 
 }  // namespace qv

@@ -4,7 +4,10 @@
 // box as date text and hides it again. The calendar keeps its own date: a
 // date typed into the box does not move it.
 
+#include <QDate>
 #include <functional>
+#include <optional>
+#include <utility>
 
 class QCalendarWidget;
 class QLineEdit;
@@ -21,5 +24,10 @@ void OnDateClick(QCalendarWidget* calendar, std::function<void()> handler);
 // The DateClick of a date box's calendar: its date into the box, the
 // calendar hidden.
 void TakeCalendarDate(QCalendarWidget* calendar, QLineEdit* box);
+
+// The period of a report's From and To boxes, both days included. When
+// either box holds no date, or From comes after To, both boxes are emptied,
+// the focus goes to From, the user is told why, and there is none.
+std::optional<std::pair<QDate, QDate>> ReportPeriod(QLineEdit* from, QLineEdit* to);
 
 }  // namespace qv

@@ -119,6 +119,13 @@ void ReportWorkbook::BorderRange(const QString& a1) {
     if (const auto range = ParseRange(a1)) book_.SetRangeBorder(*range);
 }
 
+void ReportWorkbook::Heading(const QString& title, const QString& period, const QStringList& columns) {
+    Cell(1, 1, title);
+    Cell(1, 2, period);
+    for (int c = 0; c < columns.size(); ++c) Cell(3, c + 1, columns.at(c));
+    BorderRange(QStringLiteral("A3:C3"));
+}
+
 void ReportWorkbook::FitColumns(const QString& columns) {
     const qsizetype colon = columns.indexOf(QLatin1Char(':'));
     const auto first = ParseCellRef(columns.left(colon < 0 ? columns.size() : colon) + QStringLiteral("1"));

@@ -10,7 +10,8 @@
 // repainting; an export that runs over a second shows its progress.
 //
 //   ReportWorkbook book;
-//   book.Cell(1, 1, "Close Register report for period: ");
+//   book.Heading("Close Register report for period: ", period, {"Invoice #", "Amount", "Date - Time"});
+//   book.Cell(5, 1, "1001");
 //   book.Border(5, 1);
 //   book.BorderRange("A3:C3");
 //   book.FitColumns("A:D");
@@ -18,6 +19,7 @@
 //   book.Show();
 
 #include <QString>
+#include <QStringList>
 
 #include "platform/spreadsheet.h"
 #include "ui/long_job.h"
@@ -35,6 +37,9 @@ public:
     }
     void Border(int row, int column) { book_.SetBorder(row, column); }
     void BorderRange(const QString& a1);
+    // The report's head: its title in A1 and the period in B1, the headings
+    // of its three columns in A3 to C3, bordered.
+    void Heading(const QString& title, const QString& period, const QStringList& columns);
     // Whole columns in A1 form ("A:D").
     void FitColumns(const QString& columns);
     // A clustered column chart of `source` ("B5:B9"); see ColumnChart.

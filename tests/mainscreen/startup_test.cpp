@@ -349,9 +349,9 @@ TEST_F(StartUpTest, OnlyTheEntriesWhoseScreensExistAreOffered) {
     EXPECT_TRUE(f.MenuEntry("tor")->isEnabled());
     EXPECT_TRUE(f.MenuEntry("PLI")->isEnabled());
     EXPECT_TRUE(f.MenuEntry("bcid")->isEnabled());
-    EXPECT_TRUE(f.MenuEntry("mr")->isEnabled());
+    for (const char* report : {"mr", "btr"}) EXPECT_TRUE(f.MenuEntry(report)->isEnabled()) << report;
     for (const char* staff : {"tc", "tct", "cp"}) EXPECT_TRUE(f.MenuEntry(staff)->isEnabled()) << staff;
-    for (const char* later : {"cdb", "btr", "Acc"})
+    for (const char* later : {"cdb", "pr", "cstrep", "Acc"})
         EXPECT_FALSE(f.MenuEntry(later)->isEnabled()) << later;
     f.MenuEntry("abt")->trigger();
     EXPECT_TRUE(screen<Form11>().Visible());
