@@ -165,6 +165,30 @@ std::optional<CustomerRecord> FindCustomerByName(const QString& first, const QSt
     return FindFirstCustomer(NamesEqual(true), {last, first, middle});
 }
 
+std::optional<CustomerRecord> FindCustomerByFullName(const QString& fullName) {
+    // The last name is what follows one of the full name's blanks: each such
+    // part is looked up through the last names' index, and the whole name
+    // confirmed by the program's own upper case (every letter, not only ASCII).
+    const QString wanted = fullName.toUpper();
+    std::optional<qint64> first;
+    {
+        auto file = OpenDatabase(DatabasePath);
+        const QString sql = QStringLiteral("SELECT rowid, \"FName\", \"Lname\" FROM Customer WHERE %1")
+                                .arg(KeyMatchSql(QStringLiteral("Customer"), QStringLiteral("Lname"), QStringLiteral("?1")));
+        for (qsizetype blank = fullName.indexOf(QLatin1Char(' ')); blank >= 0;
+             blank = fullName.indexOf(QLatin1Char(' '), blank + 1)) {
+            file.db().ForEachRow(sql, {fullName.mid(blank + 1)}, [&](const QVariantList& row) {
+                const qint64 rowid = row.at(0).toLongLong();
+                if (first && *first < rowid) return;
+                if (row.at(1).isNull() || row.at(2).isNull()) return;
+                if ((row.at(1).toString() + QLatin1Char(' ') + row.at(2).toString()).toUpper() == wanted) first = rowid;
+            });
+        }
+    }
+    if (!first) return std::nullopt;
+    return FindFirstCustomer(QStringLiteral("rowid = ?1"), {*first});
+}
+
 bool CustomerNameOnFile(const QString& first, const QString& last, const QString& middleKey) {
     auto file = OpenDatabase(DatabasePath);
     return file.db()

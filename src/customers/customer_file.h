@@ -76,6 +76,11 @@ bool EmailListHolds(const QString& stored, const QString& typed);
 // name, when one is given (empty: any middle name).
 std::optional<CustomerRecord> FindCustomerByName(const QString& first, const QString& last,
                                                  const QString& middle = QString());
+// The first customer whose full name (FName, one blank, Lname, as stored)
+// equals `fullName`, both upper-cased; nothing is trimmed, so that a name
+// with two blanks in a row finds a first or last name that begins or ends
+// with one.
+std::optional<CustomerRecord> FindCustomerByFullName(const QString& fullName);
 // Whether a customer of these names is on file: first and last name and the
 // middle name `middleKey` (a letter, or "none"), all compared trimmed and
 // upper-cased.

@@ -478,6 +478,11 @@ const QList<Index>& MainIndexList() {
         list << Index{QStringLiteral("TimeClock_employee_Date"),
                       QStringLiteral(
                           R"(CREATE INDEX IF NOT EXISTS "TimeClock_employee_Date" ON "TimeClock"(trim("empnumber"), "Date"))")};
+        // The appointment book reads the appointments of one day or period
+        // in the order of their starts.
+        list << Index{QStringLiteral("Appointments_Date_FromTime1"),
+                      QStringLiteral(
+                          R"(CREATE INDEX IF NOT EXISTS "Appointments_Date_FromTime1" ON "Appointments"("Date", "FromTime1"))")};
         return list;
     }();
     return indexes;

@@ -90,12 +90,7 @@ std::optional<std::pair<QDate, QDate>> ReportPeriod(QLineEdit* from, QLineEdit* 
         return std::nullopt;
     }
     if (*first > *last) {
-        RefusePeriod(from, to,
-                     LanguageIsEnglish()
-                         ? QStringLiteral("Please make sure \"from date\" is earlier date than \"to date\"")
-                         : QStringList{Phrase(QStringLiteral("Pl_ItoPl.PMS")), Phrase(QStringLiteral("FtoH.fromdate")),
-                                       Phrase(QStringLiteral("I.IEDT")), Phrase(QStringLiteral("TitoT.TD"))}
-                               .join(QLatin1Char(' ')));
+        RefusePeriod(from, to, FromNotBeforeToMessage());
         return std::nullopt;
     }
     return std::make_pair(*first, *last);

@@ -1,6 +1,9 @@
 #include "reports/report_texts.h"
 
+#include <QStringList>
+
 #include "inventory/price_rules.h"
+#include "ui/phrases.h"
 #include "ui/regional.h"
 
 namespace qv {
@@ -8,6 +11,13 @@ namespace qv {
 QString DateText(const QDate& date) { return ShortDate(date); }
 
 std::optional<QDate> ReadDateText(const QString& text) { return BoxDate(text); }
+
+QString FromNotBeforeToMessage() {
+    if (LanguageIsEnglish()) return QStringLiteral("Please make sure \"from date\" is earlier date than \"to date\"");
+    return QStringList{Phrase(QStringLiteral("Pl_ItoPl.PMS")), Phrase(QStringLiteral("FtoH.fromdate")),
+                       Phrase(QStringLiteral("I.IEDT")), Phrase(QStringLiteral("TitoT.TD"))}
+        .join(QLatin1Char(' '));
+}
 
 QString AmountText(double value) { return FormatMoneyGrouped(value); }
 

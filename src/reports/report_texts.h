@@ -15,6 +15,10 @@ QString DateText(const QDate& date);
 // the stored (ISO) form, blanks around it allowed; none for any other text.
 std::optional<QDate> ReadDateText(const QString& text);
 
+// The message of a period whose From date is not before its To date (or
+// comes after it), in the chosen language.
+QString FromNotBeforeToMessage();
+
 // Amount text: DecimalPlaces decimals in the regional form, rounded half
 // away from zero, no currency symbol.
 QString AmountText(double value);

@@ -1,0 +1,97 @@
+#include "appointments/appointment_records.h"
+
+#include "db/database.h"
+#include "db/table_openers.h"
+#include "staff/paycheck.h"
+
+namespace qv {
+namespace {
+
+QString IsoDay(const QDate& day) { return day.toString(Qt::ISODate); }
+
+}  // namespace
+
+QString DayCellSeparator() { return QString(3, QChar(1)); }
+
+QString AppointmentTimeText(int hour, int minutes, bool am) {
+    return QStringLiteral("%1:%2 %3")
+        .arg(hour, 2, 10, QLatin1Char('0'))
+        .arg(minutes, 2, 10, QLatin1Char('0'))
+        .arg(am ? QLatin1String("AM") : QLatin1String("PM"));
+}
+
+std::optional<int> StartMinutes(const QString& timeText) { return PunchMinutes(timeText); }
+
+std::optional<int> EndMinutes(const QString& timeText) {
+    const std::optional<int> minutes = PunchMinutes(timeText);
+    if (minutes == 0 && timeText.endsWith(QLatin1String("AM"))) return 24 * 60;
+    return minutes;
+}
+
+QTime AppointmentTimeOfDay(const QString& timeText) {
+    const std::optional<int> minutes = StartMinutes(timeText);
+    return minutes ? QTime(*minutes / 60, *minutes % 60) : QTime();
+}
+
+QList<BookedAppointment> AppointmentsOfDays(const QDate& from, const QDate& to) {
+    QList<BookedAppointment> booked;
+    DbHandle file = OpenDatabase(DatabasePath);
+    // A day is stored as its ISO date, perhaps with a time after it: the
+    // range takes the whole of each day.
+    file.db().ForEachRow(
+        QStringLiteral(R"(SELECT a."Date", a."FromTime", a."ToTime", a."Name", a."phone", a."Comments" AS comments1, )"
+                       R"(a."employee", e."empfn", e."empln" )"
+                       R"(FROM "Appointments" a JOIN "Employee" e ON a."employee" = e."empnumber" )"
+                       R"(WHERE a."Date" >= ?1 AND a."Date" < ?2 )"
+                       R"(ORDER BY a."Date", a."FromTime1", a."employee", a.rowid, e.rowid)"),
+        {IsoDay(from), IsoDay(to.addDays(1))}, [&booked](const QVariantList& row) {
+            BookedAppointment a;
+            a.date = QDate::fromString(row.at(0).toString().left(10), Qt::ISODate);
+            a.fromTime = row.at(1).toString();
+            a.toTime = row.at(2).toString();
+            a.name = row.at(3).toString();
+            a.phone = row.at(4).toString();
+            a.comments = row.at(5).toString();
+            a.employee = row.at(6).toString();
+            a.employeeName = row.at(7).toString() + QLatin1Char(' ') + row.at(8).toString();
+            booked << a;
+        });
+    return booked;
+}
+
+QStringList EmployeeNames() {
+    QStringList names;
+    DbHandle file = OpenDatabase(DatabasePath);
+    file.db().ForEachRow(QStringLiteral(R"(SELECT "empfn", "empln" FROM "Employee" ORDER BY rowid)"), {},
+                         [&names](const QVariantList& row) {
+                             names << row.at(0).toString() + QLatin1Char(' ') + row.at(1).toString();
+                         });
+    return names;
+}
+
+std::optional<QString> EmployeeNumberOfName(const QString& name) {
+    DbHandle file = OpenDatabase(DatabasePath);
+    const QList<QVariantList> rows = file.db().SelectRows(
+        QStringLiteral(R"(SELECT "empnumber" FROM "Employee" )"
+                       R"(WHERE (ifnull("empfn", '') || ' ' || ifnull("empln", '')) = ?1 COLLATE BINARY )"
+                       R"(ORDER BY rowid LIMIT 1)"),
+        {name});
+    if (rows.isEmpty()) return std::nullopt;
+    return rows.first().at(0).toString();
+}
+
+void AddAppointment(Database& shared, const NewAppointment& a) {
+    Recordset t = shared.OpenRecordset(QStringLiteral("Appointments"));
+    t.AddNew();
+    t.SetValue(QStringLiteral("Date"), a.date);
+    t.SetValue(QStringLiteral("FromTime"), a.fromTime);
+    t.SetValue(QStringLiteral("FromTime1"), AppointmentTimeOfDay(a.fromTime));
+    t.SetValue(QStringLiteral("ToTime"), a.toTime);
+    t.SetValue(QStringLiteral("Name"), a.name);
+    t.SetValue(QStringLiteral("phone"), a.phone);
+    t.SetValue(QStringLiteral("Comments"), a.comments);
+    t.SetValue(QStringLiteral("employee"), a.employee);
+    t.Update();
+}
+
+}  // namespace qv
