@@ -81,6 +81,7 @@ public:
     void ci_Click();    // the customer records editor
     void bcd_Click();   // Browse Customer Data (the menu checks pass2)
     void MLS_Click();   // Mailing Lists
+    void ap_Click();    // Reservations/Scheduling: the appointment book
     void BrwsInv_Click();  // Browse Non-Confidential Inventory Data
     void bcid_Click();     // Browse Confidential Inventory Data (the menu checks pass10)
     void ins_Click();      // Inventory Search

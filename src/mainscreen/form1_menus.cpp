@@ -68,7 +68,7 @@ constexpr MenuEntryDesign kMenus[] = {
     {"mm", "cp", "Calculate Pay", "pass4", &Form1::cp_Click},
     {"tc", "tc", "TimeClock", nullptr, &Form1::tc_Click},
     {"cust", "cust", "Customer", nullptr, nullptr},
-    {"cust", "ap", "Reservations/Scheduling", nullptr, nullptr},
+    {"cust", "ap", "Reservations/Scheduling", nullptr, &Form1::ap_Click},
     {"cust", "wwl", "Walk-In/Waiting List", nullptr, nullptr},
     {"cust", "ci", "Customer Search, Add, Update", nullptr, &Form1::ci_Click},
     {"cust", "MLS", "Mailing Lists", nullptr, &Form1::MLS_Click},

@@ -1,0 +1,108 @@
+// The appointment book over 50,000 appointments of five years and 20
+// employees: a date changed in Day View (the change redraws twice, through
+// the mirror of the date boxes) at most 60 ms; " Display All" of a Month
+// View at most 200 ms.
+//   build/bench/bench_appointments
+
+#include <QApplication>
+#include <QLineEdit>
+
+#include "appointments/appointment_book.h"
+#include "appointments/flex_grid.h"
+#include "db/table_openers.h"
+#include "offscreen_main.h"
+#include "platform/clock.h"
+#include "reports/report_texts.h"
+#include "ui/globals.h"
+#include "ui/helpers.h"
+
+namespace {
+
+const QDate kLastDay(2026, 3, 31);
+constexpr int kAppointments = 50000, kEmployees = 20, kDays = 5 * 365;
+
+const char* const kFirst[] = {"Zoë", "André", "Maëlle", "Jürgen", "Søren", "Ana", "Mateus", "Chloé", "Dörte", "Íñigo"};
+const char* const kLast[] = {"Ångström", "Nuñez", "Øverli", "Kovačević", "Müller", "Lefèvre", "Brontë", "O'Hara"};
+
+void MakeShop() {
+    if (!MakeRunDataFolder()) return;
+    qv::DbHandle file = qv::OpenDatabase(qv::DatabasePath);
+    qv::Database& db = file.db();
+    qv::InOneTransaction(db, [&] {
+        for (int e = 1; e <= kEmployees; ++e)
+            db.Execute(QStringLiteral("INSERT INTO Employee (empnumber, empfn, empln) VALUES (?1, ?2, ?3)"),
+                       {QStringLiteral("E%1").arg(e), QString::fromUtf8(kFirst[e % 10]),
+                        QString::fromUtf8(kLast[e % 8]) + QString::number(e)});
+        // Spread over the days of five years, each of a quarter-hour grid
+        // start from 7 AM to 7 PM, an hour or so long; some with comments
+        // of two lines.
+        for (int n = 0; n < kAppointments; ++n) {
+            const int start = 7 * 60 + (n * 37 % 48) * 15, end = start + 30 + (n % 4) * 15;
+            const auto text = [](int minutes) {
+                const int hour = minutes / 60 % 24;
+                return QStringLiteral("%1:%2 %3")
+                    .arg(hour % 12 == 0 ? 12 : hour % 12, 2, 10, QLatin1Char('0'))
+                    .arg(minutes % 60, 2, 10, QLatin1Char('0'))
+                    .arg(hour < 12 ? QLatin1String("AM") : QLatin1String("PM"));
+            };
+            db.Execute(QStringLiteral("INSERT INTO Appointments (Date, FromTime, FromTime1, ToTime, Name, phone, "
+                                      "Comments, employee) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)"),
+                       {kLastDay.addDays(-(n % kDays)).toString(Qt::ISODate), text(start),
+                        QTime(start / 60, start % 60).toString(Qt::ISODate), text(end),
+                        QString::fromUtf8(kFirst[n % 10]) + QLatin1Char(' ') + QString::fromUtf8(kLast[n % 8]),
+                        QStringLiteral("555-%1").arg(n % 10000, 4, 10, QLatin1Char('0')),
+                        n % 3 == 0 ? QStringLiteral("Färben und Schneiden\nkein Haarspray") : QStringLiteral("Rückruf"),
+                        QStringLiteral("E%1").arg(n % kEmployees + 1)});
+        }
+    });
+    file.Close();
+    StartMainScreenWithoutPasswords();
+}
+
+qv::Form22& Book() {
+    MakeShop();
+    qv::SetNow(QDateTime(kLastDay, QTime(10, 0)));
+    qv::AutoCompleteEnabled = true;
+    qv::AutoCompleteArmed = true;
+    qv::Form22& book = qv::screen<qv::Form22>();
+    book.Show();
+    return book;
+}
+
+// Another day each time, as a cashier moves through the book.
+void BM_DayViewDateChange(benchmark::State& state) {
+    qv::Form22& book = Book();
+    int day = 0;
+    long cells = 0;
+    for (auto _ : state) {
+        book.Text10->setText(qv::DateText(kLastDay.addDays(-(++day * 11 % kDays))));
+        for (int r = 1; r < book.MSFlexGrid1->Rows(); ++r)
+            if (!book.MSFlexGrid1->TextMatrix(r, 1).isEmpty()) ++cells;
+    }
+    if (book.MSFlexGrid1->Rows() != 74 || cells == 0) state.SkipWithError("no day drawn");
+}
+BENCHMARK(BM_DayViewDateChange)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3);
+
+void BM_MonthViewDisplayAll(benchmark::State& state) {
+    qv::Form22& book = Book();
+    book.ImgUnOpt3_Click();
+    int month = 0;
+    for (auto _ : state) {
+        const QDate last = kLastDay.addDays(-(++month * 31 % (kDays - 31)));
+        book.Text1->blockSignals(true);
+        book.Text1->setText(qv::DateText(last.addDays(-30)));
+        book.Text1->blockSignals(false);
+        book.Text3->setText(qv::DateText(last));
+        book.ImgCom4_Click();
+    }
+    if (book.MSFlexGrid1->Rows() != 32) state.SkipWithError("no month drawn");
+}
+BENCHMARK(BM_MonthViewDisplayAll)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qv::SetPauseScale(0);
+    qv::RecordMsgBoxes(true);
+    return RunOffscreenBenchmarks(argc, argv);
+}

@@ -1,0 +1,72 @@
+// The appointment book on a real display: leaving the To date box redraws
+// the period, typed dates and times reach their boxes, and the book opens
+// again after " Main Menu" left it with a box in focus.
+
+#include <QLineEdit>
+
+#include "appointments/appointment_book.h"
+#include "appointments/flex_grid.h"
+#include "display/display_fixture.h"
+#include "platform/clock.h"
+#include "reports/report_texts.h"
+#include "ui/globals.h"
+
+namespace qv {
+namespace {
+
+class AppointmentBookOnDisplayTest : public test::DisplayTest {
+protected:
+    static Form22& Book() { return screen<Form22>(); }
+
+    void Open() {
+        F().ap_Click();
+        ASSERT_TRUE(Book().Visible());
+        ASSERT_TRUE(Activated(Book().Window()));
+    }
+};
+
+TEST_F(AppointmentBookOnDisplayTest, LeavingTheToDateRedrawsThePeriodWhenArmed) {
+    AutoCompleteEnabled = true;
+    AutoCompleteArmed = true;
+    const QDate today = Now().date();
+    Open();
+    Book().ImgUnOpt2_Click();  // Week View: 8 dates
+    ASSERT_EQ(Book().MSFlexGrid1->Rows(), 9);
+    ASSERT_TRUE(ClickInto(Book().Text3.peek()));
+    Book().Text3->selectAll();
+    Type(DateText(today.addDays(-5)));
+    ASSERT_TRUE(ClickInto(Book().Text4.peek()));
+    EXPECT_TRUE(WaitFor([] { return Book().MSFlexGrid1->Rows() == 4; })) << Book().MSFlexGrid1->Rows();
+
+    // Not armed: leaving the box draws nothing.
+    AutoCompleteArmed = false;
+    ASSERT_TRUE(ClickInto(Book().Text3.peek()));
+    Book().Text3->selectAll();
+    Type(DateText(today));
+    ASSERT_TRUE(ClickInto(Book().Text4.peek()));
+    QTest::qWait(100);
+    EXPECT_EQ(Book().MSFlexGrid1->Rows(), 4);
+    AutoCompleteArmed = false;
+    AutoCompleteEnabled = false;
+}
+
+TEST_F(AppointmentBookOnDisplayTest, TheBookOpensAgainAfterMainMenuLeftItWithABoxInFocus) {
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        Open();
+        EXPECT_EQ(Book().Text4->text(), "") << "a fresh book";
+        ASSERT_TRUE(ClickInto(Book().Text4.peek()));
+        Type("Zoe 99999999999999999999");
+        EXPECT_EQ(Book().Text4->text(), "Zoe 99999999999999999999");
+        ASSERT_TRUE(ClickInto(Book().Text2.peek()));
+        Type("inf");
+        Click(Book().Label39.peek());
+        ASSERT_TRUE(WaitFor([] { return !Book().IsLoaded(); }));
+        ASSERT_TRUE(Activated(F().Window()));
+        QTest::qWait(100);
+        EXPECT_FALSE(Book().IsLoaded()) << "loaded again by its own unload";
+    }
+}
+
+}  // namespace
+}  // namespace qv
