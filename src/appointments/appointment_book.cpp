@@ -31,6 +31,8 @@ namespace {
 
 const QString kTahoma = QStringLiteral("Tahoma");
 constexpr int kCommentsLength = 255;
+// The longest period a week or month grid shows: ten years of dates.
+constexpr qint64 kLongestPeriodDays = 3653;
 
 QFont CaptionFont() { return ScreenFont(kTahoma, 8.25, true); }
 
@@ -349,11 +351,17 @@ void Form22::RedrawAppointmentView() {
         if (!to) return;
         PeriodFrom = *from;
         PeriodTo = *to;
-        if (PeriodFrom < PeriodTo) {
+        const QString error = Tr(QStringLiteral("Error"), QStringLiteral("DtoE.Error"));
+        if (PeriodFrom >= PeriodTo) {
+            MsgBox(FromNotBeforeToMessage(), vbCritical, error);
+        } else if (PeriodFrom.daysTo(PeriodTo) >= kLongestPeriodDays) {
+            // A year typed wrong (9999) would make a grid of millions of
+            // rows and hold the register for minutes.
+            MsgBox(Tr(QStringLiteral("Please input proper dates in the date boxes"), QStringLiteral("Pl_ItoPl.PIAPD")),
+                   vbCritical, error);
+        } else {
             BuildPeriodGrid();
             FillPeriodGrid();
-        } else {
-            MsgBox(FromNotBeforeToMessage(), vbCritical, Tr(QStringLiteral("Error"), QStringLiteral("DtoE.Error")));
         }
     } catch (...) {
         // A grid that could not be read whole shows nothing.

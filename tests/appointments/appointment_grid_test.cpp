@@ -199,6 +199,27 @@ TEST_F(AppointmentGridTest, RedrawRefusesNoDateSilentlyAndAPeriodNotRunningForwa
                   QStringList{"Error: Please make sure \"from date\" is earlier date than \"to date\""});
         EXPECT_EQ(f.Text3->text(), DateText(to)) << "the boxes keep their texts";
     }
+    // Ten years of dates are shown; a year typed wrong is refused.
+    const struct {
+        QDate from, to;
+        int rows;
+    } periods[] = {
+        {kToday.addDays(-3652), kToday, 3654},
+        {kToday.addDays(-3653), kToday, 1},
+        {QDate(1000, 1, 1), QDate(9999, 12, 31), 1},
+    };
+    for (const auto& p : periods) {
+        AutoCompleteArmed = false;  // the boxes written draw nothing themselves
+        f.Text1->setText(DateText(p.from));
+        f.Text3->setText(DateText(p.to));
+        AutoCompleteArmed = true;
+        ClearRecordedMsgBoxes();
+        f.ImgCom4_Click();
+        EXPECT_EQ(g.Rows(), p.rows);
+        EXPECT_EQ(test::MessageTexts(),
+                  p.rows > 1 ? QStringList{} : QStringList{"Error: Please input proper dates in the date boxes"});
+    }
+    f.Text1->setText(DateText(kToday.addDays(-7)));
     ClearRecordedMsgBoxes();
     f.Text3->setText("not a date");
     f.ImgCom4_Click();
