@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 
 #include "db/database.h"
+#include "ui/type_ahead.h"
 #include "platform/text.h"
 #include "ui/events.h"
 #include "ui/globals.h"
@@ -267,14 +268,7 @@ void CustomerScreen::Complete(QLineEdit* box, CompletedColumn column) {
     box->setSelection(int(typed.size()), int(added));
 }
 
-void CustomerScreen::ArmOnKey(QLineEdit* box, int keyAscii) {
-    if (TrimSpaces(box->text()).isEmpty()) return;
-    if (keyAscii == 8 || keyAscii == 27 || keyAscii == 127) {
-        AutoCompleteArmed = false;
-    } else if (AutoCompleteEnabled) {
-        AutoCompleteArmed = true;
-    }
-}
+void CustomerScreen::ArmOnKey(QLineEdit* box, int keyAscii) { ArmTypeAhead(box->text(), keyAscii); }
 
 void CustomerScreen::DetectBusiness() {
     if (KeyOf(Text1->text()) != QLatin1String("BUSINESS")) return;

@@ -470,6 +470,16 @@ const QList<Index>& MainIndexList() {
                       QStringLiteral(R"(CREATE INDEX IF NOT EXISTS "Cross_invoiceid_rowid" ON "Cross"("invoiceid"))")}
              << Index{QStringLiteral("Refunds_Date"),
                       QStringLiteral(R"(CREATE INDEX IF NOT EXISTS "Refunds_Date" ON "Refunds"("Date"))")};
+        // The checkbook's register lists one account's entries by date and
+        // withdrawal, and sums each account's amounts for its balance; its
+        // lists group the entries by account, payee and category.
+        list << Index{QStringLiteral("Accounting_AccountID"),
+                      QStringLiteral(R"(CREATE INDEX IF NOT EXISTS "Accounting_AccountID")"
+                                     R"( ON "Accounting"("AccountID", "Date", "Withdrawal", "Deposit"))")};
+        for (const char* column : {"Payee", "Category"})
+            list << Index{QStringLiteral("Accounting_%1").arg(QLatin1String(column)),
+                          QStringLiteral(R"(CREATE INDEX IF NOT EXISTS "Accounting_%1" ON "Accounting"("%1"))")
+                              .arg(QLatin1String(column))};
         // A punch and the entry editor find one day's rows; the time-clock
         // grid lists the table by day and first punch (as text).
         list << Index{QStringLiteral("TimeClock_Date_in1"),

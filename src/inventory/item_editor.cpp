@@ -24,6 +24,7 @@
 #include "mainscreen/access_rights.h"
 #include "mainscreen/form1.h"
 #include "sale/item_number_completion.h"
+#include "ui/type_ahead.h"
 
 namespace qv {
 namespace {
@@ -461,11 +462,7 @@ void Form2::Text1_Change() {
 
 void Form2::Text1_KeyPress(int& keyAscii) {
     if (TrimSpaces(Text1->text()).isEmpty()) return;
-    if (keyAscii == 27 || keyAscii == 127 || keyAscii == 8) {
-        AutoCompleteArmed = false;
-    } else if (AutoCompleteEnabled) {
-        AutoCompleteArmed = true;
-    }
+    ArmTypeAhead(Text1->text(), keyAscii);
     if (keyAscii == 13 && !Text1->text().isEmpty()) LookUpItem(false);
     ShowFinalPrice();
 }
@@ -622,14 +619,7 @@ void Form2::Text19_Change() {
 
 // ---- class and supplier boxes ------------------------------------------------------
 
-void Form2::ComboArm(QComboBox* box, int keyAscii) {
-    if (TrimSpaces(box->currentText()).isEmpty()) return;
-    if (keyAscii == 27 || keyAscii == 127 || keyAscii == 8) {
-        AutoCompleteArmed = false;
-    } else if (AutoCompleteEnabled) {
-        AutoCompleteArmed = true;
-    }
-}
+void Form2::ComboArm(QComboBox* box, int keyAscii) { ArmTypeAhead(box->currentText(), keyAscii); }
 
 void Form2::ComboTypeAhead(QComboBox* box) {
     const QString text = box->currentText();

@@ -269,6 +269,9 @@ public:
     void tct_Click();   // Time Clock Table (pass8)
     void cp_Click();    // Calculate Pay (pass4)
 
+    // ---- the checkbook ----
+    void Acc_Click();  // Accounting, and Customer Credit: the register, no right
+
     // ---- the menu editors (the menu checks pass12) ----
     void qmb_Click();  // Quick Menu Buttons
     void omb_Click();  // Order Menu Buttons

@@ -351,7 +351,8 @@ TEST_F(StartUpTest, OnlyTheEntriesWhoseScreensExistAreOffered) {
     EXPECT_TRUE(f.MenuEntry("bcid")->isEnabled());
     for (const char* report : {"mr", "btr"}) EXPECT_TRUE(f.MenuEntry(report)->isEnabled()) << report;
     for (const char* staff : {"tc", "tct", "cp"}) EXPECT_TRUE(f.MenuEntry(staff)->isEnabled()) << staff;
-    for (const char* later : {"cdb", "pr", "cstrep", "Acc"})
+    for (const char* books : {"Acc", "cc"}) EXPECT_TRUE(f.MenuEntry(books)->isEnabled()) << books;
+    for (const char* later : {"cdb", "pr", "cstrep"})
         EXPECT_FALSE(f.MenuEntry(later)->isEnabled()) << later;
     f.MenuEntry("abt")->trigger();
     EXPECT_TRUE(screen<Form11>().Visible());

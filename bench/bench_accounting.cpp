@@ -1,0 +1,106 @@
+// The checkbook over an Accounting of 100,000 entries in 20 accounts (5,000
+// each) with 300 payees and 40 categories, accented names among them:
+//   the register of a 5,000-entry account, grid bound and scrolled: at most 150 ms;
+//   the register for a typed name that matches no account: at most 10 ms;
+//   the load of the register screen (lists, quick view): at most 300 ms;
+//   the payee box's completion and recall on a typed character: at most 30 ms.
+//   build/bench/bench_accounting
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableView>
+
+#include "accounting/register_screen.h"
+#include "db/table_openers.h"
+#include "offscreen_main.h"
+#include "ui/globals.h"
+
+namespace {
+
+const QStringList kPayeeStems = {"Café Müller", "Bäckerei Schön", "Épicerie Noël", "Señor Peña", "Crème Brûlée",
+                                 "ACME Rent",   "Baker's Supply", "Öl & Gas",      "Zoë's Farm", "Ångström Ice"};
+
+QString AccountName(int n) { return QStringLiteral("Account %1 Ünïon").arg(n, 2, 10, QLatin1Char('0')); }
+
+void MakeBooks() {
+    if (!MakeRunDataFolder()) return;
+    qv::DbHandle file = qv::OpenDatabase(qv::DatabasePath);
+    qv::Database& db = file.db();
+    const QDate first(2010, 1, 1);
+    qv::InOneTransaction(db, [&] {
+        for (int row = 0; row < 100000; ++row) {
+            const int payee = row % 300;
+            const bool deposit = row % 7 == 0;
+            const double amount = (row % 9973) / 7.0 + 0.01;
+            db.Execute(QStringLiteral("INSERT INTO Accounting (AccountID, Date, CheckID, Payee, Description, Deposit,"
+                                      " Withdrawal, Category, Cleared) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"),
+                       {AccountName(row % 20), first.addDays(row / 20 % 5000).toString(Qt::ISODate),
+                        row % 3 ? QStringLiteral("none") : QString::number(1000 + row),
+                        QStringLiteral("%1 %2").arg(kPayeeStems.at(payee % 10)).arg(payee / 10),
+                        row % 2 ? QStringLiteral("none") : QStringLiteral("Rechnung für März"),
+                        deposit ? amount : 0.0, deposit ? 0.0 : amount,
+                        QStringLiteral("Catégorie %1").arg(row % 40), row % 5 ? QStringLiteral("C") : QStringLiteral("none")});
+        }
+    });
+    file.Close();
+    StartMainScreenWithoutPasswords();
+    qv::AutoCompleteEnabled = true;
+    qv::AutoCompleteArmed = true;
+}
+
+qv::Form33& Register() {
+    MakeBooks();
+    qv::Form33& f = qv::screen<qv::Form33>();
+    f.Show();
+    return f;
+}
+
+void BM_RegisterOfA5000EntryAccount(benchmark::State& state) {
+    qv::Form33& f = Register();
+    f.Combo1->setEditText(AccountName(7));
+    for (auto _ : state) f.Combo1_Click();  // shown, refreshed, scrolled to the latest
+    state.counters["rows"] = f.DataGrid1->model()->rowCount();
+}
+BENCHMARK(BM_RegisterOfA5000EntryAccount)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3);
+
+void BM_RegisterForATypedNameOfNoAccount(benchmark::State& state) {
+    qv::Form33& f = Register();
+    int n = 0;
+    for (auto _ : state) f.Combo1->setEditText(QStringLiteral("Acco") + QString::number(n++ % 2));
+}
+BENCHMARK(BM_RegisterForATypedNameOfNoAccount)->Unit(benchmark::kMillisecond)->Iterations(50)->Repetitions(3);
+
+void BM_LoadOfTheRegisterScreen(benchmark::State& state) {
+    qv::Form33& f = Register();
+    for (auto _ : state) {
+        f.Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        f.Show();
+    }
+    state.counters["accounts"] = f.Combo1->count();
+    state.counters["payees"] = f.Combo2->count();
+}
+BENCHMARK(BM_LoadOfTheRegisterScreen)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
+
+void BM_PayeeRecallOnATypedCharacter(benchmark::State& state) {
+    qv::Form33& f = Register();
+    f.Combo1->setEditText(AccountName(0));
+    int n = 0;
+    for (auto _ : state) {
+        // A character typed after "Caf": completion arms, the box completes
+        // and the payee's latest withdrawal in the account is recalled.
+        qv::AutoCompleteArmed = true;
+        f.Combo2->setEditText(n++ % 2 ? QStringLiteral("Café Müller 2") : QStringLiteral("Café Müller 4"));
+    }
+    if (f.Text4->text().isEmpty()) state.SkipWithError("nothing recalled");
+}
+BENCHMARK(BM_PayeeRecallOnATypedCharacter)->Unit(benchmark::kMillisecond)->Iterations(50)->Repetitions(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qv::SetPauseScale(0);
+    qv::RecordMsgBoxes(true);
+    return RunOffscreenBenchmarks(argc, argv);
+}

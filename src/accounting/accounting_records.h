@@ -1,0 +1,88 @@
+#pragma once
+// The checkbook's records: the entries of every account in the shared file's
+// Accounting, one row per withdrawal or deposit and two rows per transfer,
+// and the register's scratch copies in the register's own file
+// (AccountingTemp, the register of one account with its running balance;
+// AccountingTemp2, the rows a payee recall reads, made and dropped by it).
+//
+// Accounts, payees and categories have no tables: each is a value of the
+// entries. The empty marker "none" stands for an empty check number, memo or
+// category and for an entry not cleared.
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace qv {
+
+// One entry as the register records it: exactly one of the amounts is set,
+// the other is 0.
+struct AccountingEntry {
+    QString account;
+    QDate date;
+    QString checkId;      // "none" when empty
+    QString payee;
+    QString description;  // "none" when empty
+    double deposit = 0;
+    double withdrawal = 0;
+    QString category;  // "none" when empty
+    QString cleared;   // "C" or "none"
+};
+
+// Adds the entries to Accounting, all of them or none (a transfer's two rows
+// are one entry for the books).
+void AddEntries(const QList<AccountingEntry>& entries);
+
+// Deletes every entry of the account whose name is exactly `account`,
+// letter case included.
+void DeleteAccount(const QString& account);
+
+// The distinct values of a column of Accounting ("AccountID", "Payee",
+// "Category"), each once whatever its letter case, in ascending order.
+QStringList DistinctAccountingValues(const QString& column);
+
+// Each account's balance: its deposits less its withdrawals, accounts in
+// ascending order of name.
+struct AccountBalance {
+    QString account;
+    double balance = 0;
+};
+QList<AccountBalance> AccountBalances();
+// The quick view of the balances: each account's name, full stops up to 75
+// characters and its balance as money with digit grouping, then an empty
+// line (every line ends with CR LF).
+QString BalancesText(const QList<AccountBalance>& balances);
+
+// Makes the register's scratch table AccountingTemp anew, empty, in its
+// register layout (whatever shape an earlier one had).
+void ResetRegisterTable();
+
+// Fills AccountingTemp with the entries of `account` (letter case ignored),
+// by date and, within a date, deposits before withdrawals: empty markers and
+// zero amounts blanked, each row's balance the running balance after it.
+// Returns the number of rows.
+int FillRegisterTable(const QString& account);
+
+// The statement the register grid reads AccountingTemp with, its columns in
+// the grid's order.
+QString RegisterGridSql();
+
+// The latest entry of a payee (trimmed, letter case ignored) in an account
+// (exactly as written), for the payee box to fill the category and the
+// amount from. For a withdrawal only withdrawals count, for a deposit only
+// deposits; for a transfer any entry of the From account.
+enum class EntryKind { Withdrawal, Deposit, Transfer };
+struct RecalledEntry {
+    QString category;
+    double amount = 0;
+};
+// The rows are copied into AccountingTemp2 and read back from there; the
+// table is dropped again before this returns. A left-over AccountingTemp2
+// fails the recall (DbError); DropRecallTable then clears the way for the
+// next one.
+std::optional<RecalledEntry> RecallPayee(EntryKind kind, const QString& payee, const QString& account);
+void DropRecallTable();
+
+}  // namespace qv

@@ -1,0 +1,82 @@
+// Registers recording transfers into one shared file at the same time, and a
+// register killed while it records them.
+
+#include <QDir>
+#include <QProcess>
+
+#include "accounting/accounting_fixture.h"
+#include "db/schema.h"
+#include "support/killed_runs.h"
+
+namespace qv::test {
+namespace {
+
+class RegisterProcessesTest : public AccountingTest {
+protected:
+    QString Shared() const { return FilePath(QStringLiteral("shared.mdb")); }
+    void SetUp() override {
+        AccountingTest::SetUp();
+        CreateDatabaseFile(Shared(), schema::MainTables(), schema::MainIndexes());
+        DatabasePath = Shared();
+    }
+    QString RegisterFolder(const QString& name) const {
+        QDir(Folder()).mkpath(name);
+        return FilePath(name);
+    }
+
+    // Every transfer whole: each withdrawal from Checking has its deposit of
+    // the same amount and payee in Savings, and nothing else is stored.
+    static int WholeTransfers() {
+        auto t = OpenAccounting();
+        Database& db = t.db();
+        const int rows = db.SelectValue("SELECT count(*) FROM Accounting").toInt();
+        const int pairs = db.SelectValue(
+                              "SELECT count(*) FROM Accounting w JOIN Accounting d ON d.Payee = w.Payee"
+                              " AND d.Deposit = w.Withdrawal AND d.AccountID = 'Savings' AND d.Withdrawal = 0"
+                              " WHERE w.AccountID = 'Checking' AND w.Deposit = 0")
+                              .toInt();
+        EXPECT_EQ(rows, 2 * pairs) << "a half of a transfer is stored";
+        return pairs;
+    }
+};
+
+TEST_F(RegisterProcessesTest, TwoRegistersRecordingAtOnceKeepEveryTransferWhole) {
+    constexpr int kEach = 60;
+    QProcess a, b;
+    for (auto [p, tag] : {std::pair{&a, "A"}, std::pair{&b, "B"}}) {
+        p->start(HELPER_transfer_submitter,
+                 {RegisterFolder(QLatin1String(tag)), Shared(), QString::number(kEach), QLatin1String(tag)});
+        ASSERT_TRUE(p->waitForStarted(5000));
+    }
+    for (QProcess* p : {&a, &b}) {
+        ASSERT_TRUE(p->waitForFinished(240000));
+        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().constData();
+    }
+    EXPECT_EQ(WholeTransfers(), 2 * kEach);
+    // Each register's view is its own: this register sees all of it.
+    Form33& f = Open();
+    ChooseAccount(f, "Savings");
+    const QStringList rows = GridRows(f);
+    ASSERT_EQ(rows.size(), 2 * kEach);
+    // Both registers' deposits: twice 1 + 2 + ... + 60.
+    EXPECT_TRUE(rows.last().endsWith("|3,660.00||")) << rows.last().toStdString();
+}
+
+TEST_F(RegisterProcessesTest, ARegisterKilledWhileRecordingLeavesNoHalfTransfer) {
+    const QString folder = RegisterFolder(QStringLiteral("killed"));
+    for (int run = 0; run < 6; ++run) {
+        SCOPED_TRACE(run);
+        ASSERT_TRUE(RunKilledAtARandomMoment(HELPER_transfer_submitter,
+                                             {folder, Shared(), QStringLiteral("40"), QStringLiteral("R%1").arg(run)}));
+        EXPECT_GT(WholeTransfers(), 0);
+    }
+    EXPECT_LT(WholeTransfers(), 6 * 40) << "the kills came while the register was recording";
+    // The killed register opens again, its scratch table as good as new.
+    QProcess again;
+    again.start(HELPER_transfer_submitter, {folder, Shared(), QStringLiteral("1"), QStringLiteral("after")});
+    ASSERT_TRUE(again.waitForFinished(60000));
+    EXPECT_EQ(again.exitCode(), 0) << again.readAllStandardError().constData();
+}
+
+}  // namespace
+}  // namespace qv::test
