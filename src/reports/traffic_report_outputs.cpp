@@ -33,7 +33,7 @@ void Form12::ImgCom4_Click() {
     const QString gap = QStringLiteral("   ");
     for (int i = 0; i < rows.Count(); ++i)
         lines.append(rows.Entry(i, 0) + gap + rows.Entry(i, 1) + gap + rows.Entry(i, 2));
-    PrintReport(lines);
+    PrintReport(lines, {QStringLiteral("Traffic Report")});
 }
 
 // The workbook is in English whatever the screen's language.
