@@ -2,6 +2,7 @@
 #include "completion/sale_completion.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <QFileInfo>
 #include <QLineEdit>
 
@@ -154,10 +155,10 @@ void InFile(const QString& file, Work&& work) {
 
 QList<SoldLine> ReadTicket(Database& local) {
     QList<SoldLine> lines;
-    for (const QVariantList& row : local.SelectRows(
-             QStringLiteral("SELECT itemno, ItemID, qty, price, tax, tax2 FROM SalesGrid ORDER BY rowid")))
+    for (const QVariantList& row : local.SelectRows(QStringLiteral(
+             "SELECT itemno, ItemID, qty, price, tax, tax2, OrderTable FROM SalesGrid ORDER BY rowid")))
         lines.append({row.value(0).toInt(), row.value(1).toString(), row.value(2).toDouble(), row.value(3).toDouble(),
-                      row.value(4).toDouble(), row.value(5).toDouble()});
+                      row.value(4).toDouble(), row.value(5).toDouble(), row.value(6).toString()});
     return lines;
 }
 
@@ -200,7 +201,7 @@ long WriteInvoice(Database& db, long invoiceNumber, const QList<SoldLine>& lines
     invoice.Update();
     Step("invoice-written");
 
-    if (SaleFromTable) RemovePaidTableLines(db, lines);
+    RemovePaidTableLines(db, lines);
 
     Recordset cross = db.OpenRecordset(QStringLiteral("Cross"));
     for (const SoldLine& line : lines) {
@@ -243,7 +244,8 @@ QList<SoldLine> StoreSaleInTwoFiles(Database& local, Database& shared, const QSt
             customerNumber = WriteInvoice(shared, invoiceNumber, lines, walkInCustomer);
         });
     } catch (const DbError& e) {
-        const SaleNotStored error = SaleNotStoredError(e, sharedPath);
+        const auto* told = dynamic_cast<const SaleNotStored*>(&e);
+        const SaleNotStored error = told ? *told : SaleNotStoredError(e, sharedPath);
         if (!began) {
             // The shared file took nothing: the note goes, the ticket stays.
             try {
@@ -303,10 +305,41 @@ QString WaitingSaleMessage(const InterruptedSale& sale) {
         .arg(sale.file.isEmpty() ? QStringLiteral("(unknown)") : FileOnThisMachine(sale.file));
 }
 
+TableOrderChanged::TableOrderChanged(const QString& designation)
+    : SaleNotStored(ErrGeneral,
+                    QStringLiteral("The order of \"%1\" was paid or changed at another register: it no longer holds "
+                                   "every line of this ticket.\r\nThe sale is not stored and the ticket stays as it "
+                                   "is. Clear it (the order's lines keep their stock) and check the order out again "
+                                   "if it is still open.")
+                        .arg(designation)) {}
+
 void RemovePaidTableLines(Database& shared, const QList<SoldLine>& lines) {
-    // At most one order line per ticket line: the table's first with the
+    // At most one order line per ticket line: the order's first with the
     // same quantity and item.
-    for (const SoldLine& line : lines) RemoveOrderLine(shared, SaleTableName, NumberText(line.quantity), line.itemId);
+    for (const SoldLine& line : lines)
+        if (!line.orderTable.isEmpty() &&
+            !RemoveOrderLine(shared, line.orderTable, NumberText(line.quantity), line.itemId))
+            throw TableOrderChanged(line.orderTable);
+}
+
+void CheckTableLinesStillPlaced() {
+    QList<SoldLine> lines;
+    {
+        auto local = OpenLocalSalesGrid();
+        lines = ReadTicket(local.db());
+    }
+    if (std::none_of(lines.cbegin(), lines.cend(), [](const SoldLine& l) { return !l.orderTable.isEmpty(); })) return;
+    auto grid = OpenTableGrid();
+    Database& shared = grid.db();
+    // The sale's own removal, given up again.
+    shared.BeginTrans();
+    try {
+        RemovePaidTableLines(shared, lines);
+    } catch (...) {
+        shared.Rollback();
+        throw;
+    }
+    shared.Rollback();
 }
 
 QList<SoldLine> StoreSale(long invoiceNumber, bool walkInCustomer) {

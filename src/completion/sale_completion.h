@@ -16,6 +16,7 @@ struct SoldLine {
     int number = 0;
     QString itemId;
     double quantity = 0, price = 0, rate1 = 0, rate2 = 0;
+    QString orderTable;  // the open order a table's line belongs to; empty for the register's own
 };
 
 // Takes the next invoice number from the shared Setup row (read, add one,
@@ -35,6 +36,13 @@ public:
 class TicketNotEmptied : public SaleNotStored {
 public:
     using SaleNotStored::SaleNotStored;
+};
+
+// A sale whose table's lines its open order no longer holds: another
+// register paid the order or changed it since the check-out.
+class TableOrderChanged : public SaleNotStored {
+public:
+    explicit TableOrderChanged(const QString& designation);
 };
 
 // A database file's path on this machine, for the cashier's messages.
@@ -83,10 +91,17 @@ InterruptedSale FinishInterruptedSale();
 // The cashier's message for a sale that waits for its file.
 QString WaitingSaleMessage(const InterruptedSale& sale);
 
-// For a sale checked out from a table (SaleTableName): deletes from
-// TableGrid one order line per paid ticket line with the same quantity and
-// item, inside the caller's transaction of the shared file.
+// For each of the lines that came from a table's order (`orderTable`):
+// deletes from TableGrid the first line of that order with the same quantity
+// and item, inside the caller's transaction of the shared file. A line that
+// finds none throws TableOrderChanged: the caller's transaction must not
+// store a sale paying lines another sale took.
 void RemovePaidTableLines(Database& shared, const QList<SoldLine>& lines);
+
+// Before a sale is paid: throws TableOrderChanged when the ticket holds a
+// table's lines that its open order no longer holds (by the same rule as
+// the sale's removal, nothing removed). Throws DbError.
+void CheckTableLinesStillPlaced();
 
 // Called with the name of each step of storing a sale; tests stop there.
 extern void (*CompletionStepHook)(const char* step);

@@ -45,13 +45,15 @@ QString Literal(ColType type, const QVariant& value) {
 
 }  // namespace
 
+QString ColumnSql(const Column& column) {
+    QString sql = Quoted(column.name) + u' ' + DeclaredType(column.type);
+    if (column.deflt.isValid()) sql += QStringLiteral(" DEFAULT ") + Literal(column.type, column.deflt);
+    return sql;
+}
+
 QString CreateTableSql(const Table& table, bool ifMissing) {
     QStringList columns;
-    for (const Column& column : table.columns) {
-        QString sql = Quoted(column.name) + u' ' + DeclaredType(column.type);
-        if (column.deflt.isValid()) sql += QStringLiteral(" DEFAULT ") + Literal(column.type, column.deflt);
-        columns.append(sql);
-    }
+    for (const Column& column : table.columns) columns.append(ColumnSql(column));
     return QStringLiteral("CREATE TABLE ") + (ifMissing ? QStringLiteral("IF NOT EXISTS ") : QString()) +
            Quoted(table.name) + QStringLiteral(" (") + columns.join(QStringLiteral(", ")) + u')';
 }

@@ -117,6 +117,10 @@ const QList<Table>& LanguageTables();
 // An identifier in double quotes, as SQL text.
 QString Quoted(const QString& identifier);
 
+// A column's definition as CREATE TABLE and ADD COLUMN take it: its quoted
+// name, kind and default.
+QString ColumnSql(const Column& column);
+
 // The CREATE TABLE statement of a table, every identifier quoted, text
 // columns COLLATE NOCASE as the original engine compared text. `ifMissing`
 // makes it "CREATE TABLE IF NOT EXISTS", for a table that files made by an

@@ -161,6 +161,11 @@ QList<Table> BuildMainTables() {
                  {"price", Real},
                  {"tax", Real},
                  {"tax2", Real},
+                 // The designation of the open order a line was checked out
+                 // from (it stays placed until the sale is stored); Null for
+                 // a line rung up at the register. Files made before it get
+                 // it at start-up.
+                 {"OrderTable"},
              }),
         Make("MainSubMenuButtons", tabRow),
         Make("SubMenuButtons", tabRow),
@@ -361,6 +366,22 @@ QList<Table> BuildMainTables() {
                  {"Amount", Real},
                  {"TicketCleared", Bool, 0},
              }),
+        // Stock changes of the register's ticket not yet known to be in the
+        // shared file's inventory, when that file is not the register's own:
+        // the ticket's change is stored with its note, and the note goes once
+        // StockMoves of that file shows the move. Only the register's own
+        // file holds rows; files made before it get it at the first note.
+        Make("PendingStock",
+             {
+                 {"move"},
+                 {"databasepath"},
+                 {"ItemID"},
+                 {"change", Real},
+             }),
+        // The moves of PendingStock that this shared file's inventory holds,
+        // written in the same transaction as the stock; each goes once its
+        // register has dropped its note.
+        Make("StockMoves", {{"move"}}),
         Make("Appointments",
              {
                  {"Date", Date},

@@ -19,6 +19,7 @@ class QAction;
 namespace qv {
 
 class ClickLabel;
+struct TicketLine;
 
 class Form1 : public Screen {
 public:
@@ -166,7 +167,12 @@ public:
     void OfferUnknownItem(const QString& typed);
     void ClassRates();
     double LinePrice(double quantity);
-    double AppendTicketLine(double price, double quantity);
+    // The line of the item in ItemFields with this quantity, as item entry
+    // puts it on the ticket (its amount rounded, the class's rates, none on
+    // a tax-exempt sale); the item number is that of "Item #".
+    TicketLine MakeTicketLine(double quantity);
+    // Adds a line just stored to the untaxed or the taxed total.
+    void AddToTotals(const TicketLine& line);
     void ShowTaxesAndGrandTotal();
     void ShowTicketTotalOnPole();
     void ScrollTicketGrid();

@@ -55,7 +55,7 @@ void Form1::ext_Click() {
     Unload();
     // Whatever Clear All could not take off goes back line by line.
     try {
-        RemoveTicketLines(true);
+        RemoveTicketLines();
     } catch (const DbError&) {
     }
 

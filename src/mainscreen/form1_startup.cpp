@@ -20,6 +20,7 @@
 #include "mainscreen/passwords.h"
 #include "dialogs/splash_form.h"
 #include "db/key_index.h"
+#include "db/table_layout.h"
 #include "db/table_openers.h"
 #include "platform/text.h"
 #include "ui/phrases.h"
@@ -29,6 +30,7 @@
 #include "mainscreen/register_settings.h"
 #include "mainscreen/startup_files.h"
 #include "platform/data_folder.h"
+#include "sale/ticket_changes.h"
 #include "sale/ticket_lines.h"
 
 namespace qv {
@@ -211,9 +213,14 @@ void Form1::RunStartUp() {
     if (TrimSpaces(DatabasePath).toLower() != QLatin1String("c:\\pos\\qv229.mdb") && !CheckDatabaseVersion(true))
         return;
 
-    // Files of an earlier build get today's indexes before anything reads them.
+    // Files of an earlier build get today's indexes before anything reads
+    // them, and the register's ticket its table mark.
     for (const QString& file : {QString::fromLatin1(LocalDatabaseFile), DatabasePath})
         Step([&] { UpdateIndexes(file); });
+    Step([] {
+        auto local = OpenLocalSalesGrid();
+        UpdateTableLayout(local.db(), QStringLiteral("SalesGrid"));
+    });
 
     // Both migrations are decided before either runs, so an old file gets both.
     double shared = 0;
@@ -232,6 +239,9 @@ void Form1::RunStartUp() {
     // A sale whose storing was cut short by the last run is finished or
     // given back to the ticket before the ticket is read.
     Step([] { FinishInterruptedSale(); });
+    // Stock the ticket's changes moved, and which the shared file did not
+    // take before the last run stopped, reaches it now.
+    Step([] { SettleStockMoves(); });
     // A ticket left open by the last run is shown again with its totals.
     Step([this] { ShowStoredTicket(); });
     Step([] { HashPlainPasswordsAtStart(); });
@@ -277,7 +287,7 @@ void ClearOpenSale() {
     if (main.IsLoaded())
         main.ImgCom3_Click();
     else
-        RunHandler([] { RemoveTicketLines(true); });
+        RunHandler([] { RemoveTicketLines(); });
 }
 
 void RestartMainScreen() {

@@ -14,6 +14,8 @@
 #include "mainscreen/form1.h"
 #include "sale/item_fields.h"
 #include "sale/stock_messages.h"
+#include "sale/ticket_changes.h"
+#include "sale/ticket_lines.h"
 
 namespace qv {
 namespace {
@@ -42,7 +44,11 @@ void Form1::Text1_KeyPress(int& keyAscii) {
             AutoCompleteArmed = false;
         else if (AutoCompleteEnabled)
             AutoCompleteArmed = true;
-        if (keyAscii == kEnter) {
+        if (keyAscii == kEnter && !LineQuantity(Text7->text(), true)) {
+            // A number, but no quantity a line takes: the boxes keep their
+            // text to be corrected.
+            ShowQuantityMessage(Text7->text(), true);
+        } else if (keyAscii == kEnter) {
             // A failure is shown; the boxes are ready for the next item all the same.
             RunHandler([this] { RingUpItem(); });
             Text1->clear();
@@ -58,7 +64,6 @@ void Form1::Text7_KeyPress(int& keyAscii) { Text1_KeyPress(keyAscii); }
 
 void Form1::RingUpItem() {
     const QString typed = Text1->text();
-    bool allowed = true;
     {
         auto item = OpenInventory();
         if (!item->FindFirstKey(QStringLiteral("ItemID"), typed)) {
@@ -67,35 +72,33 @@ void Form1::RingUpItem() {
             return;
         }
         FillItemFields(ItemFields, item.rs());
-        const double stock = item->Number(QStringLiteral("stock"));
         if (item->YesNo(QStringLiteral("weighed"))) {
             ShowWeighMessage();
             Text7_DblClick();
         }
-        const bool tracked = !item->YesNo(QStringLiteral("dtq"));
         WarnAboutStock(item.rs());
         ShowLogo();
-        if (tracked) {
-            const double quantity = ParseNumber(Text7->text()).value_or(0);
-            if (stock >= quantity) {
-                item->Edit();
-                item->SetValue(QStringLiteral("stock"), RoundQuantity(stock - quantity));
-                item->Update();
-            } else {
-                allowed = false;  // short stock: no line, and no message of its own
-            }
-        }
     }
     ClassRates();
-    if (!allowed) return;
 
-    const std::optional<double> quantity = ParseNumber(Text7->text());
-    if (!quantity) return;  // the scale cannot leave this, but a line needs a quantity
-    const double price = AppendTicketLine(LinePrice(*quantity), *quantity);
+    // The scale may have put its weight into "Qty.".
+    const std::optional<double> quantity = LineQuantity(Text7->text(), true);
+    if (!quantity) return ShowQuantityMessage(Text7->text(), true);
+    const TicketLine line = MakeTicketLine(*quantity);
+    // The stock and the line are stored together. The stock is read again
+    // inside: a message above may have let another register take some.
+    bool rungUp = false;
+    ChangeTicket([&](TicketChange& change) {
+        if (!change.TakeStock(typed, *quantity)) return;  // short stock: no line, and no message of its own
+        AppendTicketLine(change.Local(), LineCounter + 1, line);
+        rungUp = true;
+    });
+    if (!rungUp) return;
+    AddToTotals(line);
     ShowTaxesAndGrandTotal();
     if (PoleInUse()) {
         PoleItemCaption = ItemFields[0];
-        PoleItemValue = FormatMoneyGrouped(price);
+        PoleItemValue = FormatMoneyGrouped(line.price);
         PoleTotalCaption = QStringLiteral("TOTAL:");
         PoleTotalValue = TrimSpaces(ControlAs<QLabel>(QStringLiteral("Label11"))->text()) + QLatin1Char(' ') +
                          TrimSpaces(Text5->text());
@@ -128,35 +131,29 @@ double Form1::LinePrice(double quantity) {
     return base + markup - discount;
 }
 
-// Stores the line and adds its amount to the untaxed or the taxed total;
-// returns the amount as stored.
-double Form1::AppendTicketLine(double price, double quantity) {
+TicketLine Form1::MakeTicketLine(double quantity) {
+    TicketLine line;
+    line.itemId = KeyOf(Text1->text());
+    line.description = ItemFields[0];
+    line.quantity = quantity;
+    line.price = RoundMoney(LinePrice(quantity));
     if (TaxExemptSale()) ItemFields[8] = ItemFields[10] = QStringLiteral("0");
-    const double rate1 = StoredNumber(ItemFields[8]), rate2 = StoredNumber(ItemFields[10]);
-    const double stored = RoundMoney(price);
-    {
-        auto lines = OpenLocalSalesGrid();
-        lines->AddNew();
-        lines->SetValue(QStringLiteral("itemno"), LineCounter + 1);
-        lines->SetValue(QStringLiteral("Description"), ItemFields[0]);
-        lines->SetValue(QStringLiteral("price"), stored);
-        lines->SetValue(QStringLiteral("qty"), quantity);
-        lines->SetValue(QStringLiteral("ItemID"), KeyOf(Text1->text()));
-        lines->SetValue(QStringLiteral("tax"), rate1);
-        lines->SetValue(QStringLiteral("tax2"), rate2);
-        lines->Update();
-    }
+    line.rate1 = StoredNumber(ItemFields[8]);
+    line.rate2 = StoredNumber(ItemFields[10]);
+    return line;
+}
+
+void Form1::AddToTotals(const TicketLine& line) {
     const double untaxed = ParseNumber(Text3->text()).value_or(0);
-    if (rate1 == 0 && rate2 == 0) {
-        Text3->setText(FormatMoneyGrouped(untaxed + stored));
+    if (line.rate1 == 0 && line.rate2 == 0) {
+        Text3->setText(FormatMoneyGrouped(untaxed + line.price));
     } else {
-        TaxedRunningTotal += stored;
+        TaxedRunningTotal += line.price;
         Text4->setText(FormatMoneyGrouped(TaxedRunningTotal));
         Text3->setText(FormatMoneyGrouped(untaxed));
     }
     UntaxedTotalValue = ParseNumber(Text3->text()).value_or(0);
     TaxedTotalValue = ParseNumber(Text4->text()).value_or(0);
-    return stored;
 }
 
 }  // namespace qv

@@ -19,6 +19,7 @@
 #include "ui/phrases.h"
 #include "mainscreen/access_rights.h"
 #include "mainscreen/form1.h"
+#include "sale/ticket_changes.h"
 #include "sale/ticket_lines.h"
 
 namespace qv {
@@ -93,31 +94,31 @@ void Form1::ImgCom2_Click() {
     }
     const QString line = TrimSpaces(Text6->text());
     if (ParseNumber(line)) {
-        // The line goes; the lines behind it close the gap.
+        // The line goes, with the stock it took; the lines behind it close
+        // the gap. A table's line took none here: it stays placed.
         bool deleted = false;
-        QString itemId;
-        double quantity = 0;
-        int position = 1;
-        {
-            auto lines = OpenLocalSalesGrid();
-            for (; !lines->Eof(); lines->MoveNext(), ++position) {
-                if (deleted) {
-                    lines->Edit();
-                    lines->SetValue(QStringLiteral("itemno"), position - 1);
-                    lines->Update();
-                } else if (lines->Text(QStringLiteral("itemno")) == line) {
-                    itemId = lines->Text(QStringLiteral("ItemID"));
-                    quantity = lines->Number(QStringLiteral("qty"));
-                    lines->Delete();
-                    deleted = true;
-                }
-            }
-        }
+        int left = 0;
+        ChangeTicket([&](TicketChange& change) {
+            Database& local = change.Local();
+            const QList<QVariantList> rows = local.SelectRows(
+                QStringLiteral("SELECT rowid, ItemID, qty, OrderTable FROM SalesGrid "
+                               "WHERE CAST(itemno AS TEXT) = ?1 COLLATE BINARY ORDER BY rowid LIMIT 1"),
+                {line});
+            if (rows.isEmpty()) return;
+            const QVariantList& row = rows.first();
+            local.Execute(QStringLiteral("DELETE FROM SalesGrid WHERE rowid = ?1"), {row.at(0)});
+            local.Execute(QStringLiteral("UPDATE SalesGrid SET itemno = "
+                                         "(SELECT count(*) FROM SalesGrid AS s WHERE s.rowid <= SalesGrid.rowid) "
+                                         "WHERE rowid > ?1"),
+                          {row.at(0)});
+            if (row.at(3).isNull()) change.GiveBackStock(row.at(1).toString(), row.at(2).toDouble());
+            left = local.SelectValue(QStringLiteral("SELECT count(*) FROM SalesGrid")).toInt();
+            deleted = true;
+        });
         if (deleted) {
-            LineCounter = position - 2;
-            GiveBackStock(itemId, quantity);
+            LineCounter = left;
             // Its last line gone, the ticket is cleared as by Clear All.
-            if (TicketIsEmpty()) KeptPaymentTicketCleared();
+            if (left == 0) KeptPaymentTicketCleared();
         }
     }
     Text6->clear();
@@ -146,8 +147,8 @@ void Form1::ImgCom3_Click() {
     ResetDiscountButton();
     // A line that cannot be taken off is shown; the screen is reset all the
     // same. A table's lines keep their stock: the order placed took it, and
-    // they stay placed.
-    RunHandler([] { RemoveTicketLines(!SaleFromTable); });
+    // they stay placed; the lines rung up here give theirs back.
+    RunHandler([] { RemoveTicketLines(); });
     SaleFromTable = false;
     SaleTableName.clear();
     GuestCheckTableName.clear();

@@ -1,7 +1,7 @@
 // The silent line add: one line on the ticket without any question, message,
 // weighing or stock change. The order screen puts a table's lines on the
 // ticket this way before it prints the guest check; the stock of those
-// lines was taken when they were ordered.
+// lines was taken when they were ordered, and they carry the table's mark.
 
 #include <QLineEdit>
 
@@ -10,6 +10,9 @@
 #include "db/table_openers.h"
 #include "mainscreen/form1.h"
 #include "sale/item_fields.h"
+#include "sale/ticket_changes.h"
+#include "sale/ticket_lines.h"
+#include "ui/globals.h"
 
 namespace qv {
 
@@ -31,7 +34,12 @@ void Form1::pttr() {
         ShowLogo();
         ClassRates();
         if (!quantity) return;
-        AppendTicketLine(LinePrice(*quantity), *quantity);
+        TicketLine line = MakeTicketLine(*quantity);
+        // Filling the ticket for a table, the line is the table's: it
+        // keeps the stock its placement took, whatever ends the ticket.
+        if (SaleFromTable) line.orderTable = SaleTableName;
+        ChangeTicket([&](TicketChange& change) { AppendTicketLine(change.Local(), LineCounter + 1, line); });
+        AddToTotals(line);
         ShowTaxesAndGrandTotal();
         Adodc1_Refresh();
         ++LineCounter;

@@ -72,6 +72,21 @@ bool SettleInterruptedSale(Form1& main) {
     }
 }
 
+// A table's lines on the ticket are paid only while its open order still
+// holds them: another register may have paid or changed it since the
+// check-out. Told before any payment is taken; the ticket stays as it is.
+bool TableLinesStillPlaced() {
+    try {
+        CheckTableLinesStillPlaced();
+        return true;
+    } catch (const SaleNotStored& e) {
+        TellSaleNotStored(e);
+    } catch (const DbError& e) {
+        TellSaleNotStored(SaleNotStoredError(e, DatabasePath));
+    }
+    return false;
+}
+
 // Every total box holds an amount; amounts too large to add up leave one
 // that is no number ("inf"), and the boxes after it read it as nothing.
 bool TotalsAreAmounts(Form1& f) {
@@ -156,6 +171,8 @@ void Form1::TenderSale() {
         // is never stored as paid.
         MsgBox(QStringLiteral("The totals of this ticket are not amounts! Please correct the prices on the ticket."),
                vbCritical, Tr(QStringLiteral("Error"), QStringLiteral("DtoE.Error")));
+        Text1->setFocus();
+    } else if (!TableLinesStillPlaced()) {
         Text1->setFocus();
     } else if (SelectedPayment() == kCharge) {
         PaymentText = QStringLiteral("CC:");

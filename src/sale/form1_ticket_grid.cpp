@@ -16,7 +16,9 @@
 #include "platform/text.h"
 #include "mainscreen/form1.h"
 #include "platform/data_folder.h"
+#include "completion/roll_receipt.h"
 #include "sale/ticket_grid.h"
+#include "sale/ticket_lines.h"
 
 namespace qv {
 namespace {
@@ -86,6 +88,13 @@ void Form1::ShowStoredTicket() {
             LineCounter = int(t->Number(QStringLiteral("itemno")));
         }
     }
+    // Lines checked out from a table make the ticket that table's sale,
+    // also after a restart: its receipt names the table, Clear All keeps
+    // their stock and the sale takes them off the order.
+    const TicketLineKinds kinds = ReadTicketLineKinds();
+    SaleFromTable = kinds.tableLines > 0;
+    SaleTableName = kinds.designation;
+    if (SaleFromTable) GuestCheckTableName = kinds.designation;
     Adodc1_Refresh();
     RefreshPrices();
 }

@@ -7,6 +7,8 @@
 #include "ui/phrases.h"
 #include "ui/regional.h"
 
+#include <cmath>
+
 namespace qv {
 namespace {
 
@@ -66,8 +68,24 @@ void ShowEmptyStockMessage(const QString& stock) {
     MsgBox(text, vbInformation, LowStockTitle());
 }
 
-void WarnAboutStock(const Recordset& item) {
-    const double stock = item.Number(QStringLiteral("stock"));
+std::optional<double> LineQuantity(const QString& typed, bool returns) {
+    const std::optional<double> quantity = ParseNumber(typed);
+    if (!quantity || std::abs(*quantity) > kLargestLineQuantity) return std::nullopt;
+    if (!returns && *quantity <= 0) return std::nullopt;
+    return quantity;
+}
+
+void ShowQuantityMessage(const QString& typed, bool returns) {
+    if (!ParseNumber(typed)) return ShowQuantityMessage();
+    const QString largest = Regional().toString(kLargestLineQuantity, 'f', 0);
+    MsgBox(returns ? QStringLiteral("The quantity must lie between -%1 and %1!").arg(largest)
+                   : QStringLiteral("The quantity must be above 0 and at most %1!").arg(largest),
+           vbCritical, QStringLiteral("Restaurant Quorvel"));
+}
+
+void WarnAboutStock(const Recordset& item) { WarnAboutStock(item, item.Number(QStringLiteral("stock"))); }
+
+void WarnAboutStock(const Recordset& item, double stock) {
     const QString stockText = NumberText(stock);
     if (item.YesNo(QStringLiteral("lsa")) && stock <= item.Number(QStringLiteral("lsan"))) ShowLowStockMessage(stockText);
     if (!item.YesNo(QStringLiteral("dtq")) && stock <= 0) ShowEmptyStockMessage(stockText);

@@ -6,11 +6,26 @@
 // punctuation.
 
 #include <QString>
+#include <optional>
 
 namespace qv {
 
 class Recordset;
 
+// The largest quantity one line takes, on the sale screen and the order
+// screen alike: more is a slip of the finger, and its amount would soon be
+// too large to add up (a ticket whose total is no amount cannot be paid).
+inline constexpr double kLargestLineQuantity = 1000000;
+
+// The quantity typed for a new line: a finite number no larger than
+// kLargestLineQuantity either way; with `returns` (the sale screen, where a
+// negative quantity rings up a return) any such number, otherwise above 0
+// only. None for anything else.
+std::optional<double> LineQuantity(const QString& typed, bool returns);
+
+// The message for a quantity that LineQuantity refuses: the one below when
+// it is no number at all, else one naming the quantities a line takes.
+void ShowQuantityMessage(const QString& typed, bool returns);
 // "Make sure the quantity field has a numeric value entered!" (critical).
 void ShowQuantityMessage();
 // "This item needs to be weighed!" (information, "Weigh Item").
@@ -25,6 +40,8 @@ void ShowEmptyStockMessage(const QString& stock);
 // low stock when its alert is on and the stock is at or below its level,
 // then no stock when its stock is tracked and at or below 0.
 void WarnAboutStock(const Recordset& item);
+// The same for the item with `stock` in place of its stored stock.
+void WarnAboutStock(const Recordset& item, double stock);
 
 // "No such item in inventory ! Would you like to insert this item in
 // inventory now?"; Yes opens the item editor with the number as typed (the

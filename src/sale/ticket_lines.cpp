@@ -3,8 +3,16 @@
 #include "completion/kept_card_payment.h"
 #include "ui/regional.h"
 #include "db/table_openers.h"
+#include "sale/ticket_changes.h"
 
 namespace qv {
+
+void AppendTicketLine(Database& local, int number, const TicketLine& line) {
+    local.Execute(QStringLiteral("INSERT INTO SalesGrid (itemno, Description, price, qty, ItemID, tax, tax2, OrderTable) "
+                                 "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)"),
+                  {number, line.description, line.price, line.quantity, line.itemId, line.rate1, line.rate2,
+                   line.orderTable.isEmpty() ? Null() : QVariant(line.orderTable)});
+}
 
 bool TicketIsEmpty() { return OpenLocalSalesGrid()->Eof(); }
 
@@ -17,31 +25,32 @@ QList<TicketLineAmount> ReadTicketLines() {
     return lines;
 }
 
-void GiveBackStock(const QString& itemId, double quantity) {
-    auto inv = OpenInventory();
-    if (!inv->FindFirstKey(QStringLiteral("ItemID"), itemId)) return;
-    if (inv->YesNo(QStringLiteral("dtq"))) return;
-    inv->Edit();
-    inv->SetValue(QStringLiteral("stock"), RoundQuantity(inv->Number(QStringLiteral("stock")) + quantity));
-    inv->Update();
+TicketLineKinds ReadTicketLineKinds() {
+    auto t = OpenLocalSalesGrid();
+    TicketLineKinds kinds;
+    for (const QVariantList& row : t.db().SelectRows(
+             QStringLiteral("SELECT OrderTable, count(*) FROM SalesGrid GROUP BY OrderTable COLLATE BINARY"))) {
+        if (row.value(0).isNull()) {
+            kinds.ownLines += row.value(1).toInt();
+        } else {
+            kinds.tableLines += row.value(1).toInt();
+            kinds.designation = row.value(0).toString();
+        }
+    }
+    return kinds;
 }
 
-void RemoveTicketLines(bool giveStockBack) {
+void RemoveTicketLines() {
     // A card payment kept with the ticket no longer pays it, even if the
     // same lines are rung up again: they may be another customer's.
     KeptPaymentTicketCleared();
-    for (;;) {
-        QString item;
-        double qty = 0;
-        {
-            auto t = OpenLocalSalesGrid();
-            if (t->Eof()) return;
-            item = t->Text(QStringLiteral("ItemID"));
-            qty = t->Number(QStringLiteral("qty"));
-            t->Delete();
-        }
-        if (giveStockBack) GiveBackStock(item, qty);
-    }
+    ChangeTicket([](TicketChange& change) {
+        Database& local = change.Local();
+        for (const QVariantList& row : local.SelectRows(
+                 QStringLiteral("SELECT ItemID, qty FROM SalesGrid WHERE OrderTable IS NULL ORDER BY rowid")))
+            change.GiveBackStock(row.value(0).toString(), row.value(1).toDouble());
+        local.Execute(QStringLiteral("DELETE FROM SalesGrid"));
+    });
 }
 
 }  // namespace qv

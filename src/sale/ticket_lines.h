@@ -3,10 +3,26 @@
 // order they were rung up. The table is the truth; the grid only shows it.
 
 #include <QList>
+#include <QString>
 
 #include "sale/ticket_taxes.h"
 
 namespace qv {
+
+class Database;
+
+// A line about to go on the ticket: its item number (trimmed, upper-cased),
+// description, quantity, amount as stored and the two rates; a table's line
+// carries the designation of the order it belongs to.
+struct TicketLine {
+    QString itemId, description;
+    double quantity = 0, price = 0, rate1 = 0, rate2 = 0;
+    QString orderTable;  // empty: rung up at the register
+};
+
+// Appends `line` to the ticket as line number `number`, inside the caller's
+// change of the register's file `local`.
+void AppendTicketLine(Database& local, int number, const TicketLine& line);
 
 // True while no line is rung up on the ticket.
 bool TicketIsEmpty();
@@ -14,15 +30,19 @@ bool TicketIsEmpty();
 // Every line's amount and rates, in stored order.
 QList<TicketLineAmount> ReadTicketLines();
 
-// Takes the lines off the ticket one at a time from the first; each line's
-// quantity goes back to the stock of its item, unless `giveStockBack` is false.
-void RemoveTicketLines(bool giveStockBack);
+// The lines of the ticket by kind: those put there by a table's check-out
+// (still placed: the sale that pays them takes them off the order) and
+// those rung up at the register.
+struct TicketLineKinds {
+    int tableLines = 0;
+    int ownLines = 0;
+    QString designation;  // of the table's lines; empty when there are none
+};
+TicketLineKinds ReadTicketLineKinds();
 
-// Adds `quantity` to the stock of the item a line was rung up from, unless
-// it does not track quantity. The line keeps the number as typed (trimmed
-// and upper-cased), so the item is found the way item entry found it: the
-// first whose number matches trimmed and upper-cased. An exact comparison
-// would leave the stock of an item stored as "Ab12" short for good.
-void GiveBackStock(const QString& itemId, double quantity);
+// Takes every line off the ticket, in one change with the stock: a line
+// rung up at the register gives its quantity back to the stock of its item;
+// a table's line keeps the stock its placement took, for it stays placed.
+void RemoveTicketLines();
 
 }  // namespace qv

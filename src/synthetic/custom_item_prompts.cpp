@@ -1,6 +1,7 @@
 #include "synthetic/custom_item_prompts.h"
 
 #include "dialogs/input_boxes.h"
+#include "sale/stock_messages.h"
 #include "synthetic/synthetic_items.h"
 #include "ui/globals.h"
 #include "ui/msgbox.h"
@@ -42,6 +43,18 @@ std::optional<double> AskNumber(const QString& prompt) {
         const QString answer = TextInputBox(prompt, QString());
         if (InputBoxCancelled) return std::nullopt;
         if (const std::optional<double> value = ParseNumber(answer)) return value;
+    }
+}
+
+std::optional<double> AskSalePrice(const QString& prompt) {
+    for (;;) {
+        const QString answer = TextInputBox(prompt, QString());
+        if (InputBoxCancelled) return std::nullopt;
+        if (!ParseNumber(answer)) continue;
+        if (const std::optional<double> price = LineQuantity(answer, false)) return price;
+        MsgBox(QStringLiteral("The sale price must be above 0 and at most %1!")
+                   .arg(Regional().toString(kLargestLineQuantity, 'f', 0)),
+               vbCritical, QStringLiteral("Error"));
     }
 }
 

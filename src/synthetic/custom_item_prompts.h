@@ -26,6 +26,11 @@ std::optional<QString> AskText(const QString& prompt);
 // Asks until the answer is a number; none after Cancel.
 std::optional<double> AskNumber(const QString& prompt);
 
+// Asks until the answer is a sale price an order line takes: a number above
+// 0 and no larger than the largest quantity of a line (the same rule); a
+// number outside it is told. None after Cancel.
+std::optional<double> AskSalePrice(const QString& prompt);
+
 // Asks until the item number that `numberOf` makes of the answer is not the
 // number of an item of another class than `itemClass`: a custom item or
 // modifier never takes over a real item's row. Each refusal says so, `what`

@@ -77,18 +77,22 @@ void PrintPage(const QList<CheckLine>& lines) {
 }  // namespace
 
 bool FreeTicketForGuestCheck() {
-    bool empty = true;
-    {
-        auto t = OpenLocalSalesGrid();
-        empty = t->Eof();
-    }
+    const TicketLineKinds kinds = ReadTicketLineKinds();
     // A table's own lines, put on the ticket by a check-out, leave without a
-    // question: they stay placed. Only the register's own sale is asked about.
-    if (!empty && !SaleFromTable &&
-        YesNoBox(QStringLiteral("There is a sale in progress on the sales ticket!\n"
-                                "Clear it to bring the table's order to the register? Its items go back to stock.")) !=
-            QLatin1String("vbYes"))
-        return false;
+    // question: they stay placed. Lines rung up at the register are asked
+    // about, whatever else the ticket holds, and the question says what
+    // becomes of each kind.
+    if (kinds.ownLines > 0) {
+        QString question = QStringLiteral("There is a sale in progress on the sales ticket!\n"
+                                          "Clear it to bring the table's order to the register? ");
+        if (kinds.tableLines > 0)
+            question += QStringLiteral("The items rung up at the register go back to stock; the lines of \"%1\" "
+                                       "stay ordered for it, to be checked out again.")
+                            .arg(kinds.designation);
+        else
+            question += QStringLiteral("Its items go back to stock.");
+        if (YesNoBox(question) != QLatin1String("vbYes")) return false;
+    }
     screen<Form1>().ImgCom3_Click();  // also voids a tip check of the cleared sale
     return true;
 }
@@ -104,7 +108,7 @@ void PrintGuestCheck() {
     // The table's lines took no stock at the register: they leave the ticket
     // as they came. Taken off before printing, so that a printer failure
     // never leaves a half table on the register's ticket.
-    RemoveTicketLines(false);
+    RemoveTicketLines();
 
     if (!printingOff) {
         RunHandler([&] {

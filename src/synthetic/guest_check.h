@@ -16,9 +16,10 @@
 namespace qv {
 
 // A sale in progress at the register is never swallowed by a guest check or
-// a table's check-out. With lines of the register's own on the ticket the
-// cashier is asked whether to clear them: No leaves the sale as it is and
-// returns false. Otherwise (Yes, an empty ticket, or a ticket that holds a
+// a table's check-out. With lines of the register's own on the ticket (also
+// beside a table's checked-out lines) the cashier is asked whether to clear
+// them, told what becomes of each kind: No leaves the sale as it is and
+// returns false. Otherwise (Yes, an empty ticket, or a ticket holding only a
 // table's checked-out lines, which is not asked about) the ticket is cleared
 // with Clear All and true is returned: the register's own lines give their
 // stock back, a table's lines keep theirs, and a tip check printed for that

@@ -5,6 +5,7 @@
 
 #include "tables/order_checkout.h"
 
+#include <QHash>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -13,11 +14,16 @@
 #include "mainscreen/form1.h"
 #include "platform/clock.h"
 #include "platform/text.h"
+#include "sale/item_fields.h"
+#include "sale/stock_messages.h"
+#include "sale/ticket_changes.h"
+#include "sale/ticket_lines.h"
 #include "synthetic/guest_check.h"
 #include "tables/floor_view.h"
 #include "tables/order_placing.h"
 #include "tables/order_screen.h"
 #include "tables/split_bill.h"
+#include "ui/events.h"
 #include "ui/globals.h"
 #include "ui/helpers.h"
 #include "ui/regional.h"
@@ -25,49 +31,83 @@
 namespace qv {
 namespace {
 
-constexpr int kEnter = 13;
-
-// Gives each line's stock back (change +1) or takes it again (-1).
-void ChangeStockOf(const QList<OrderLine>& lines, int sign) {
-    DbHandle t = OpenInventory();
-    InOneTransaction(t.db(), [&] {
-        for (const OrderLine& line : lines)
-            if (const std::optional<double> quantity = ParseNumber(line.quantity))
-                ChangeTrackedStock(t.rs(), line.itemId, sign * *quantity);
-    });
-}
-
-// True when item entry put the line on the ticket.
-bool RingUp(Form1& main, const OrderLine& line) {
-    const int before = main.LineCounter;
-    AutoCompleteArmed = false;
-    main.Text7->setText(line.quantity);
-    main.Text1->setText(line.itemId);
-    int enter = kEnter;
-    main.Text1_KeyPress(enter);
-    AutoCompleteArmed = AutoCompleteEnabled;
-    return main.LineCounter != before;
-}
-
 void ShowMainScreenAfter(std::initializer_list<Screen*> closing) {
     for (Screen* s : closing)
         if (s->IsLoaded()) s->Unload();
     screen<Form1>().Show();
 }
 
+// What item entry makes of the order's lines, its messages and questions
+// asked before anything is written. The register would give every line's
+// stock back and then take it again as it rings each up, refusing a line
+// whose stock is short at its turn: the lines it takes are the ones
+// returned, and the stock is the same afterwards either way, so nothing of
+// it is written. A line refused stays placed with its stock.
+QList<TicketLine> RingUpLines(Form1& main, const QList<OrderLine>& lines, const QString& designation) {
+    // The stock each item has once every line is given back.
+    QHash<QString, double> givenBack, available;
+    for (const OrderLine& line : lines)
+        if (const std::optional<double> quantity = LineQuantity(line.quantity, false))
+            givenBack[KeyOf(line.itemId)] += *quantity;
+    QList<TicketLine> ticket;
+    bool quantityTold = false;
+    for (const OrderLine& line : lines) {
+        const std::optional<double> quantity = LineQuantity(line.quantity, false);
+        if (!quantity) {
+            if (!std::exchange(quantityTold, true)) ShowQuantityMessage(line.quantity, false);
+            continue;
+        }
+        main.Text1->setText(line.itemId);
+        {
+            auto item = OpenInventory();
+            if (!item->FindFirstKey(QStringLiteral("ItemID"), line.itemId)) {
+                item.Close();
+                main.OfferUnknownItem(line.itemId);
+                continue;
+            }
+            FillItemFields(main.ItemFields, item.rs());
+            const QString key = KeyOf(line.itemId);
+            if (!available.contains(key)) available.insert(key, item->Number(QStringLiteral("stock")) + givenBack.value(key));
+            double& stock = available[key];
+            WarnAboutStock(item.rs(), stock);
+            if (!item->YesNo(QStringLiteral("dtq"))) {
+                if (stock < *quantity) continue;
+                stock -= *quantity;
+            }
+        }
+        main.ClassRates();
+        TicketLine ticketLine = main.MakeTicketLine(*quantity);
+        ticketLine.orderTable = designation;
+        ticket << ticketLine;
+    }
+    main.Text1->clear();
+    main.Text7->setText(QStringLiteral("1"));
+    return ticket;
+}
+
 }  // namespace
 
-void CheckOutOrderLines(const QList<OrderLine>& lines, const QString& designation, const QString& waiter) {
-    ChangeStockOf(lines, +1);
-    SaleFromTable = true;
-    SaleTableName = designation;
+bool CheckOutOrderLines(const QList<OrderLine>& lines, const QString& designation, const QString& waiter) {
     Form1& main = screen<Form1>();
-    QList<OrderLine> refused;
-    for (const OrderLine& line : lines)
-        if (!RingUp(main, line)) refused << line;
-    if (!refused.isEmpty()) ChangeStockOf(refused, -1);
+    AutoCompleteArmed = false;  // the item box is written, not typed
+    const QList<TicketLine> ticket = RingUpLines(main, lines, designation);
+    AutoCompleteArmed = AutoCompleteEnabled;
+    bool stored = false;
+    RunHandler([&] {
+        // The whole order reaches the ticket, marked as the designation's,
+        // in one change of the register's file, or none of it does.
+        ChangeTicket([&](TicketChange& change) {
+            int number = change.Local().SelectValue(QStringLiteral("SELECT count(*) FROM SalesGrid")).toInt();
+            for (const TicketLine& line : ticket) AppendTicketLine(change.Local(), ++number, line);
+        });
+        stored = true;
+    });
+    if (!stored) return false;
+    SaleFromTable = true;
+    SaleTableName = GuestCheckTableName = designation;
+    main.ShowStoredTicket();
     CurrentEmployeeNumber = waiter;
-    GuestCheckTableName = designation;
+    return true;
 }
 
 // The placed lines of the designation, in stored order.
@@ -92,7 +132,7 @@ void Form53::ImgCom66_Click() {
     if (!FreeTicketForGuestCheck()) return;
     ShowAsWorkingLines(lines);
     if (lines.isEmpty()) return;  // the ticket is empty, the screen stays
-    CheckOutOrderLines(lines, TrimSpaces(Text3->text()), TrimSpaces(Text4->text()));
+    if (!CheckOutOrderLines(lines, TrimSpaces(Text3->text()), TrimSpaces(Text4->text()))) return;
     ShowMainScreenAfter({this, &screen<Form51>()});
 }
 

@@ -12,12 +12,17 @@
 
 namespace qv {
 
-// The placement took each line's stock and item entry takes it again, so
-// every line's stock is first given back (all in one transaction), then each
-// line is rung up with its stored quantity. A line that item entry does not
-// ring up (short stock, an item gone) has its stock taken off again: it stays
-// placed, and placed stock is counted once. Sets the sale's marks: the ticket
-// is the designation's, and the waiter is the sale's clerk.
-void CheckOutOrderLines(const QList<OrderLine>& lines, const QString& designation, const QString& waiter);
+// The placement took each line's stock and the register's item entry would
+// take it again, so the register gives every line's stock back before it
+// rings the lines up: the stock is the same afterwards. The lines item
+// entry takes (its messages and questions come first) reach the ticket
+// together, each marked as the designation's, in one change of the
+// register's file, so that the finished sale removes exactly these lines
+// from TableGrid and a register stopped on the way leaves all or none. A
+// line it does not take (short stock, an item gone, a stored quantity that
+// is none) stays placed with its stock. Sets the sale's marks and the
+// waiter as the sale's clerk. False, with the failure shown and the ticket
+// as it was, when the register's file could not take the lines.
+bool CheckOutOrderLines(const QList<OrderLine>& lines, const QString& designation, const QString& waiter);
 
 }  // namespace qv

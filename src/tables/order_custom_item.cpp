@@ -78,7 +78,7 @@ std::optional<CustomOrder> AskCustomOrder(const CustomItemTexts& texts, bool sec
     const std::optional<QString> description = AskText(texts.description);
     if (!description) return std::nullopt;
     order.description = description->left(kCustomDescriptionLength);
-    const std::optional<double> price = AskNumber(texts.price);
+    const std::optional<double> price = AskSalePrice(texts.price);
     if (!price) return std::nullopt;
     order.price = *price;
     const std::optional<double> rate1 = AskNumber(texts.rate1);

@@ -26,7 +26,7 @@ void StoreOrderLines(const QList<PlacedLine>& lines, const QString& designation,
 
 // Adds `change` to the stock of the first Inventory row of the item (found
 // trimmed and upper-cased) that tracks its stock; nothing when none does.
-// Placing takes a line's stock this way, and a check-out gives it back.
+// Placing takes a line's stock this way.
 void ChangeTrackedStock(Recordset& inventory, const QString& item, double change);
 
 // Called with "stock-taken" and "line-appended" as each line is stored (a

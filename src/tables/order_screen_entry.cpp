@@ -37,10 +37,11 @@ void Form53::Text1_KeyPress(int& keyAscii) {
     // Entering after viewing the placed order starts a new placement, with
     // quantity 1 whatever "Qty." held.
     if (vieword) StartNewOrder();
-    // A quantity that is no number would reach the placed line as it stands:
-    // it is refused, and both boxes keep their text to be corrected.
-    if (!ParseNumber(Text7->text())) {
-        ShowQuantityMessage();
+    // A quantity that is no number, none above 0 or one too large would
+    // reach the placed line and the kitchen as it stands: it is refused, and
+    // both boxes keep their text to be corrected.
+    if (!LineQuantity(Text7->text(), false)) {
+        ShowQuantityMessage(Text7->text(), false);
         return;
     }
     // A failure is shown; the boxes are ready for the next item all the same.
@@ -53,7 +54,7 @@ void Form53::Text7_KeyPress(int& keyAscii) { Text1_KeyPress(keyAscii); }
 
 void Form53::EnterItem() {
     const QString typed = Text1->text();
-    const double quantity = ParseNumber(Text7->text()).value_or(0);
+    const double quantity = LineQuantity(Text7->text(), false).value_or(0);
     QString description;
     bool refused = false;
     {

@@ -170,7 +170,7 @@ void Form36::ImgCom66_Click() {
         line.itemId = List8->item(i)->text();
         lines << line;
     }
-    CheckOutOrderLines(lines, TrimSpaces(Text3->text()), TrimSpaces(Text4->text()));
+    if (!CheckOutOrderLines(lines, TrimSpaces(Text3->text()), TrimSpaces(Text4->text()))) return;
     Unload();
     for (Screen* s : std::initializer_list<Screen*>{&screen<Form53>(), &screen<Form51>()})
         if (s->IsLoaded()) s->Unload();

@@ -28,25 +28,6 @@ constexpr int kLines = 20;
 
 class SaleStoringTest : public test::DataFolderTest {
 protected:
-    // A register's data folder under the test's folder, made as a first start.
-    QString MakeRegister(const QString& name) {
-        const QString dir = FilePath(name);
-        QDir().mkpath(dir);
-        SetDataFolder(dir);
-        InitialiseDataFolder();
-        CloseAllConnections();
-        return dir;
-    }
-    // A shared database file of its own with its settings row.
-    QString MakeSharedFile() {
-        const QString path = FilePath("shared.mdb");
-        CreateDatabaseFile(path, schema::MainTables(), schema::MainIndexes());
-        auto db = OpenDatabase(path);
-        if (!db.db().SelectValue("SELECT count(*) FROM Setup").toInt())
-            db.db().Execute("INSERT INTO Setup (invnum, CustNum) VALUES (0, 0)");
-        CloseAllConnections();
-        return path;
-    }
     // Runs a register process to its end (or its death); returns its exit.
     static QProcess::ExitStatus Run(const QStringList& args, int* code = nullptr) {
         QProcess p;
@@ -339,7 +320,7 @@ TEST_F(SaleStoringTest, ASettledSaleTakesOnlyItsOwnLinesOffTheTicket) {
             for (const TicketEdit& e : c.edits) {
                 if (e.what == E::kRing) RingNewLines(e.n, rung);
                 if (e.what == E::kDelete) DeleteLine(e.n);
-                if (e.what == E::kClear) RemoveTicketLines(false);
+                if (e.what == E::kClear) RemoveTicketLines();
             }
             CloseAllConnections();
             ASSERT_TRUE(QFile::rename(away, shared));

@@ -124,6 +124,7 @@ TEST_F(ItemEntryTest, OnlyANumberAndANumericQuantityRingUp) {
     const QString quantityMessage =
         "Restaurant Quorvel: Make sure the quantity field has a numeric value entered!\rIf using a Barcode scaner, "
         "make sure the cursor is in the \"Item #:\" field before scanning!";
+    const QString beyond = "Restaurant Quorvel: The quantity must lie between -1000000 and 1000000!";
     const struct {
         const char* name;
         const char* item;
@@ -136,6 +137,10 @@ TEST_F(ItemEntryTest, OnlyANumberAndANumericQuantityRingUp) {
         {"empty quantity and Enter", "Q1", "", 13, {}, false},
         {"a quantity of 2x: any key", "Q1", "2x", '5', {quantityMessage}, false},
         {"a quantity of 2x: Enter", "Q1", "2x", 13, {quantityMessage}, false},
+        // A number no line takes: its amount would leave totals that are no amounts.
+        {"a quantity of 1e308: Enter", "Q1", "1e308", 13, {beyond}, true},
+        {"a quantity of -99999999999999999999: Enter", "Q1", "-99999999999999999999", 13, {beyond}, true},
+        {"a quantity of 1e308: another key", "Q1", "1e308", 'a', {}, true},
         {"a valid number and another key", "Q1", "1", 'a', {}, true},
         {"a valid number and Backspace", "Q1", "1", 8, {}, false},
     };

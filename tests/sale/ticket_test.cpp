@@ -329,5 +329,24 @@ TEST_F(TicketTest, ClearEmptiesTheBoxesAndClearAllTheTicket) {
     EXPECT_TRUE(RecordedMsgBoxes().isEmpty()) << Messages().join("\n").toStdString();
 }
 
+// A register's file of an earlier version keeps its ticket without the
+// table mark: the next start gives it the mark's column, and the lines stay
+// the register's own.
+TEST_F(TicketTest, ATicketOfAnEarlierVersionsFileIsShownAndClearedAsTheRegistersOwn) {
+    AddItem({.id = "OLD", .stock = 10});
+    Ring("OLD", "3");
+    {
+        auto t = OpenLocalSalesGrid();
+        t.db().Execute("ALTER TABLE SalesGrid DROP COLUMN OrderTable");
+    }
+    RestartMainScreen();
+    EXPECT_EQ(LineNumbers(), QList<int>{1});
+    EXPECT_EQ(F().LineCounter, 1);
+    EXPECT_FALSE(SaleFromTable);
+    F().ImgCom3_Click();
+    EXPECT_TRUE(Lines().isEmpty());
+    EXPECT_DOUBLE_EQ(Stock("OLD"), 10);
+}
+
 }  // namespace
 }  // namespace qv

@@ -5,6 +5,7 @@
 
 #include "db/database.h"
 #include "db/first_run.h"
+#include "db/schema.h"
 #include "ui/globals.h"
 #include "platform/data_folder.h"
 
@@ -47,6 +48,25 @@ void DataFolderTest::SetUp() {
     CopyFolder(tmpl, dir_.path());
     SetDataFolder(dir_.path());
     ResetGlobals();
+}
+
+QString DataFolderTest::MakeRegister(const QString& name) {
+    const QString dir = FilePath(name);
+    QDir().mkpath(dir);
+    SetDataFolder(dir);
+    InitialiseDataFolder();
+    CloseAllConnections();
+    return dir;
+}
+
+QString DataFolderTest::MakeSharedFile() {
+    const QString path = FilePath(QStringLiteral("shared.mdb"));
+    CreateDatabaseFile(path, schema::MainTables(), schema::MainIndexes());
+    auto db = OpenDatabase(path);
+    if (!db.db().SelectValue(QStringLiteral("SELECT count(*) FROM Setup")).toInt())
+        db.db().Execute(QStringLiteral("INSERT INTO Setup (invnum, CustNum) VALUES (0, 0)"));
+    CloseAllConnections();
+    return path;
 }
 
 void DataFolderTest::TearDown() {

@@ -16,6 +16,13 @@ protected:
     QString Folder() const { return dir_.path(); }
     QString FilePath(const QString& name) const { return dir_.path() + QLatin1Char('/') + name; }
 
+    // Another register's data folder under the test's folder, made as a
+    // first start makes it; the data folder is set to it.
+    QString MakeRegister(const QString& name);
+    // A shared database file of its own (shared.mdb in the test's folder),
+    // with its settings row.
+    QString MakeSharedFile();
+
 private:
     QTemporaryDir dir_;
 };

@@ -58,12 +58,15 @@ protected:
     }
 
     // What the order screen's " Print a Table Receipt" does before the
-    // check: the table's order lines on the ticket without prompts or stock
-    // change, the waiter and the table for the header.
+    // check: the ticket marked as the table's, the table's order lines on it
+    // without prompts or stock change, the waiter and the table for the
+    // header.
     static void PutTableOnTicket(const QString& table) {
         TableReceiptMode = true;
         SaleDate = ShortDate(Now().date());
         SaleTime = LongTime(Now().time());
+        SaleFromTable = true;
+        SaleTableName = table;
         for (auto t = OpenTableGrid(); !t->Eof(); t->MoveNext()) {
             if (t->Text("table").trimmed() != table) continue;
             F().Text7->setText(t->Text("qty"));
@@ -201,13 +204,14 @@ TEST_F(GuestCheckTest, AnOpenRegisterSaleIsNeverSwallowed) {
 // A ticket that holds a table's checked-out lines is the table's: it leaves
 // without a question, and its lines keep the stock their order took.
 TEST_F(GuestCheckTest, ATablesCheckedOutLinesLeaveWithoutAQuestion) {
-    Ring("BURGER", "2");
-    SaleFromTable = true;
-    SaleTableName = "Table 4";
+    PutTableOnTicket("Table 4");
+    TableReceiptMode = false;
+    ASSERT_EQ(Lines().size(), 2);
     EXPECT_TRUE(FreeTicketForGuestCheck());
     EXPECT_TRUE(questions.isEmpty());
     EXPECT_TRUE(Lines().isEmpty());
-    EXPECT_EQ(Stock("BURGER"), 98);
+    EXPECT_EQ(Stock("BURGER"), 100);
+    EXPECT_EQ(Stock("BEER"), 100);
     EXPECT_FALSE(SaleFromTable);
     EXPECT_TRUE(SaleTableName.isEmpty());
 }

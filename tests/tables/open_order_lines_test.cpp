@@ -114,13 +114,40 @@ TEST_F(OpenOrderLinesTest, APaidSaleRemovesOneLinePerTicketLineOfItsTableOnly) {
     Add("Table 4", "1", "BEER");
     Add("Table 4", "1", "BURGER");
     Add("Table 9", "1", "BURGER");
-    SaleTableName = "Table 4";
-    // Two beers paid once, one burger; a soda that the table never ordered.
-    RemovePaidTableLines(Db(), {{1, "BEER", 2}, {2, "BURGER", 1}, {3, "SODA", 1}});
+    // Two beers paid once, one burger; a soda rung up at the register, which
+    // the table never ordered, takes nothing.
+    const QString table = "Table 4";
+    RemovePaidTableLines(Db(), {{.number = 1, .itemId = "BEER", .quantity = 2, .orderTable = table},
+                                {.number = 2, .itemId = "BURGER", .quantity = 1, .orderTable = table},
+                                {.number = 3, .itemId = "SODA", .quantity = 1}});
     EXPECT_EQ(Rows(), (QStringList{"1|Table 4|2|BEER|W1", "1|table 4|2|BEER|W1", "1|Table 4|1|BEER|W1",
                                    "1|Table 9|1|BURGER|W1"}));
     EXPECT_FALSE(RemoveOrderLine(Db(), "Table 4", "1", "beer"));
     EXPECT_TRUE(RemoveOrderLine(Db(), "Table 4", "1", "BEER"));
+}
+
+// A table's line that its order no longer holds (paid or changed at another
+// register) stops the removal: the caller's transaction stores nothing.
+TEST_F(OpenOrderLinesTest, ATableLineTheOrderNoLongerHoldsIsRefused) {
+    Add("Table 4", "2", "BEER");
+    const struct {
+        const char* name;
+        SoldLine line;
+    } cases[] = {
+        {"another quantity", {.itemId = "BEER", .quantity = 1, .orderTable = "Table 4"}},
+        {"another item", {.itemId = "WINE", .quantity = 2, .orderTable = "Table 4"}},
+        {"another order", {.itemId = "BEER", .quantity = 2, .orderTable = "Table 5"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_THROW(RemovePaidTableLines(Db(), {c.line}), TableOrderChanged);
+    }
+    // Two lines where the order holds one.
+    const SoldLine beer{.itemId = "BEER", .quantity = 2, .orderTable = "Table 4"};
+    Db().BeginTrans();
+    EXPECT_THROW(RemovePaidTableLines(Db(), {beer, beer}), TableOrderChanged);
+    Db().Rollback();
+    EXPECT_EQ(Rows(), QStringList{"1|Table 4|2|BEER|W1"});
 }
 
 }  // namespace

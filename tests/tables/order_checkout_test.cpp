@@ -7,6 +7,7 @@
 #include <QListWidget>
 
 #include "completion/roll_receipt.h"
+#include "dialogs/input_boxes.h"
 #include "db/table_openers.h"
 #include "order_fixture.h"
 #include "platform/printer.h"
@@ -207,6 +208,145 @@ TEST_F(OrderCheckoutTest, ATableReceiptOfAnEmptyOrderPrintsNothing) {
     EXPECT_TRUE(O().Visible());
     EXPECT_TRUE(OrderLines().isEmpty());
     EXPECT_FALSE(TableReceiptMode);
+}
+
+// A register stopped after a check-out starts again with the table's ticket:
+// the ticket is still the table's sale, whatever ends it.
+TEST_F(OrderCheckoutTest, ACheckedOutTicketIsStillTheTablesAfterARestart) {
+    const struct {
+        const char* name;
+        void (*end)();
+        QStringList placed;  // afterwards
+    } cases[] = {
+        {"TENDER sells the table's lines", [] { Tender(); }, {}},
+        {"Clear All gives no stock back: the lines stay placed", [] { screen<Form1>().ImgCom3_Click(); },
+         {"2 BURGER", "1 PIE"}},
+        {"Check Out again takes them once", [] {
+             OpenForSeat("12");
+             O().ImgCom66_Click();
+             Tender();
+         }, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sql("DELETE FROM TableGrid");
+        Sql("UPDATE Inventory SET stock = 10 WHERE ItemID = 'BURGER'");
+        Sql("UPDATE Inventory SET stock = 4 WHERE ItemID = 'PIE'");
+        OpenForSeat("12");
+        PlaceOrder({"2 BURGER", "1 PIE"});
+        O().ImgCom66_Click();
+        ASSERT_EQ(Ticket(), (QStringList{"2 BURGER", "1 PIE"}));
+        // The program stops: what it held in memory is gone.
+        ResetScreens();
+        ResetGlobals();
+        test::StartMainScreenWithoutPasswords();
+        EXPECT_EQ(Ticket(), (QStringList{"2 BURGER", "1 PIE"}));
+        EXPECT_TRUE(SaleFromTable);
+        EXPECT_EQ(SaleTableName, "12");
+        EXPECT_EQ(GuestCheckTableName, "12");
+        PrintRecording().Clear();
+        c.end();
+        EXPECT_TRUE(Ticket().isEmpty());
+        EXPECT_EQ(Placed(), c.placed);
+        EXPECT_EQ(Stock("BURGER"), 8) << "counted once, from its placement";
+        EXPECT_EQ(Stock("PIE"), 3);
+        if (c.placed.isEmpty()) EXPECT_TRUE(test::PrintedTexts().contains("For: 12"));
+    }
+    auto t = OpenInvoice();
+    EXPECT_EQ(t.db().SelectValue("SELECT count(*) FROM \"Cross\"").toInt(), 4) << "two sales of two lines";
+}
+
+// Lines rung up by hand beside a table's checked-out lines are the
+// register's own: another check-out asks before it drops them, saying what
+// becomes of each kind, and their stock comes back; the table's lines stay
+// placed with theirs. Deleting a table's line gives nothing back either.
+TEST_F(OrderCheckoutTest, HandRungLinesBesideATablesLinesAreNeverDroppedWithoutAQuestion) {
+    PlaceOrder({"2 BURGER"});
+    OpenForSeat("14");
+    PlaceOrder({"1 PIE"});
+    OpenForSeat("12");
+    O().ImgCom66_Click();
+    RingAtRegister("PIE", "2");
+    ASSERT_EQ(Stock("PIE"), 1);
+    ASSERT_EQ(Ticket(), (QStringList{"2 BURGER", "2 PIE"}));
+
+    OpenForSeat("14");
+    AnswerYesNo(false);
+    O().ImgCom66_Click();
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions.first().contains("The items rung up at the register go back to stock; the lines of \"12\" "
+                                           "stay ordered for it"))
+        << questions.first().toStdString();
+    EXPECT_EQ(Ticket(), (QStringList{"2 BURGER", "2 PIE"})) << "No keeps both";
+    EXPECT_TRUE(O().Visible());
+
+    AnswerYesNo(true);
+    O().ImgCom66_Click();
+    EXPECT_EQ(questions.size(), 2);
+    EXPECT_EQ(Ticket(), QStringList{"1 PIE"}) << "table 14's order";
+    EXPECT_EQ(Stock("PIE"), 3) << "the hand-rung pies back in stock";
+    EXPECT_EQ(Stock("BURGER"), 8);
+    EXPECT_EQ(Placed("12"), QStringList{"2 BURGER"});
+
+    // Delete a line: the table's line leaves the ticket, its stock stays taken.
+    Form1& main = screen<Form1>();
+    main.Text6->setText("1");
+    main.ImgCom2_Click();
+    EXPECT_TRUE(Ticket().isEmpty());
+    EXPECT_EQ(Stock("PIE"), 3);
+    EXPECT_EQ(Placed("14"), QStringList{"1 PIE"});
+}
+
+// A table paid or changed at another register after this one checked it
+// out is not sold again: the sale is refused before any payment (or, when
+// it changes while the payment is asked, when the sale is stored); nothing
+// is stored, no drawer opens, the ticket stays as it was.
+TEST_F(OrderCheckoutTest, ATablePaidOrChangedElsewhereIsNotSoldAgain) {
+    const QString told = "was paid or changed at another register";
+    const struct {
+        const char* name;
+        const char* elsewhere;  // SQL another register's work comes to
+        bool whileAsked;        // done while the cash is asked
+        qsizetype prompts;
+    } cases[] = {
+        {"paid", "DELETE FROM TableGrid WHERE \"table\" = '12'", false, 0},
+        {"one line paid by a split", "DELETE FROM TableGrid WHERE ItemID = 'PIE'", false, 0},
+        {"moved to another table", "UPDATE TableGrid SET \"table\" = '15'", false, 0},
+        {"paid while the cash is asked", "DELETE FROM TableGrid WHERE \"table\" = '12'", true, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sql("DELETE FROM TableGrid");
+        OpenForSeat("12");
+        PlaceOrder({"2 BURGER", "1 PIE"});
+        O().ImgCom66_Click();
+        ClearRecordedMsgBoxes();
+        QStringList prompts;
+        if (c.whileAsked) {
+            const QString sql = QLatin1String(c.elsewhere);
+            WhenModal("Form43", [&prompts, sql](Screen& s) {
+                prompts << "asked";
+                Sql(sql);
+                static_cast<InputBoxScreen&>(s).ImgCom72_Click();
+            });
+        } else {
+            Sql(QLatin1String(c.elsewhere));
+        }
+        screen<Form1>().TenderSale();
+        EXPECT_EQ(prompts.size(), c.prompts);
+        const QStringList shown = Messages();
+        ASSERT_EQ(shown.size(), 1) << shown.join(" / ").toStdString();
+        EXPECT_TRUE(shown.first().contains(told)) << shown.first().toStdString();
+        EXPECT_EQ(Ticket(), (QStringList{"2 BURGER", "1 PIE"}));
+        auto t = OpenInvoice();
+        EXPECT_EQ(t.db().SelectValue("SELECT count(*) FROM Invoice").toInt(), 0);
+        t.Close();
+        screen<Form1>().ImgCom3_Click();
+        EXPECT_EQ(Stock("BURGER"), 8) << "the table's lines keep the stock their placement took";
+        EXPECT_EQ(Stock("PIE"), 3);
+        Sql("UPDATE Inventory SET stock = 10 WHERE ItemID = 'BURGER'");
+        Sql("UPDATE Inventory SET stock = 4 WHERE ItemID = 'PIE'");
+    }
 }
 
 class SplitBillTest : public OrderCheckoutTest {

@@ -162,6 +162,19 @@ TEST_F(OrderCustomItemTest, ANumberOfTheShopsOwnItemsIsRefusedAndAskedAgain) {
     EXPECT_EQ(OrderLines(), (QStringList{"1|1|Fizz|FIZZ", "2|1| - lemon|- LEMON"}));
 }
 
+// The sale price follows the rule of a line's quantity: a number above 0 and
+// no larger than the largest a line takes; anything else is told and asked
+// again, so that no order line is priced below nothing or beyond adding up.
+TEST_F(OrderCustomItemTest, ASalePriceIsAboveZeroAndWithinTheLargestALineTakes) {
+    const QString refused = "Error: The sale price must be above 0 and at most 1000000!";
+    Run({"misc", "Misc", "-2", "0", "1e308", "99999999999999999999", "nan", "12.50", "0", "0", "0"});
+    EXPECT_EQ(prompts, (QStringList{kName, kDescription, kPrice, kPrice, kPrice, kPrice, kPrice, kPrice, kRate1,
+                                    kRate2, kCount}));
+    EXPECT_EQ(Messages(), (QStringList{refused, refused, refused, refused})) << "letters are asked again, as before";
+    EXPECT_EQ(Items(), QStringList{"MISC|Misc|12.5|CUSTOM|1|0"});
+    EXPECT_EQ(OrderLines(), QStringList{"1|1|Misc|MISC"});
+}
+
 TEST_F(OrderCustomItemTest, OnAViewedOrderTheCustomLineStartsANewPlacement) {
     AddOrderLine("12", "1", "BEER", "7");
     AddItem({.id = "BEER", .description = "Beer"});

@@ -15,6 +15,7 @@
 #include "inventory/item_editor.h"
 #include "mainscreen/passwords.h"
 #include "order_fixture.h"
+#include "support/query_rows.h"
 #include "tables/floor_view.h"
 #include "tables/open_orders_list.h"
 #include "tables/phone_orders.h"
@@ -40,6 +41,7 @@ protected:
     static const inline QString kEmpty =
         "LOW STOCK !: Your stock quantity is 0 for this item!\r\nPlease go to \"Inventory\" and add quantity "
         "for\r\nthis item or mark it as \"Do not track quantity\"!";
+    static const inline QString kAboveZero = "Restaurant Quorvel: The quantity must be above 0 and at most 1000000!";
     static const inline QString kQuantity =
         "Restaurant Quorvel: Make sure the quantity field has a numeric value entered!\rIf using a Barcode "
         "scaner, make sure the cursor is in the \"Item #:\" field before scanning!";
@@ -63,7 +65,7 @@ TEST_F(OrderEntryTest, EnterAppendsALineByTheStockRulesAndWritesNothing) {
         {"case and outer blanks do not count", "abc12 ", "1", {}, "Burger|ABC12", true},
         {"no stock with its alert: both warnings, refused", "EMPTY", "1", {kLow, kEmpty}, "", true},
         {"short tracked stock: refused without a word", "THREE", "5", {}, "", true},
-        {"no stock, quantity 0: warned, entered", "ZERO", "0", {kEmpty}, "Zero|ZERO", true},
+        {"no stock, quantity 0: refused", "ZERO", "0", {kAboveZero}, "", false},
         {"untracked stock below 0", "FREE", "1", {}, "Free|FREE", true},
         {"a quantity typed with a blank keeps it", "THREE", " 2", {}, "Three|THREE", true},
         {"an empty quantity: nothing", "THREE", "", {}, "", false},
@@ -88,7 +90,7 @@ TEST_F(OrderEntryTest, EnterAppendsALineByTheStockRulesAndWritesNothing) {
         EXPECT_EQ(O().Text7->text(), c.boxesReset ? "1" : c.qty);
     }
     // The same item again is tested against the same stock: nothing was taken.
-    Enter("ZERO", "0");
+    Enter("THREE", "3");
     EXPECT_EQ(OrderLines().size(), lines + 1);
     auto t = OpenInventory();
     EXPECT_TRUE(t->FindFirst("ItemID = 'THREE'"));
@@ -96,6 +98,38 @@ TEST_F(OrderEntryTest, EnterAppendsALineByTheStockRulesAndWritesNothing) {
     t.Close();
     auto grid = OpenTableGrid();
     EXPECT_EQ(grid->RecordCount(), 0);
+}
+
+// A table orders no returns and no slips of the finger: a quantity is a
+// number above 0 and at most the largest a line of the sale screen takes.
+// Whatever is refused never reaches the order, its stock or the kitchen.
+TEST_F(OrderEntryTest, AQuantityIsAboveZeroAndWithinTheLargestALineTakes) {
+    AddItem({.id = "CHEESE", .description = "Cheeseburger", .stock = 3000000});
+    const struct {
+        const char* qty;
+        QString message;  // empty: entered
+    } cases[] = {
+        {"-2", kAboveZero}, {"0", kAboveZero}, {"-0.5", kAboveZero},
+        {"1e308", kAboveZero}, {"99999999999999999999", kAboveZero}, {"1000000.5", kAboveZero},
+        {"letters", kQuantity}, {"inf", kQuantity},
+        {"0.5", ""}, {"1000000", ""}, {"2", ""},
+    };
+    QStringList entered;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.qty);
+        ClearRecordedMsgBoxes();
+        Enter("CHEESE", c.qty);
+        EXPECT_EQ(Messages(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
+        if (c.message.isEmpty()) entered << c.qty;
+        EXPECT_EQ(O().List2->count(), entered.size());
+        EXPECT_EQ(O().Text7->text(), c.message.isEmpty() ? "1" : c.qty) << "a refused quantity stays to be corrected";
+    }
+    SetPrinters("none", "none", "none");
+    O().ImgCom71_Click();
+    auto grid = OpenTableGrid();
+    EXPECT_EQ(test::RowTexts(grid.db(), "SELECT qty FROM TableGrid ORDER BY rowid"), entered);
+    grid.Close();
+    EXPECT_EQ(Stock("CHEESE"), 3000000 - 1000002.5);
 }
 
 TEST_F(OrderEntryTest, EnterInTheQuantityBoxOrOnTheFloatingKeyboardEntersTheSameWay) {
