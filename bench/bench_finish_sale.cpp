@@ -7,7 +7,8 @@
 // its own (read, raised, committed), then in one transaction the ticket's 20
 // lines read, the walk-in customer found, the invoice and its lines stored
 // and the ticket emptied, and the invoice read back by number. Both start
-// from 20 lines on the ticket, rung up outside the timing.
+// from 20 lines on the ticket, rung up outside the timing. And storing a sale
+// beside no customers and beside 100,000, with SQLite's figure beside it.
 //   build/bench/bench_finish_sale
 
 #include <sqlite3.h>
@@ -30,6 +31,28 @@
 namespace {
 
 constexpr int kLines = 20;
+
+// The database file opened by SQLite alone, as the program's own figures'
+// yardstick: full synchronous commits, statements prepared once.
+struct RawFile {
+    sqlite3* db = nullptr;
+    QList<sqlite3_stmt*> statements;
+    explicit RawFile(const QString& file) {
+        sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_busy_timeout(db, 5000);
+        sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    }
+    ~RawFile() {
+        for (sqlite3_stmt* st : statements) sqlite3_finalize(st);
+        sqlite3_close(db);
+    }
+    sqlite3_stmt* Prepare(const char* sql) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+        statements << st;
+        return st;
+    }
+};
 
 struct Register {
     QTemporaryDir dir;
@@ -122,16 +145,9 @@ void BM_FinishCashSale(benchmark::State& state) {
 void BM_SqliteStoreAndReadSale(benchmark::State& state) {
     TheRegister();
     EnsurePastInvoices(long(state.range(0)));
-    const QString file = qv::OpenDatabase(qv::DatabasePath).db().Path();
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_busy_timeout(db, 5000);
-    sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-    auto prepare = [db](const char* sql) {
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
-        return st;
-    };
+    RawFile raw(qv::OpenDatabase(qv::DatabasePath).db().Path());
+    sqlite3* db = raw.db;
+    const auto prepare = [&raw](const char* sql) { return raw.Prepare(sql); };
     auto run = [](sqlite3_stmt* st) {
         while (sqlite3_step(st) == SQLITE_ROW) {
         }
@@ -221,14 +237,119 @@ void BM_SqliteStoreAndReadSale(benchmark::State& state) {
     }
     sqlite3_bind_int64(raiseCounter, 1, counterBefore);
     run(raiseCounter);
-    for (sqlite3_stmt* st : {ringUp, readCounter, raiseCounter, readTicket, walkIn, addInvoice, addLine, emptyTicket,
-                             readInvoice, readLines, forget, forgetLines})
-        sqlite3_finalize(st);
-    sqlite3_close(db);
 }
 void Runs(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMillisecond)->Iterations(50)->Repetitions(5)->ReportAggregatesOnly(true);
 }
+
+// ---- storing a sale beside the shop's customers ----
+// A sale without customer data is stored with the walk-in customer, found by
+// its last name "None". Shops take their customer file over from elsewhere
+// before their first sale, so the walk-in customer is the last row: with
+// 100,000 customers before it (names as a shop's, accented ones among them)
+// storing a sale must cost no more than 1.2 times its cost with none.
+
+struct CustomerShop {
+    QTemporaryDir dir;
+    explicit CustomerShop(int customers) {
+        qv::SetDataFolder(dir.path());
+        qv::InitialiseDataFolder();
+        auto file = qv::OpenDatabase(qv::DatabasePath);
+        qv::Database& db = file.db();
+        qv::InOneTransaction(db, [&] {
+            db.Execute(QStringLiteral(
+                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?1),"
+                           " first(k, name) AS (VALUES (0, 'Łukasz'), (1, 'Thị'), (2, 'Anne-Marie'), (3, 'José'),"
+                           " (4, 'Ødegaard'), (5, 'Chloé'), (6, 'John')),"
+                           " last(k, name) AS (VALUES (0, 'Dvořák'), (1, 'Nguyễn'), (2, 'Smith'), (3, 'Müller'),"
+                           " (4, 'O''Brien'), (5, 'García'), (6, 'Nonet'), (7, 'Noneman'))"
+                           " INSERT INTO Customer (customerid, FName, Lname, home, Email, Comments)"
+                           " SELECT i, first.name, last.name || ' ' || i, '555-' || i, 'c' || i || '@example.com',"
+                           " 'none' FROM n JOIN first ON first.k = i % 7 JOIN last ON last.k = i % 8"),
+                       {customers});
+            db.Execute(QStringLiteral("UPDATE Setup SET CustNum = ?1"), {customers});
+        });
+    }
+};
+
+// The ticket of 20 lines, written as item entry writes them.
+void PutTwentyLinesOnTicket() {
+    auto t = qv::OpenLocalSalesGrid();
+    qv::Database& db = t.db();
+    qv::InOneTransaction(db, [&] {
+        for (int line = 1; line <= kLines; ++line)
+            db.Execute(QStringLiteral("INSERT INTO SalesGrid (itemno, ItemID, Description, qty, price, tax, tax2)"
+                                      " VALUES (?1, ?2, 'Dish of the house', 1, 3.5, 7, 0)"),
+                       {line, QStringLiteral("DISH%1").arg(line)});
+    });
+}
+
+void BM_StoreSaleBesideCustomers(benchmark::State& state) {
+    CustomerShop shop(int(state.range(0)));
+    qv::PaymentText = QStringLiteral("Cash");
+    long number = 1;
+    PutTwentyLinesOnTicket();
+    qv::StoreSale(number, true);  // the walk-in customer, made by the first sale
+    for (auto _ : state) {
+        state.PauseTiming();
+        PutTwentyLinesOnTicket();
+        state.ResumeTiming();
+        const QList<qv::SoldLine> sold = qv::StoreSale(++number, true);
+        if (sold.size() != kLines) state.SkipWithError("the sale was not stored");
+    }
+    qv::CloseAllConnections();
+}
+
+// SQLite alone on the same file: the walk-in customer looked up, the invoice
+// and its lines stored and the ticket emptied, in one transaction.
+void BM_SqliteStoreSaleBesideCustomers(benchmark::State& state) {
+    CustomerShop shop(int(state.range(0)));
+    {
+        PutTwentyLinesOnTicket();
+        qv::StoreSale(1, true);  // the walk-in customer, made by the first sale
+    }
+    const QString file = qv::OpenDatabase(qv::DatabasePath).db().Path();
+    qv::CloseAllConnections();
+    RawFile raw(file);
+    sqlite3* db = raw.db;
+    const auto prepare = [&raw](const char* sql) { return raw.Prepare(sql); };
+    sqlite3_stmt* walkIn = prepare(
+        "SELECT customerid FROM Customer WHERE trim(Lname) = 'None' COLLATE BINARY ORDER BY rowid LIMIT 1");
+    sqlite3_stmt* addInvoice = prepare(
+        "INSERT INTO Invoice (invoiceid, Date, Time, salesperson, register, locationorsource, payment)"
+        " VALUES (?1, '2024-05-01', '12:00:00', 'none', 'REG1', 'none', 'Cash')");
+    sqlite3_stmt* addLine = prepare(
+        "INSERT INTO \"Cross\" (invoiceid, lineid, ItemID, qty, price, tax, tax2, customerid)"
+        " VALUES (?1, ?2, ?3, 1, 3.5, '7', '0', ?4)");
+    qint64 number = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        PutTwentyLinesOnTicket();
+        qv::CloseAllConnections();
+        state.ResumeTiming();
+        ++number;
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        if (sqlite3_step(walkIn) != SQLITE_ROW) state.SkipWithError("no walk-in customer");
+        const qint64 customer = sqlite3_column_int64(walkIn, 0);
+        sqlite3_reset(walkIn);
+        sqlite3_bind_int64(addInvoice, 1, number);
+        sqlite3_step(addInvoice);
+        sqlite3_reset(addInvoice);
+        for (int line = 1; line <= kLines; ++line) {
+            const QByteArray item = QStringLiteral("DISH%1").arg(line).toUtf8();
+            sqlite3_bind_int64(addLine, 1, number);
+            sqlite3_bind_int(addLine, 2, line);
+            sqlite3_bind_text(addLine, 3, item.constData(), int(item.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_int64(addLine, 4, customer);
+            sqlite3_step(addLine);
+            sqlite3_reset(addLine);
+        }
+        sqlite3_exec(db, "DELETE FROM SalesGrid; COMMIT", nullptr, nullptr, nullptr);
+    }
+}
+
+BENCHMARK(BM_StoreSaleBesideCustomers)->Arg(0)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(100)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SqliteStoreSaleBesideCustomers)->Arg(0)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(100)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Without history first: the history is made once and stays.
 BENCHMARK(BM_FinishCashSale)->Arg(0)->UseManualTime()->Apply(Runs);

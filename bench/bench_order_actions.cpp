@@ -2,7 +2,7 @@
 //   build/bench/bench_order_actions
 // Targets: " Print and Place Order" of 30 lines with the three tickets into
 // the recording printer at most 100 ms; " Check Out" of 30 placed lines until
-// the main screen shows them at most 800 ms.
+// the main screen shows them at most 800 ms, of 50 lines at most 50 ms.
 
 #include <QApplication>
 #include <QLineEdit>
@@ -70,8 +70,8 @@ qv::Form53& OpenOrder() {
     return order;
 }
 
-void EnterLines(qv::Form53& order, int from) {
-    for (int line = 0; line < kLines; ++line) {
+void EnterLines(qv::Form53& order, int from, int lines = kLines) {
+    for (int line = 0; line < lines; ++line) {
         order.Text1->setText(ItemNumber(1 + ((from + line) * 7919) % kItems));
         order.Text7->setText(QStringLiteral("2"));
         int enter = 13;
@@ -95,7 +95,10 @@ void BM_PlaceThirtyLinesWithThreeTickets(benchmark::State& state) {
 }
 BENCHMARK(BM_PlaceThirtyLinesWithThreeTickets)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-void BM_CheckOutThirtyLines(benchmark::State& state) {
+// The placed lines of the table onto the ticket, until the main screen is
+// painted with them.
+void BM_CheckOut(benchmark::State& state) {
+    const int lines = int(state.range(0));
     Restaurant restaurant;
     qv::Form1& main = qv::screen<qv::Form1>();
     int round = 0;
@@ -111,7 +114,7 @@ void BM_CheckOutThirtyLines(benchmark::State& state) {
         order.ImgChk_Click(1);
         order.ImgChk_Click(2);
         order.ImgChk_Click(3);
-        EnterLines(order, kLines * round++);
+        EnterLines(order, lines * round++, lines);
         order.ImgCom71_Click();
         QCoreApplication::processEvents();
         state.ResumeTiming();
@@ -119,10 +122,10 @@ void BM_CheckOutThirtyLines(benchmark::State& state) {
         main.Window()->repaint();
     }
     auto t = qv::OpenLocalSalesGrid();
-    if (t.db().SelectValue(QStringLiteral("SELECT count(*) FROM SalesGrid")).toInt() != kLines)
+    if (t.db().SelectValue(QStringLiteral("SELECT count(*) FROM SalesGrid WHERE OrderTable = '12'")).toInt() != lines)
         state.SkipWithError("not checked out");
 }
-BENCHMARK(BM_CheckOutThirtyLines)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CheckOut)->Arg(30)->Arg(50)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

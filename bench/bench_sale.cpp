@@ -1,13 +1,19 @@
 // Item entry on a busy register: 100,000 items, a ticket of 50 lines, and
-// Enter in "Item #" until the line is stored and the grid, the totals and the
-// customer pole display (a pseudo-terminal here) show it.
+// Enter in "Item #" until the line is stored (with the stock it takes, in one
+// transaction) and the grid, the totals and the customer pole display (a
+// pseudo-terminal here) show it. Beside it, SQLite's own commit of the same
+// rows on the same file: the item's stock and the new ticket line in one
+// transaction. Target: Enter at most 2 times SQLite's commit.
 //   build/bench/bench_sale
 
 #include <fcntl.h>
 #include <pty.h>
 #include <unistd.h>
 
+#include <sqlite3.h>
+
 #include <QApplication>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -101,6 +107,65 @@ void BM_EnterInItemNumber(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EnterInItemNumber)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// SQLite alone on the register's file: the stock of an item and a ticket
+// line as item entry writes them, committed in one transaction; the line
+// goes again and the stock comes back untimed.
+void BM_SqliteCommitOfTheSameRows(benchmark::State& state) {
+    static Register reg;
+    if (!reg.ready) {
+        state.SkipWithError("the register could not be set up");
+        return;
+    }
+    const QString file = qv::OpenDatabase(qv::DatabasePath).db().Path();
+    qv::CloseAllConnections();
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_busy_timeout(db, 5000);
+    sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    auto prepare = [db](const char* sql) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+        return st;
+    };
+    sqlite3_stmt* takeStock = prepare("UPDATE Inventory SET stock = stock - 1 WHERE rowid = ?1");
+    sqlite3_stmt* addLine = prepare(
+        "INSERT INTO SalesGrid (itemno, Description, price, qty, ItemID, tax, tax2) "
+        "VALUES (51, 'Sample item', 2.5, 1, ?1, 0, 0)");
+    sqlite3_stmt* findItem = prepare("SELECT rowid FROM Inventory WHERE upper(trim(ItemID)) = ?1");
+    static int n = 0;
+    for (auto _ : state) {
+        const QByteArray item = ItemNumber(1 + (n++ * 7919) % kItems).toUpper().toUtf8();
+        sqlite3_bind_text(findItem, 1, item.constData(), int(item.size()), SQLITE_TRANSIENT);
+        const qint64 row = sqlite3_step(findItem) == SQLITE_ROW ? sqlite3_column_int64(findItem, 0) : -1;
+        sqlite3_reset(findItem);
+        if (row < 0) state.SkipWithError("no such item");
+        QElapsedTimer timer;
+        timer.start();
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_bind_int64(takeStock, 1, row);
+        sqlite3_step(takeStock);
+        sqlite3_reset(takeStock);
+        sqlite3_bind_text(addLine, 1, item.constData(), int(item.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(addLine) != SQLITE_DONE) state.SkipWithError("the line was not stored");
+        sqlite3_reset(addLine);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        const QByteArray undo = QStringLiteral("BEGIN IMMEDIATE; DELETE FROM SalesGrid WHERE itemno = 51; "
+                                               "UPDATE Inventory SET stock = stock + 1 WHERE rowid = %1; COMMIT")
+                                    .arg(row)
+                                    .toUtf8();
+        sqlite3_exec(db, undo.constData(), nullptr, nullptr, nullptr);
+    }
+    for (sqlite3_stmt* st : {findItem, takeStock, addLine}) sqlite3_finalize(st);
+    sqlite3_close(db);
+}
+BENCHMARK(BM_SqliteCommitOfTheSameRows)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(200)

@@ -477,8 +477,9 @@ const QList<Index>& MainIndexList() {
         };
         // The customer screens look customers up by a phone (trimmed, exact)
         // and rewrite a customer by its number (trimmed); a new customer's
-        // number follows the highest one stored.
-        for (const char* column : {"home", "Cell", "work", "customerid"})
+        // number follows the highest one stored; every sale without customer
+        // data finds the walk-in customer by its last name (trimmed, exact).
+        for (const char* column : {"home", "Cell", "work", "customerid", "Lname"})
             customerIndex(QStringLiteral("Customer_%1_trimmed").arg(QLatin1String(column)),
                           QStringLiteral("trim(%1)").arg(Quoted(QLatin1String(column))));
         customerIndex(QStringLiteral("Customer_customerid"), QStringLiteral(R"("customerid")"));
