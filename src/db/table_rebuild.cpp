@@ -12,6 +12,22 @@ bool TableExists(Database& db, const QString& table) {
         .isValid();
 }
 
+void UpdateTableLayout(Database& db, const QString& table) {
+    const schema::Table* layout = schema::FindMainTable(table);
+    if (!layout) return;
+    if (!TableExists(db, table)) {
+        db.Execute(schema::CreateTableSql(*layout, true));
+        return;
+    }
+    QStringList present;
+    for (const QVariantList& row : db.SelectRows(QStringLiteral("SELECT name FROM pragma_table_info(?1)"), {table}))
+        present << row.value(0).toString().toLower();
+    for (const schema::Column& column : layout->columns)
+        if (!present.contains(column.name.toLower()))
+            db.Execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
+                           .arg(schema::Quoted(table), schema::ColumnSql(column)));
+}
+
 void RecreateEmptyTable(Database& db, const schema::Table& table) {
     // Dropping a table drops its indexes and triggers: they are made again
     // as they were written.

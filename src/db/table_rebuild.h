@@ -1,7 +1,7 @@
 #pragma once
-// Tables made anew from the schema, and whether a file has a table at all
-// (a file of an earlier version, or one left by a program stopped half-way,
-// may lack one).
+// Tables made anew from the schema or brought up to its layout, and whether
+// a file has a table at all (a file of an earlier version, or one left by a
+// program stopped half-way, may lack one).
 
 #include <QString>
 
@@ -16,6 +16,12 @@ struct Table;
 // True when the file holds a table of that name (letter case ignored, as
 // the engine names tables).
 bool TableExists(Database& db, const QString& table);
+
+// Brings the main table `table` of a file made by an earlier version to the
+// program's layout where it grew: created when missing, its missing columns
+// added (existing rows take their defaults); nothing is dropped or changed.
+// Runs in the caller's transaction when there is one.
+void UpdateTableLayout(Database& db, const QString& table);
 
 // Makes `table` anew and empty from its layout in the schema (its declared
 // types and comparisons, which a copy of its rows would lose), keeping the

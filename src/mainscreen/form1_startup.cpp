@@ -20,7 +20,7 @@
 #include "mainscreen/passwords.h"
 #include "dialogs/splash_form.h"
 #include "db/key_index.h"
-#include "db/table_layout.h"
+#include "db/table_rebuild.h"
 #include "db/table_openers.h"
 #include "platform/text.h"
 #include "ui/phrases.h"

@@ -3,7 +3,7 @@
 #include <QUuid>
 
 #include "db/database.h"
-#include "db/table_layout.h"
+#include "db/table_rebuild.h"
 #include "db/table_openers.h"
 #include "platform/data_folder.h"
 #include "ui/regional.h"
@@ -29,7 +29,7 @@ struct Note {
 // machine), by move, each with its changes in the order they were made.
 QList<std::pair<QString, QList<Note>>> NotedMoves(Database& local, const QString& sharedFile) {
     QList<std::pair<QString, QList<Note>>> moves;
-    if (!HasTable(local, kNotes)) return moves;
+    if (!TableExists(local, kNotes)) return moves;
     for (const QVariantList& row :
          local.SelectRows(QStringLiteral("SELECT move, databasepath, ItemID, \"change\" FROM PendingStock ORDER BY rowid"))) {
         if (!SameFile(row.value(1).toString(), sharedFile)) continue;  // waits for its own file
@@ -41,7 +41,7 @@ QList<std::pair<QString, QList<Note>>> NotedMoves(Database& local, const QString
 }
 
 bool Recorded(Database& shared, const QString& move) {
-    return HasTable(shared, kRecords) &&
+    return TableExists(shared, kRecords) &&
            shared.SelectValue(QStringLiteral("SELECT 1 FROM StockMoves WHERE move = ?1 COLLATE BINARY"), {move})
                .isValid();
 }

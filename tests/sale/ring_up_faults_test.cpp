@@ -11,7 +11,7 @@
 #include <QProcess>
 
 #include "db/database.h"
-#include "db/table_layout.h"
+#include "db/table_rebuild.h"
 #include "db/table_openers.h"
 #include "platform/data_folder.h"
 #include "support/data_folder_fixture.h"
@@ -64,7 +64,7 @@ protected:
             EXPECT_EQ(shop.db().SelectValue("SELECT stock FROM Inventory WHERE ItemID = ?1", {item}).toDouble(),
                       kStock - onTicket);
         }
-        if (HasTable(local.db(), "PendingStock"))
+        if (TableExists(local.db(), "PendingStock"))
             EXPECT_EQ(local.db().SelectValue("SELECT count(*) FROM PendingStock").toInt(), 0) << "a move left waiting";
         EXPECT_EQ(local.db().SelectValue("SELECT count(*) FROM SalesGrid WHERE itemno <> "
                                          "(SELECT count(*) FROM SalesGrid s WHERE s.rowid <= SalesGrid.rowid)")

@@ -8,6 +8,7 @@
 
 #include "completion/roll_receipt.h"
 #include "dialogs/input_boxes.h"
+#include "dialogs/yes_no_box.h"
 #include "db/table_openers.h"
 #include "order_fixture.h"
 #include "platform/printer.h"
@@ -271,8 +272,15 @@ TEST_F(OrderCheckoutTest, HandRungLinesBesideATablesLinesAreNeverDroppedWithoutA
     ASSERT_EQ(Ticket(), (QStringList{"2 BURGER", "2 PIE"}));
 
     OpenForSeat("14");
-    AnswerYesNo(false);
+    bool questionFits = false;
+    WhenModal("Form44", [&](Screen& s) {
+        auto& box = static_cast<Form44&>(s);
+        questions << box.Label1->text();
+        questionFits = box.Label1->heightForWidth(box.Label1->width()) <= box.Label1->height();
+        box.ImgCom2_Click();
+    });
     O().ImgCom66_Click();
+    EXPECT_TRUE(questionFits) << "the whole question is shown";
     ASSERT_EQ(questions.size(), 1);
     EXPECT_TRUE(questions.first().contains("The items rung up at the register go back to stock; the lines of \"12\" "
                                            "stay ordered for it"))

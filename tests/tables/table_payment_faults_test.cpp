@@ -12,7 +12,7 @@
 #include <QProcess>
 
 #include "db/database.h"
-#include "db/table_layout.h"
+#include "db/table_rebuild.h"
 #include "db/table_openers.h"
 #include "platform/data_folder.h"
 #include "support/data_folder_fixture.h"
@@ -108,7 +108,7 @@ protected:
                   0);
         auto local = OpenLocalSalesGrid();
         EXPECT_EQ(local.db().SelectValue("SELECT count(*) FROM SalesGrid").toInt(), 0) << "lines left on the ticket";
-        if (HasTable(local.db(), "PendingStock"))
+        if (TableExists(local.db(), "PendingStock"))
             EXPECT_EQ(local.db().SelectValue("SELECT count(*) FROM PendingStock").toInt(), 0);
     }
     // The register started again pays what is open, and every line is paid once.
