@@ -1,9 +1,11 @@
 // Item entry on a busy register: 100,000 items, a ticket of 50 lines, and
 // Enter in "Item #" until the line is stored (with the stock it takes, in one
 // transaction) and the grid, the totals and the customer pole display (a
-// pseudo-terminal here) show it. Beside it, SQLite's own commit of the same
-// rows on the same file: the item's stock and the new ticket line in one
-// transaction. Target: Enter at most 2 times SQLite's commit.
+// pseudo-terminal here) show it, and the same on a register without a pole
+// display. Beside it, SQLite's own commit of the same rows on the same file:
+// the item's stock and the new ticket line in one transaction. Target: Enter
+// at most 2 times SQLite's commit (each write to the pole display opens its
+// port, which costs apart from the sale's own work).
 //   build/bench/bench_sale
 
 #include <fcntl.h>
@@ -55,6 +57,7 @@ void Drain(int master) {
 struct Register {
     QTemporaryDir dir;
     int master = -1, slave = -1;
+    QString pole;  // the pole display's terminal
     bool ready = false;
 
     Register() {
@@ -69,7 +72,7 @@ struct Register {
         char name[256];
         if (openpty(&master, &slave, name, nullptr, nullptr) != 0) return;
         fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
-        qv::PolePort = QString::fromLatin1(name);
+        qv::PolePort = pole = QString::fromLatin1(name);
         qv::PoleWidth = 20;
 
         // Items spread over the whole inventory.
@@ -79,12 +82,20 @@ struct Register {
     }
 };
 
-void BM_EnterInItemNumber(benchmark::State& state) {
+// One register for both benchmarks: SQLite's figure is taken on its file.
+Register& TheRegister() {
     static Register reg;
+    return reg;
+}
+
+// With the pole display (1) and on a register without one (0).
+void BM_EnterInItemNumber(benchmark::State& state) {
+    Register& reg = TheRegister();
     if (!reg.ready) {
         state.SkipWithError("the register could not be set up");
         return;
     }
+    qv::PolePort = state.range(0) ? reg.pole : QStringLiteral("none");
     qv::Form1& f = qv::screen<qv::Form1>();
     static int n = 0;
     for (auto _ : state) {
@@ -107,6 +118,8 @@ void BM_EnterInItemNumber(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EnterInItemNumber)
+    ->Arg(1)
+    ->Arg(0)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(200)
@@ -117,7 +130,7 @@ BENCHMARK(BM_EnterInItemNumber)
 // line as item entry writes them, committed in one transaction; the line
 // goes again and the stock comes back untimed.
 void BM_SqliteCommitOfTheSameRows(benchmark::State& state) {
-    static Register reg;
+    Register& reg = TheRegister();
     if (!reg.ready) {
         state.SkipWithError("the register could not be set up");
         return;
