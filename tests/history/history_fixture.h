@@ -141,7 +141,9 @@ protected:
     static void UseReceiptPrinter(int index) {
         auto t = OpenLocalSetup();
         t->Edit();
+        // As Hardware Setup stores it: the position and the printer's name.
         t->SetValue("ReceiptPrinter", QString::number(index));
+        t->SetValue("ReceiptPrinterName", InstalledPrinters().value(index));
         t->Update();
     }
 

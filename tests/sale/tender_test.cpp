@@ -286,6 +286,7 @@ TEST_F(TenderTest, TheReceiptPrintersPageChoosesTheLayout) {
             auto t = OpenLocalSetup();
             t->Edit();
             t->SetValue("ReceiptPrinter", c.printer);
+            t->SetValue("ReceiptPrinterName", InstalledPrinters().value(QString(c.printer).toInt()));
             t->Update();
         }
         RecordPrinting(true);
