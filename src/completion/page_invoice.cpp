@@ -125,9 +125,11 @@ QString Prefix(const QString& english, const QString& key) {
 
 }  // namespace
 
+// A sheet as large as the invoice's design takes it; the invoice is then
+// drawn within the printable area of that sheet.
 bool PrinterTakesPageInvoice() {
-    const Printer& printer = CurrentPrinter();
-    return printer.ScaleWidth() >= kPageInvoiceMinWidth && printer.ScaleHeight() >= kPageInvoiceMinHeight;
+    const QSizeF paper = CurrentPrinter().PaperTwips();
+    return paper.width() >= kPageInvoiceMinWidth && paper.height() >= kPageInvoiceMinHeight;
 }
 
 void Form6::BuildControls() {

@@ -16,7 +16,7 @@
 
 namespace qv {
 
-// The receipt printer's page must be at least this size (twips) for the page
+// The receipt printer's sheet must be at least this size (twips) for the page
 // invoice; a smaller one gets the roll receipt.
 inline constexpr double kPageInvoiceMinWidth = 11700;
 inline constexpr double kPageInvoiceMinHeight = 14625;

@@ -253,6 +253,11 @@ QSizeF Printer::PageTwips() const {
     return PrintableTwips(device_->pageSize, device_->margins);
 }
 
+QSizeF Printer::PaperTwips() const {
+    if (device_->printer) return device_->printer->pageLayout().fullRect(QPageLayout::Point).size() * kTwipsPerPoint;
+    return device_->pageSize.size(QPageSize::Point) * kTwipsPerPoint;
+}
+
 double Printer::ScaleWidth() const { return PageTwips().width(); }
 double Printer::ScaleHeight() const { return PageTwips().height(); }
 

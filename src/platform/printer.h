@@ -93,6 +93,9 @@ public:
     // The printable area.
     double ScaleWidth() const;
     double ScaleHeight() const;
+    // The whole sheet, margins included (twips): what a layout meant for a
+    // sheet of paper asks of a printer.
+    QSizeF PaperTwips() const;
 
     // Of `text` in the current font (a barcode's width in the barcode font).
     double TextWidth(const QString& text) const;
