@@ -42,7 +42,7 @@ constexpr MenuEntryDesign kMenus[] = {
     {"rpts", "rpts", "Reports", nullptr, nullptr},
     {"rpts", "mr", "Close Register / General Report", "pass11", &Form1::mr_Click},
     {"rpts", "cdb", "Cash Drawer Balance", nullptr, nullptr},
-    {"rpts", "pr", "Profit Reports", "pass11", nullptr},
+    {"rpts", "pr", "Profit Reports", "pass11", &Form1::pr_Click},
     {"rpts", "btr", "Business Traffic Report", "pass11", &Form1::btr_Click},
     {"rpts", "lsr", "Low Stock Report", nullptr, &Form1::lsr_Click},
     {"rpts", "cstrep", "Customized Reports", "pass11", nullptr},

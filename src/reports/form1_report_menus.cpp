@@ -2,6 +2,7 @@
 
 #include "mainscreen/form1.h"
 #include "reports/close_register_form.h"
+#include "reports/profit_report_form.h"
 #include "reports/traffic_report_form.h"
 
 namespace qv {
@@ -10,5 +11,7 @@ namespace qv {
 void Form1::mr_Click() { screen<Form13>().Show(); }
 
 void Form1::btr_Click() { screen<Form12>().Show(); }
+
+void Form1::pr_Click() { screen<Form28>().Show(); }
 
 }  // namespace qv
