@@ -5,6 +5,7 @@
 
 #include "db/table_openers.h"
 #include "inventory/price_rules.h"
+#include "reports/period_lines.h"
 #include "reports/report_texts.h"
 #include "ui/phrases.h"
 #include "ui/regional.h"
@@ -25,7 +26,7 @@ struct InvoiceCost {
 class Calculation {
 public:
     Calculation(const QDate& from, const QDate& to, const ProfitProgress& progress)
-        : period_{from.toString(Qt::ISODate), to.toString(Qt::ISODate)}, progress_(progress) {}
+        : period_(PeriodParameters(from, to)), progress_(progress) {}
 
     ProfitFigures Run() {
         auto handle = OpenInvoice();

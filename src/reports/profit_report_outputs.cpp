@@ -46,7 +46,7 @@ void Form28::ImgCom5_Click() {
     lines.append(QString());
     lines.append((english ? QStringLiteral("Totals : ") : Phrase(QStringLiteral("TitoT.Totals")) + QStringLiteral(" : ")) +
                  QStringList{Text1->text(), Text2->text(), Text3->text(), Text5->text()}.join(gap));
-    PrintReport(lines);
+    PrintReport(lines, {QStringLiteral("Profit Report")});
 }
 
 // The workbook is English in every language.
