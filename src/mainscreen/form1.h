@@ -267,6 +267,7 @@ public:
     // ---- reports ----
     void mr_Click();  // Close Register / General Report (the menu checks pass11)
     void btr_Click();  // Business Traffic Report (the menu checks pass11)
+    void cdb_Click();  // Cash Drawer Balance
     void pr_Click();  // Profit Reports (the menu checks pass11)
 
     // ---- staff (the menu checks the rights) ----

@@ -41,7 +41,7 @@ constexpr MenuEntryDesign kMenus[] = {
     {"Inv", "CPrnt", "Coupon Printing", nullptr, nullptr},
     {"rpts", "rpts", "Reports", nullptr, nullptr},
     {"rpts", "mr", "Close Register / General Report", "pass11", &Form1::mr_Click},
-    {"rpts", "cdb", "Cash Drawer Balance", nullptr, nullptr},
+    {"rpts", "cdb", "Cash Drawer Balance", nullptr, &Form1::cdb_Click},
     {"rpts", "pr", "Profit Reports", "pass11", &Form1::pr_Click},
     {"rpts", "btr", "Business Traffic Report", "pass11", &Form1::btr_Click},
     {"rpts", "lsr", "Low Stock Report", nullptr, &Form1::lsr_Click},

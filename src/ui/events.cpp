@@ -47,7 +47,7 @@ public:
     static inline const QString kName = QStringLiteral("qv_event_watcher");
 
     std::function<void(int&)> keyPress;
-    std::function<void()> gotFocus, lostFocus, dblClick;
+    std::function<void()> gotFocus, lostFocus, dblClick, focusEntered;
 
 protected:
     // A control whose screen has unloaded its window runs no handler.
@@ -58,6 +58,9 @@ protected:
                 return keyPress && !resending_ && IsLiveControl(watched) &&
                        OnKey(watched, static_cast<QKeyEvent*>(event));
             case QEvent::FocusIn:
+                if (focusEntered && EnteredByUser(static_cast<QFocusEvent*>(event)->reason()) &&
+                    IsLiveControl(watched))
+                    RunHandler(focusEntered);
                 handler = &gotFocus;
                 break;
             case QEvent::FocusOut:
@@ -74,6 +77,12 @@ protected:
     }
 
 private:
+    // The focus coming back as its window is active again, or as a menu or a
+    // list closes, enters nothing: it never left in the user's eyes.
+    static bool EnteredByUser(Qt::FocusReason reason) {
+        return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+    }
+
     static int KeyAscii(const QKeyEvent* e) {
         switch (e->key()) {
             case Qt::Key_Return:
@@ -177,6 +186,10 @@ void OnKeyPress(QWidget* control, std::function<void(int&)> handler) {
 
 void OnGotFocus(QWidget* control, std::function<void()> handler) {
     EventWatcher::For(control)->gotFocus = std::move(handler);
+}
+
+void OnFocusEntered(QWidget* control, std::function<void()> handler) {
+    EventWatcher::For(control)->focusEntered = std::move(handler);
 }
 
 void OnLostFocus(QWidget* control, std::function<void()> handler) {

@@ -29,6 +29,10 @@ void OnKeyPress(QWidget* control, std::function<void(int& keyAscii)> handler);
 // Change: the text changed, by the user or by code.
 void OnChange(QObject* control, std::function<void()> handler);
 void OnGotFocus(QWidget* control, std::function<void()> handler);
+// GotFocus as the user means it: the focus came to the control from another
+// one (a click, the Tab key, code). Its window becoming active again, or a
+// menu, list or message closing, gives the focus back without entering it.
+void OnFocusEntered(QWidget* control, std::function<void()> handler);
 void OnLostFocus(QWidget* control, std::function<void()> handler);
 // LostFocus as the user means it: the focus went elsewhere in the program.
 // A message box, a question or a list popping up takes the focus only for a
