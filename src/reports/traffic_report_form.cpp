@@ -128,6 +128,8 @@ void Form12::BuildLists() {
         const auto& c = columns[i];
         ClickLabel* heading = MakeLabel(w, QString::fromLatin1(c.text), c.left, 2520, c.width, 240, CaptionFont());
         heading->setAlignment(Qt::AlignCenter);
+        // "Number of Invoices" is about as wide as its list.
+        FitCaption(heading);
         *c.heading = heading;
         QListView* list = MakeReportList(w, rows_, i, {c.left, 2760, c.width, 4140});
         list->setFont(BoxFont());
