@@ -2,9 +2,13 @@
 //   build/bench/bench_order_actions
 // Targets: " Print and Place Order" of 30 lines with the three tickets into
 // the recording printer at most 100 ms; " Check Out" of 30 placed lines until
-// the main screen shows them at most 800 ms, of 50 lines at most 50 ms.
+// the main screen shows them at most 800 ms, of 50 lines at most 50 ms,
+// beside SQLite's own figure for the check-out's reads and writes.
+
+#include <sqlite3.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -126,6 +130,82 @@ void BM_CheckOut(benchmark::State& state) {
         state.SkipWithError("not checked out");
 }
 BENCHMARK(BM_CheckOut)->Arg(30)->Arg(50)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// SQLite alone on the same file, the yardstick of Check Out: in one
+// transaction the order's lines read, each line's item and its class's
+// rates looked up by statements prepared beforehand, and the lines written
+// to the ticket with their table's mark.
+void BM_SqliteCheckOut(benchmark::State& state) {
+    const int lines = int(state.range(0));
+    Restaurant restaurant;
+    qv::Form1& main = qv::screen<qv::Form1>();
+    const QByteArray file = QFile::encodeName(qv::OpenLocalSalesGrid().db().Path());
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        main.ImgCom3_Click();
+        {
+            auto t = qv::OpenTableGrid();
+            t.db().Execute(QStringLiteral("DELETE FROM TableGrid"));
+        }
+        qv::Form53& order = OpenOrder();
+        order.ImgChk_Click(1);
+        order.ImgChk_Click(2);
+        order.ImgChk_Click(3);
+        EnterLines(order, lines * round++, lines);
+        order.ImgCom71_Click();
+        QCoreApplication::processEvents();
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_busy_timeout(db, 5000);
+        sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+        const auto prepare = [db](const char* sql) {
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+            return st;
+        };
+        sqlite3_stmt* readOrder = prepare(
+            "SELECT qty, ItemID FROM TableGrid WHERE \"table\" = '12' COLLATE BINARY ORDER BY rowid");
+        sqlite3_stmt* readItem = prepare(
+            "SELECT itemdescription, supplyprice, markup, Class, stock, dtq FROM Inventory "
+            "WHERE upper(trim(ItemID)) = ?1");
+        sqlite3_stmt* readRates = prepare("SELECT tax, tax2 FROM Markup WHERE Class = ?1");
+        sqlite3_stmt* addLine = prepare(
+            "INSERT INTO SalesGrid (itemno, Description, price, qty, ItemID, tax, tax2, OrderTable) "
+            "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, '12')");
+        state.ResumeTiming();
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        int number = 0;
+        while (sqlite3_step(readOrder) == SQLITE_ROW) {
+            const double qty = sqlite3_column_double(readOrder, 0);
+            sqlite3_bind_value(readItem, 1, sqlite3_column_value(readOrder, 1));
+            if (sqlite3_step(readItem) != SQLITE_ROW) state.SkipWithError("no such item");
+            sqlite3_bind_value(readRates, 1, sqlite3_column_value(readItem, 3));
+            double rate1 = 0, rate2 = 0;
+            if (sqlite3_step(readRates) == SQLITE_ROW) {
+                rate1 = sqlite3_column_double(readRates, 0);
+                rate2 = sqlite3_column_double(readRates, 1);
+            }
+            const double price = qty * sqlite3_column_double(readItem, 1) * (1 + sqlite3_column_double(readItem, 2) / 100);
+            sqlite3_bind_int(addLine, 1, ++number);
+            sqlite3_bind_value(addLine, 2, sqlite3_column_value(readItem, 0));
+            sqlite3_bind_double(addLine, 3, price);
+            sqlite3_bind_double(addLine, 4, qty);
+            sqlite3_bind_value(addLine, 5, sqlite3_column_value(readOrder, 1));
+            sqlite3_bind_double(addLine, 6, rate1);
+            sqlite3_bind_double(addLine, 7, rate2);
+            if (sqlite3_step(addLine) != SQLITE_DONE) state.SkipWithError("the line was not stored");
+            for (sqlite3_stmt* st : {readItem, readRates, addLine}) sqlite3_reset(st);
+        }
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        state.PauseTiming();
+        for (sqlite3_stmt* st : {readOrder, readItem, readRates, addLine}) sqlite3_finalize(st);
+        sqlite3_close(db);
+        if (number != lines) state.SkipWithError("not checked out");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SqliteCheckOut)->Arg(50)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 
