@@ -301,7 +301,7 @@ protected:
         ProfitReport::SetUp();
         Stock({{"BURGER", 3}});
         Sell({{22, "2026-03-11", {{"BURGER", 1000, 1}}},
-              {20, "2026-03-10", {{"BURGER", 20, 2}}},
+              {20, "2026-03-10", {{"BURGER", 40, 2}}},
               {21, "2026-03-12", {{"DISCOUNT", -5, 1}}}});
     }
     QString ExportOnce() {
