@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "reports/report_dates.h"
 #include "reports/report_lists.h"
+#include "reports/report_screen_parts.h"
 #include "reports/report_texts.h"
 #include "ui/button_designs.h"
 #include "ui/caption_fitting.h"
@@ -31,21 +32,7 @@ constexpr int kCaptionHeight = 255, kBoxHeight = 375;
 
 ClickLabel* MakeCaptionLabel(QWidget* parent, const QString& text, int left, int top, int width,
                              Qt::Alignment align = Qt::AlignLeft) {
-    ClickLabel* l = MakeLabel(parent, text, left, top, width, kCaptionHeight, ScreenFont(kTahoma, 8.25, true));
-    l->setAlignment(align | Qt::AlignVCenter);
-    return l;
-}
-
-QFont BoxFont() { return ScreenFont(kTahoma, 9.75, true); }
-
-QLineEdit* MakeBox(QWidget* parent, int left, int top, int width, int height, bool locked) {
-    auto* box = new QLineEdit(parent);
-    Place(box, left, top, width, height);
-    box->setFont(BoxFont());
-    SetBackColor(box, kGrey);
-    box->setReadOnly(locked);
-    if (locked) box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return box;
+    return MakeReportCaption(parent, text, left, top, width, kCaptionHeight, align);
 }
 
 }  // namespace
@@ -76,9 +63,9 @@ void Form13::BuildPeriod() {
     Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label2->setToolTip(QStringLiteral("Click here to automaticly input today's date in the lower date box!"));
     Label11 = MakeCaptionLabel(w, QStringLiteral("From Date :"), 2640, 990, 1095);
-    Text6 = MakeBox(w, 3720, 960, 1335, 315, false);
+    Text6 = MakeReportBox(w, 3720, 960, 1335, 315, false);
     Label3 = MakeCaptionLabel(w, QStringLiteral("To Date :"), 5280, 990, 855);
-    Text1 = MakeBox(w, 6120, 960, 1335, 315, false);
+    Text1 = MakeReportBox(w, 6120, 960, 1335, 315, false);
     MakeCaptionedButton(w, {3600, 1320, 1575, 630}, QStringLiteral("Calendar"), ImgCom7, ClkImgCom7, Label25,
                         [this] { ImgCom7_Click(); });
     MakeCaptionedButton(w, {6000, 1320, 1575, 630}, QStringLiteral("Calendar"), ImgCom8, ClkImgCom8, Label19,
@@ -106,7 +93,7 @@ void Form13::BuildLists() {
         heading->setFrameShape(QFrame::Box);
         *c.heading = heading;
         QListView* list = MakeReportList(w, rows_, i, {c.left, 2280, c.width, 3180});
-        list->setFont(BoxFont());
+        list->setFont(ReportBoxFont());
         SetBackColor(list, kGrey);
         *c.list = list;
     }
@@ -140,7 +127,7 @@ void Form13::BuildTotals() {
     for (const auto& t : totals) {
         *t.label = MakeCaptionLabel(w, QString::fromLatin1(t.text), t.labelLeft, t.labelTop,
                                     t.boxLeft - 60 - t.labelLeft, t.right ? Qt::AlignRight : Qt::AlignLeft);
-        *t.box = MakeBox(w, t.boxLeft, t.boxTop, t.boxWidth, kBoxHeight, true);
+        *t.box = MakeReportBox(w, t.boxLeft, t.boxTop, t.boxWidth, kBoxHeight, true);
     }
 }
 
@@ -239,10 +226,10 @@ void Form13::TranslateCaptions() {
 }
 
 // A year's totals outgrow the designed boxes: their font gives way.
-void Form13::ShowAmount(QLineEdit* box, double value) { FitBoxText(box, AmountText(value), BoxFont()); }
+void Form13::ShowAmount(QLineEdit* box, double value) { FitBoxText(box, AmountText(value), ReportBoxFont()); }
 
 // A long date and time is shown whole in a smaller font rather than cut.
-void Form13::FitLists() { FitReportLists({List1, List2, List3}, Rows(), BoxFont()); }
+void Form13::FitLists() { FitReportLists({List1, List2, List3}, Rows(), ReportBoxFont()); }
 
 // ---- small handlers ---------------------------------------------------------------
 

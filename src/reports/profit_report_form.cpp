@@ -14,6 +14,7 @@
 #include "reports/profit_report.h"
 #include "reports/report_dates.h"
 #include "reports/report_lists.h"
+#include "reports/report_screen_parts.h"
 #include "reports/report_texts.h"
 #include "ui/button_designs.h"
 #include "ui/caption_fitting.h"
@@ -26,28 +27,11 @@
 namespace qv {
 namespace {
 
-const QString kTahoma = QStringLiteral("Tahoma");
 const QColor kGround = VbColor(0x00F4ECE5);
 const QColor kGrey = VbColor(0x00C0C0C0);
 
-QFont BoxFont() { return ScreenFont(kTahoma, 9.75, true); }
-
-ClickLabel* MakeCaptionLabel(QWidget* parent, const QString& text, int left, int top, int width, int height,
-                             Qt::Alignment align = Qt::AlignLeft) {
-    ClickLabel* l = MakeLabel(parent, text, left, top, width, height, ScreenFont(kTahoma, 8.25, true));
-    l->setAlignment(align | Qt::AlignVCenter);
-    l->setWordWrap(height > 300);
-    return l;
-}
-
 QLineEdit* MakeBox(QWidget* parent, int left, int top, bool locked) {
-    auto* box = new QLineEdit(parent);
-    Place(box, left, top, locked ? 1455 : 1335, 315);
-    box->setFont(BoxFont());
-    SetBackColor(box, kGrey);
-    box->setReadOnly(locked);
-    if (locked) box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return box;
+    return MakeReportBox(parent, left, top, locked ? 1455 : 1335, 315, locked);
 }
 
 }  // namespace
@@ -86,9 +70,9 @@ void Form28::BuildLists() {
     };
     for (int i = 0; i < 4; ++i) {
         const auto& c = columns[i];
-        *c.heading = MakeCaptionLabel(w, QString::fromLatin1(c.text), c.left, c.top, 1455, c.height, Qt::AlignHCenter);
+        *c.heading = MakeReportCaption(w, QString::fromLatin1(c.text), c.left, c.top, 1455, c.height, Qt::AlignHCenter);
         QListView* list = MakeReportList(w, rows_, i, {c.left, 600, 1455, 3660});
-        list->setFont(BoxFont());
+        list->setFont(ReportBoxFont());
         SetBackColor(list, kGrey);
         *c.list = list;
     }
@@ -97,7 +81,7 @@ void Form28::BuildLists() {
 
 void Form28::BuildTotalsAndPeriod() {
     QWidget* w = Window();
-    Label6 = MakeCaptionLabel(w, QStringLiteral("TOTALS:"), -120, 4440, 855, 375, Qt::AlignRight);
+    Label6 = MakeReportCaption(w, QStringLiteral("TOTALS:"), -120, 4440, 855, 375, Qt::AlignRight);
     Text1 = MakeBox(w, 840, 4440, true);
     Text2 = MakeBox(w, 2400, 4440, true);
     Text3 = MakeBox(w, 3960, 4440, true);
@@ -108,11 +92,11 @@ void Form28::BuildTotalsAndPeriod() {
     bar->hide();
     ProgressBar1 = bar;
 
-    Label7 = MakeCaptionLabel(w, QStringLiteral("From Date"), 1920, 5040, 1335, 255);
+    Label7 = MakeReportCaption(w, QStringLiteral("From Date"), 1920, 5040, 1335, 255);
     Text6 = MakeBox(w, 1920, 5280, false);
-    Label8 = MakeCaptionLabel(w, QStringLiteral("To Date"), 3600, 5040, 1335, 255);
+    Label8 = MakeReportCaption(w, QStringLiteral("To Date"), 3600, 5040, 1335, 255);
     Text7 = MakeBox(w, 3600, 5280, false);
-    Label9 = MakeCaptionLabel(w, QStringLiteral("Label9"), 5760, 5400, 1695, 375);
+    Label9 = MakeReportCaption(w, QStringLiteral("Label9"), 5760, 5400, 1695, 375);
     Label9->setWordWrap(true);
     Label9->setToolTip(
         QStringLiteral("Click over the date here to have it automatically inserted in the 'To Date' box !"));
@@ -189,7 +173,7 @@ void Form28::TranslateCaptions() {
 }
 
 // A year's totals outgrow the designed boxes: their font gives way.
-void Form28::ShowAmount(QLineEdit* box, double value) { FitBoxText(box, AmountText(value), BoxFont()); }
+void Form28::ShowAmount(QLineEdit* box, double value) { FitBoxText(box, AmountText(value), ReportBoxFont()); }
 
 // ---- Calculate Report -------------------------------------------------------------
 
@@ -206,7 +190,7 @@ void Form28::ImgCom3_Click() {
             const ProfitFigures f = CalculateProfitReport(period->first, period->second,
                                                           [this](int step) { ProgressBar1->setValue(step); });
             Rows().SetColumns({f.invoices, f.finalTotals, f.supplyTotals, f.profits});
-            FitReportLists({List1, List2, List3, List5}, Rows(), BoxFont());
+            FitReportLists({List1, List2, List3, List5}, Rows(), ReportBoxFont());
             Text1->setText(QString::number(f.invoices.size()));
             SaleTotal = f.finalSum;
             ShowAmount(Text2, f.finalSum);
