@@ -118,13 +118,17 @@ QString UnkeyedSql(const QString& table, const QString& column) {
 
 QList<Index> FoldedKeyIndexes(const FoldedColumn& folded) {
     const QString name = folded.table + QLatin1Char('_') + folded.column;
-    const QString keyed = name + QStringLiteral("_key"), unkeyed = name + QStringLiteral("_unkeyed");
     // A text searched within is read from an index holding the column and
     // its key (the whole table need not be read); a key sought whole or by
-    // its beginning is found in an index of the key itself.
+    // its beginning is found in an index of the key itself. The first of the
+    // two is led by the column, not the key: led by the key, it would serve
+    // "key IS NULL" and the filling of the keys after each write would read
+    // every row of ASCII text instead of the few in the partial index.
+    const QString keyed = name + (folded.searchedWithin ? QStringLiteral("_within") : QStringLiteral("_key"));
+    const QString unkeyed = name + QStringLiteral("_unkeyed");
     const QString keyedOn =
         folded.searchedWithin
-            ? QStringLiteral("%1, %2").arg(Quoted(FoldedKeyName(folded.column)), Quoted(folded.column))
+            ? QStringLiteral("%1, %2").arg(Quoted(folded.column), Quoted(FoldedKeyName(folded.column)))
             : KeySql(folded.table, folded.column);
     return {{keyed, QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2(%3)").arg(Quoted(keyed), Quoted(folded.table), keyedOn)},
             {unkeyed, QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2(%3) WHERE %4")

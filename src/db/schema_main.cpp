@@ -530,6 +530,8 @@ const QStringList& RetiredIndexNames() {
             list << QStringLiteral("Customer_%1").arg(QLatin1String(column));
         list << QStringLiteral("Customer_Lname_upper") << QStringLiteral("Customer_Lname_wide")
              << QStringLiteral("Customer_Email_wide");
+        // The e-mail lists and their keys, once led by the key.
+        list << QStringLiteral("Customer_Email_key");
         return list;
     }();
     return names;

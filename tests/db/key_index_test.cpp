@@ -360,9 +360,14 @@ TEST_F(QueryPlanTest, CustomersAreFoundThroughTheirKeysIndexes) {
         {"SELECT city FROM Customer WHERE " + city + " >= ?1 AND " + city + " < ?2 ORDER BY " + city + ", rowid LIMIT 1",
          "Customer_city_key"},
         {"SELECT rowid, Email FROM Customer WHERE instr(" + schema::KeySql("Customer", "Email") + ", ?1) > 0",
-         "COVERING INDEX Customer_Email_key"},
+         "COVERING INDEX Customer_Email_within"},
         {"SELECT customerid FROM Customer WHERE customerid < '' ORDER BY customerid DESC LIMIT 1",
          "Customer_customerid"},
+        // The keys filled after a write: the few rows without one, not every ASCII row.
+        {"UPDATE Customer SET Email_key = 'K' WHERE " + schema::UnkeyedSql("Customer", "Email"),
+         "Customer_Email_unkeyed"},
+        {"UPDATE Customer SET Lname_key = 'K' WHERE " + schema::UnkeyedSql("Customer", "Lname"),
+         "Customer_Lname_unkeyed"},
     };
     for (const Case& c : cases) {
         const QString plan = Plan(c.sql);
