@@ -7,6 +7,9 @@
 //                       the preview rebuilt and drawn        (target: median
 //                       10 ms; the median of every keystroke is the counter
 //                       median_ms)
+//   BM_OpenCouponRules  the coupon rules screen opened with an inventory of
+//                       100,000 items and 1,000 coupons: its three choosers
+//                       filled, sorted                       (target 300 ms)
 //   build/bench/bench_coupons
 
 #include <QApplication>
@@ -19,6 +22,7 @@
 #include <vector>
 
 #include "coupons/coupon_designer.h"
+#include "coupons/coupon_rules_screen.h"
 #include "db/sample_inventory.h"
 #include "db/table_openers.h"
 #include "offscreen_main.h"
@@ -98,6 +102,31 @@ void BM_PreviewKeystroke(benchmark::State& state) {
     state.counters["median_ms"] = times[times.size() / 2];
 }
 BENCHMARK(BM_PreviewKeystroke)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(500);
+
+void BM_OpenCouponRules(benchmark::State& state) {
+    BigInventory inventory;
+    {
+        // A thousand coupons with names as a shop writes them.
+        auto coupons = qv::OpenCoupons();
+        qv::Database& db = coupons.db();
+        db.BeginTrans();
+        for (int n = 1; n <= 1000; ++n)
+            db.Execute(QStringLiteral(R"(INSERT INTO "Coupons" ("cpnname", "cpncode", "pricedscnt") VALUES (?1, ?2, 1))"),
+                       {QString::fromUtf8("Crème brûlée Offer %1").arg(n * 7919 % 1000), QStringLiteral("CPN%1").arg(n)});
+        db.CommitTrans();
+    }
+    qv::CouponRules& rules = qv::screen<qv::CouponRules>();
+    for (auto _ : state) {
+        rules.Load();
+        rules.Show();
+        state.PauseTiming();
+        if (rules.Combo3->count() != 100000) state.SkipWithError("items missing");
+        rules.Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenCouponRules)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 

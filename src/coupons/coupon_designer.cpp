@@ -12,6 +12,8 @@
 #include <QScrollBar>
 #include <QTextEdit>
 
+#include "coupons/coupon_printing.h"
+#include "coupons/coupon_rules_screen.h"
 #include "db/table_openers.h"
 #include "language/caption_phrases.h"
 #include "mainscreen/form1.h"
@@ -376,6 +378,22 @@ void Form59::Combo2_LostFocus() {
     if (NameListed(name)) LoadCoupon();
 }
 
+bool Form59::LoadForPrinting(const QString& name) {
+    ImgCom3_Click();
+    // A coupon another register saved since the designer was loaded is
+    // printed too: its name joins the list the load looks in.
+    if (!NameListed(name)) {
+        auto coupons = OpenCoupons();
+        const QVariant stored = coupons.db().SelectValue(
+            QStringLiteral(R"(SELECT "cpnname" FROM "Coupons" WHERE qv_key("cpnname") = qv_key(?1) LIMIT 1)"), {name});
+        coupons.Close();
+        if (stored.isValid()) AddSortedItem(Combo2, stored.toString());
+    }
+    Combo2->setEditText(name);
+    Combo2_Click();
+    return couponFound_;
+}
+
 bool Form59::NameListed(const QString& name) { return ListHolds(Combo2, name); }
 
 void Form59::ImgCom3_Click() {
@@ -424,13 +442,12 @@ void Form59::ImgCom2_Click() {
 
 void Form59::ImgCom9_Click() {
     PressButtonPause(ImgCom9, ClkImgCom9);
-    MsgBox(QStringLiteral("The coupon rules screen is not available yet."), vbInformation,
-           QStringLiteral("Information"));
+    screen<CouponRules>().Show();
 }
 
 void Form59::ImgCom11_Click() {
     PressButtonPause(ImgCom11, ClkImgCom11);
-    MsgBox(QStringLiteral("Coupon printing is not available yet."), vbInformation, QStringLiteral("Information"));
+    screen<PrintCoupons>().Show();
 }
 
 void Form59::ImgCom1_Click() {

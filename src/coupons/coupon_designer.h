@@ -7,9 +7,7 @@
 // Opened modeless over the main screen ("Coupon Designer"). Coupon printing
 // drives it unseen through this accessor:
 //   Form59& d = screen<Form59>();     // touching a control loads it, hidden
-//   d.ImgCom3_Click();                // Clear All
-//   d.Combo2->setEditText(name);
-//   d.Combo2_Click();                 // loads the coupon of that name
+//   d.LoadForPrinting(name);          // Clear All, the name, its Click
 //   d.Text12->text(), d.Text5->text(), d.Combo1->currentText(), d.LineLists()
 //   d.Unload();
 //
@@ -137,6 +135,11 @@ public:
     void LoadCoupon();
     // Deletes the coupon named in Combo2 with its lines; its rules stay.
     void DeleteCoupon();
+    // Coupon printing's way of reading a coupon: Clear All, the name into
+    // Combo2 and its Click, which loads the coupon into the fields and the
+    // lists. False when the name names no saved coupon (the designer then
+    // holds only its reset fields).
+    bool LoadForPrinting(const QString& name);
     // Puts the nine lists in the order of their line numbers.
     void SortCouponLines();
     // The line being made, in its look, in Text16.
@@ -160,6 +163,8 @@ private:
     bool NameListed(const QString& name);
     // The name box's text when it last got the focus.
     QString nameOnFocus_;
+    // True when the last LoadCoupon found the coupon's row.
+    bool couponFound_ = false;
 
     // The name box's prompt in the designer's language.
     QString NamePrompt() const;

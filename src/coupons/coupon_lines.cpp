@@ -17,6 +17,7 @@
 #include "dialogs/color_chooser.h"
 #include "platform/text.h"
 #include "ui/helpers.h"
+#include "ui/list_rows.h"
 #include "ui/msgbox.h"
 #include "ui/phrases.h"
 #include "ui/regional.h"
@@ -116,13 +117,7 @@ void Form59::AppendLine(const std::array<QString, kLineColumns>& values) {
 
 void Form59::ImgCom8_Click() {
     PressButtonPause(ImgCom8, ClkImgCom8);
-    const QList<QListWidgetItem*> selected = List5->selectedItems();
-    if (!selected.isEmpty()) {
-        const int row = List5->row(selected.first());
-        for (QListWidget* list : LineLists()) delete list->takeItem(row);
-    } else {
-        for (QListWidget* list : LineLists()) list->clear();
-    }
+    RemoveSelectedOrAll(List5, {List5, List6, List7, List8, List9, List10, List11, List12, List13});
     if (List5->count() > 0) {
         SortCouponLines();
         PreviewCoupon();

@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QTextCharFormat>
 
+#include "mainscreen/register_settings.h"
 #include "ui/controls.h"
 #include "ui/regional.h"
 
@@ -54,6 +55,11 @@ std::optional<double> LookFontSize(const QString& text) {
 std::optional<double> LookFontSize(double points) {
     if (!(points > 0 && points <= kLargestSize)) return std::nullopt;
     return points;
+}
+
+std::optional<double> BarcodeFontSize(const QString& text) {
+    const auto size = ParseNumber(text);
+    return LookFontSize(size ? *size : LeadingNumber(text));
 }
 
 std::optional<QColor> LookColor(const QString& text) {

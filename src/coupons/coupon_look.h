@@ -40,6 +40,11 @@ std::optional<QString> InstalledFontFamily(const QString& name);
 std::optional<double> LookFontSize(const QString& text);
 std::optional<double> LookFontSize(double points);
 
+// The barcode line's size from the "Size of barcode" box: the number the
+// box holds, or the one its text begins with ("24 pt"); none for a size no
+// text can be drawn at.
+std::optional<double> BarcodeFontSize(const QString& text);
+
 // A line's colour from its decimal number, red + 256 x green + 65536 x
 // blue; none for a text that is no such number.
 std::optional<QColor> LookColor(const QString& text);

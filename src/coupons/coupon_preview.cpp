@@ -20,7 +20,6 @@
 #include "coupons/coupon_designer.h"
 #include "coupons/coupon_look.h"
 #include "db/database.h"
-#include "mainscreen/register_settings.h"
 #include "platform/code39.h"
 #include "platform/text.h"
 #include "ui/helpers.h"
@@ -57,13 +56,6 @@ QString OneParagraph(const QString& text) {
     t.replace(QLatin1Char('\r'), QChar::LineSeparator);
     t.replace(QLatin1Char('\n'), QChar::LineSeparator);
     return t;
-}
-
-// The barcode's size: the number the box holds, or the one its text
-// begins with ("24 pt").
-std::optional<double> BarcodeSize(const QString& text) {
-    const auto size = ParseNumber(text);
-    return LookFontSize(size ? *size : LeadingNumber(text));
 }
 
 }  // namespace
@@ -146,7 +138,7 @@ void Form59::PreviewCoupon() {
         cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
         cursor.insertText(
             QString(QChar::ObjectReplacementCharacter),
-            BarcodeTextObject::Format(QLatin1Char('*') + code + QLatin1Char('*'), BarcodeSize(Text5->text())));
+            BarcodeTextObject::Format(QLatin1Char('*') + code + QLatin1Char('*'), BarcodeFontSize(Text5->text())));
         QTextBlockFormat paragraph;
         const QString alignment = KeyOf(Combo1->currentText());
         paragraph.setAlignment(alignment == KeyOf(LeftWord)    ? Qt::AlignLeft

@@ -186,6 +186,7 @@ void Form59::LoadCoupon() {
     RTB1->clear();
 
     // Once, however often the list holds the name.
+    couponFound_ = false;
     const QString name = Combo2->currentText();
     if (!NameListed(name)) return;
 
@@ -196,6 +197,7 @@ void Form59::LoadCoupon() {
                                FROM "Coupons" WHERE %1 ORDER BY rowid)")
                  .arg(NameMatch(QStringLiteral("Coupons"))),
              {name})) {
+        couponFound_ = true;
         Text12->setText(r.value(0).toString());
         Text5->setText(NumberText(r.value(1).toDouble()));
         Text4->setText(NumberText(r.value(2).toDouble()));

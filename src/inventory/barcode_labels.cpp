@@ -21,6 +21,7 @@
 #include "ui/events.h"
 #include "ui/globals.h"
 #include "ui/helpers.h"
+#include "ui/list_rows.h"
 #include "ui/msgbox.h"
 #include "ui/phrases.h"
 
@@ -385,16 +386,7 @@ void Form24::Command1_Click() {
     List2->addItem(Text10->text().trimmed());
 }
 
-void Form24::Command9_Click() {
-    const int line = List1->currentRow();
-    if (line >= 0 && List1->item(line)->isSelected()) {
-        delete List1->takeItem(line);
-        if (line < List2->count()) delete List2->takeItem(line);
-        return;
-    }
-    List1->clear();
-    List2->clear();
-}
+void Form24::Command9_Click() { RemoveSelectedOrAll(List1, {List1, List2}); }
 
 // ---- Back -------------------------------------------------------------------------
 

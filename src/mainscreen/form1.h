@@ -89,6 +89,8 @@ public:
     void lsr_Click();      // Low Stock Report
     void ix_Click();       // Import from Excel (the menu checks pass12)
     void CD_Click();       // Coupon Designer
+    void CR_Click();       // Coupon Rules
+    void CPrnt_Click();    // Coupon Printing
     void rss_Click();      // Regional Standards and Settings
     void Hs_Click();       // Hardware Setup
     void Gi_Click();       // General Info

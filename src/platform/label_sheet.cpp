@@ -1,5 +1,7 @@
 #include "platform/label_sheet.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -14,8 +16,10 @@
 #include <memory>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/code39.h"
 #include "platform/cp1252.h"
+#include "platform/printer.h"
 #include "platform/text.h"
 
 namespace qv {
@@ -166,20 +170,27 @@ constexpr double kSmallestPoints = 6;
 // hold: a label never goes without its number).
 struct DrawnLine {
     std::optional<Code39> code;
+    Qt::Alignment alignment = Qt::AlignHCenter;
+    QColor colour = Qt::black;
     double points = 0;  // the symbol's em, or the text's size
     std::unique_ptr<QTextLayout> rows;
     double height = 0;  // device units
 };
 
-// The text in rows across `width` at `points`: broken between words where
-// they fit, within a word wider than the label; centred. An empty text
-// keeps one row's height.
-std::unique_ptr<QTextLayout> LayOut(const QString& text, const QString& fontName, double points, double width,
-                                    QPaintDevice& device, double& height) {
+// The text in rows across `width` at `points`, in the line's style: broken
+// between words where they fit, within a word wider than the label; on the
+// line's side. An empty text keeps one row's height.
+std::unique_ptr<QTextLayout> LayOut(const QString& text, const QString& fontName, const LabelLine& line, double points,
+                                    double width, QPaintDevice& device, double& height) {
     QFont font(fontName);
     font.setPointSizeF(points);
+    font.setBold(line.bold);
+    font.setItalic(line.italic);
+    font.setUnderline(line.underline);
+    font.setStrikeOut(line.strikeOut);
     auto layout = std::make_unique<QTextLayout>(text, font, &device);
-    QTextOption option(Qt::AlignHCenter);
+    const Qt::Alignment across = line.alignment & Qt::AlignHorizontal_Mask;
+    QTextOption option(across ? across : Qt::AlignHCenter);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout->setTextOption(option);
     layout->beginLayout();
@@ -203,6 +214,8 @@ std::vector<DrawnLine> LayOutLabel(const LabelLayout& layout, const QStringList&
         const LabelLine& line = layout.at(i);
         const QString& text = texts.at(i);
         DrawnLine drawn;
+        drawn.alignment = line.alignment;
+        drawn.colour = line.colour;
         if (IsBarcodeFont(line.fontName)) {
             drawn.points = line.points;
             // A blank record (a used position) holds a blank: no symbol for it.
@@ -218,15 +231,22 @@ std::vector<DrawnLine> LayOutLabel(const LabelLayout& layout, const QStringList&
         drawn.points = std::max(kSmallestPoints, line.points * scale);
         const QString font = IsBarcodeFont(line.fontName) ? QLatin1String(BarcodeTextFontName) : line.fontName;
         const QString shown = IsBarcodeFont(line.fontName) ? BarcodeText(text) : text;
-        drawn.rows = LayOut(shown, font, drawn.points, width, device, drawn.height);
+        drawn.rows = LayOut(shown, font, line, drawn.points, width, device, drawn.height);
         height += drawn.height;
         lines.push_back(std::move(drawn));
     }
     return lines;
 }
 
-// Draws one record on its label: each line in its rows, centred, one under
-// the other. A text too long for its line wraps onto further rows at its
+// Where a symbol `width` wide starts in `box`, by its line's alignment.
+double LineLeft(const QRectF& box, Qt::Alignment alignment, double width) {
+    if (alignment & Qt::AlignLeft) return box.left();
+    if (alignment & Qt::AlignRight) return box.right() - width;
+    return box.center().x() - width / 2;
+}
+
+// Draws one record on its label: each line in its rows, on its side and in
+// its colour, one under the other. A text too long for its line wraps onto further rows at its
 // size; only when the label cannot hold the rows does the text get smaller
 // (every text line alike, down to the smallest size), so that no line loses
 // its ends to the label's edges.
@@ -240,14 +260,14 @@ void PaintLabel(QPainter& painter, QPaintDevice& device, const LabelLayout& layo
         scale = std::max(kSmallestPoints / largest, scale - 0.05);
         lines = LayOutLabel(layout, texts, scale, box.width(), device, height);
     }
-    painter.setPen(Qt::black);
     double top = box.top();
     for (const DrawnLine& line : lines) {
+        painter.setPen(line.colour);
         if (line.code) {
             const double emX = line.points / 72 * device.logicalDpiX();
             const double emY = line.points / 72 * device.logicalDpiY();
             const double width = line.code->Width(emX);
-            PaintCode39(painter, *line.code, QRectF(box.center().x() - width / 2, top, width, emY));
+            PaintCode39(painter, *line.code, QRectF(LineLeft(box, line.alignment, width), top, width, emY));
         } else if (line.rows) {
             line.rows->draw(&painter, QPointF(box.left(), top));
         }
@@ -288,8 +308,16 @@ void PaintLabelSheets(QPagedPaintDevice& device, const LabelProduct& product, co
 }
 
 void PreviewLabelSheets(QWidget* parent, const LabelProduct& product, const LabelLayout& layout,
-                        const MergeFile& merge) {
+                        const MergeFile& merge, const QString& printerName) {
     auto* printer = new QPrinter(QPrinter::HighResolution);
+    if (IsPdfPrinter(printerName)) {
+        QDir().mkpath(PrintFolder());
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(PrintFolder() + QStringLiteral("/labels-") +
+                                   Now().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")) + QStringLiteral(".pdf"));
+    } else if (InstalledPrinters().contains(printerName)) {
+        printer->setPrinterName(printerName);
+    }
     auto* preview = new QPrintPreviewDialog(printer, parent);
     QObject::connect(preview, &QObject::destroyed, [printer] { delete printer; });
     preview->setObjectName(QStringLiteral("LabelSheetPreview"));

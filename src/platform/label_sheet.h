@@ -11,6 +11,7 @@
 //   if (auto product = FindLabelProduct("5160"); product && merge)
 //       PaintLabelSheets(printer, *product, layout, *merge);
 
+#include <QColor>
 #include <QList>
 #include <QPageSize>
 #include <QRectF>
@@ -83,13 +84,17 @@ struct LabelPiece {
     bool field = false;
 };
 
-// One centred line of a label: a merge field in a font and size (points),
-// and what follows it on the line ("City", then ", ", "State", ...).
+// One line of a label: a merge field in a font and size (points), and what
+// follows it on the line ("City", then ", ", "State", ...). Centred, black
+// and plain unless told otherwise.
 struct LabelLine {
     QString field;
     QString fontName;
     double points = 10;
     QList<LabelPiece> more = {};
+    Qt::Alignment alignment = Qt::AlignHCenter;  // left, centred or right
+    QColor colour = Qt::black;
+    bool bold = false, italic = false, underline = false, strikeOut = false;
 };
 using LabelLayout = QList<LabelLine>;
 
@@ -101,8 +106,11 @@ using LabelLayout = QList<LabelLine>;
 void PaintLabelSheets(QPagedPaintDevice& device, const LabelProduct& product, const LabelLayout& layout,
                       const MergeFile& merge);
 // The sheets in a print preview over `parent` ("LabelSheetPreview"), shown
-// without waiting; printing them, on any printer, is the user's step.
+// without waiting; printing them, on any printer, is the user's step. The
+// preview starts on `printerName` when it is one of InstalledPrinters() (one
+// of the PDF printers writes a file under the print folder), else on the
+// system's default printer.
 void PreviewLabelSheets(QWidget* parent, const LabelProduct& product, const LabelLayout& layout,
-                        const MergeFile& merge);
+                        const MergeFile& merge, const QString& printerName = QString());
 
 }  // namespace qv

@@ -90,6 +90,7 @@ public:
     void updateState(const QPaintEngineState& state) override {
         if (state.state() & DirtyTransform) transform_ = state.transform();
         if (state.state() & DirtyBrush) brush_ = state.brush();
+        if (state.state() & DirtyPen) pen_ = state.pen();
     }
 
     void drawTextItem(const QPointF& p, const QTextItem& item) override {
@@ -98,7 +99,8 @@ public:
         const QFont font = item.font();
         const double ascent = QFontMetricsF(font, device_).ascent();
         device_->texts.append({device_->documentNumber, device_->pageNumber, transform_.map(p - QPointF(0, ascent)),
-                               item.text(), font.family(), font.pointSizeF(), font.bold()});
+                               item.text(), font.family(), font.pointSizeF(), font.bold(), font.italic(),
+                               font.underline(), font.strikeOut(), pen_.color()});
     }
     void drawLines(const QLineF* lines, int count) override {
         for (int i = 0; i < count; ++i)
@@ -155,6 +157,7 @@ private:
     RecordingPaintDevice* device_;
     QTransform transform_;
     QBrush brush_;
+    QPen pen_;
 };
 
 }  // namespace
@@ -208,7 +211,8 @@ void Printer::Reset() {
     EndDoc();
     fontName_ = QStringLiteral("Arial");
     fontSize_ = 10;
-    bold_ = false;
+    bold_ = italic_ = underline_ = strikeOut_ = false;
+    foreColor_ = Qt::black;
     name_.clear();
     Select(QLatin1String(PagePdfPrinterName));
     chosen_ = false;
@@ -268,12 +272,21 @@ void Printer::SetFontSize(double points) {
     if (points > 0 && points <= kLargestFontSize) fontSize_ = points;
 }
 void Printer::SetFontBold(bool bold) { bold_ = bold; }
+void Printer::SetFontItalic(bool italic) { italic_ = italic; }
+void Printer::SetFontUnderline(bool underline) { underline_ = underline; }
+void Printer::SetFontStrikethru(bool strikeOut) { strikeOut_ = strikeOut; }
+void Printer::SetForeColor(const QColor& colour) {
+    if (colour.isValid()) foreColor_ = colour;
+}
 
 QFont Printer::CurrentFont() const {
     // Text in the barcode font that Code 39 cannot hold is shown as text.
     QFont font(BarcodeFont() ? QLatin1String(BarcodeTextFontName) : fontName_);
     font.setPointSizeF(fontSize_);
     font.setBold(bold_);
+    font.setItalic(italic_);
+    font.setUnderline(underline_);
+    font.setStrikeOut(strikeOut_);
     return font;
 }
 
@@ -420,9 +433,9 @@ void Printer::Print(const QString& text) {
             const QString shown = BarcodeFont() ? BarcodeText(text) : text;
             const QPointF baseLine(ToDeviceX(x_), ToDeviceY(y_) + QFontMetricsF(font, MetricsDevice()).ascent());
             Paint(
-                [font, baseLine, shown](QPainter& painter) {
+                [font, baseLine, shown, colour = foreColor_](QPainter& painter) {
                     painter.setFont(font);
-                    painter.setPen(Qt::black);
+                    painter.setPen(colour);
                     painter.drawText(baseLine, shown);
                 },
                 y_ + lineHeight);

@@ -11,6 +11,7 @@
 // choice) and ends with EndDoc; nothing printed, nothing sent.
 
 #include <QByteArray>
+#include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QLineF>
@@ -84,6 +85,15 @@ public:
     void SetFontSize(double points);
     bool FontBold() const { return bold_; }
     void SetFontBold(bool bold);
+    bool FontItalic() const { return italic_; }
+    void SetFontItalic(bool italic);
+    bool FontUnderline() const { return underline_; }
+    void SetFontUnderline(bool underline);
+    bool FontStrikethru() const { return strikeOut_; }
+    void SetFontStrikethru(bool strikeOut);
+    // The colour text is printed in (black until set).
+    QColor ForeColor() const { return foreColor_; }
+    void SetForeColor(const QColor& colour);
 
     double CurrentX() const { return x_; }
     double CurrentY() const { return y_; }
@@ -145,7 +155,8 @@ private:
     QString docName_;
     QString fontName_ = QStringLiteral("Arial");
     double fontSize_ = 10;
-    bool bold_ = false;
+    bool bold_ = false, italic_ = false, underline_ = false, strikeOut_ = false;
+    QColor foreColor_ = Qt::black;
     double x_ = 0, y_ = 0;
     bool pageUsed_ = false;
     double pageBottom_ = 0;  // twips: how far down the page printing reached
@@ -172,6 +183,8 @@ struct PrintedText {
     QString fontName;
     double fontSize = 0;
     bool bold = false;
+    bool italic = false, underline = false, strikeOut = false;
+    QColor colour = Qt::black;
 };
 struct PrintedLine {
     int document = 0, page = 0;

@@ -3,7 +3,9 @@
 #include <QCollator>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStringListModel>
 #include <algorithm>
+#include <vector>
 
 #include "db/database.h"
 
@@ -45,10 +47,28 @@ private:
 bool SortsBefore(const QString& a, const QString& b) { return ListCollator().compare(a, b) < 0; }
 
 void SetSortedItems(QComboBox* box, QStringList items) {
-    std::stable_sort(items.begin(), items.end(), SortsBefore);
+    // Each name's sort key made once: a shop's 100,000 item numbers sort in
+    // a blink that way, not in a collation of every pair compared.
+    struct Keyed {
+        QCollatorSortKey key;
+        qsizetype index;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(items.size());
+    for (qsizetype i = 0; i < items.size(); ++i) keyed.push_back({ListCollator().sortKey(items.at(i)), i});
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key.compare(b.key) < 0; });
+    QStringList sorted;
+    sorted.reserve(items.size());
+    for (const Keyed& k : keyed) sorted << items.at(k.index);
     KeepText keep(box);
+    // A plain string model (a chooser of many names) takes them in one go.
+    if (auto* model = qobject_cast<QStringListModel*>(box->model())) {
+        model->setStringList(sorted);
+        box->setCurrentIndex(-1);
+        return;
+    }
     box->clear();
-    box->addItems(items);
+    box->addItems(sorted);
 }
 
 int AddSortedItem(QComboBox* box, const QString& text) {

@@ -10,6 +10,8 @@
 #include <QTextBlock>
 
 #include "coupon_fixture.h"
+#include "coupons/coupon_printing.h"
+#include "coupons/coupon_rules_screen.h"
 #include "mainscreen/form1.h"
 #include "ui/globals.h"
 
@@ -154,13 +156,15 @@ TEST_F(CouponDesignerTest, TheExampleCouponInAnyLetterCaseAndLanguage) {
     EXPECT_TRUE(d.ExternalMode());
 }
 
-TEST_F(CouponDesignerTest, RulesAndPrintingAreNotThereYet) {
+TEST_F(CouponDesignerTest, RulesAndPrintingOpenOverTheDesigner) {
     Form59& d = D();
+    d.Show();
     d.ImgCom9_Click();
     d.ImgCom11_Click();
-    EXPECT_EQ(Messages(), QStringList({"Information: The coupon rules screen is not available yet.",
-                                       "Information: Coupon printing is not available yet."}));
-    EXPECT_TRUE(d.IsLoaded());
+    EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_TRUE(screen<CouponRules>().Window()->isVisible());
+    EXPECT_TRUE(screen<PrintCoupons>().Window()->isVisible());
+    EXPECT_TRUE(d.Window()->isVisible()) << "the designer stays as it was";
 }
 
 TEST_F(CouponDesignerTest, InAnotherLanguage) {

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include "coupons/coupon_designer.h"
+#include "coupons/coupon_rules_screen.h"
 #include "ui/regional.h"
 #include "dialogs/yes_no_box.h"
 #include "discount_fixture.h"
@@ -396,6 +397,62 @@ TEST_F(CouponTest, ACouponDesignedInTheDesignerRingsUpAtTheRegister) {
     Ring("welcome5");
     EXPECT_EQ(Messages(), QStringList{kDay});
     EXPECT_EQ(Lines().size(), 3);
+}
+
+TEST_F(CouponTest, RulesWrittenOnTheRulesScreenDecideAtTheRegister) {
+    AddCoupon("Lunch Deal", "LUNCH7", 2, 0);
+    CouponRules& r = screen<CouponRules>();
+    const auto addTime = [&r](const QString& h1, const QString& m1, bool am1, const QString& h2, const QString& m2,
+                           bool am2) {
+        r.Text2->setText(h1);
+        r.Text7->setText(m1);
+        r.Text9->setText(h2);
+        r.Text8->setText(m2);
+        if (r.Ticked(1) != am1) r.TickBox_Click(1);
+        if (r.Ticked(3) != am2) r.TickBox_Click(3);
+        r.Command2_Click();
+    };
+    // Lunch on Saturdays in June, and a short breakfast hour typed the
+    // shortest way; the date typed in the stored form.
+    r.Combo2->setEditText("lunch deal");
+    r.ImgCom7_Click();
+    r.Text6->setText("2024-06-01");
+    r.Text1->setText(Day(6, 30));
+    r.Command1_Click();
+    addTime("12", "00", false, "2", "00", false);
+    addTime("9", "5", true, "09", "30", true);
+    r.TickBox_Click(10);  // Saturday
+    r.Combo3->setEditText("b2");
+    r.Command6_Click();
+    ClearRecordedMsgBoxes();
+    r.ImgCom4_Click();
+    ASSERT_TRUE(Messages().isEmpty());
+
+    const struct {
+        const char* name;
+        QDateTime now;
+        QStringList ticket;
+        QString message;
+    } cases[] = {
+        {"at noon, the first second of 12:00 PM", At(12, 0), {"B2"}, ""},
+        {"at 2 PM", At(14, 0), {"B2"}, ""},
+        {"after lunch", At(14, 1), {"B2"}, kTime},
+        {"at 9:05 AM", At(9, 5), {"B2"}, ""},
+        {"at 9:04 AM", At(9, 4), {"B2"}, kTime},
+        {"without the item", At(12, 0), {"A1"}, kItem},
+        {"on the next day, a Sunday", QDateTime(kToday.addDays(1), QTime(12, 0)), {"B2"}, kDay},
+        {"in July", QDateTime(QDate(2024, 7, 6), QTime(12, 0)), {"B2"}, kDate},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearTicket();
+        for (const QString& id : c.ticket) Ring(id);
+        SetNow(c.now);
+        ClearRecordedMsgBoxes();
+        Ring("LUNCH7");
+        EXPECT_EQ(Messages(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
+        EXPECT_EQ(CouponRungUp(c.ticket.size()), c.message.isEmpty());
+    }
 }
 
 }  // namespace

@@ -1,0 +1,480 @@
+// Coupon printing as a user drives it: the print list, the one-column print
+// on the barcode printer (printed into the recorder, each line in its look
+// and place), and the sheet's merge file and labels.
+
+#include "coupons/coupon_printing.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QTimer>
+
+#include "coupon_fixture.h"
+#include "mainscreen/form1.h"
+#include "platform/code39.h"
+#include "platform/data_folder.h"
+#include "platform/label_sheet.h"
+#include "platform/printer.h"
+#include "support/pdf_words.h"
+#include "support/stored_fields.h"
+#include "ui/globals.h"
+
+namespace qv {
+namespace {
+
+using test::PrintedTexts;
+
+// A stored line: text, font, size, colour, style, effect, alignment, spacing.
+struct Line {
+    QString text, font = "Tahoma", size = "10", colour = "0", style = "Regular", effect = "none",
+                  alignment = "Left", spacing = "0";
+};
+
+class CouponPrintingTest : public test::CouponTest {
+protected:
+    void SetUp() override {
+        CouponTest::SetUp();
+        SetInstalledPrintersForTest(QStringList{"Desk", "Labeller"});
+        RecordPrinting(true);
+        ReceiptMarginPercent = 10;
+    }
+    void TearDown() override {
+        RecordPrinting(false);
+        SetInstalledPrintersForTest(std::nullopt);
+        CouponTest::TearDown();
+    }
+
+    static PrintCoupons& P() { return screen<PrintCoupons>(); }
+    static void SetSetup(const QString& field, const QVariant& value) { test::SetLocalSetupField(field, value); }
+
+    // A coupon stored as the designer stores it.
+    static void Store(const QString& name, const QString& code, const QList<Line>& lines, const QString& size = "10",
+                      const QString& alignment = "Center") {
+        Sql(R"(INSERT INTO "Coupons" ("cpnname", "cpncode", "brcdfntsize", "pricedscnt", "percentagedscnt",
+                                      "barcodeAlignment") VALUES (?1, ?2, ?3, 1, 0, ?4))",
+            {name, code, size.toDouble(), alignment});
+        for (int i = 0; i < lines.size(); ++i) {
+            const Line& l = lines[i];
+            Sql(R"(INSERT INTO "CouponLines" ("cpnname", "lineNo", "lntext", "fntname", "fntsize", "fntcolor",
+                                              "fntstyle", "fnteffect", "txtalignment", "LineSpacing")
+                   VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10))",
+                {name, QString::number(i + 1), l.text, l.font, l.size, l.colour, l.style, l.effect, l.alignment,
+                 l.spacing});
+        }
+    }
+    static void List(const QString& name, const QString& copies) {
+        P().Combo1->setEditText(name);
+        P().Text10->setText(copies);
+        P().Command2_Click();
+    }
+    static QStringList Entries(QListWidget* list) {
+        QStringList texts;
+        for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+        return texts;
+    }
+    static QStringList Choices() {
+        QStringList texts;
+        for (int i = 0; i < P().Combo1->count(); ++i) texts << P().Combo1->itemText(i);
+        return texts;
+    }
+    static void Print() {
+        PrintRecording().Clear();
+        ClearRecordedMsgBoxes();
+        P().ImgCom6_Click();
+    }
+    // The symbols printed: the left edges of their first bars, one per symbol.
+    static QList<QRectF> Symbols() {
+        QList<QRectF> symbols;
+        const auto& rects = PrintRecording().rects;
+        for (int i = 0; i < rects.size(); ++i)
+            if (i == 0 || rects[i].rect.top() != rects[i - 1].rect.top()) symbols << rects[i].rect;
+        return symbols;
+    }
+    static QString MergeFilePath() { return MapFixedPath(QStringLiteral("C:\\CMM.txt")); }
+    static QByteArray MergeFileBytes() {
+        QFile f(MergeFilePath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+TEST_F(CouponPrintingTest, TheScreenListsSavedCouponsWithTheirCopies) {
+    Store("Spring Deal", "SPRING", {{"Spring"}});
+    Store("example coupon", "EX2", {{"ex"}});
+    test::StartMainScreenWithoutPasswords();
+    QAction* entry = screen<Form1>().MenuEntry("CPrnt");
+    ASSERT_TRUE(entry);
+    EXPECT_TRUE(entry->isEnabled());
+    entry->trigger();
+    PrintCoupons& p = P();
+    ASSERT_TRUE(p.IsLoaded());
+    EXPECT_EQ(Choices(), QStringList({"example coupon", "Spring Deal"}));
+    EXPECT_EQ(p.Combo1->currentText(), "Select a Coupon");
+    EXPECT_TRUE(p.OneColumn());
+
+    const struct {
+        const char* name;
+        const char* copies;
+        bool added;
+    } cases[] = {
+        {" spring deal ", "2", true},  // as typed, trimmed
+        {"SPRING DEAL", "1", false},   // listed already
+        {"Example Coupon", "1", true}, // its name in small letters is a coupon
+        {"Autumn", "1", false},        {"Select a Coupon", "1", false}, {"", "1", false},
+    };
+    for (const auto& c : cases) List(c.name, c.copies);
+    EXPECT_EQ(Entries(p.List1), QStringList({"spring deal", "Example Coupon"}));
+    EXPECT_EQ(Entries(p.List2), QStringList({"2", "1"}));
+    p.Command9_Click();
+    EXPECT_EQ(p.List1->count(), 0);
+    EXPECT_EQ(p.List2->count(), 0);
+    // Copies: a number of 16 bits, as typed.
+    for (const char* copies : {"x", "", "40000", "-40000", "1e9", "2.5 "}) List("Spring Deal", copies);
+    EXPECT_EQ(Entries(p.List2), QStringList{"2.5"});
+    List("example coupon", "0");
+    p.List1->setCurrentRow(0);
+    p.Command9_Click();
+    EXPECT_EQ(Entries(p.List1), QStringList{"example coupon"});
+    EXPECT_EQ(Entries(p.List2), QStringList{"0"});
+    EXPECT_TRUE(Messages().isEmpty());
+
+    p.ImgUnOpt9_Click();
+    EXPECT_FALSE(p.OneColumn());
+    p.ImgUnOpt8_Click();
+    EXPECT_TRUE(p.OneColumn());
+    // The designer opens it too.
+    p.ImgCom1_Click();
+    EXPECT_FALSE(p.IsLoaded());
+    screen<Form59>().ImgCom11_Click();
+    EXPECT_TRUE(P().IsLoaded());
+}
+
+TEST_F(CouponPrintingTest, LinesStandRightOrCentredLessTheMarginIn) {
+    EXPECT_FLOAT_EQ(*CouponLineX(Qt::AlignRight, 4000, 1000), 2514);
+    EXPECT_FLOAT_EQ(*CouponLineX(Qt::AlignHCenter, 4000, 1000), 1257);
+    EXPECT_FALSE(CouponLineX(Qt::AlignLeft, 4000, 1000));
+    ReceiptMarginPercent = 0;
+    EXPECT_FLOAT_EQ(*CouponLineX(Qt::AlignRight, 4000, 1000), 2914) << "86 twips in, even without a margin";
+}
+
+TEST_F(CouponPrintingTest, OneColumnPrintsEachCopyLineByLineAndItsBarcode) {
+    Store("Two Lines", "TWO1",
+          {{.text = "Hello", .size = "14", .colour = "255", .style = "Bold", .effect = "Underline",
+            .alignment = "Right"},
+           {.text = "World", .size = "10", .colour = "65280", .style = "Italic", .effect = "Strikethru",
+            .alignment = "Center", .spacing = "3"},
+           {.text = "small", .style = "bold", .effect = "underline", .alignment = "left"}},
+          "12", " left ");
+    SetSetup("BarcodePrinter", "1");
+    PrintCoupons& p = P();
+    p.Text8->setText("2");
+    List("Two Lines", "3");
+    Print();
+    EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_EQ(CurrentPrinter().DeviceName(), "Labeller");
+    EXPECT_EQ(PrintedTexts(), QStringList({"Hello", "World", "small", "Hello", "World", "small", "Hello", "World",
+                                           "small"}));
+    const auto texts = PrintRecording().texts;
+    const QList<QRectF> symbols = Symbols();
+    ASSERT_EQ(symbols.size(), 3);
+
+    // The sizes and widths as the printer measures them.
+    Printer& printer = CurrentPrinter();
+    const double w = printer.ScaleWidth();
+    printer.SetFontName("Tahoma");
+    printer.SetFontSize(14);
+    printer.SetFontBold(true);
+    printer.SetFontUnderline(true);
+    const double hello = printer.TextWidth("Hello"), helloLine = printer.TextHeight();
+    printer.SetFontBold(false);
+    printer.SetFontUnderline(false);
+    printer.SetFontSize(10);
+    printer.SetFontItalic(true);
+    printer.SetFontStrikethru(true);
+    const double world = printer.TextWidth("World"), worldLine = printer.TextHeight();
+    printer.SetFontItalic(false);
+    printer.SetFontStrikethru(false);
+    const double smallLine = printer.TextHeight();
+    printer.SetFontName(BarcodeFontName);
+    printer.SetFontSize(12);
+    const double barcodeLine = printer.TextHeight();
+
+    double y = 0;
+    for (int copy = 0; copy < 3; ++copy) {
+        SCOPED_TRACE(copy);
+        y += 20;  // "2": twenty twips before every coupon
+        const PrintedText& h = texts[copy * 3];
+        EXPECT_NEAR(h.pos.y(), y, 0.5);
+        EXPECT_NEAR(h.pos.x(), w - w * 10 / 100 - 86 - hello, 1);
+        EXPECT_EQ(h.fontSize, 14);
+        EXPECT_TRUE(h.bold);
+        EXPECT_FALSE(h.italic);
+        EXPECT_TRUE(h.underline);
+        EXPECT_FALSE(h.strikeOut);
+        EXPECT_EQ(h.colour, QColor(255, 0, 0));
+        y += helloLine;
+        const PrintedText& wo = texts[copy * 3 + 1];
+        EXPECT_NEAR(wo.pos.y(), y, 0.5);
+        EXPECT_NEAR(wo.pos.x(), (w - w * 10 / 100 - 86 - world) / 2, 1);
+        EXPECT_FALSE(wo.bold);
+        EXPECT_TRUE(wo.italic);
+        EXPECT_FALSE(wo.underline);
+        EXPECT_TRUE(wo.strikeOut);
+        EXPECT_EQ(wo.colour, QColor(0, 255, 0));
+        y += worldLine + 3 * 20;  // its spacing: room below it, in points
+        // Words in small letters are no style, no effect, and no side.
+        const PrintedText& s = texts[copy * 3 + 2];
+        EXPECT_NEAR(s.pos.y(), y, 0.5);
+        EXPECT_FALSE(s.bold || s.italic || s.underline || s.strikeOut);
+        EXPECT_GT(s.pos.x(), 100);
+        y += smallLine;
+        // The barcode at the left in black: " left " is the left word,
+        // letter case and blanks aside.
+        EXPECT_NEAR(symbols[copy].top(), y, 0.5);
+        EXPECT_NEAR(symbols[copy].left(), 0, 0.5);
+        EXPECT_NEAR(symbols[copy].height(), 240, 0.5);
+        y += barcodeLine;
+    }
+    for (const auto& t : texts) EXPECT_EQ(t.document, 0) << "one document";
+    EXPECT_EQ(PrintRecording().documentNumber, 1);
+    // The job leaves "Helv" 10, plain, and the designer unloaded.
+    EXPECT_EQ(printer.FontName(), "Helv");
+    EXPECT_EQ(printer.FontSize(), 10);
+    EXPECT_FALSE(screen<Form59>().IsLoaded());
+}
+
+TEST_F(CouponPrintingTest, CopiesAreRoundedToTheEvenNumber) {
+    Store("A", "AAA", {{"a"}});
+    Store("B", "BBB", {{"b"}});
+    Store("C", "CCC", {{"c"}});
+    List("A", "2.5");
+    List("B", "3.5");
+    List("C", "0");
+    Print();
+    EXPECT_EQ(PrintedTexts(), QStringList({"a", "a", "b", "b", "b", "b"}));
+    EXPECT_EQ(Symbols().size(), 6);
+}
+
+TEST_F(CouponPrintingTest, AnExternalCouponPrintsAnEmptyLineAndItsBarcode) {
+    Store("First", "ONE", {{.text = "first", .size = "20", .colour = "255", .style = "Bold"}});
+    Store("External", "EXT9", {}, "10", "Right");
+    List("First", "1");
+    List("External", "1");
+    P().Text8->setText("0");
+    Print();
+    EXPECT_EQ(PrintedTexts(), QStringList{"first"});
+    const QList<QRectF> symbols = Symbols();
+    ASSERT_EQ(symbols.size(), 2);
+    Printer& printer = CurrentPrinter();
+    printer.SetFontName(BarcodeFontName);
+    printer.SetFontSize(10);
+    const double barcodeLine = printer.TextHeight(), width = printer.TextWidth("*EXT9*");
+    // The empty line in the font the last line left: the first coupon's barcode.
+    EXPECT_NEAR(symbols[1].top(), symbols[0].top() + barcodeLine + barcodeLine, 1);
+    const double w = printer.ScaleWidth();
+    EXPECT_NEAR(symbols[1].left(), w - w * 10 / 100 - 86 - width, 1) << "at the right";
+}
+
+TEST_F(CouponPrintingTest, AnAlignmentWordOfTheDesignersLanguagePrintsOnItsSide) {
+    LanguageName = "Deutsch";
+    PhraseTable.insert("L2.Left", "Links");
+    PhraseTable.insert("R2.Right", "Rechts");
+    PhraseTable.insert("C2.Center", "Mitte");
+    Store("Herbst", "HERBST", {{.text = "rechts", .alignment = "Rechts"}, {.text = "english", .alignment = "Right"}},
+          "10", "RECHTS");
+    List("Herbst", "1");
+    Print();
+    ASSERT_EQ(PrintedTexts(), QStringList({"rechts", "english"}));
+    Printer& printer = CurrentPrinter();
+    const double w = printer.ScaleWidth(), limit = w - w * 10 / 100 - 86;
+    printer.SetFontName("Tahoma");
+    printer.SetFontSize(10);
+    const auto& texts = PrintRecording().texts;
+    EXPECT_NEAR(texts[0].pos.x(), limit - printer.TextWidth("rechts"), 1);
+    EXPECT_NEAR(texts[1].pos.x(), (limit - printer.TextWidth("english")) / 2, 1) << "another language's word centres";
+    printer.SetFontName(BarcodeFontName);
+    ASSERT_EQ(Symbols().size(), 1);
+    EXPECT_NEAR(Symbols()[0].left(), limit - printer.TextWidth("*HERBST*"), 1);
+}
+
+TEST_F(CouponPrintingTest, ACouponDeletedSinceItWasListedIsLeftOut) {
+    Store("Gone", "GONE", {{"gone"}});
+    Store("Here", "HERE", {{"here"}});
+    List("Gone", "1");
+    List("Here", "1");
+    Sql(R"(DELETE FROM "Coupons" WHERE "cpnname" = 'Gone')");
+    Print();
+    EXPECT_EQ(PrintedTexts(), QStringList{"here"});
+    EXPECT_EQ(Symbols().size(), 1) << "no barcode of the default code";
+
+    // The sheet makes nothing of it either.
+    P().List1->setCurrentRow(1);
+    P().Command9_Click();
+    P().ImgUnOpt9_Click();
+    QFile::remove(MergeFilePath());
+    Print();
+    EXPECT_FALSE(QFile::exists(MergeFilePath()));
+    EXPECT_FALSE(P().Window()->findChild<QPrintPreviewDialog*>());
+}
+
+TEST_F(CouponPrintingTest, ACouponSavedSinceTheDesignerWasLoadedIsPrinted) {
+    screen<Form59>().Load();
+    Store("Late", "LATE", {{"late"}});
+    List("Late", "1");
+    Print();
+    EXPECT_EQ(PrintedTexts(), QStringList{"late"});
+}
+
+TEST_F(CouponPrintingTest, PrintNeedsASpacingAndAList) {
+    Store("A", "AAA", {{"a"}});
+    P().Text8->setText("one");
+    List("A", "1");
+    Print();
+    EXPECT_EQ(Messages(), QStringList{"Error: Please enter a number in the following field!"});
+    EXPECT_TRUE(PrintedTexts().isEmpty());
+    // The sheet is stopped alike.
+    P().ImgUnOpt9_Click();
+    Print();
+    EXPECT_EQ(Messages(), QStringList{"Error: Please enter a number in the following field!"});
+    EXPECT_FALSE(QFile::exists(MergeFilePath()));
+    P().Text8->setText("1");
+    P().Command9_Click();
+    Print();
+    EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_TRUE(PrintedTexts().isEmpty());
+    EXPECT_FALSE(screen<Form59>().IsLoaded());
+}
+
+TEST_F(CouponPrintingTest, ASecondPressWhilePrintingDoesNothing) {
+    Store("A", "AAA", {{"a"}});
+    List("A", "1");
+    PrintCoupons& p = P();
+    // Clicks waiting in the queue run during the print's first pause.
+    QTimer::singleShot(0, [&p] {
+        p.ImgCom6_Click();
+        p.ImgCom1_Click();
+    });
+    Print();
+    EXPECT_EQ(PrintedTexts(), QStringList{"a"});
+    EXPECT_EQ(PrintRecording().documentNumber, 1);
+    EXPECT_TRUE(p.IsLoaded());
+    EXPECT_FALSE(p.Printing());
+}
+
+TEST_F(CouponPrintingTest, TheSheetsMergeFile) {
+    Store("Two", "000000000001", {{"first line"}, {QString::fromUtf8("Crème brûlée")}});
+    Store("Other", "OTHER", {{"other"}});
+    Store("Bare", "BARE", {});
+    Store("Nothing", "", {});
+    Store("No Code", " ", {{"no code"}});
+    const QByteArray header = "Line1\tLine2\tLine3\r\n", blank = " \t \t \r\n",
+                     record = "first line\tCr\xE8me br\xFBl\xE9" "e\t*000000000001*\r\n";
+    const QString onlyFirst =
+        "Information: Only the first coupon type will be printed!\r\nBecause the \"Full Sheet\" option can only "
+        "print\r\none coupon type at a time.";
+    const struct {
+        const char* what;
+        QStringList coupons;
+        QString copies, start;
+        QByteArray bytes;
+        QStringList messages;
+    } cases[] = {
+        {"two lines, start 3, two copies", {"Two"}, "2", "3", header + blank + blank + record + record, {}},
+        {"start 1", {"Two"}, "1", "1", header + record, {}},
+        {"start 0", {"Two"}, "1", "0", header + record, {}},
+        {"no copies", {"Two"}, "0", "2", header + blank, {}},
+        {"two coupons: the first only", {"Two", "Other"}, "1", "1", header + record, {onlyFirst}},
+        {"no lines but a code", {"Bare"}, "2", "2", "Line1\r\n \r\n*BARE*\r\n*BARE*\r\n", {}},
+        {"no lines, no code", {"Nothing"}, "1", "2", "\r\n\r\n\r\n", {}},
+        {"a blank code", {"No Code"}, "1", "1", "Line1\r\nno code\r\n", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PrintCoupons& p = P();
+        p.Command9_Click();
+        for (const QString& coupon : c.coupons) List(coupon, c.copies);
+        p.ImgUnOpt9_Click();
+        p.Text9->setText(c.start);
+        Print();
+        EXPECT_EQ(MergeFileBytes(), c.bytes);
+        EXPECT_EQ(Messages(), c.messages);
+        EXPECT_TRUE(screen<Form59>().IsLoaded()) << "the designer stays loaded";
+        EXPECT_FALSE(screen<Form59>().Window()->isVisible());
+        auto* preview = p.Window()->findChild<QPrintPreviewDialog*>("LabelSheetPreview");
+        ASSERT_TRUE(preview);
+        EXPECT_FALSE(preview->isModal());
+        preview->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(PrintedTexts().isEmpty()) << "nothing on the barcode printer itself";
+    }
+}
+
+TEST_F(CouponPrintingTest, TheSheetRefusesAStartThatIsNoCountAndAnUnknownProduct) {
+    Store("Two", "TWO", {{"first"}});
+    List("Two", "1");
+    P().ImgUnOpt9_Click();
+    for (const char* start : {"x", "", "40000"}) {
+        P().Text9->setText(start);
+        Print();
+        EXPECT_EQ(Messages(), QStringList{"Error: Please enter a number in the following field."}) << start;
+        EXPECT_FALSE(QFile::exists(MergeFilePath()));
+    }
+    P().Text9->setText("1");
+    P().Text11->setText("9999");
+    Print();
+    EXPECT_EQ(Messages(), QStringList{"Error: " + UnknownLabelProductMessage("9999")});
+    EXPECT_FALSE(P().Window()->findChild<QPrintPreviewDialog*>());
+}
+
+TEST_F(CouponPrintingTest, TheSheetsLabelsFromTheStartPositionOn) {
+    Store("Sheet", "SHEET1",
+          {{.text = "LEFTLINE", .size = "12", .alignment = "Left"},
+           {.text = "RIGHTLINE", .size = "12", .colour = "255", .style = "BoldItalic", .alignment = "Right"},
+           {.text = "MIDLINE", .size = "12", .alignment = "Center"}},
+          "10", "Right");
+    SetSetup("BarcodePrinter", "3");  // the page PDF printer
+    List("Sheet", "2");
+    P().ImgUnOpt9_Click();
+    P().Text9->setText("4");
+    Print();
+    auto* preview = P().Window()->findChild<QPrintPreviewDialog*>("LabelSheetPreview");
+    ASSERT_TRUE(preview);
+    QPrinter* printer = preview->printer();
+    ASSERT_TRUE(printer);
+    EXPECT_EQ(printer->outputFormat(), QPrinter::PdfFormat) << "on the barcode printer: a PDF file";
+    EXPECT_TRUE(printer->outputFileName().startsWith(PrintFolder()));
+    emit preview->paintRequested(printer);  // as the user's Print does
+    const QList<test::PdfWord> words = test::PdfWords(printer->outputFileName());
+    ASSERT_FALSE(words.isEmpty());
+    const LabelProduct product = *FindLabelProduct("5160");
+    const auto find = [&words](const QString& text, int nth) {
+        for (const test::PdfWord& w : words)
+            if (w.text == text && nth-- == 0) return w;
+        return test::PdfWord{-1, {}, {}};
+    };
+    for (int copy = 0; copy < 2; ++copy) {
+        SCOPED_TRACE(copy);
+        const LabelPlace place = PlaceOfLabel(product, 3 + copy);
+        const QRectF label(place.box.topLeft() * 72, place.box.size() * 72);
+        const test::PdfWord left = find("LEFTLINE", copy), right = find("RIGHTLINE", copy), mid = find("MIDLINE", copy);
+        ASSERT_EQ(left.page, 0);
+        EXPECT_NEAR(left.box.left(), label.left(), 1.5);
+        EXPECT_NEAR(right.box.right(), label.right(), 1.5);
+        EXPECT_NEAR(mid.box.center().x(), label.center().x(), 1.5);
+        EXPECT_GT(mid.box.top(), right.box.top());
+        EXPECT_GT(label.bottom(), mid.box.bottom());
+    }
+    EXPECT_EQ(find("LEFTLINE", 2).page, -1) << "two copies";
+    preview->close();
+}
+
+}  // namespace
+}  // namespace qv
