@@ -186,8 +186,15 @@ TEST_F(CouponPrintingTest, OneColumnPrintsEachCopyLineByLineAndItsBarcode) {
     const QList<QRectF> symbols = Symbols();
     ASSERT_EQ(symbols.size(), 3);
 
-    // The sizes and widths as the printer measures them.
+    // The job leaves "Helv" 10, plain, and the designer unloaded.
     Printer& printer = CurrentPrinter();
+    EXPECT_EQ(printer.FontName(), "Helv");
+    EXPECT_EQ(printer.FontSize(), 10);
+    EXPECT_FALSE(printer.FontBold() || printer.FontItalic() || printer.FontUnderline() || printer.FontStrikethru());
+    EXPECT_EQ(printer.ForeColor(), QColor(Qt::black));
+    EXPECT_FALSE(screen<Form59>().IsLoaded());
+
+    // The sizes and widths as the printer measures them.
     const double w = printer.ScaleWidth();
     printer.SetFontName("Tahoma");
     printer.SetFontSize(14);
@@ -245,10 +252,6 @@ TEST_F(CouponPrintingTest, OneColumnPrintsEachCopyLineByLineAndItsBarcode) {
     }
     for (const auto& t : texts) EXPECT_EQ(t.document, 0) << "one document";
     EXPECT_EQ(PrintRecording().documentNumber, 1);
-    // The job leaves "Helv" 10, plain, and the designer unloaded.
-    EXPECT_EQ(printer.FontName(), "Helv");
-    EXPECT_EQ(printer.FontSize(), 10);
-    EXPECT_FALSE(screen<Form59>().IsLoaded());
 }
 
 TEST_F(CouponPrintingTest, CopiesAreRoundedToTheEvenNumber) {
@@ -424,7 +427,7 @@ TEST_F(CouponPrintingTest, TheSheetRefusesAStartThatIsNoCountAndAnUnknownProduct
     for (const char* start : {"x", "", "40000"}) {
         P().Text9->setText(start);
         Print();
-        EXPECT_EQ(Messages(), QStringList{"Error: Please enter a number in the following field."}) << start;
+        EXPECT_EQ(Messages(), QStringList{"Error: Please enter a number in the following field!"}) << start;
         EXPECT_FALSE(QFile::exists(MergeFilePath()));
     }
     P().Text9->setText("1");

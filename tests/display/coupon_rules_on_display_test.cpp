@@ -5,6 +5,7 @@
 #include <QCalendarWidget>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 
 #include "coupons/coupon_rules_screen.h"
 #include "display/display_fixture.h"
