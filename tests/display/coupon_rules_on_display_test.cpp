@@ -37,7 +37,7 @@ TEST_F(CouponRulesOnDisplayTest, TimeBoxesTakeTheKeyboardAndARefusedTimeTheFocus
     Type(QStringLiteral("0"));
     ASSERT_TRUE(ClickInto(R().Text7.peek()));
     Click(R().Command2.peek());
-    EXPECT_EQ(RecordedMsgBoxes().size(), 2);
+    ASSERT_TRUE(WaitFor([] { return RecordedMsgBoxes().size() == 2; }));
     EXPECT_TRUE(WaitFor([] { return R().Text9->hasFocus(); }));
     EXPECT_EQ(R().List3->count(), 0);
 
