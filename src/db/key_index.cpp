@@ -64,6 +64,13 @@ void AddFoldedKeys(Database& db) {
 
 }  // namespace
 
+QString ColumnCompareKey(const QString& text) {
+    QString key = text;
+    for (QChar& c : key)
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) c = QChar(c.unicode() + ('a' - 'A'));
+    return key;
+}
+
 QString KeyMatchSql(const QString& table, const QString& column, const QString& value, const QString& alias) {
     const QString prefix = alias.isEmpty() ? QString() : alias + QLatin1Char('.');
     const QString confirm = QStringLiteral("qv_key(%1%2) = qv_key(%3)").arg(prefix, Quoted(column), value);

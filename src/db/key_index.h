@@ -19,6 +19,12 @@ class Database;
 QString KeyMatchSql(const QString& table, const QString& column, const QString& value,
                     const QString& alias = QString());
 
+// A text as the tables' text columns compare it (their NOCASE collation):
+// the letters A to Z as a to z, every other character as it stands. Two
+// texts a join of such columns finds equal have the same key, so that such
+// a join can be done in code through a hash of these keys.
+QString ColumnCompareKey(const QString& text);
+
 // The stored `column` of the row whose key is the smallest one at or above
 // `low` and below `high` (of rows with equal keys, the first stored); Null
 // when there is none.

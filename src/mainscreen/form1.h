@@ -271,6 +271,7 @@ public:
     void btr_Click();  // Business Traffic Report (the menu checks pass11)
     void cdb_Click();  // Cash Drawer Balance
     void pr_Click();  // Profit Reports (the menu checks pass11)
+    void cstrep_Click();  // Customized Reports (the menu checks pass11)
 
     // ---- staff (the menu checks the rights) ----
     void et_Click();    // Employee Table (pass5)

@@ -45,7 +45,7 @@ constexpr MenuEntryDesign kMenus[] = {
     {"rpts", "pr", "Profit Reports", "pass11", &Form1::pr_Click},
     {"rpts", "btr", "Business Traffic Report", "pass11", &Form1::btr_Click},
     {"rpts", "lsr", "Low Stock Report", nullptr, &Form1::lsr_Click},
-    {"rpts", "cstrep", "Customized Reports", "pass11", nullptr},
+    {"rpts", "cstrep", "Customized Reports", "pass11", &Form1::cstrep_Click},
     {"Stp", "Stp", "Setup", nullptr, nullptr},
     {"Stp", "ri", "Main Setup", "pass12", &Form1::ri_Click},
     {"Stp", "Hs", "Hardware Setup", "pass12", &Form1::Hs_Click},

@@ -5,6 +5,7 @@
 #include "reports/close_register_form.h"
 #include "reports/profit_report_form.h"
 #include "reports/traffic_report_form.h"
+#include "reports/customized_reports_form.h"
 
 namespace qv {
 
@@ -12,6 +13,7 @@ namespace qv {
 void Form1::mr_Click() { screen<Form13>().Show(); }
 
 void Form1::btr_Click() { screen<Form12>().Show(); }
+void Form1::cstrep_Click() { screen<Form25>().Show(); }
 
 void Form1::cdb_Click() { screen<Form58>().Show(); }
 

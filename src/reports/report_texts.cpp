@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "inventory/price_rules.h"
+#include "ui/globals.h"
 #include "ui/phrases.h"
 #include "ui/regional.h"
 
@@ -20,6 +21,8 @@ QString FromNotBeforeToMessage() {
 }
 
 QString AmountText(double value) { return FormatMoneyGrouped(value); }
+
+QString CurrencyText(double value) { return CurrencySymbol + AmountText(value); }
 
 std::optional<QString> BoxAmountText(const QString& boxText) {
     const std::optional<double> n = ParseNumber(boxText);

@@ -22,6 +22,9 @@ QString FromNotBeforeToMessage();
 // Amount text: DecimalPlaces decimals in the regional form, rounded half
 // away from zero, no currency symbol.
 QString AmountText(double value);
+// An amount with the currency symbol straight in front of it ("$1,234.50",
+// "$-1.50"), as the reports' tables show money.
+QString CurrencyText(double value);
 // The amount text of a box: its text read as a number and written again;
 // none when the box holds no number (an empty box, for one).
 std::optional<QString> BoxAmountText(const QString& boxText);

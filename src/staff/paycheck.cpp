@@ -7,6 +7,7 @@
 #include "db/table_openers.h"
 #include "platform/clock.h"
 #include "platform/text.h"
+#include "reports/report_text_table.h"
 #include "reports/report_texts.h"
 #include "ui/globals.h"
 #include "ui/phrases.h"
@@ -161,13 +162,6 @@ struct ListingRow {
     double price = 0, commission = 0;                  // the row's commission
 };
 
-struct Column {
-    QString caption;
-    int width = 0;
-};
-
-QString Money(double amount) { return CurrencySymbol + FormatMoneyGrouped(amount); }
-
 ListingRow ReadListingRow(const QVariantList& v) {
     // empfn, empln, commision, ItemID, price, qty, Date, comm
     ListingRow row;
@@ -180,29 +174,10 @@ ListingRow ReadListingRow(const QVariantList& v) {
     constexpr qint64 kExact = qint64(1) << 53;
     row.qty = WholeNumberOf(qty, -kExact, kExact).value_or(0);
     row.price = price;
-    row.priceText = Money(price);
-    row.commText = Money(price * comm / 100);
+    row.priceText = CurrencyText(price);
+    row.commText = CurrencyText(price * comm / 100);
     row.commission = YesNoValue(v.at(2)) ? price * comm / 100 : 0;
     return row;
-}
-
-QString Dashes(const QList<Column>& columns) {
-    int width = 6;
-    for (const Column& c : columns) width += c.width;
-    return QString(width, QLatin1Char('-'));
-}
-
-// "|a|b|c|d|e|": the first three padded on the right, the amounts on the
-// left; the commission's caption, as the header has always stood, on the right.
-QString TableLine(const QList<Column>& columns, const QStringList& cells, bool header = false) {
-    QString line = QStringLiteral("|");
-    for (int i = 0; i < columns.size(); ++i) {
-        const bool padLeft = i == 3 || (i == 4 && !header);
-        const int width = columns.at(i).width;
-        line += padLeft ? cells.at(i).rightJustified(width) : cells.at(i).leftJustified(width);
-        line += QLatin1Char('|');
-    }
-    return line;
 }
 
 }  // namespace
@@ -289,31 +264,27 @@ QStringList ListingLines(const QString& name, const QDate& from, const QDate& to
         DayRange(from, to) << name, [&rows](const QVariantList& v) { rows << ReadListingRow(v); });
     if (rows.isEmpty()) return {};
 
-    QList<Column> columns = {{Tr(QStringLiteral("Date"), QStringLiteral("DtoE.Date"))},
-                             {Tr(QStringLiteral("ItemID"), QStringLiteral("I.ItemID"))},
-                             {Tr(QStringLiteral("Quantity"), QStringLiteral("PmtoR.qty"))},
-                             {Tr(QStringLiteral("Price"), QStringLiteral("PmtoR.price"))},
-                             {Tr(QStringLiteral("Commission"), QStringLiteral("C.Commission"))}};
+    const QStringList headings = {Tr(QStringLiteral("Date"), QStringLiteral("DtoE.Date")),
+                                  Tr(QStringLiteral("ItemID"), QStringLiteral("I.ItemID")),
+                                  Tr(QStringLiteral("Quantity"), QStringLiteral("PmtoR.qty")),
+                                  Tr(QStringLiteral("Price"), QStringLiteral("PmtoR.price")),
+                                  Tr(QStringLiteral("Commission"), QStringLiteral("C.Commission"))};
+    ReportTextTable table(SoldLineColumns(headings, 1));
     long long qtyTotal = 0;
     double priceTotal = 0, commTotal = 0;
     for (const ListingRow& r : rows) {
-        const QStringList measured = {r.date, r.item, r.qtyText, r.priceText, r.commText};
-        for (int i = 0; i < columns.size(); ++i) columns[i].width = std::max<int>(columns[i].width, measured.at(i).size());
+        // The quantity as stored and the commission in full measure their columns.
+        table.Widen(2, int(r.qtyText.size()));
+        table.Widen(4, int(r.commText.size()));
+        table.AddRow({r.date, r.item, QString::number(r.qty), r.priceText, CurrencyText(r.commission)});
         qtyTotal += r.qty;
         priceTotal += r.price;
         commTotal += r.commission;
     }
-    for (Column& c : columns) c.width = std::max<int>(c.width, c.caption.size() + 1);
-
-    QStringList captions;
-    for (const Column& c : columns) captions << c.caption;
-    QStringList lines = {Dashes(columns), TableLine(columns, captions, true), Dashes(columns)};
-    for (const ListingRow& r : rows)
-        lines << TableLine(columns, {r.date, r.item, QString::number(r.qty), r.priceText, Money(r.commission)});
-    lines << Dashes(columns) << columns.at(2).caption + QStringLiteral(": ") + QString::number(qtyTotal)
-          << columns.at(3).caption + QStringLiteral(": ") + Money(priceTotal)
-          << columns.at(4).caption + QStringLiteral(": ") + Money(commTotal);
-    return lines;
+    table.AddTotal(headings.at(2) + QStringLiteral(": ") + QString::number(qtyTotal));
+    table.AddTotal(headings.at(3) + QStringLiteral(": ") + CurrencyText(priceTotal));
+    table.AddTotal(headings.at(4) + QStringLiteral(": ") + CurrencyText(commTotal));
+    return table.Lines();
 }
 
 QString CenteredTitle(const QString& title) {

@@ -101,10 +101,7 @@ void Form20::CalculatePayCheck() {
         return refuse(Text3, QStringLiteral("Please enter an employee number!"),
                       Phrase(QStringLiteral("PtoPl_G.PEAE")) + QLatin1Char('!'));
     if (*from > *to)
-        return refuse(Text1, QStringLiteral(R"(Please make sure "from date" is earlier date than "to date")"),
-                      QStringList{Phrase(QStringLiteral("Pl_ItoPl.PMS")), Phrase(QStringLiteral("FtoH.fromdate")),
-                                  Phrase(QStringLiteral("I.IEDT")), Phrase(QStringLiteral("TitoT.TD"))}
-                          .join(QLatin1Char(' ')));
+        return refuse(Text1, FromNotBeforeToMessage(), FromNotBeforeToMessage());
 
     const PayData pay = ReadPayData(Text3->text());
     // In English in every language, like the other messages no phrase was made for.

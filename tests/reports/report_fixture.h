@@ -30,16 +30,30 @@ struct SaleLine {
     double price;
     const char* tax;
     const char* tax2;
+    const char* item = nullptr;  // nullptr: Null
+    double qty = 1;
+    int customer = 1;
 };
+
+// A line of an item: its quantity and amount, the customer of the sale.
+inline SaleLine Sold(const char* item, double qty, double price, int customer = 1) {
+    return {price, "0", "0", item, qty, customer};
+}
 
 struct Sale {
     int id;
-    const char* date;  // ISO
+    const char* date;  // ISO; nullptr: Null
     const char* time;
     const char* payment;
     const char* multiPay;  // nullptr: Null
     QList<SaleLine> lines;
+    const char* salesperson = "";
 };
+
+// A sale of a day by an employee.
+inline Sale SaleOf(int id, const char* date, const char* salesperson, QList<SaleLine> lines) {
+    return {id, date, "12:00:00", "Cash", nullptr, std::move(lines), salesperson};
+}
 
 struct Refund {
     const char* date;
@@ -80,13 +94,37 @@ protected:
         t->SetValue("tax2", tax2);
         t->Update();
     }
+    static QVariant OrNull(const char* text) { return text ? QVariant(QString::fromUtf8(text)) : Null(); }
     static void AddSale(const Sale& s) {
-        Sql("INSERT INTO Invoice (invoiceid, Date, Time, payment, MultiPayAmnts) VALUES (?1, ?2, ?3, ?4, ?5)",
-            {s.id, s.date, s.time, s.payment, s.multiPay ? QVariant(s.multiPay) : Null()});
+        Sql("INSERT INTO Invoice (invoiceid, Date, Time, payment, MultiPayAmnts, salesperson)"
+            " VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+            {s.id, OrNull(s.date), s.time, s.payment, OrNull(s.multiPay), QString::fromUtf8(s.salesperson)});
         int line = 0;
         for (const SaleLine& l : s.lines)
-            Sql("INSERT INTO \"Cross\" (invoiceid, lineid, price, tax, tax2) VALUES (?1, ?2, ?3, ?4, ?5)",
-                {s.id, ++line, l.price, l.tax, l.tax2});
+            Sql("INSERT INTO \"Cross\" (invoiceid, lineid, price, tax, tax2, ItemID, qty, customerid)"
+                " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
+                {s.id, ++line, l.price, l.tax, l.tax2, OrNull(l.item), l.qty, l.customer});
+    }
+    // ---- the subjects: items, customers, employees and classes ----
+    static void AddItem(const QString& id, const QString& description, const QString& itemClass = "FOOD",
+                        double comm = 0) {
+        Sql("INSERT INTO Inventory (ItemID, itemdescription, Class, comm) VALUES (?1, ?2, ?3, ?4)",
+            {id, description, itemClass, comm});
+    }
+    static void AddCustomer(int id, const QString& first, const QString& last) {
+        Sql("INSERT INTO Customer (customerid, FName, Lname) VALUES (?1, ?2, ?3)", {id, first, last});
+    }
+    static void AddEmployee(const QString& number, const QString& first, const QString& last, bool commission) {
+        Sql("INSERT INTO Employee (empnumber, empfn, empln, commision) VALUES (?1, ?2, ?3, ?4)",
+            {number, first, last, commission ? 1 : 0});
+    }
+    static void AddClass(const QString& name) { Sql("INSERT INTO Markup (Class) VALUES (?1)", {name}); }
+    // No item, customer, employee or class but those a test adds; amounts
+    // in dollars.
+    static void StartWithoutSubjects() {
+        CurrencySymbol = "$";
+        for (const char* table : {"Inventory", "Customer", "Employee", "Markup"})
+            Sql(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
     }
     static void AddRefund(const Refund& r) {
         Sql("INSERT INTO Refunds (Date, Amount, invoiceid) VALUES (?1, ?2, ?3)", {r.date, r.amount, r.invoice});

@@ -1,0 +1,327 @@
+// The customized reports screen: its load, the options and the subject list,
+// Clear All, the calendars, the date check, the way in from the menu; Print
+// and Export to Excel of the text the report box holds.
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+
+#include "mainscreen/form1.h"
+#include "mainscreen/passwords.h"
+#include "reports/customized_reports_form.h"
+#include "reports/report_fixture.h"
+#include "support/workbook_reader.h"
+
+namespace qv::test {
+namespace {
+
+const QDate kToday(2026, 3, 14);
+using Kind = SheetCell::Kind;
+
+class CustomizedReportsScreen : public ReportTest {
+protected:
+    void SetUp() override {
+        ReportTest::SetUp();
+        StartWithoutSubjects();
+        AddItem("C1", "Coffee", "DRINKS");
+        AddItem("T1", "Tea", "DRINKS");
+        AddCustomer(1, "Ann", "Lee");
+        AddCustomer(2, "Bo", "Ray");
+        AddEmployee("E1", "Cy", "Day", false);
+        AddClass("DRINKS");
+        AddClass("FOOD");
+    }
+    static Form25& S() { return screen<Form25>(); }
+    static bool Shown(QWidget* w) { return !w->isHidden(); }
+    // Which of the six options show selected.
+    static QList<bool> Options() {
+        Form25& s = S();
+        return {Shown(s.ImgOpt1), Shown(s.ImgOpt2), Shown(s.ImgOpt3), Shown(s.ImgOpt4), Shown(s.ImgOpt5), Shown(s.ImgOpt6)};
+    }
+    static void Calculate(const QDate& from, const QDate& to) {
+        S().Text3->setText(DateText(from));
+        S().Text2->setText(DateText(to));
+        S().ImgCom12_Click();
+    }
+    QString ExportOnce() {
+        const qsizetype before = opened.size();
+        S().ImgCom9_Click();
+        EXPECT_EQ(opened.size(), before + 1);
+        return opened.isEmpty() ? QString() : opened.last();
+    }
+};
+
+TEST_F(CustomizedReportsScreen, LoadsWithTheItemsListedAndNoText) {
+    Form25& s = S();
+    s.Load();
+    EXPECT_EQ(Options(), QList<bool>({true, false, false, false, true, false}));
+    EXPECT_EQ(s.SubjectEntries(), QStringList({"C1", "T1"}));
+    EXPECT_EQ(s.Combo1->currentText(), "");
+    EXPECT_TRUE(s.Combo1->isHidden());
+    EXPECT_TRUE(s.Label1->isHidden());
+    EXPECT_EQ(s.Label1->text(), "Product/Service");
+    EXPECT_EQ(s.Text3->text(), DateText(kToday));
+    EXPECT_EQ(s.Text2->text(), DateText(kToday));
+    EXPECT_TRUE(s.MonthView1->isHidden());
+    EXPECT_TRUE(s.MonthView2->isHidden());
+    EXPECT_EQ(s.Text4->toPlainText(), "");
+    EXPECT_EQ(s.Text4->font().family(), "Courier");
+}
+
+TEST_F(CustomizedReportsScreen, EachSubjectFillsTheListAfresh) {
+    Form25& s = S();
+    s.ImgUnOpt_Click(6);
+    EXPECT_FALSE(s.Combo1->isHidden());
+    EXPECT_EQ(s.Combo1->currentText(), "Select Item");
+    const struct {
+        int option;
+        const char* caption;
+        QStringList entries;
+    } cases[] = {{2, "Customer", {"Ann Lee", "Bo Ray"}},
+                 {3, "Employee", {"Cy Day"}},
+                 {4, "Class/Department", {"DRINKS", "FOOD"}},
+                 {1, "Product/Service", {"C1", "T1"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        s.ImgUnOpt_Click(c.option);
+        EXPECT_EQ(s.Label1->text(), c.caption);
+        EXPECT_EQ(s.SubjectEntries(), c.entries);
+        EXPECT_EQ(s.Combo1->currentText(), "Select Item");
+    }
+    // The detailed depth chosen again reads the table again.
+    AddItem("B2", "Bun");
+    s.Combo1->setEditText("C1");
+    s.ImgUnOpt_Click(6);
+    EXPECT_EQ(s.SubjectEntries(), QStringList({"C1", "T1", "B2"}));
+    EXPECT_EQ(s.Combo1->currentText(), "Select Item");
+}
+
+TEST_F(CustomizedReportsScreen, ClearAllGoesBackToItemizedProducts) {
+    Form25& s = S();
+    s.ImgUnOpt_Click(6);
+    s.ImgUnOpt_Click(2);
+    s.Text3->setText("1/1/2026");
+    s.Combo1->setEditText("Ann Lee");
+    Calculate(QDate(2026, 3, 1), QDate(2026, 3, 14));
+    ASSERT_EQ(s.Text4->toPlainText(), "No data matches your request.");
+    s.ImgCom14_Click();
+    EXPECT_EQ(Options(), QList<bool>({true, false, false, false, true, false}));
+    EXPECT_TRUE(s.Combo1->isHidden());
+    EXPECT_TRUE(s.Label1->isHidden());
+    EXPECT_EQ(s.Combo1->currentText(), "");
+    // The customers stay listed until the detailed depth is chosen again.
+    EXPECT_EQ(s.SubjectEntries(), QStringList({"Ann Lee", "Bo Ray"}));
+    EXPECT_EQ(s.Text3->text(), DateText(kToday));
+    EXPECT_EQ(s.Text2->text(), DateText(kToday));
+    EXPECT_EQ(s.Text4->toPlainText(), "");
+    EXPECT_EQ(s.ReportText(), "");
+    s.ImgUnOpt_Click(6);
+    EXPECT_EQ(s.SubjectEntries(), QStringList({"C1", "T1"}));
+}
+
+TEST_F(CustomizedReportsScreen, EachCalendarWritesItsOwnBox) {
+    Form25& s = S();
+    s.ImgCom6_Click();
+    EXPECT_FALSE(s.MonthView1->isHidden());
+    EXPECT_TRUE(s.MonthView2->isHidden());
+    s.MonthView1->setSelectedDate(QDate(2026, 2, 3));
+    s.MonthView1_DateClick();
+    EXPECT_EQ(s.Text3->text(), DateText(QDate(2026, 2, 3)));
+    EXPECT_EQ(s.Text2->text(), DateText(kToday));
+    EXPECT_TRUE(s.MonthView1->isHidden());
+    s.ImgCom2_Click();
+    s.ImgCom2_Click();  // shown, then hidden again unclicked
+    EXPECT_TRUE(s.MonthView2->isHidden());
+    s.ImgCom2_Click();
+    s.MonthView2->setSelectedDate(QDate(2026, 2, 9));
+    s.MonthView2_DateClick();
+    EXPECT_EQ(s.Text2->text(), DateText(QDate(2026, 2, 9)));
+    EXPECT_EQ(s.Text3->text(), DateText(QDate(2026, 2, 3)));
+}
+
+TEST_F(CustomizedReportsScreen, DatesThatMakeNoPeriodAreRefused) {
+    AddSale(SaleOf(1, "2026-03-14", "E1", {Sold("C1", 2, 3)}));
+    Form25& s = S();
+    Calculate(kToday, kToday);
+    const QString report = s.ReportText();
+    ASSERT_TRUE(report.contains("|Coffee         |2       |$3.00|")) << qPrintable(report);
+    const struct {
+        const char* from;
+        const char* to;
+    } cases[] = {{"abc", "3/14/2026"}, {"3/14/2026", ""}, {"3/14/2026", "3/13/2026"}, {"inf", "3/14/2026"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from);
+        ClearRecordedMsgBoxes();
+        s.Text3->setText(c.from);
+        s.Text2->setText(c.to);
+        s.ImgCom12_Click();
+        EXPECT_EQ(Messages(), QStringList{"Error: Please make sure \"from date\" is earlier date than \"to date\""});
+        EXPECT_EQ(s.ReportText(), report);
+    }
+}
+
+TEST_F(CustomizedReportsScreen, TheChosenOptionsPickTheReport) {
+    AddSale(SaleOf(1, "2026-03-14", "E1", {Sold("C1", 2, 3, 2)}));
+    Form25& s = S();
+    s.ImgUnOpt_Click(3);
+    Calculate(kToday, kToday);
+    EXPECT_TRUE(s.ReportText().startsWith("-------")) << qPrintable(s.ReportText());
+    EXPECT_TRUE(s.ReportText().contains("|Cy Day           |1    |$3.00|")) << qPrintable(s.ReportText());
+    s.ImgUnOpt_Click(6);
+    s.ImgUnOpt_Click(2);
+    s.Combo1->setEditText("Bo Ray");
+    s.ImgCom12_Click();
+    EXPECT_TRUE(s.ReportText().startsWith("Bo Ray\r\n")) << qPrintable(s.ReportText());
+    EXPECT_EQ(s.Text4->toPlainText(), QString(s.ReportText()).replace("\r\n", "\n"));
+}
+
+TEST_F(CustomizedReportsScreen, OpenedFromTheMenuWithItsRightAndLeftByMainMenu) {
+    StartMainScreenWithoutPasswords();
+    Sql("INSERT INTO Employee (empnumber, EmpPass, pass11) VALUES ('2', ?1, 0), ('3', ?2, 1)",
+        {HashPassword("2222"), HashPassword("3333")});
+    QAction* entry = screen<Form1>().MenuEntry("cstrep");
+    ASSERT_TRUE(entry->isEnabled());
+    SetSessionPassword(TypedPassword("2222"));
+    entry->trigger();
+    EXPECT_EQ(Messages(), QStringList{"Error: Access Denied!"});
+    EXPECT_FALSE(S().IsLoaded());
+    ClearRecordedMsgBoxes();
+    SetSessionPassword(TypedPassword("3333"));
+    entry->trigger();
+    EXPECT_TRUE(Messages().isEmpty());
+    ASSERT_TRUE(S().Visible());
+    S().ImgCom15_Click();
+    EXPECT_FALSE(S().IsLoaded());
+    EXPECT_TRUE(screen<Form1>().Visible());
+}
+
+// ---- Print ------------------------------------------------------------------------------
+
+TEST_F(CustomizedReportsScreen, PrintsTheBoxLineByLine) {
+    AddSale(SaleOf(1, "2026-03-14", "E1", {Sold("C1", 2, 3)}));
+    Form25& s = S();
+    Calculate(kToday, kToday);
+    s.ImgCom13_Click();
+    const QString rule(32, '-');
+    EXPECT_EQ(PrintedLines(), QStringList({rule, "|Product/Service|Quantity|Sales|", rule, "|Coffee         |2       |$3.00|",
+                                           "|Tea            |0       |$0.00|", rule}));
+    EXPECT_TRUE(Messages().isEmpty());
+}
+
+// ---- Export to Excel ------------------------------------------------------------------------
+
+// The chart's series (one a column of its source) and its top left cell
+// (column and row counted from 0).
+struct ChartPlace {
+    QString source;
+    QString column, row;
+};
+ChartPlace ChartOf(const WorkbookReader& book) {
+    const QString chart = book.Part("xl/charts/chart1.xml");
+    if (chart.isEmpty()) return {};
+    QStringList series;
+    for (const QRegularExpressionMatch& f : QRegularExpression("<c:f>(.*?)</c:f>").globalMatch(chart)) series << f.captured(1);
+    const QRegularExpressionMatch at = QRegularExpression("<xdr:from><xdr:col>(\\d+)</xdr:col>.*?<xdr:row>(\\d+)</xdr:row>")
+                                           .match(book.Part("xl/drawings/drawing1.xml"));
+    return {series.join(","), at.captured(1), at.captured(2)};
+}
+
+TEST_F(CustomizedReportsScreen, ExportsEachShapeOfReport) {
+    AddItem("=X", "=HYPERLINK(\"x\")", "DRINKS");
+    AddSale(SaleOf(1, "2026-03-14", "E1", {Sold("C1", 2, 3), Sold("T1", 1, 1.5)}));
+    Form25& s = S();
+    const struct {
+        int subject;
+        bool detailed;
+        const char* name;
+        int columns;
+        const char* source;
+        const char* column;
+        int lastRow;
+    } cases[] = {
+        {1, false, "", 3, "Sheet1!$B$4:$B$6,Sheet1!$C$4:$C$6", "4", 6},
+        {3, true, "Cy Day", 5, "Sheet1!$C$4:$C$9,Sheet1!$D$4:$D$9,Sheet1!$E$4:$E$9", "6", 10},
+        {1, true, "C1", 4, "Sheet1!$C$4:$C$7,Sheet1!$D$4:$D$7", "5", 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        s.ImgCom14_Click();
+        if (c.detailed) s.ImgUnOpt_Click(6);
+        s.ImgUnOpt_Click(c.subject);
+        s.Combo1->setEditText(c.name);
+        Calculate(kToday, kToday);
+        const WorkbookReader book(ExportOnce());
+        EXPECT_EQ(book.LastRow(), c.lastRow);
+        const ChartPlace chart = ChartOf(book);
+        EXPECT_EQ(chart.source, c.source);
+        EXPECT_EQ(chart.column, c.column);
+        EXPECT_EQ(chart.row, "2");
+        // Every table row's cells side by side from column A, with borders.
+        const int headings = c.detailed ? 3 : 2;
+        for (int column = 1; column <= c.columns; ++column) {
+            const SheetCell heading = book.Cell(QString("%1%2").arg(QChar('A' + column - 1)).arg(headings));
+            EXPECT_EQ(heading.kind, Kind::Text);
+            EXPECT_TRUE(heading.bordered);
+        }
+        EXPECT_EQ(book.Cell(QString("%1%2").arg(QChar('A' + c.columns)).arg(headings)).kind, Kind::Empty);
+    }
+    // The itemized table read back: names as text, a name with "=" too;
+    // counts and amounts as numbers.
+    s.ImgCom14_Click();
+    Calculate(kToday, kToday);
+    const WorkbookReader book(ExportOnce());
+    EXPECT_EQ(book.Cell("A1").kind, Kind::Empty);
+    EXPECT_EQ(book.Cell("A2").text, "Product/Service");
+    EXPECT_EQ(book.Cell("C2").text, "Sales");
+    EXPECT_EQ(book.Cell("A3").kind, Kind::Empty);
+    EXPECT_EQ(book.Cell("A4").text, "Coffee");
+    EXPECT_EQ(book.Cell("B4").kind, Kind::Number);
+    EXPECT_EQ(book.Cell("B4").number, 2);
+    EXPECT_EQ(book.Cell("C4").kind, Kind::Number);
+    EXPECT_EQ(book.Cell("C4").number, 3);
+    EXPECT_EQ(book.Cell("A6").kind, Kind::Text);
+    EXPECT_EQ(book.Cell("A6").text, "=HYPERLINK(\"x\")");
+    EXPECT_TRUE(book.Cell("A6").bordered);
+}
+
+TEST_F(CustomizedReportsScreen, ExportsOddTexts) {
+    // An empty box: an empty sheet without a chart.
+    {
+        const WorkbookReader book(ExportOnce());
+        EXPECT_EQ(book.LastRow(), 0);
+        EXPECT_TRUE(ChartOf(book).source.isEmpty());
+    }
+    // One item: the chart of its one row.
+    Sql("DELETE FROM Inventory WHERE ItemID = 'T1'");
+    AddSale(SaleOf(1, "2026-03-14", "E1", {Sold("C1", 2, 3)}));
+    Calculate(kToday, kToday);
+    {
+        const WorkbookReader book(ExportOnce());
+        EXPECT_EQ(ChartOf(book).source, "Sheet1!$B$4:$B$4,Sheet1!$C$4:$C$4");
+        EXPECT_EQ(ChartOf(book).column, "4");
+    }
+    // A last row whose description is blanks: its cells move left, and two
+    // cells make no chart.
+    AddItem("Z", "   ", "DRINKS");
+    Calculate(kToday, kToday);
+    {
+        const WorkbookReader book(ExportOnce());
+        EXPECT_EQ(book.Cell("A5").number, 0);
+        EXPECT_EQ(book.Cell("B5").number, 0);
+        EXPECT_EQ(book.Cell("C5").kind, Kind::Empty);
+        EXPECT_TRUE(ChartOf(book).source.isEmpty());
+    }
+    // A message: a plain line in A1.
+    Calculate(QDate(2026, 1, 1), QDate(2026, 1, 2));
+    {
+        const WorkbookReader book(ExportOnce());
+        EXPECT_EQ(book.Cell("A1").text, "No data matches your request.");
+        EXPECT_TRUE(book.Cell("A1").bordered);
+        EXPECT_EQ(book.LastRow(), 1);
+    }
+}
+
+}  // namespace
+}  // namespace qv::test

@@ -1,0 +1,350 @@
+// The customized reports' texts: the three tables of the reports as the shop
+// owner reads them, character for character, then each report's keys, days,
+// refunds, widths, languages and empty cases.
+
+#include "reports/customized_reports.h"
+#include "reports/report_fixture.h"
+#include "language/translation.h"
+
+namespace qv::test {
+namespace {
+
+const QDate kJan5(2026, 1, 5), kJan6(2026, 1, 6), kJan31(2026, 1, 31);
+
+class CustomizedReports : public ReportTest {
+protected:
+    void SetUp() override {
+        ReportTest::SetUp();
+        StartWithoutSubjects();
+    }
+    static QString Itemized(ReportSubject subject, const QString& heading, const QDate& from = kJan5,
+                            const QDate& to = kJan31) {
+        QStringList stages;
+        const QString text = ItemizedReport(subject, heading, {from, to}, [&stages](const QString& s) { stages << s; });
+        return text;
+    }
+    static QString Detailed(ReportSubject subject, const QString& name, const QDate& from = kJan5,
+                            const QDate& to = kJan31) {
+        return DetailedReport(subject, name, {from, to});
+    }
+    static QString Lines(const QStringList& lines) { return lines.join("\r\n") + "\r\n"; }
+    // The data rows of a table: the lines between its second and third rule.
+    static QStringList Rows(const QString& text) {
+        QStringList rows;
+        int rules = 0;
+        for (const QString& line : text.split("\r\n")) {
+            if (line.startsWith("---")) {
+                ++rules;
+                continue;
+            }
+            if (rules == 2) rows << line;
+        }
+        return rows;
+    }
+    static QStringList TotalLines(const QString& text) {
+        QStringList lines = text.split("\r\n");
+        lines.removeLast();
+        while (!lines.isEmpty() && !lines.first().startsWith("---")) lines.removeFirst();
+        QStringList totals;
+        for (int i = lines.size() - 1; i >= 0 && !lines.at(i).startsWith("---"); --i) totals.prepend(lines.at(i));
+        return totals;
+    }
+};
+
+// ---- the three tables as the shop owner reads them ------------------------------------
+
+TEST_F(CustomizedReports, ItemizedProductTableOfTheCoffeeShop) {
+    AddItem("C1", "Coffee");
+    AddItem("T1", "Tea");
+    AddItem("M1", "Blueberry muffin");
+    AddItem("S1", "Soup");
+    AddSale(SaleOf(1, "2026-01-05", "", {Sold("C1", 10, 15), Sold("T1", 5, 6.25), Sold("M1", 12, 30)}));
+    AddSale(SaleOf(2, "2026-01-06", "", {Sold("C1", 2, 3)}));
+    EXPECT_EQ(Itemized(ReportSubject::Product, "Product/Service"), Lines({
+                                                                        "----------------------------------",
+                                                                        "|Product/Service |Quantity| Sales|",
+                                                                        "----------------------------------",
+                                                                        "|Coffee          |12      |$18.00|",
+                                                                        "|Blueberry muffin|12      |$30.00|",
+                                                                        "|Tea             |5       | $6.25|",
+                                                                        "|Soup            |0       | $0.00|",
+                                                                        "----------------------------------",
+                                                                    }));
+}
+
+TEST_F(CustomizedReports, DetailedProductTableWithARefund) {
+    AddSale(SaleOf(1001, "2026-01-05", "", {Sold("COKE", 2, 3)}));
+    AddSale(SaleOf(1002, "2026-01-06", "", {Sold("COKE", 1, 1.5), Sold("COKE", 1, -1.5)}));
+    EXPECT_EQ(Detailed(ReportSubject::Product, "COKE"), Lines({
+                                                            "COKE",
+                                                            "------------------------------------",
+                                                            "|Date    |Invoice |Quantity | Total|",
+                                                            "------------------------------------",
+                                                            "|1/5/2026|1001    |2        | $3.00|",
+                                                            "|1/6/2026|1002    |1        | $1.50|",
+                                                            "|1/6/2026|1002    |1        |$-1.50|",
+                                                            "------------------------------------",
+                                                            "Quantity: 2",
+                                                            "Total: $3.00",
+                                                        }));
+}
+
+TEST_F(CustomizedReports, DetailedEmployeeTableWithCommission) {
+    AddEmployee("E7", "ANN", "LEE", true);
+    AddItem("COKE", "Coke", "DRINKS", 10);
+    AddItem("TEA", "Tea", "DRINKS", 5);
+    AddSale(SaleOf(1, "2026-01-05", "E7", {Sold("COKE", 2, 3)}));
+    AddSale(SaleOf(2, "2026-01-06", "E7", {Sold("TEA", 1, 2)}));
+    EXPECT_EQ(Detailed(ReportSubject::Employee, "ANN LEE"), Lines({
+                                                                "ANN LEE",
+                                                                "-----------------------------------------------",
+                                                                "|Date    |ItemID |Quantity | Price|Commission |",
+                                                                "-----------------------------------------------",
+                                                                "|1/5/2026|COKE   |2        | $3.00|       0.30|",
+                                                                "|1/6/2026|TEA    |1        | $2.00|       0.10|",
+                                                                "-----------------------------------------------",
+                                                                "Quantity: 3",
+                                                                "Price: $5.00",
+                                                                "Commission: $0.40",
+                                                            }));
+}
+
+// ---- which lines count ------------------------------------------------------------
+
+// One item, customer, employee and class; each line's quantity and amount is
+// a power of two, so that a total tells which lines counted.
+class WhichLinesCount : public CustomizedReports {
+protected:
+    void SetUp() override {
+        CustomizedReports::SetUp();
+        AddItem("A", "Apple", "FOOD");
+        AddCustomer(7, "Ann", "Lee");
+        AddEmployee("E1", "Bob", "Ray", false);
+        AddClass("FOOD");
+        const auto line = [](const char* item, double weight, int customer = 7) {
+            return Sold(item, weight, weight, customer);
+        };
+        AddSale(SaleOf(1, "2026-01-05", "E1", {line("A", 1)}));  // the From day
+        AddSale(SaleOf(2, "2026-01-31", "E1", {line("A", 2)}));  // the To day
+        AddSale(SaleOf(3, "2026-01-04", "E1", {line("A", 4)}));
+        AddSale(SaleOf(4, "2026-02-01", "E1", {line("A", 8)}));
+        AddSale(SaleOf(5, nullptr, "E1", {line("A", 16)}));
+        AddSale(SaleOf(6, "2026-01-10", "E1", {line("a", 32), line("A ", 64), line("A", 128, 8)}));
+        AddSale(SaleOf(7, "2026-01-10", "e1", {line("A", 256)}));
+        AddSale(SaleOf(8, "2026-01-10", "E1 ", {line("A", 512)}));
+    }
+    static QStringList Cells(const QString& row) {
+        QStringList cells;
+        for (const QString& piece : row.split('|', Qt::SkipEmptyParts)) cells << piece.trimmed();
+        return cells;
+    }
+};
+
+TEST_F(WhichLinesCount, ItemizedReports) {
+    // The days both included, an undated invoice in none; the subject's key
+    // exact; an item number finds its class whatever its letter case.
+    const struct {
+        ReportSubject subject;
+        const char* name;
+        const char* count;
+        const char* amount;
+    } cases[] = {
+        {ReportSubject::Product, "Apple", "899", "$899.00"},
+        {ReportSubject::Customer, "Ann Lee", "6", "$867.00"},
+        {ReportSubject::Employee, "Bob Ray", "5", "$227.00"},
+        {ReportSubject::Class, "FOOD", "6", "$931.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList rows = Rows(Itemized(c.subject, "Subject"));
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_EQ(Cells(rows.first()), QStringList({c.name, c.count, c.amount}));
+    }
+}
+
+TEST_F(WhichLinesCount, DetailedReports) {
+    // As the itemized ones, but an employee's invoices and the lines' items
+    // are found as the tables compare their numbers.
+    const struct {
+        ReportSubject subject;
+        const char* name;
+        QStringList totals;
+    } cases[] = {
+        {ReportSubject::Product, "A", {"Quantity: 899", "Total: $899.00"}},
+        {ReportSubject::Customer, "Ann Lee", {"Quantity: 867", "Total: $867.00"}},
+        {ReportSubject::Employee, "Bob Ray", {"Quantity: 419", "Price: $419.00", "Commission: $0.00"}},
+        {ReportSubject::Class, "FOOD", {"Quantity: 931", "Total: $931.00"}},
+        // A line whose item is not in the inventory.
+        {ReportSubject::Product, "A ", {"Quantity: 64", "Total: $64.00"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TotalLines(Detailed(c.subject, c.name)), c.totals);
+    }
+}
+
+TEST_F(WhichLinesCount, ADetailedSubjectIsItsTextExactly) {
+    const struct {
+        ReportSubject subject;
+        const char* name;
+    } cases[] = {
+        {ReportSubject::Product, "Apple"},      {ReportSubject::Product, " A"},
+        {ReportSubject::Customer, "ann lee"},   {ReportSubject::Customer, "Ann Lee "},
+        {ReportSubject::Employee, "Bob  Ray"},  {ReportSubject::Employee, "BOB RAY"},
+        {ReportSubject::Class, "food"},         {ReportSubject::Class, "Select Item"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Detailed(c.subject, c.name), "No data matches your request.");
+    }
+}
+
+// ---- refunds, fractions, order and widths -------------------------------------------
+
+TEST_F(CustomizedReports, ARefundTakesItsUnitsOffInEveryReport) {
+    AddItem("A", "Apple", "FOOD");
+    AddItem("B", "Banana", "FOOD");
+    AddCustomer(7, "Ann", "Lee");
+    AddEmployee("E1", "Bob", "Ray", true);
+    AddClass("FOOD");
+    AddSale(SaleOf(1, "2026-01-06", "E1", {Sold("A", 5, 10, 7), Sold("B", 1, 3, 7)}));
+    // Two apples back and three bananas more than were sold.
+    AddSale(SaleOf(2, "2026-01-07", "E1", {Sold("A", 2, -4, 7), Sold("B", 3, -9, 7)}));
+    EXPECT_EQ(Rows(Itemized(ReportSubject::Product, "Product/Service")),
+              QStringList({"|Apple          |3       | $6.00|", "|Banana         |-2      |$-6.00|"}));
+    for (const auto subject : {ReportSubject::Product, ReportSubject::Customer, ReportSubject::Employee,
+                               ReportSubject::Class}) {
+        const QString name = subject == ReportSubject::Product    ? "A"
+                             : subject == ReportSubject::Customer ? "Ann Lee"
+                             : subject == ReportSubject::Employee ? "Bob Ray"
+                                                                  : "FOOD";
+        SCOPED_TRACE(name.toStdString());
+        const QStringList totals = TotalLines(Detailed(subject, name));
+        ASSERT_GE(totals.size(), 2);
+        EXPECT_EQ(totals.first(), subject == ReportSubject::Product ? "Quantity: 3" : "Quantity: 1");
+    }
+}
+
+TEST_F(CustomizedReports, WeighedQuantitiesKeepTheirFractions) {
+    AddItem("CHEESE", "Cheese", "FOOD");
+    AddClass("FOOD");
+    AddSale(SaleOf(1, "2026-01-06", "", {Sold("CHEESE", 0.4, 2), Sold("CHEESE", 0.4, 2), Sold("CHEESE", 0.4, 2)}));
+    AddSale(SaleOf(2, "2026-01-06", "", {Sold("CHEESE", 2.5, 12.5)}));
+    EXPECT_EQ(Rows(Itemized(ReportSubject::Product, "Product/Service")),
+              QStringList({"|Cheese         |3.7     |$18.50|"}));
+    const QString detailed = Detailed(ReportSubject::Product, "CHEESE");
+    EXPECT_EQ(Rows(detailed), QStringList({"|1/6/2026|1       |0.4      | $2.00|", "|1/6/2026|1       |0.4      | $2.00|",
+                                           "|1/6/2026|1       |0.4      | $2.00|", "|1/6/2026|2       |2.5      |$12.50|"}));
+    EXPECT_EQ(TotalLines(detailed), QStringList({"Quantity: 3.7", "Total: $18.50"}));
+}
+
+TEST_F(CustomizedReports, EqualTotalsKeepTheTablesOrder) {
+    for (const char* id : {"D", "B", "C", "A"}) AddItem(id, QString("Item ") + id);
+    AddCustomer(3, "Zoe", "Ash");
+    AddCustomer(1, "Amy", "Cole");
+    AddCustomer(2, "Max", "Bell");
+    AddSale(SaleOf(1, "2026-01-06", "",
+                   {Sold("A", 2, 5, 1), Sold("C", 2, 5, 2), Sold("B", 1, 9, 3), Sold("D", 1, 0, 1)}));
+    QStringList firstCells;
+    for (const QString& row : Rows(Itemized(ReportSubject::Product, "Product/Service"))) firstCells << row.section('|', 1, 1).trimmed();
+    EXPECT_EQ(firstCells, QStringList({"Item C", "Item A", "Item D", "Item B"}));
+    firstCells.clear();
+    for (const QString& row : Rows(Itemized(ReportSubject::Customer, "Customer"))) firstCells << row.section('|', 1, 1).trimmed();
+    EXPECT_EQ(firstCells, QStringList({"Zoe Ash", "Amy Cole", "Max Bell"}));
+}
+
+TEST_F(CustomizedReports, ItemizedWidthRules) {
+    AddCustomer(1, "Al", "Bo");
+    AddEmployee("E1", "Al", "Bo", false);
+    AddClass("TEA");
+    AddItem("T", "Tea", "TEA");
+    AddSale(SaleOf(1, "2026-01-06", "E1", {Sold("T", 1, 1234.5, 1), Sold("T", 1, -1230, 1)}));
+    const struct {
+        ReportSubject subject;
+        const char* heading;
+        QStringList table;
+    } cases[] = {
+        // The name column one wider than twice its heading; the amount
+        // column one wider than "Purchases".
+        {ReportSubject::Customer, "Customer", {"|Customer         |Items| Purchases|", "|Al Bo            |2    |     $4.50|"}},
+        // The amount column as wide as the amount once was ($1,234.50).
+        {ReportSubject::Employee, "Employee", {"|Employee         |Items|    Sales|", "|Al Bo            |2    |    $4.50|"}},
+        {ReportSubject::Class, "Class/Department", {"|Class/Department|Items|    Sales|", "|TEA             |2    |    $4.50|"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heading);
+        const QStringList lines = Itemized(c.subject, c.heading).split("\r\n");
+        ASSERT_GE(lines.size(), 4);
+        EXPECT_EQ(QStringList({lines.at(1), lines.at(3)}), c.table);
+        EXPECT_EQ(lines.at(0).size(), lines.at(1).size());
+    }
+}
+
+TEST_F(CustomizedReports, DetailedQuantityColumnsAndThreeDecimals) {
+    DecimalPlaces = 3;
+    AddItem("T", "Tea", "TEA", 10);
+    AddEmployee("E1", "Al", "Bo", true);
+    AddCustomer(1, "Al", "Bo");
+    AddSale(SaleOf(1, "2026-01-06", "E1", {Sold("T", 1, 2.125, 1)}));
+    const struct {
+        ReportSubject subject;
+        const char* name;
+        const char* heading;
+        const char* row;
+    } cases[] = {
+        {ReportSubject::Product, "T", "|Date    |Invoice |Quantity | Total|", "|1/6/2026|1       |1        |$2.125|"},
+        {ReportSubject::Customer, "Al Bo", "|Date    |Product/Service |Quantity | Total|",
+         "|1/6/2026|T               |1        |$2.125|"},
+        // The commission cells keep two decimals.
+        {ReportSubject::Employee, "Al Bo", "|Date    |ItemID |Quantity | Price|Commission |",
+         "|1/6/2026|T      |1        |$2.125|       0.21|"},
+        // The class report's columns are as wide as their headings.
+        {ReportSubject::Class, "TEA", "|Date    |ItemID|Quantity| Total|", "|1/6/2026|T     |1       |$2.125|"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heading);
+        const QStringList lines = Detailed(c.subject, c.name).split("\r\n");
+        ASSERT_GE(lines.size(), 5);
+        EXPECT_EQ(lines.at(2), c.heading);
+        EXPECT_EQ(lines.at(4), c.row);
+    }
+}
+
+TEST_F(CustomizedReports, NoDataInEveryReport) {
+    // Nothing in the tables at all, then subjects without an invoice in the
+    // period.
+    const ReportSubject kinds[] = {ReportSubject::Product, ReportSubject::Customer, ReportSubject::Employee,
+                                   ReportSubject::Class};
+    for (ReportSubject kind : kinds) {
+        EXPECT_EQ(Itemized(kind, "Subject"), "No data matches your request.");
+        EXPECT_EQ(Detailed(kind, "X"), "No data matches your request.");
+    }
+    AddItem("X", "X", "X");
+    AddCustomer(1, "X", "");
+    AddEmployee("X", "X", "", false);
+    AddClass("X");
+    AddSale(SaleOf(1, "2026-02-06", "X", {Sold("X", 1, 1, 1)}));
+    for (ReportSubject kind : {ReportSubject::Product, ReportSubject::Customer})
+        EXPECT_EQ(Itemized(kind, "Subject"), "No data matches your request.");
+    // These two list every subject with nothing counted.
+    EXPECT_EQ(Rows(Itemized(ReportSubject::Employee, "Subject")), QStringList({"|X              |0    |$0.00|"}));
+    EXPECT_EQ(Rows(Itemized(ReportSubject::Class, "Subject")), QStringList({"|X      |0    |$0.00|"}));
+    for (ReportSubject kind : kinds) EXPECT_EQ(Detailed(kind, "X "), "No data matches your request.");
+}
+
+TEST_F(CustomizedReports, AnotherLanguagesHeadingsAndTexts) {
+    AddMarkedLanguage("Deutsch", "de ");
+    LanguageName = "Deutsch";
+    LoadLanguagePhrases();
+    EXPECT_EQ(Itemized(ReportSubject::Product, "de Produkt"), "de ndm.");
+    AddItem("T", "Tea", "TEA", 10);
+    AddEmployee("E1", "Al", "Bo", true);
+    AddSale(SaleOf(1, "2026-01-06", "E1", {Sold("T", 1, 2)}));
+    EXPECT_EQ(Itemized(ReportSubject::Product, "de Produkt").split("\r\n").at(1), "|de Produkt|de quantity|de Sales|");
+    const QStringList detailed = Detailed(ReportSubject::Employee, "Al Bo").split("\r\n");
+    EXPECT_EQ(detailed.at(2), "|de Date |de ItemID |de qty | de price|de Commission |");
+    EXPECT_EQ(detailed.mid(6, 3), QStringList({"de qty: 1", "de price: $2.00", "de Commission: $0.20"}));
+}
+
+}  // namespace
+}  // namespace qv::test
