@@ -77,8 +77,17 @@ QString WriteDetailed(const QString& subject, const QStringList& headings, int h
     table.AddTitle(subject);
     table.ReserveRows(entries.size());
     double quantity = 0, amount = 0, earned = 0;
+    // A year of lines holds few distinct quantities and prices: each text
+    // is made once.
+    QHash<double, QString> quantities, prices;
+    const auto textOf = [](QHash<double, QString>& made, double value, QString (*make)(double)) {
+        auto it = made.constFind(value);
+        if (it == made.constEnd()) it = made.insert(value, make(value));
+        return *it;
+    };
     for (const Entry& e : entries) {
-        QStringList cells{e.date, e.second, NumberText(e.quantity), CurrencyText(e.price)};
+        QStringList cells{e.date, e.second, textOf(quantities, e.quantity, &NumberText),
+                          textOf(prices, e.price, &CurrencyText)};
         if (commission) {
             // The cells without the currency and in two decimals, the column
             // as wide as the currency's form.
