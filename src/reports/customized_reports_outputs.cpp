@@ -27,10 +27,11 @@ constexpr ChartOfTable kCharts[] = {{3, "b4:c", "E3"}, {4, "c4:d", "F3"}, {5, "c
 
 void Form25::ImgCom13_Click() {
     PressButtonPause(ImgCom13, ClkImgCom13);
-    // Each CR LF ends a line; nothing follows the last one.
+    // Each CR LF ends a line; nothing follows the last one. The table is
+    // printed in a fixed pitch, so that its columns line up on paper too.
     QStringList lines = report_.split(kLineEnd);
     if (report_.endsWith(kLineEnd)) lines.removeLast();
-    PrintReport(lines);
+    PrintReport(lines, {QStringLiteral("Customized Report"), true});
 }
 
 // Line k of the text is row k of the sheet: a plain line goes into column A,

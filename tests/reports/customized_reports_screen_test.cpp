@@ -200,6 +200,13 @@ TEST_F(CustomizedReportsScreen, OpenedFromTheMenuWithItsRightAndLeftByMainMenu) 
 // ---- Print ------------------------------------------------------------------------------
 
 TEST_F(CustomizedReportsScreen, PrintsTheBoxLineByLine) {
+    {
+        auto t = OpenSetup6();
+        t->Edit();
+        t->SetValue("ReceiptFontName", "Arial");
+        t->SetValue("ReceiptFontSize", "9");
+        t->Update();
+    }
     AddSale(SaleOf(1, "2026-03-14", "E1", {Sold("C1", 2, 3)}));
     Form25& s = S();
     Calculate(kToday, kToday);
@@ -207,6 +214,12 @@ TEST_F(CustomizedReportsScreen, PrintsTheBoxLineByLine) {
     const QString rule(32, '-');
     EXPECT_EQ(PrintedLines(), QStringList({rule, "|Product/Service|Quantity|Sales|", rule, "|Coffee         |2       |$3.00|",
                                            "|Tea            |0       |$0.00|", rule}));
+    // In the receipt's size and the reports' fixed pitch, so that the
+    // columns line up on paper.
+    for (const PrintedText& t : PrintRecording().texts) {
+        EXPECT_EQ(t.fontName, "Courier");
+        EXPECT_EQ(t.fontSize, 9);
+    }
     EXPECT_TRUE(Messages().isEmpty());
 }
 
