@@ -349,11 +349,11 @@ TEST_F(StartUpTest, OnlyTheEntriesWhoseScreensExistAreOffered) {
     EXPECT_TRUE(f.MenuEntry("tor")->isEnabled());
     EXPECT_TRUE(f.MenuEntry("PLI")->isEnabled());
     EXPECT_TRUE(f.MenuEntry("bcid")->isEnabled());
-    for (const char* report : {"mr", "btr", "pr", "cdb"}) EXPECT_TRUE(f.MenuEntry(report)->isEnabled()) << report;
+    for (const char* report : {"mr", "btr", "pr", "cdb", "cstrep"}) {
+        EXPECT_TRUE(f.MenuEntry(report)->isEnabled()) << report;
+    }
     for (const char* staff : {"tc", "tct", "cp"}) EXPECT_TRUE(f.MenuEntry(staff)->isEnabled()) << staff;
     for (const char* books : {"Acc", "cc"}) EXPECT_TRUE(f.MenuEntry(books)->isEnabled()) << books;
-    for (const char* later : {"cstrep"})
-        EXPECT_FALSE(f.MenuEntry(later)->isEnabled()) << later;
     f.MenuEntry("abt")->trigger();
     EXPECT_TRUE(screen<Form11>().Visible());
 }
