@@ -94,6 +94,14 @@ protected:
         for (int i = 0; i < 300 && view->title() != title; ++i) QTest::qWait(100);
         return view->title() == title;
     }
+    // Waits until the browser shows the page at `url` with its title: the new
+    // title and the new address arrive as separate signals, in either order.
+    static bool PageBecomes(QWebEngineView* view, const QString& title, const QString& url) {
+        for (int i = 0; i < 300 && (view->title() != title || view->url().toString() != url); ++i) {
+            QTest::qWait(100);
+        }
+        return view->title() == title && view->url().toString() == url;
+    }
 
     StandInHelpPages pages;
 };
@@ -151,12 +159,11 @@ TEST_F(OnlineHelpTest, ThePageOpensSilentlyAndBackAndForwardWalkItsHistory) {
     EXPECT_EQ(view->url().toString(), pages.Address());
 
     view->load(QUrl(pages.Address("/more")));
-    ASSERT_TRUE(TitleBecomes(view, "More help"));
+    ASSERT_TRUE(PageBecomes(view, "More help", pages.Address("/more")));
     s.ImgCom72_Click();
-    ASSERT_TRUE(TitleBecomes(view, "Help answered"));
-    EXPECT_EQ(view->url().toString(), pages.Address());
+    ASSERT_TRUE(PageBecomes(view, "Help answered", pages.Address())) << qPrintable(view->url().toString());
     s.ImgCom73_Click();
-    ASSERT_TRUE(TitleBecomes(view, "More help"));
+    ASSERT_TRUE(PageBecomes(view, "More help", pages.Address("/more")));
     s.ImgCom73_Click();  // no later page
     QTest::qWait(300);
     EXPECT_EQ(view->url().toString(), pages.Address("/more"));
