@@ -57,6 +57,10 @@ QString Sealed(CardAccountTable table, const QString& plain) {
     return StaysPlain(table, plain) ? plain : SealCardSecret(plain);
 }
 
+QString TableName(CardAccountTable table) {
+    return table == CardAccountTable::XCharge ? QStringLiteral("XCharge") : QStringLiteral("MerchantWARE");
+}
+
 bool SameText(const QString& a, const QString& b) { return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0; }
 
 // The beginning of a sealed value (card_secrets.cpp).
@@ -124,17 +128,24 @@ void SaveAccount(CardAccountTable table, const AccountFields& fields) {
     SealPlainSecrets(table);
 }
 
-QString StoredSealedCardSecret() {
+QString StoredSealedCardSecretIn(const QString& databaseFile) {
+    DbHandle file = OpenDatabase(databaseFile);
     for (CardAccountTable table : {CardAccountTable::XCharge, CardAccountTable::MerchantWARE}) {
         const TableShape shape = Shape(table);
-        auto t = shape.open();
-        const QString sql =
-            QStringLiteral(R"(SELECT "%2" FROM "%1" WHERE substr("%2", 1, 7) = ?1 COLLATE BINARY LIMIT 1)")
-                .arg(t->TableName(), shape.secretField);
-        const QString sealed = t.db().SelectValue(sql, {kSealedMark}).toString();
+        const QString sql = QStringLiteral(R"(SELECT "%2" FROM "%1" WHERE substr("%2", 1, 7) = ?1 COLLATE BINARY LIMIT 1)")
+                                .arg(TableName(table), shape.secretField);
+        const QString sealed = file.db().SelectValue(sql, {kSealedMark}).toString();
         if (!sealed.isEmpty()) return sealed;
     }
     return {};
+}
+
+QString ResealCardSecret(CardAccountTable table, const QString& stored, const QString& from, const QString& to) {
+    if (StaysPlain(table, stored)) return stored;
+    QString plain = OpenCardSecretIn(from, stored);
+    const QString sealed = SealCardSecretIn(to, plain);
+    plain.fill(QLatin1Char(' '));
+    return sealed;
 }
 
 void SealPlainCardSecrets() {

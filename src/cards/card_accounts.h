@@ -29,9 +29,17 @@ bool AccountSaved(CardAccountTable table, const QString& name);
 // stored when the card key cannot be had (CardSecretError).
 void SaveAccount(CardAccountTable table, const AccountFields& fields);
 
-// One account's secret as stored sealed (empty when none is): the card key
-// of the shared database must open it.
-QString StoredSealedCardSecret();
+// One account's secret as stored sealed in the database file `databaseFile`
+// (either form of its path; empty when none is): that file's card key must
+// open it.
+QString StoredSealedCardSecretIn(const QString& databaseFile);
+
+// A secret of `table` as the database file `from` stores it, in the form the
+// database file `to` keeps it: opened with the card key of `from` and sealed
+// with that of `to`; one stored in the clear is sealed, and the markers that
+// stay plain ("none", an empty text) stay. Throws CardSecretError when the
+// secret cannot be opened or sealed.
+QString ResealCardSecret(CardAccountTable table, const QString& stored, const QString& from, const QString& to);
 
 // Seals the secrets an earlier version stored in the clear, in both tables.
 // When the card key cannot be had, every row stays as it is (the card

@@ -38,6 +38,8 @@ public:
 
 // The card key file of the shared database that DatabasePath names.
 QString CardKeyFile();
+// The card key file of a database file (in either form of its path).
+QString CardKeyFileOf(const QString& databaseFile);
 
 // The stored form of a secret. Makes the card key when the shared database
 // has none yet and holds no sealed value; throws CardKeyError when the key
@@ -47,6 +49,12 @@ QString SealCardSecret(const QString& plain);
 // The secret of a stored value: a sealed one opened, a plain one as it
 // stands. Throws CardSecretError when a sealed value cannot be opened.
 QString OpenCardSecret(const QString& stored);
+
+// The same for the database file `databaseFile` (in either form of its
+// path) and its own card key, whatever DatabasePath names: the upgrade
+// opens the previous version's secrets and seals them for the new file.
+QString SealCardSecretIn(const QString& databaseFile, const QString& plain);
+QString OpenCardSecretIn(const QString& databaseFile, const QString& stored);
 
 bool IsSealedCardSecret(const QString& stored);
 

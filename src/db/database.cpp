@@ -852,6 +852,31 @@ void Database::ForEachRow(const QString& sql, const QVariantList& params,
     }
 }
 
+qint64 CopyRows(Database& from, const QString& select, Database& to, const QString& insert,
+                const std::function<void(QVariantList& row)>& change) {
+    Stmt read(Impl(from).Conn(), select);
+    Stmt write(Impl(to).Conn(), insert);
+    const int n = sqlite3_column_count(read.get());
+    QVariantList row;
+    row.resize(n);
+    qint64 copied = 0;
+    while (read.Step(QStringLiteral("Query failed"))) {
+        if (change) {
+            row.resize(n);  // `change` may have added values to the last row
+            for (int i = 0; i < n; ++i) row[i] = ColumnValue(read.get(), i);
+            change(row);
+            write.Bind(row);
+        } else {
+            // Straight across: each value keeps its stored kind.
+            for (int i = 0; i < n; ++i) sqlite3_bind_value(write.get(), i + 1, sqlite3_column_value(read.get(), i));
+        }
+        write.Step(QStringLiteral("Statement failed"));
+        sqlite3_reset(write.get());
+        ++copied;
+    }
+    return copied;
+}
+
 QVariant Database::SelectValue(const QString& sql, const QVariantList& params) {
     Connection& c = Impl(*this).Conn();
     Stmt st(c, sql);

@@ -183,6 +183,14 @@ DbHandle OpenDatabase(const QString& path);
 // at all, readable by its owner only.
 void CreateDatabaseFile(const QString& path, const QList<schema::Table>& tables, const QStringList& indexes);
 
+// Copies the rows of `select` (a query on `from`) into another file: `insert`
+// (a statement on `to` with ?1, ?2, ... for the row's columns) runs once for
+// each row, the values bound as they are stored. `change`, when given, may
+// alter a row's values before they are written. Both statements are made
+// once; the work runs in the callers' transactions. Returns the rows copied.
+qint64 CopyRows(Database& from, const QString& select, Database& to, const QString& insert,
+                const std::function<void(QVariantList& row)>& change = {});
+
 // Writes a consistent copy of a database file to `target` (replacing a file
 // of that name), even while other registers write to it.
 void BackupDatabaseFile(const QString& path, const QString& target);

@@ -97,6 +97,8 @@ public:
     void ri_Click();       // Main Setup
     void rds_Click();      // Invoice / Receipt Setup
     void hlp_Click();      // Online-Help: the notice, then the help screen
+    // Upgrade Database: the upgrade screen, over this one (the menu checks pass12).
+    void ud_Click();
     // Repair Database: works on the files alone, whether or not this screen
     // is loaded, and never loads it.
     void Rd_Click();

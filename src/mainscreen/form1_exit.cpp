@@ -1,9 +1,7 @@
 // Exit: every screen closes, the open sale gives its stock back, and a copy
 // of the database file is left in the backup folder.
 
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "cards/card_secrets.h"
 #include "ui/globals.h"
@@ -13,6 +11,7 @@
 #include "ui/phrases.h"
 #include "mainscreen/form1.h"
 #include "platform/data_folder.h"
+#include "platform/whole_files.h"
 #include "sale/ticket_lines.h"
 
 namespace qv {
@@ -24,17 +23,6 @@ void BackupError(const QString& englishFirst, const QString& phraseFirst) {
                                  : Phrase(phraseFirst) + QStringLiteral("!\r\n") + Phrase(QStringLiteral("TtoTh.TBW")) +
                                        QLatin1Char('!');
     MsgBox(text, vbCritical, english ? QStringLiteral("Backup Error") : Phrase(QStringLiteral("DtoE.Error")));
-}
-
-// Copies a file readable by its owner only, replacing an older copy whole.
-bool CopyPrivateFile(const QString& from, const QString& to) {
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = source.readAll();
-    QSaveFile copy(to);
-    if (!copy.open(QIODevice::WriteOnly)) return false;
-    copy.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return copy.write(bytes) == bytes.size() && copy.commit();
 }
 
 }  // namespace

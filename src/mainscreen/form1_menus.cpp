@@ -77,7 +77,7 @@ constexpr MenuEntryDesign kMenus[] = {
     {"Acc", "Acc", "Accounting", nullptr, &Form1::Acc_Click},
     {"id", "id", "Data", nullptr, nullptr},
     {"id", "ix", "Import from Excel", "pass12", &Form1::ix_Click},
-    {"id", "ud", "Upgrade Database", "pass12", nullptr},
+    {"id", "ud", "Upgrade Database", "pass12", &Form1::ud_Click},
     {"id", "Rd", "Repair Database", nullptr, &Form1::Rd_Click},
     {"abt", "abt", "About", nullptr, &Form1::abt_Click},
     {"hlp", "hlp", "Online-Help", nullptr, &Form1::hlp_Click},

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStringList>
 #include <QTemporaryFile>
 #include <cerrno>
@@ -29,6 +30,16 @@ bool MakePrivateFolder(const QString& folder) {
         if (::mkdir(native.constData(), 0700) == 0) ::chmod(native.constData(), 0700);
     }
     return QFileInfo(path).isDir();
+}
+
+bool CopyPrivateFile(const QString& from, const QString& to) {
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = source.readAll();
+    QSaveFile copy(to);
+    if (!copy.open(QIODevice::WriteOnly)) return false;
+    copy.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return copy.write(bytes) == bytes.size() && copy.commit();
 }
 
 namespace {

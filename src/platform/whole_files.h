@@ -22,6 +22,10 @@ namespace qv {
 // its owner gave it. False when the folder is not there afterwards.
 bool MakePrivateFolder(const QString& folder);
 
+// Copies a file into `to`, readable by its owner only, replacing an older
+// copy whole. False when it could not be read or written.
+bool CopyPrivateFile(const QString& from, const QString& to);
+
 class PendingFile {
 public:
     // A new temporary file in `folder`, made when missing (owner-only).

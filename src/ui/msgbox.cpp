@@ -19,6 +19,7 @@ namespace qv {
 namespace {
 bool g_recording = false;
 QList<MsgBoxRecord> g_recorded;
+std::function<void(const MsgBoxRecord&)> g_watch;
 
 // Below this the box would look lost on a touch screen.
 constexpr int kMinTextWidth = 420;
@@ -172,6 +173,7 @@ void MsgBox(const QString& prompt, int icon, const QString& title) {
     const QString shownTitle = title.isNull() ? QStringLiteral("Restaurant Quorvel") : title;
     if (g_recording) {
         g_recorded << MsgBoxRecord{prompt, shownTitle, icon};
+        if (g_watch) g_watch(g_recorded.last());
         return;
     }
     if (ProgramEnding()) return;
@@ -191,5 +193,6 @@ void MsgBox(const QString& prompt, int icon, const QString& title) {
 void RecordMsgBoxes(bool on) { g_recording = on; }
 QList<MsgBoxRecord> RecordedMsgBoxes() { return g_recorded; }
 void ClearRecordedMsgBoxes() { g_recorded.clear(); }
+void WatchRecordedMsgBoxes(std::function<void(const MsgBoxRecord&)> watch) { g_watch = std::move(watch); }
 
 }  // namespace qv

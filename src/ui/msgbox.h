@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 namespace qv {
 
@@ -31,5 +32,9 @@ struct MsgBoxRecord {
 void RecordMsgBoxes(bool on);
 QList<MsgBoxRecord> RecordedMsgBoxes();
 void ClearRecordedMsgBoxes();
+// While recording, `watch` also sees each message as it is noted, so that a
+// test can read what the screens show at that moment. An empty function
+// stops watching.
+void WatchRecordedMsgBoxes(std::function<void(const MsgBoxRecord&)> watch);
 
 }  // namespace qv
