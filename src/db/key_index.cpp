@@ -4,6 +4,7 @@
 
 #include "db/database.h"
 #include "db/schema.h"
+#include "db/table_rebuild.h"
 
 namespace qv {
 namespace {
@@ -26,8 +27,7 @@ bool Exists(Database& db, const QString& type, const QString& name) {
 // The column names of a table of the file (none when the file lacks it).
 QSet<QString> ColumnsOf(Database& db, const QString& table) {
     QSet<QString> names;
-    for (const QVariantList& row : db.SelectRows(QStringLiteral("SELECT name FROM pragma_table_info(?1)"), {table}))
-        names.insert(row.at(0).toString().toLower());
+    for (const QString& name : TableColumns(db, table)) names.insert(name.toLower());
     return names;
 }
 

@@ -12,6 +12,13 @@ bool TableExists(Database& db, const QString& table) {
         .isValid();
 }
 
+QStringList TableColumns(Database& db, const QString& table) {
+    QStringList names;
+    db.ForEachRow(QStringLiteral("SELECT name FROM pragma_table_info(?1) ORDER BY cid"), {table},
+                  [&](const QVariantList& row) { names << row.at(0).toString(); });
+    return names;
+}
+
 void UpdateTableLayout(Database& db, const QString& table) {
     const schema::Table* layout = schema::FindMainTable(table);
     if (!layout) return;
@@ -20,8 +27,7 @@ void UpdateTableLayout(Database& db, const QString& table) {
         return;
     }
     QStringList present;
-    for (const QVariantList& row : db.SelectRows(QStringLiteral("SELECT name FROM pragma_table_info(?1)"), {table}))
-        present << row.value(0).toString().toLower();
+    for (const QString& name : TableColumns(db, table)) present << name.toLower();
     for (const schema::Column& column : layout->columns)
         if (!present.contains(column.name.toLower()))
             db.Execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")

@@ -4,6 +4,7 @@
 // program stopped half-way, may lack one).
 
 #include <QString>
+#include <QStringList>
 
 namespace qv {
 
@@ -16,6 +17,10 @@ struct Table;
 // True when the file holds a table of that name (letter case ignored, as
 // the engine names tables).
 bool TableExists(Database& db, const QString& table);
+
+// The column names of a table of the file, in their order; none when the
+// file lacks the table.
+QStringList TableColumns(Database& db, const QString& table);
 
 // Brings the main table `table` of a file made by an earlier version to the
 // program's layout where it grew: created when missing, its missing columns

@@ -5,6 +5,7 @@
 
 #include "db/database.h"
 #include "db/schema.h"
+#include "db/table_rebuild.h"
 #include "platform/data_folder.h"
 #include "ui/helpers.h"
 
@@ -38,9 +39,7 @@ bool LeftOut(const QString& language, bool englishCarried) {
 
 void RefreshTable(Database& from, Database& to, const RefreshedTable& t) {
     const QString table = QLatin1String(t.name);
-    QStringList columns;
-    from.ForEachRow(QStringLiteral("SELECT name FROM pragma_table_info(?1) ORDER BY cid"), {table},
-                    [&](const QVariantList& row) { columns << row.at(0).toString(); });
+    const QStringList columns = TableColumns(from, table);
     if (columns.isEmpty())
         throw DbError(ErrTableNotFound, QStringLiteral("The table '%1' is missing from '%2'.").arg(table, from.Path()));
     qsizetype language = -1;

@@ -42,10 +42,9 @@ const QStringList& SetupColumns() {
 }
 
 QStringList ColumnsOf(Database& db, const QString& table) {
-    QStringList columns;
-    db.ForEachRow(QStringLiteral("SELECT name FROM pragma_table_info(?1) ORDER BY cid"), {table},
-                  [&](const QVariantList& row) { columns << row.at(0).toString(); });
-    if (columns.isEmpty()) throw DbError(ErrTableNotFound, QStringLiteral("The table '%1' is missing from '%2'.").arg(table, db.Path()));
+    const QStringList columns = TableColumns(db, table);
+    if (columns.isEmpty())
+        throw DbError(ErrTableNotFound, QStringLiteral("The table '%1' is missing from '%2'.").arg(table, db.Path()));
     return columns;
 }
 

@@ -73,7 +73,9 @@ TEST_F(UpgradeChainTest, CrossRatesArriveAsTextWithTheLineNumberBehindTheClassRa
         const QStringList got = rows.at(i).split('|');
         EXPECT_EQ(got.at(0), cases[i].expectTax);
         EXPECT_EQ(got.at(1), cases[i].expectTax2);
-        if (!cases[i].tax.isNull()) EXPECT_EQ(got.at(2), "text");
+        if (!cases[i].tax.isNull()) {
+            EXPECT_EQ(got.at(2), "text");
+        }
     }
     // The readers take the rate back whole.
     EXPECT_DOUBLE_EQ(*ParseNumber(CrossTaxes::RateText(8.25 + 12 / 1e6)), 8.250012);

@@ -29,7 +29,7 @@ const char* const kOthers[] = {"Supplier", "WaitList", "Modifiers", "SubMenuButt
                                "Setup6", "MerchantWARE", "Appointments"};
 // Where the helper's first line comes: before the safety copy, and before
 // the steps of the largest tables.
-const int kFrom[] = {0, 0, 1, 2, 3, 6, 7, 7, 8, 14, 21, 27, 28};
+const int kFrom[] = {0, 0, 0, 2, 3, 6, 7, 7, 8, 14, 21, 27, 28};
 
 class UpgradeFaultsTest : public test::DataFolderTest {
 protected:
@@ -65,7 +65,9 @@ protected:
         CloseAllConnections();
         for (const QString& file : {previous_, local_, safety_}) {
             for (const char* end : {"", "-wal", "-shm"}) QFile::remove(file + QLatin1String(end));
-            if (file != safety_) ASSERT_TRUE(QFile::copy(file + ".start", file));
+            if (file != safety_) {
+                ASSERT_TRUE(QFile::copy(file + ".start", file));
+            }
         }
     }
 
@@ -75,7 +77,9 @@ protected:
         p.start(HELPER_upgrade_files, {Folder()});
         EXPECT_TRUE(p.waitForFinished(120000));
         const int status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-        if (status != 3) EXPECT_EQ(p.readAllStandardError(), "");  // 3: refused, and told why
+        if (status != 3) {  // 3: refused, and told why
+            EXPECT_EQ(p.readAllStandardError(), "");
+        }
         return status;
     }
 
@@ -110,11 +114,17 @@ TEST_F(UpgradeFaultsTest, AnUpgradeKilledAtRandomMomentsGoesOnWhereItStoppedAndL
         SCOPED_TRACE(::testing::Message() << "from step " << from);
         Restore();
         ASSERT_TRUE(test::RunKilledAtARandomMoment(HELPER_upgrade_files, {Folder(), QString::number(from)}));
+        bool underWay = false, moved = false;
         {
             DbHandle local = OpenDatabase(local_);
-            if (UpgradeStepDone(local.db()) != kNoUpgradeUnderWay) ++cutHalfWay;
+            underWay = UpgradeStepDone(local.db()) != kNoUpgradeUnderWay;
+            DbHandle previous = OpenDatabase(previous_);
+            moved = !previous.db().SelectValue("SELECT 1 FROM Setup").isValid();
         }
-        ASSERT_EQ(RunWhole(), 0);
+        if (underWay) ++cutHalfWay;
+        // A run that got to its end before the kill leaves the next one
+        // nothing to do: it is refused.
+        ASSERT_EQ(RunWhole(), !underWay && moved ? 3 : 0);
         EXPECT_EQ(Fingerprint(local_, "local") + Fingerprint(previous_, "previous"), done_);
         // The safety copy is the old file as it was before the first run.
         EXPECT_EQ(Fingerprint(safety_, "previous"), original_);

@@ -4,6 +4,7 @@
 // would, and what both files hold read back by SQL.
 
 #include <QCryptographicHash>
+#include <QEvent>
 #include <QFile>
 
 #include "mainscreen/login_form.h"
@@ -51,6 +52,20 @@ protected:
     }
 
     // A file's bytes with those of its write-ahead log.
+    // The status line as the upgrade screen last showed it: read as its
+    // window goes (the main screen's start-up unloads the screens over it).
+    class LastStatus : public QObject {
+    public:
+        LastStatus() { Upgrade().Window()->installEventFilter(this); }
+        QString text;
+
+    protected:
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Hide && Upgrade().Label11.peek()) text = Upgrade().Label11.peek()->text();
+            return false;
+        }
+    };
+
     static QByteArray FileHash(const QString& path) {
         QCryptographicHash hash(QCryptographicHash::Sha256);
         for (const char* end : {"", "-wal"}) {

@@ -126,10 +126,10 @@ TEST_F(UpgradeRunTest, AWholeRunMovesTheTablesAndBringsTheMainScreenBack) {
     ASSERT_TRUE(Upgrade().IsLoaded());
     QStringList status;  // the status line as each message comes
     WatchRecordedMsgBoxes([&](const MsgBoxRecord&) {
-        status << (Upgrade().Label11.peek() ? Upgrade().Label11.peek()->text() : QStringLiteral("<none>"));
+        status << (Upgrade().Label11.peek() ? Upgrade().Label11.peek()->text() : QStringLiteral("<unloaded>"));
     });
-    QString finalStatus;
-    PressUpgrade([&] { finalStatus = Upgrade().Label11.peek()->text(); });
+    const LastStatus finalStatus;
+    PressUpgrade();
     WatchRecordedMsgBoxes({});
 
     QStringList expected{kWarning};
@@ -144,7 +144,7 @@ TEST_F(UpgradeRunTest, AWholeRunMovesTheTablesAndBringsTheMainScreenBack) {
     EXPECT_EQ(status.at(2), "Status: 3 records copied...");   // step 2
     EXPECT_EQ(status.at(7), "Status: 7 records copied...");   // step 7
     EXPECT_EQ(status.at(18), status.at(17)) << "step 18 copies nothing";
-    EXPECT_EQ(finalStatus, QStringLiteral("Status: %1 records copied!").arg(Upgrade().k));
+    EXPECT_EQ(finalStatus.text, QStringLiteral("Status: %1 records copied!").arg(Upgrade().k));
     EXPECT_EQ(status.at(27), QStringLiteral("Status: %1 records copied...").arg(Upgrade().k - 1))
         << "step 28 (one appointment) shows no message";
 
@@ -194,14 +194,17 @@ TEST_F(UpgradeRunTest, TheCountGoesOnOverTwoRunsAndEmptyTablesLeaveTheCurrentOne
     EXPECT_EQ(Count(Local(), "Setup2"), 1) << "the page table keeps its row";
 
     // A second previous file before the program ends: the count goes on.
-    QFile::remove(PreviousPath());
+    screen<Form1>().Unload();
+    CloseAllConnections();
+    for (const char* end : {"", "-wal", "-shm"}) QFile::remove(PreviousPath() + end);
     MakePrevious("Second Shop");
     Run(Previous(), "INSERT INTO Invoice (invoiceid) VALUES (7)");
     const qint64 before = Upgrade().k;
-    QString finalStatus;
-    PressUpgrade([&] { finalStatus = Upgrade().Label11.peek()->text(); });
+    Upgrade().Show();
+    const LastStatus finalStatus;
+    PressUpgrade();
     EXPECT_GT(Upgrade().k, before + 1);
-    EXPECT_EQ(finalStatus, QStringLiteral("Status: %1 records copied!").arg(Upgrade().k));
+    EXPECT_EQ(finalStatus.text, QStringLiteral("Status: %1 records copied!").arg(Upgrade().k));
 }
 
 TEST_F(UpgradeRunTest, AFailingStepStopsTheRunWithOneMessage) {
@@ -220,7 +223,7 @@ TEST_F(UpgradeRunTest, AFailingStepStopsTheRunWithOneMessage) {
     EXPECT_TRUE(failure.startsWith("The upgrade stopped at step 12 of 28 (table SubMenuButtons):")) << failure.toStdString();
     EXPECT_TRUE(failure.contains("button9")) << failure.toStdString();
     EXPECT_TRUE(failure.contains(SafetyPath())) << failure.toStdString();
-    EXPECT_EQ(RecordedMsgBoxes().last().title, "Error");
+    EXPECT_EQ(test::MessagesBesidesDisplayWarning().last().title, "Error");
     // Steps 1 to 11 done, step 12's tables as they were.
     EXPECT_EQ(Value(Local(), "SELECT CompanyName FROM Setup").toString(), "Old Shop");
     EXPECT_EQ(Count(Previous(), "Setup"), 0);

@@ -41,7 +41,7 @@ int main(int argc, char* argv[]) {
             std::fprintf(stderr, "%s\n", qPrintable(refusal));
             return 3;
         }
-        if (from == 0) started();
+        if (from <= 1) started();
         qv::UpgradeStage stage;
         qv::MovePreviousTables(
             [&](const qv::CopyStep& step, qint64) {
