@@ -209,13 +209,24 @@ std::optional<CustomerRecord> FindCustomerByEmail(const QString& typed) {
     // and its stored key) rather than the whole table; the rows whose key
     // the index may hold wrong are all candidates. Each is confirmed by the
     // program's rule, and the first in stored order wins.
+    // A row of plain ASCII text has no stored key: its list is searched with
+    // LIKE, which folds ASCII letters as the key would and needs no upper-cased
+    // copy of every list.
     const QString table = QStringLiteral("Customer"), column = QStringLiteral("Email");
+    const QString key = schema::Quoted(schema::FoldedKeyName(column));
     const QString sql =
-        QStringLiteral("SELECT rowid, \"Email\" FROM Customer WHERE instr(%1, ?1) > 0"
+        QStringLiteral("SELECT rowid, \"Email\" FROM Customer WHERE CASE WHEN %1 IS NULL"
+                       " THEN \"Email\" LIKE ?2 ESCAPE '\\' ELSE instr(%1, ?1) > 0 END"
                        " UNION ALL SELECT rowid, \"Email\" FROM Customer WHERE %2")
-            .arg(schema::KeySql(table, column), schema::UnkeyedSql(table, column));
+            .arg(key, schema::UnkeyedSql(table, column));
+    const QString sought = KeyOf(typed) + QLatin1Char(';');
+    QString pattern = sought;
+    pattern.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+        .replace(QLatin1Char('%'), QStringLiteral("\\%"))
+        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
     auto t = OpenCustomer();
-    QList<QVariantList> candidates = t.db().SelectRows(sql, {KeyOf(typed) + QLatin1Char(';')});
+    QList<QVariantList> candidates =
+        t.db().SelectRows(sql, {sought, QLatin1Char('%') + pattern + QLatin1Char('%')});
     std::sort(candidates.begin(), candidates.end(),
               [](const QVariantList& a, const QVariantList& b) { return a.at(0).toLongLong() < b.at(0).toLongLong(); });
     for (const QVariantList& row : candidates) {

@@ -5,6 +5,7 @@
 #include <sys/vfs.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -334,11 +335,23 @@ private:
     bool owned_ = false;
 };
 
+// The settings a connection starts with. Two registers opening the file at
+// the same moment can find it busy (one is setting up the shared log) on a
+// path where SQLite does not wait by itself: such a step is tried again for
+// as long as any write would wait for the file.
 void RunPragma(Connection& c, const char* sql) {
-    char* err = nullptr;
-    const int rc = sqlite3_exec(c.db, sql, nullptr, nullptr, &err);
-    sqlite3_free(err);
-    if (rc != SQLITE_OK) FailSqlite(c, rc, QStringLiteral("Opening the file"));
+    QElapsedTimer waited;
+    waited.start();
+    for (int pause = 1;; pause = std::min(pause * 2, 50)) {
+        char* err = nullptr;
+        const int rc = sqlite3_exec(c.db, sql, nullptr, nullptr, &err);
+        sqlite3_free(err);
+        if (rc == SQLITE_OK) return;
+        if ((rc & 0xff) != SQLITE_BUSY || waited.elapsed() >= g_busyTimeoutMs) {
+            FailSqlite(c, rc, QStringLiteral("Opening the file"));
+        }
+        sqlite3_sleep(pause);
+    }
 }
 
 std::shared_ptr<Connection> OpenConnection(const QString& file, const struct stat& st) {

@@ -208,6 +208,9 @@ TEST_F(LookupTest, PhoneFillWritesTheOtherPhonesAndTheLayoutFollowsTheFirstName)
 }
 
 TEST_F(LookupTest, ByEmailTheAddressWithItsSemicolonAnywhereInTheList) {
+    // Characters that are wildcards or escapes to a database search are
+    // plain characters of an address.
+    StoreCustomer(40, "Pat", "O'Neil", {{"Email", "pat_o'neil+100%\\@x.org;"}});
     const struct {
         const char* typed;
         const char* found;
@@ -222,6 +225,10 @@ TEST_F(LookupTest, ByEmailTheAddressWithItsSemicolonAnywhereInTheList) {
         {"joan@x.org;", "", "joan@x.org;"},
         {"none", "", "none"},
         {"(000)000-0000", "", "(000)000-0000"},  // searched like any text, found by no one
+        {"PAT_O'NEIL+100%\\@X.ORG", "40", "pat_o'neil+100%\\@x.org"},
+        {"patxo'neil+100%\\@x.org", "", "patxo'neil+100%\\@x.org"},
+        {"pat_o'neil+1000\\@x.org", "", "pat_o'neil+1000\\@x.org"},
+        {"%@x.org", "", "%@x.org"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
