@@ -12,6 +12,7 @@
 #include "mainscreen/form1.h"
 #include "mainscreen/passwords.h"
 #include "ui/globals.h"
+#include "upgrade/phrase_refresh.h"
 #include "upgrade_fixture.h"
 
 namespace qv {
@@ -252,6 +253,31 @@ TEST_F(UpgradeRunTest, AFailingStepStopsTheRunWithOneMessage) {
     ASSERT_EQ(Prompts().size(), 2);
     EXPECT_TRUE(Prompts().at(1).contains("an earlier upgrade has already moved its tables")) << Prompts().at(1).toStdString();
     Upgrade().Unload();
+}
+
+TEST_F(UpgradeRunTest, InAnotherLanguageTheMessagesArePhrasesAndTheTranslationsAreCarried) {
+    test::AddMarkedLanguage("Deutsch", "de ");
+    MakePrevious();
+    Run(Previous(), "UPDATE Setup SET Language = 'Deutsch'");
+    // The previous language file holds a language the register's lacks.
+    const QString previousLanguages = MapFixedPath(QString::fromLatin1(PreviousLanguageFile));
+    CreateDatabaseFile(previousLanguages, schema::LanguageTables(), {});
+    Run(OpenDatabase(previousLanguages), "INSERT INTO AtoB (Language, AYSdoThis) VALUES ('Suomi', 'Oletko varma')");
+    LanguageName = QStringLiteral("Deutsch");
+    LoadLanguagePhrases();
+    QString question;
+    test::AnswerYesNo(true, &question);
+    WhenModal(QStringLiteral("Form61"), [](Screen& s) { static_cast<Form61&>(s).ImgCom1_Click(); });
+    Upgrade().ImgCom1_Click();
+    EXPECT_EQ(question, "de AYSdoThis? ");
+    const QList<MsgBoxRecord> shown = test::MessagesBesidesDisplayWarning();
+    ASSERT_GE(shown.size(), 28);
+    EXPECT_EQ(shown.at(1).prompt, "de table 1 de of 28 de WCS");
+    EXPECT_EQ(shown.at(27).prompt, "de table 27 de of 28 de WCS");
+    EXPECT_EQ(shown.at(27).title, "de Information");
+    EXPECT_EQ(Rows(OpenDatabase(QString::fromLatin1(LanguageDatabaseFile)),
+                   "SELECT AYSdoThis FROM AtoB WHERE Language = 'Suomi'"),
+              QStringList{"Oletko varma"});
 }
 
 TEST_F(UpgradeRunTest, NoSecretArrivesInTheClear) {
