@@ -194,6 +194,8 @@ void Form22::ConnectHandlers() {
     OnChange(Text1, [this] { Text1_Change(); });
     OnChange(Text10, [this] { Text10_Change(); });
     OnFocusLeft(Text3, [this] { Text3_LostFocus(); });
+    QObject::connect(MSFlexGrid1.get(), &FlexGrid::Click, MSFlexGrid1.get(),
+                     [this] { RunHandler([this] { MSFlexGrid1_Click(); }); });
 }
 
 void Form22::Form_Load() {
@@ -314,6 +316,11 @@ void Form22::MonthView1_DateClick() {
     AutoCompleteArmed = AutoCompleteEnabled;
 }
 
+void Form22::SetAmPm(bool start, bool am) {
+    PictureToggle{start ? ImgChk1 : ImgChk3, start ? ImgUnChk1 : ImgUnChk3}.SetValue(am);
+    PictureToggle{start ? ImgChk2 : ImgChk4, start ? ImgUnChk2 : ImgUnChk4}.SetValue(!am);
+}
+
 void Form22::ResetEntryFields() {
     Text2->setText(QStringLiteral("00"));
     Combo1->setEditText(Tr(QStringLiteral("Select Employee"), QStringLiteral("S.SE")));
@@ -381,12 +388,6 @@ void Form22::ImgCom1_Click() {
 void Form22::ImgCom6_Click() {
     PressButtonPause(ImgCom6, ClkImgCom6);
     MsgBox(QStringLiteral("Printing the appointment book is not available yet."), vbInformation,
-           QStringLiteral("Information"));
-}
-
-void Form22::ImgCom5_Click() {
-    PressButtonPause(ImgCom5, ClkImgCom5);
-    MsgBox(QStringLiteral("Deleting an appointment is not available yet."), vbInformation,
            QStringLiteral("Information"));
 }
 

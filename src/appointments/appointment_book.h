@@ -13,7 +13,9 @@
 // switched off, only " Display All" and the upper date box redraw.
 
 #include <QDate>
+#include <QList>
 #include <QString>
+#include <functional>
 
 #include "ui/controls.h"
 #include "ui/screen.h"
@@ -107,6 +109,7 @@ public:
     void Text1_Change();
     void Text10_Change();
     void Text3_LostFocus();
+    void MSFlexGrid1_Click();  // LoadClickedAppointment
 
     // ---- operations ----
     void RedrawAppointmentView();
@@ -117,6 +120,8 @@ public:
     void FillPeriodGrid();
     void AutosizeGridColumns();
     void SubmitAppointment();
+    void LoadClickedAppointment();
+    void DeleteAppointment();
 
     bool DayViewSelected() const;
     bool AllEmployeesSelected() const;
@@ -147,7 +152,20 @@ private:
     // The row height raised to the height of `text` in the grid's font.
     void FitRowTo(int row, const QString& text);
 
+    // One check of the entry fields: when it fails, its message, the box it
+    // empties and the control it focuses (either may be none).
+    struct EntryCheck {
+        std::function<bool()> fails;
+        QString message;
+        QWidget* emptied;
+        QWidget* focus;
+    };
+    // The first check that fails is told: true then.
+    bool EntryRefused(const QList<EntryCheck>& checks);
+    void SetAmPm(bool start, bool am);
+
     bool BookingRefused();
+    bool DeleteRefused();
     bool FirstTestRefused();
     void StoreAppointment();
     void AddBookedCustomer(const QString& phone);

@@ -117,32 +117,23 @@ void Form22::Refuse(const QString& message) {
 }
 
 bool Form22::BookingRefused() {
-    const QString selectEmployee = Tr(QStringLiteral("Select Employee"), QStringLiteral("S.SE"));
     const auto hourBelowSix = [](const QString& hour) { return hour.toInt() < 6; };
-    const struct Check {
-        std::function<bool()> fails;
-        QString message;
-        QWidget* box;       // emptied, unless null
-        QWidget* focus;     // focused, unless null
-    } checks[] = {
+    const QString properTime = Tr(QStringLiteral("Please put a proper time here"), QStringLiteral("Pl_ItoPl.PPAPT"));
+    const QString amOrPm =
+        Tr(QStringLiteral("Please select AM or PM for the appointment starting time"), QStringLiteral("Pl_ItoPl.PSAO"));
+    return EntryRefused({
         {[this] { return !ReadDateText(Text1->text()); },
          Tr(QStringLiteral("Please enter a date here"), QStringLiteral("PtoPl_G.PEADH")), Text1, Text1},
         {[&] { return Ticked(ImgChk1) && hourBelowSix(Text2->text()); },
          Tr(QStringLiteral("The earliest time needs to be 6am."), QStringLiteral("TtoTh.TETN"), QStringLiteral(" 6am.")),
          Text2, Text2},
-        {[this] { return !MinutesProper(Text7->text()); },
-         Tr(QStringLiteral("Please put a proper time here"), QStringLiteral("Pl_ItoPl.PPAPT")), Text7, Text7},
-        {[this] { return Ticked(ImgChk1) == Ticked(ImgChk2); },
-         Tr(QStringLiteral("Please select AM or PM for the appointment starting time"), QStringLiteral("Pl_ItoPl.PSAO")),
-         nullptr, nullptr},
+        {[this] { return !MinutesProper(Text7->text()); }, properTime, Text7, Text7},
+        {[this] { return Ticked(ImgChk1) == Ticked(ImgChk2); }, amOrPm, nullptr, nullptr},
         {[&] { return Ticked(ImgChk3) && hourBelowSix(Text9->text()); },
          Tr(QStringLiteral("The latest time needs to be 12am."), QStringLiteral("TtoTh.TLTN"), QStringLiteral(" 12am.")),
          Text9, Text9},
-        {[this] { return !MinutesProper(Text8->text()); },
-         Tr(QStringLiteral("Please put a proper time here"), QStringLiteral("Pl_ItoPl.PPAPT")), Text8, Text8},
-        {[this] { return Ticked(ImgChk3) == Ticked(ImgChk4); },
-         Tr(QStringLiteral("Please select AM or PM for the appointment starting time"), QStringLiteral("Pl_ItoPl.PSAO")),
-         nullptr, nullptr},
+        {[this] { return !MinutesProper(Text8->text()); }, properTime, Text8, Text8},
+        {[this] { return Ticked(ImgChk3) == Ticked(ImgChk4); }, amOrPm, nullptr, nullptr},
         {[this] { return Text4->text().isEmpty(); },
          Tr(QStringLiteral("Please put a name here"), QStringLiteral("Pl_ItoPl.PPAN")), Text4, Text4},
         {[this] { return Text6->text().isEmpty(); },
@@ -156,14 +147,18 @@ bool Form22::BookingRefused() {
         {[this] { return !EmployeeNumberOfName(Combo1->currentText()); },
          Tr(QStringLiteral("Please input a valid employee name here."), QStringLiteral("Pl_ItoPl.PIAVE"),
             QStringLiteral(".")),
-         nullptr, Combo1},
-    };
-    for (const Check& check : checks) {
+         Combo1, Combo1},
+    });
+}
+
+bool Form22::EntryRefused(const QList<EntryCheck>& checks) {
+    for (const EntryCheck& check : checks) {
         if (!check.fails()) continue;
         Refuse(check.message);
-        if (auto* line = qobject_cast<QLineEdit*>(check.box)) line->clear();
-        if (auto* lines = qobject_cast<QPlainTextEdit*>(check.box)) lines->clear();
-        if (check.focus == Combo1.get()) Combo1->setEditText(selectEmployee);
+        if (auto* line = qobject_cast<QLineEdit*>(check.emptied)) line->clear();
+        if (auto* lines = qobject_cast<QPlainTextEdit*>(check.emptied)) lines->clear();
+        // The employee box goes back to asking for an employee.
+        if (check.emptied == Combo1.get()) Combo1->setEditText(Tr(QStringLiteral("Select Employee"), QStringLiteral("S.SE")));
         if (check.focus) check.focus->setFocus();
         return true;
     }

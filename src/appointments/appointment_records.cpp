@@ -59,6 +59,41 @@ QList<BookedAppointment> AppointmentsOfDays(const QDate& from, const QDate& to) 
     return booked;
 }
 
+QList<BookedAppointment> AppointmentsOfEmployee(const QString& employee, const QDate& day) {
+    QList<BookedAppointment> booked;
+    DbHandle file = OpenDatabase(DatabasePath);
+    file.db().ForEachRow(
+        QStringLiteral(R"(SELECT "FromTime", "ToTime", "Name", "phone", "Comments", "employee" FROM "Appointments" )"
+                       R"(WHERE "Date" >= ?1 AND "Date" < ?2 AND trim("employee") = trim(?3) COLLATE BINARY )"
+                       R"(ORDER BY rowid)"),
+        {IsoDay(day), IsoDay(day.addDays(1)), employee}, [&](const QVariantList& row) {
+            BookedAppointment a;
+            a.date = day;
+            a.fromTime = row.at(0).toString();
+            a.toTime = row.at(1).toString();
+            a.name = row.at(2).toString();
+            a.phone = row.at(3).toString();
+            a.comments = row.at(4).toString();
+            a.employee = row.at(5).toString();
+            booked << a;
+        });
+    return booked;
+}
+
+bool DeleteFirstAppointment(const NewAppointment& a) {
+    DbHandle file = OpenDatabase(DatabasePath);
+    // Found and deleted in one statement: a row another register deleted
+    // meanwhile is not looked for again.
+    return file.db().Execute(
+               QStringLiteral(
+                   R"(DELETE FROM "Appointments" WHERE rowid = (SELECT rowid FROM "Appointments" )"
+                   R"(WHERE "Date" >= ?1 AND "Date" < ?2 AND "FromTime" = ?3 COLLATE BINARY )"
+                   R"(AND "ToTime" = ?4 COLLATE BINARY AND "Name" = ?5 COLLATE BINARY AND "phone" = ?6 COLLATE BINARY )"
+                   R"(AND "Comments" = ?7 COLLATE BINARY AND "employee" = ?8 COLLATE BINARY ORDER BY rowid LIMIT 1))"),
+               {IsoDay(a.date), IsoDay(a.date.addDays(1)), a.fromTime, a.toTime, a.name, a.phone, a.comments,
+                a.employee}) > 0;
+}
+
 QStringList EmployeeNames() {
     QStringList names;
     DbHandle file = OpenDatabase(DatabasePath);

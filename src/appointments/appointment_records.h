@@ -54,6 +54,10 @@ struct BookedAppointment {
 // stored order where those agree.
 QList<BookedAppointment> AppointmentsOfDays(const QDate& from, const QDate& to);
 
+// The appointments of one day whose employee, trimmed, is `employee`
+// trimmed (exactly), in stored order, whether or not the employee is on file.
+QList<BookedAppointment> AppointmentsOfEmployee(const QString& employee, const QDate& day);
+
 // ---- employees ----
 
 // Every employee's name (empfn, one blank, empln), in stored order.
@@ -69,6 +73,10 @@ struct NewAppointment {
     QString fromTime, toTime;  // time texts
     QString name, phone, comments, employee;
 };
+// Deletes the first appointment in stored order that equals `appointment`
+// in its day, times, name, phone, comments and employee, compared exactly
+// (letter case and blanks count). False when none does.
+bool DeleteFirstAppointment(const NewAppointment& appointment);
 // Adds the row on `shared` (the shared file, perhaps inside a transaction of
 // the caller); FromTime1 is the start's time of day.
 void AddAppointment(Database& shared, const NewAppointment& appointment);
