@@ -385,12 +385,6 @@ void Form22::ImgCom1_Click() {
     screen<Form1>().Show();
 }
 
-void Form22::ImgCom6_Click() {
-    PressButtonPause(ImgCom6, ClkImgCom6);
-    MsgBox(QStringLiteral("Printing the appointment book is not available yet."), vbInformation,
-           QStringLiteral("Information"));
-}
-
 void Form22::ImgCom7_Click() {
     PressButtonPause(ImgCom7, ClkImgCom7);
     MsgBox(QStringLiteral("Customer Info is not available yet."), vbInformation, QStringLiteral("Information"));

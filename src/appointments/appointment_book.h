@@ -35,6 +35,11 @@ struct BookedAppointment;
 // once the appointment is written, before its customer is.
 extern void (*BookingStepHook)(const char* step);
 
+// `text` shortened from its end until the current printer prints it no
+// wider than `width` twips in its current font; empty when not one
+// character fits.
+QString FitTextToColumn(const QString& text, double width);
+
 class Form22 : public Screen {
 public:
     Form22() : Screen("Form22") {}
@@ -122,6 +127,7 @@ public:
     void SubmitAppointment();
     void LoadClickedAppointment();
     void DeleteAppointment();
+    void PrintAppointmentGrid();
 
     bool DayViewSelected() const;
     bool AllEmployeesSelected() const;
