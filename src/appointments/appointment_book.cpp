@@ -194,6 +194,7 @@ void Form22::ConnectHandlers() {
     OnChange(Text1, [this] { Text1_Change(); });
     OnChange(Text10, [this] { Text10_Change(); });
     OnFocusLeft(Text3, [this] { Text3_LostFocus(); });
+    ConnectCustomerBoxes();
     QObject::connect(MSFlexGrid1.get(), &FlexGrid::Click, MSFlexGrid1.get(),
                      [this] { RunHandler([this] { MSFlexGrid1_Click(); }); });
 }
@@ -383,11 +384,6 @@ void Form22::ImgCom1_Click() {
     PressButtonPause(ImgCom1, ClkImgCom1);
     Unload();
     screen<Form1>().Show();
-}
-
-void Form22::ImgCom7_Click() {
-    PressButtonPause(ImgCom7, ClkImgCom7);
-    MsgBox(QStringLiteral("Customer Info is not available yet."), vbInformation, QStringLiteral("Information"));
 }
 
 }  // namespace qv

@@ -115,6 +115,10 @@ public:
     void Text10_Change();
     void Text3_LostFocus();
     void MSFlexGrid1_Click();  // LoadClickedAppointment
+    void Text4_Change();       // the name completed from the customer file
+    void Text6_Change();       // the phone completed
+    void Text4_LostFocus();    // the phone and a birthday note of the customer named
+    void Text6_LostFocus();    // the name of the customer of that phone
 
     // ---- operations ----
     void RedrawAppointmentView();
@@ -142,6 +146,8 @@ private:
     void BuildEntryFields();
     void BuildGridAndButtons();
     void ConnectHandlers();
+    void ConnectCustomerBoxes();
+    void NoteBirthday(const QString& birthdate);
     void TranslateCaptions();
 
     enum class View { Day, Week, Month };

@@ -63,24 +63,6 @@ bool MinutesProper(const QString& text) {
     return n && *n <= 59 && *n >= 0;
 }
 
-// The customer's name split at every blank: the first three words and the
-// number of blanks (two blanks in a row give an empty word).
-struct NameWords {
-    QString words[3];
-    int blanks = 0;
-};
-
-NameWords SplitName(const QString& name) {
-    NameWords split;
-    for (const QChar c : name) {
-        if (c == QLatin1Char(' '))
-            ++split.blanks;
-        else if (split.blanks < 3)
-            split.words[split.blanks] += c;
-    }
-    return split;
-}
-
 }  // namespace
 
 void Form22::ImgCom2_Click() { SubmitAppointment(); }

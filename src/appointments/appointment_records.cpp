@@ -94,6 +94,17 @@ bool DeleteFirstAppointment(const NewAppointment& a) {
                 a.employee}) > 0;
 }
 
+NameWords SplitName(const QString& name) {
+    NameWords split;
+    for (const QChar c : name) {
+        if (c == QLatin1Char(' '))
+            ++split.blanks;
+        else if (split.blanks < 3)
+            split.words[split.blanks] += c;
+    }
+    return split;
+}
+
 QStringList EmployeeNames() {
     QStringList names;
     DbHandle file = OpenDatabase(DatabasePath);

@@ -58,6 +58,16 @@ QList<BookedAppointment> AppointmentsOfDays(const QDate& from, const QDate& to);
 // trimmed (exactly), in stored order, whether or not the employee is on file.
 QList<BookedAppointment> AppointmentsOfEmployee(const QString& employee, const QDate& day);
 
+// ---- customers' names ----
+
+// A customer's name split at every blank: the first three words and the
+// number of blanks (two blanks in a row give an empty word).
+struct NameWords {
+    QString words[3];
+    int blanks = 0;
+};
+NameWords SplitName(const QString& name);
+
 // ---- employees ----
 
 // Every employee's name (empfn, one blank, empln), in stored order.

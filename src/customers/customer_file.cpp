@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "db/database.h"
 #include "db/key_index.h"
@@ -189,6 +190,15 @@ std::optional<CustomerRecord> FindCustomerByFullName(const QString& fullName) {
     return FindFirstCustomer(QStringLiteral("rowid = ?1"), {*first});
 }
 
+std::optional<CustomerRecord> FindCustomerByAnyPhone(const QString& phone) {
+    // Each phone through its own index of trimmed phones; the first row.
+    return FindFirstCustomer(QStringLiteral("rowid = (SELECT min(rowid) FROM (SELECT rowid FROM Customer WHERE "
+                                            "trim(\"home\") = ?1 UNION ALL SELECT rowid FROM Customer WHERE "
+                                            "trim(\"Cell\") = ?1 UNION ALL SELECT rowid FROM Customer WHERE "
+                                            "trim(\"work\") = ?1))"),
+                             {TrimSpaces(phone)});
+}
+
 bool CustomerNameOnFile(const QString& first, const QString& last, const QString& middleKey) {
     auto file = OpenDatabase(DatabasePath);
     return file.db()
@@ -308,6 +318,44 @@ std::optional<QString> CompleteCustomerColumn(CompletedColumn column, const QStr
                                               low + QString::fromUcs4(U"\U0010FFFF"));
     if (!value.isValid()) return std::nullopt;
     return value.toString();
+}
+
+std::optional<QString> CompleteCustomerFullName(const QString& typed) {
+    // The full names whose key begins with the typed text folded, straight
+    // from the full-name index in key order, and the few rows whose first or
+    // last name that index may key wrong (written by another tool), keyed
+    // by the program. The first whose stored full name itself begins with
+    // the typed text in any letter case wins: a name stored with a blank
+    // before it is keyed without the blank but does not continue what was
+    // typed.
+    const QString low = FoldCase(typed), high = low + QString::fromUcs4(U"\U0010FFFF");
+    const QString customer = QStringLiteral("Customer"), key = schema::FullNameKeySql();
+    const QString programKey = QStringLiteral(R"(qv_key("FName") || ' ' || qv_key("Lname"))");
+    const QString unkeyed = QStringLiteral("(%1) OR (%2)").arg(schema::UnkeyedSql(customer, QStringLiteral("FName")),
+                                                                schema::UnkeyedSql(customer, QStringLiteral("Lname")));
+    const QString sql =
+        QStringLiteral(R"(SELECT * FROM (SELECT "FName", "Lname", rowid FROM Customer)"
+                       " WHERE %1 >= ?1 AND %1 < ?2 ORDER BY %1, rowid LIMIT 20)"
+                       R"( UNION ALL SELECT "FName", "Lname", rowid FROM Customer WHERE (%2) AND %3 >= ?1 AND %3 < ?2)")
+            .arg(key, unkeyed, programKey);
+    auto file = OpenDatabase(DatabasePath);
+    struct Candidate {
+        QString key, fullName;
+        qint64 rowid;
+    };
+    std::vector<Candidate> candidates;
+    for (const QVariantList& row : file.db().SelectRows(sql, {low, high})) {
+        if (row.at(0).isNull() || row.at(1).isNull()) continue;
+        const QString first = row.at(0).toString(), last = row.at(1).toString();
+        const QString fullName = first + QLatin1Char(' ') + last;
+        if (!FoldCase(fullName).startsWith(low)) continue;
+        candidates.push_back({KeyOf(first) + QLatin1Char(' ') + KeyOf(last), fullName, row.at(2).toLongLong()});
+    }
+    const auto best = std::min_element(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+        return a.key != b.key ? a.key < b.key : a.rowid < b.rowid;
+    });
+    if (best == candidates.end()) return std::nullopt;
+    return best->fullName;
 }
 
 }  // namespace qv

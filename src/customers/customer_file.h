@@ -81,6 +81,9 @@ std::optional<CustomerRecord> FindCustomerByName(const QString& first, const QSt
 // with two blanks in a row finds a first or last name that begins or ends
 // with one.
 std::optional<CustomerRecord> FindCustomerByFullName(const QString& fullName);
+// The first customer (in stored order) whose home, cell or work phone,
+// trimmed, equals `phone` trimmed exactly.
+std::optional<CustomerRecord> FindCustomerByAnyPhone(const QString& phone);
 // Whether a customer of these names is on file: first and last name and the
 // middle name `middleKey` (a letter, or "none"), all compared trimmed and
 // upper-cased.
@@ -125,5 +128,9 @@ enum class CompletedColumn { FName, Lname, home, Cell, work, city, State, Zip, C
 // typed "sm" finds "Smith"); quotes and wildcard characters stand for
 // themselves. None when no value begins so.
 std::optional<QString> CompleteCustomerColumn(CompletedColumn column, const QString& typed);
+// The same for the full name (FName, one blank, Lname, as stored): the
+// first in the order of the names' keys whose full name begins with the
+// typed text in any letter case.
+std::optional<QString> CompleteCustomerFullName(const QString& typed);
 
 }  // namespace qv

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "customers/type_ahead_box.h"
 #include "db/database.h"
 #include "ui/type_ahead.h"
 #include "platform/text.h"
@@ -250,22 +251,7 @@ void CustomerScreen::BoxChanged(QLineEdit* box, CompletedColumn column) {
 }
 
 void CustomerScreen::Complete(QLineEdit* box, CompletedColumn column) {
-    const QString typed = box->text();
-    if (TrimSpaces(typed).isEmpty()) return;
-    std::optional<QString> stored;
-    try {
-        stored = CompleteCustomerColumn(column, typed);
-    } catch (const DbError&) {
-        // A file out of reach proposes nothing; leaving the box looks the
-        // customer up and tells the failure.
-        return;
-    }
-    if (!stored || stored->size() < typed.size()) return;
-    const qsizetype added = stored->size() - typed.size();
-    // The typed characters keep their letter case; the rest is selected, so
-    // that the next key replaces it.
-    box->setText(typed + stored->right(added));
-    box->setSelection(int(typed.size()), int(added));
+    CompleteTypedText(box, [column](const QString& typed) { return CompleteCustomerColumn(column, typed); });
 }
 
 void CustomerScreen::ArmOnKey(QLineEdit* box, int keyAscii) { ArmTypeAhead(box->text(), keyAscii); }

@@ -116,6 +116,12 @@ QString UnkeyedSql(const QString& table, const QString& column) {
     return QStringLiteral("%1 IS NULL AND %2").arg(Quoted(FoldedKeyName(column)), Wide(column));
 }
 
+QString FullNameKeySql() {
+    const QString customer = QStringLiteral("Customer");
+    return QStringLiteral("%1 || ' ' || %2")
+        .arg(KeySql(customer, QStringLiteral("FName")), KeySql(customer, QStringLiteral("Lname")));
+}
+
 QList<Index> FoldedKeyIndexes(const FoldedColumn& folded) {
     const QString name = folded.table + QLatin1Char('_') + folded.column;
     // A text searched within is read from an index holding the column and

@@ -83,6 +83,9 @@ QList<Index> FoldedKeyIndexes(const FoldedColumn& folded);
 // wide rows without a stored key of a folded one.
 QString KeySql(const QString& table, const QString& column);
 QString UnkeyedSql(const QString& table, const QString& column);
+// A customer's full name keyed: the keys of the first and the last name with
+// one blank between, as the full-name index holds it.
+QString FullNameKeySql();
 
 // The triggers of the main database files, all in built-in SQL.
 struct Trigger {

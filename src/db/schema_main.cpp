@@ -483,6 +483,9 @@ const QList<Index>& MainIndexList() {
             customerIndex(QStringLiteral("Customer_%1_trimmed").arg(QLatin1String(column)),
                           QStringLiteral("trim(%1)").arg(Quoted(QLatin1String(column))));
         customerIndex(QStringLiteral("Customer_customerid"), QStringLiteral(R"("customerid")"));
+        // The appointment book completes a customer's full name as it is
+        // typed: the first and the last name keyed as the lookups key them.
+        customerIndex(QStringLiteral("Customer_FullName_key"), FullNameKeySql());
         // The reports read a range of days: its invoices, their lines in
         // stored order (the index keeps each invoice's rows by rowid), and
         // the refunds of those days.
