@@ -1,7 +1,9 @@
 // The appointment book over 50,000 appointments of five years and 20
 // employees: a date changed in Day View (the change redraws twice, through
 // the mirror of the date boxes) at most 60 ms; " Display All" of a Month
-// View at most 200 ms.
+// View at most 200 ms. With 100,000 customers: one keystroke's completion of
+// the customer's name or phone at most 15 ms; leaving the name or the phone
+// box until the other is filled at most 30 ms.
 //   build/bench/bench_appointments
 
 #include <QApplication>
@@ -19,7 +21,7 @@
 namespace {
 
 const QDate kLastDay(2026, 3, 31);
-constexpr int kAppointments = 50000, kEmployees = 20, kDays = 5 * 365;
+constexpr int kAppointments = 50000, kEmployees = 20, kDays = 5 * 365, kCustomers = 100000;
 
 const char* const kFirst[] = {"Zoë", "André", "Maëlle", "Jürgen", "Søren", "Ana", "Mateus", "Chloé", "Dörte", "Íñigo"};
 const char* const kLast[] = {"Ångström", "Nuñez", "Øverli", "Kovačević", "Müller", "Lefèvre", "Brontë", "O'Hara"};
@@ -54,6 +56,15 @@ void MakeShop() {
                         n % 3 == 0 ? QStringLiteral("Färben und Schneiden\nkein Haarspray") : QStringLiteral("Rückruf"),
                         QStringLiteral("E%1").arg(n % kEmployees + 1)});
         }
+        // Customers with accented names, the phones of each different.
+        for (int n = 1; n <= kCustomers; ++n)
+            db.Execute(QStringLiteral("INSERT INTO Customer (customerid, FName, mi, Lname, home, Cell, work, birthdate) "
+                                      "VALUES (?1, ?2, 'none', ?3, ?4, ?5, ?6, '03/14/1980')"),
+                       {n, QString::fromUtf8(kFirst[n % 10]) + QString::number(n),
+                        QString::fromUtf8(kLast[n % 8]) + QString::number(n % 997),
+                        QStringLiteral("555-1%1").arg(n, 6, 10, QLatin1Char('0')),
+                        QStringLiteral("555-2%1").arg(n, 6, 10, QLatin1Char('0')),
+                        QStringLiteral("555-3%1").arg(n, 6, 10, QLatin1Char('0'))});
     });
     file.Close();
     StartMainScreenWithoutPasswords();
@@ -98,6 +109,75 @@ void BM_MonthViewDisplayAll(benchmark::State& state) {
     if (book.MSFlexGrid1->Rows() != 32) state.SkipWithError("no month drawn");
 }
 BENCHMARK(BM_MonthViewDisplayAll)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3);
+
+// One key typed into the name box, a different customer each time.
+void BM_NameCompletionKeystroke(benchmark::State& state) {
+    qv::Form22& book = Book();
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        qv::AutoCompleteArmed = false;
+        const int customer = kCustomers - (++n * 7919 % 5000);
+        const QString name = QString::fromUtf8(kFirst[customer % 10]) + QString::number(customer);
+        book.Text4->setText(name.left(name.size() - 1));
+        qv::AutoCompleteArmed = true;
+        state.ResumeTiming();
+        book.Text4->setText(name);  // the last key
+    }
+    if (!book.Text4->hasSelectedText()) state.SkipWithError("nothing completed");
+}
+BENCHMARK(BM_NameCompletionKeystroke)->Unit(benchmark::kMillisecond)->Iterations(50)->Repetitions(3);
+
+void BM_PhoneCompletionKeystroke(benchmark::State& state) {
+    qv::Form22& book = Book();
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        qv::AutoCompleteArmed = false;
+        const QString phone = QStringLiteral("555-1%1").arg(kCustomers - (++n * 7919 % 5000), 6, 10, QLatin1Char('0'));
+        book.Text6->setText(phone.left(phone.size() - 2));
+        qv::AutoCompleteArmed = true;
+        state.ResumeTiming();
+        book.Text6->setText(phone.left(phone.size() - 1));
+    }
+    if (!book.Text6->hasSelectedText()) state.SkipWithError("nothing completed");
+}
+BENCHMARK(BM_PhoneCompletionKeystroke)->Unit(benchmark::kMillisecond)->Iterations(50)->Repetitions(3);
+
+// Leaving the name box on a customer near the end of the file: the phone
+// filled in (the birthday is not near: no note).
+void BM_NameLookupOnLeaving(benchmark::State& state) {
+    qv::Form22& book = Book();
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        qv::AutoCompleteArmed = false;
+        const int customer = kCustomers - (++n * 7919 % 5000);
+        book.Text6->clear();
+        book.Text4->setText(QString::fromUtf8(kFirst[customer % 10]) + QString::number(customer) + QLatin1Char(' ') +
+                            QString::fromUtf8(kLast[customer % 8]) + QString::number(customer % 997));
+        state.ResumeTiming();
+        book.Text4_LostFocus();
+    }
+    if (book.Text6->text().isEmpty()) state.SkipWithError("no customer found");
+}
+BENCHMARK(BM_NameLookupOnLeaving)->Unit(benchmark::kMillisecond)->Iterations(50)->Repetitions(3);
+
+// Leaving the phone box with a work number (the third phone looked at).
+void BM_PhoneLookupOnLeaving(benchmark::State& state) {
+    qv::Form22& book = Book();
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        qv::AutoCompleteArmed = false;
+        book.Text4->clear();
+        book.Text6->setText(QStringLiteral("555-3%1").arg(kCustomers - (++n * 7919 % 5000), 6, 10, QLatin1Char('0')));
+        state.ResumeTiming();
+        book.Text6_LostFocus();
+    }
+    if (book.Text4->text().isEmpty()) state.SkipWithError("no customer found");
+}
+BENCHMARK(BM_PhoneLookupOnLeaving)->Unit(benchmark::kMillisecond)->Iterations(50)->Repetitions(3);
 
 }  // namespace
 

@@ -322,6 +322,19 @@ void Form22::SetAmPm(bool start, bool am) {
     PictureToggle{start ? ImgChk2 : ImgChk4, start ? ImgUnChk2 : ImgUnChk4}.SetValue(!am);
 }
 
+QString Form22::EntryTime(bool start) const {
+    const bool am = !(start ? ImgChk1 : ImgChk3)->isHidden();
+    return (start ? Text2 : Text9)->text() + QLatin1Char(':') + (start ? Text7 : Text8)->text() +
+           (am ? QStringLiteral(" AM") : QStringLiteral(" PM"));
+}
+
+void Form22::ResetAfterChange() {
+    ClearAppointmentGrid();
+    SelectView(View::Day);
+    SelectAllEmployees(true);
+    ResetEntryFields();
+}
+
 void Form22::ResetEntryFields() {
     Text2->setText(QStringLiteral("00"));
     Combo1->setEditText(Tr(QStringLiteral("Select Employee"), QStringLiteral("S.SE")));

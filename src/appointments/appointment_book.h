@@ -175,6 +175,12 @@ private:
     // The first check that fails is told: true then.
     bool EntryRefused(const QList<EntryCheck>& checks);
     void SetAmPm(bool start, bool am);
+    // The start's or the end's time text as the boxes give it: hour, ":",
+    // minutes, " AM" when its AM box is ticked, else " PM".
+    QString EntryTime(bool start) const;
+    // After a booking or a delete: the grid emptied, Day View and All
+    // Employees, the entry fields fresh; the date stays.
+    void ResetAfterChange();
 
     bool BookingRefused();
     bool DeleteRefused();

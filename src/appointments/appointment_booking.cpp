@@ -73,10 +73,7 @@ void Form22::SubmitAppointment() {
     if (FirstTestRefused()) return;
     if (!BookingRefused()) {
         StoreAppointment();
-        ClearAppointmentGrid();
-        SelectView(View::Day);
-        SelectAllEmployees(true);
-        ResetEntryFields();
+        ResetAfterChange();
     }
     ImgCom4_Click();
 }
@@ -151,10 +148,7 @@ void Form22::StoreAppointment() {
     const QString employee = EmployeeNumberOfName(Combo1->currentText()).value_or(QString());
     for (QLineEdit* box : {Text2.get(), Text7.get(), Text9.get(), Text8.get()})
         if (box->text().size() == 1) box->setText(QLatin1Char('0') + box->text());
-    const QString start = Text2->text() + QLatin1Char(':') + Text7->text() +
-                          (Ticked(ImgChk1) ? QStringLiteral(" AM") : QStringLiteral(" PM"));
-    const QString end = Text9->text() + QLatin1Char(':') + Text8->text() +
-                        (Ticked(ImgChk3) ? QStringLiteral(" AM") : QStringLiteral(" PM"));
+    const QString start = EntryTime(true), end = EntryTime(false);
     NewAppointment a;
     a.date = *ReadDateText(TrimSpaces(Text1->text()));
     // An end of 12:00 AM is the midnight that ends the day: 9:00 PM to
@@ -214,12 +208,9 @@ void Form22::AddBookedCustomer(const QString& phone) {
 
 void Form22::ImgCom3_Click() {
     PressButtonPause(ImgCom3, ClkImgCom3);
-    ClearAppointmentGrid();
     // The boxes emptied below start no type-ahead and no redraw.
     AutoCompleteArmed = false;
-    SelectView(View::Day);
-    SelectAllEmployees(true);
-    ResetEntryFields();
+    ResetAfterChange();
     Text1->clear();
     Text10->clear();
     AutoCompleteArmed = AutoCompleteEnabled;

@@ -87,16 +87,9 @@ void Form22::DeleteAppointment() {
         return;
     }
     const QString employee = EmployeeNumberOfName(Combo1->currentText()).value_or(QString());
-    const QString from = Text2->text() + QLatin1Char(':') + Text7->text() +
-                         (Ticked(ImgChk1) ? QStringLiteral(" AM") : QStringLiteral(" PM"));
-    const QString to = Text9->text() + QLatin1Char(':') + Text8->text() +
-                       (Ticked(ImgChk3) ? QStringLiteral(" AM") : QStringLiteral(" PM"));
-    DeleteFirstAppointment({*ReadDateText(Text1->text()), from, to, TrimSpaces(Text4->text()),
+    DeleteFirstAppointment({*ReadDateText(Text1->text()), EntryTime(true), EntryTime(false), TrimSpaces(Text4->text()),
                             TrimSpaces(Text6->text()), TrimSpaces(Text5->toPlainText()), employee});
-    ClearAppointmentGrid();
-    SelectView(View::Day);
-    SelectAllEmployees(true);
-    ResetEntryFields();
+    ResetAfterChange();
     ImgCom4_Click();
 }
 

@@ -9,6 +9,27 @@ namespace {
 
 QString IsoDay(const QDate& day) { return day.toString(Qt::ISODate); }
 
+// The columns every reading selects first, in this order, each after
+// `prefix` (a table's alias and a point, or nothing).
+QString AppointmentColumns(const QString& prefix = QString()) {
+    QStringList columns;
+    for (const char* c : {"Date", "FromTime", "ToTime", "Name", "phone", "Comments", "employee"})
+        columns << QStringLiteral("%1\"%2\"").arg(prefix, QLatin1String(c));
+    return columns.join(QStringLiteral(", "));
+}
+
+BookedAppointment ReadBooked(const QVariantList& row) {
+    BookedAppointment a;
+    a.date = QDate::fromString(row.at(0).toString().left(10), Qt::ISODate);
+    a.fromTime = row.at(1).toString();
+    a.toTime = row.at(2).toString();
+    a.name = row.at(3).toString();
+    a.phone = row.at(4).toString();
+    a.comments = row.at(5).toString();
+    a.employee = row.at(6).toString();
+    return a;
+}
+
 }  // namespace
 
 QString DayCellSeparator() { return QString(3, QChar(1)); }
@@ -39,20 +60,13 @@ QList<BookedAppointment> AppointmentsOfDays(const QDate& from, const QDate& to) 
     // A day is stored as its ISO date, perhaps with a time after it: the
     // range takes the whole of each day.
     file.db().ForEachRow(
-        QStringLiteral(R"(SELECT a."Date", a."FromTime", a."ToTime", a."Name", a."phone", a."Comments" AS comments1, )"
-                       R"(a."employee", e."empfn", e."empln" )"
+        QStringLiteral(R"(SELECT %1, e."empfn", e."empln" )"
                        R"(FROM "Appointments" a JOIN "Employee" e ON a."employee" = e."empnumber" )"
                        R"(WHERE a."Date" >= ?1 AND a."Date" < ?2 )"
-                       R"(ORDER BY a."Date", a."FromTime1", a."employee", a.rowid, e.rowid)"),
+                       R"(ORDER BY a."Date", a."FromTime1", a."employee", a.rowid, e.rowid)")
+            .arg(AppointmentColumns(QStringLiteral("a."))),
         {IsoDay(from), IsoDay(to.addDays(1))}, [&booked](const QVariantList& row) {
-            BookedAppointment a;
-            a.date = QDate::fromString(row.at(0).toString().left(10), Qt::ISODate);
-            a.fromTime = row.at(1).toString();
-            a.toTime = row.at(2).toString();
-            a.name = row.at(3).toString();
-            a.phone = row.at(4).toString();
-            a.comments = row.at(5).toString();
-            a.employee = row.at(6).toString();
+            BookedAppointment a = ReadBooked(row);
             a.employeeName = row.at(7).toString() + QLatin1Char(' ') + row.at(8).toString();
             booked << a;
         });
@@ -63,20 +77,11 @@ QList<BookedAppointment> AppointmentsOfEmployee(const QString& employee, const Q
     QList<BookedAppointment> booked;
     DbHandle file = OpenDatabase(DatabasePath);
     file.db().ForEachRow(
-        QStringLiteral(R"(SELECT "FromTime", "ToTime", "Name", "phone", "Comments", "employee" FROM "Appointments" )"
+        QStringLiteral(R"(SELECT %1 FROM "Appointments" )"
                        R"(WHERE "Date" >= ?1 AND "Date" < ?2 AND trim("employee") = trim(?3) COLLATE BINARY )"
-                       R"(ORDER BY rowid)"),
-        {IsoDay(day), IsoDay(day.addDays(1)), employee}, [&](const QVariantList& row) {
-            BookedAppointment a;
-            a.date = day;
-            a.fromTime = row.at(0).toString();
-            a.toTime = row.at(1).toString();
-            a.name = row.at(2).toString();
-            a.phone = row.at(3).toString();
-            a.comments = row.at(4).toString();
-            a.employee = row.at(5).toString();
-            booked << a;
-        });
+                       R"(ORDER BY rowid)")
+            .arg(AppointmentColumns()),
+        {IsoDay(day), IsoDay(day.addDays(1)), employee}, [&](const QVariantList& row) { booked << ReadBooked(row); });
     return booked;
 }
 

@@ -83,6 +83,7 @@ public:
     void bcd_Click();   // Browse Customer Data (the menu checks pass2)
     void MLS_Click();   // Mailing Lists
     void ap_Click();    // Reservations/Scheduling: the appointment book
+    void wwl_Click();   // Walk-In/Waiting List
     void BrwsInv_Click();  // Browse Non-Confidential Inventory Data
     void bcid_Click();     // Browse Confidential Inventory Data (the menu checks pass10)
     void ins_Click();      // Inventory Search

@@ -69,7 +69,7 @@ constexpr MenuEntryDesign kMenus[] = {
     {"tc", "tc", "TimeClock", nullptr, &Form1::tc_Click},
     {"cust", "cust", "Customer", nullptr, nullptr},
     {"cust", "ap", "Reservations/Scheduling", nullptr, &Form1::ap_Click},
-    {"cust", "wwl", "Walk-In/Waiting List", nullptr, nullptr},
+    {"cust", "wwl", "Walk-In/Waiting List", nullptr, &Form1::wwl_Click},
     {"cust", "ci", "Customer Search, Add, Update", nullptr, &Form1::ci_Click},
     {"cust", "MLS", "Mailing Lists", nullptr, &Form1::MLS_Click},
     {"cust", "bcd", "Browse Customer Data", "pass2", &Form1::bcd_Click},

@@ -58,13 +58,22 @@ QString GridCellText(const QVariant& value, bool yesNo) {
 
 void QueryGridModel::ShowYesNoOf(const QString& table) { yesNo_.unite(YesNoFieldsOf(table)); }
 
-void QueryGridModel::ShowDatesOf(const QString& table) {
+namespace {
+
+// The fields of `table` of one stored kind, lower-cased.
+void AddFieldsOfType(const QString& table, schema::ColType type, QSet<QString>& fields) {
     for (const schema::Table& t : schema::MainTables()) {
         if (t.name.compare(table, Qt::CaseInsensitive) != 0) continue;
         for (const schema::Column& c : t.columns)
-            if (c.type == schema::ColType::Date) dates_.insert(c.name.toLower());
+            if (c.type == type) fields.insert(c.name.toLower());
     }
 }
+
+}  // namespace
+
+void QueryGridModel::ShowDatesOf(const QString& table) { AddFieldsOfType(table, schema::ColType::Date, dates_); }
+
+void QueryGridModel::ShowTimesOf(const QString& table) { AddFieldsOfType(table, schema::ColType::Time, times_); }
 
 void QueryGridModel::MaskField(const QString& field) { masked_.insert(field.toLower()); }
 
@@ -77,6 +86,10 @@ QVariant QueryGridModel::data(const QModelIndex& index, int role) const {
     if (dates_.contains(field)) {
         const QDate date = QDate::fromString(v.toString(), Qt::ISODate);
         if (date.isValid()) return ShortDate(date);
+    }
+    if (times_.contains(field)) {
+        const QTime time = QTime::fromString(v.toString(), Qt::ISODate);
+        if (time.isValid()) return Regional().toString(time, QLocale::ShortFormat);
     }
     return GridCellText(v, yesNo_.contains(field));
 }

@@ -49,6 +49,8 @@ public:
     void ShowYesNoOf(const QString& table);
     // The fields that `table` keeps as dates show the regional short date.
     void ShowDatesOf(const QString& table);
+    // The fields that `table` keeps as times of day show the regional short time.
+    void ShowTimesOf(const QString& table);
     // The field never shows what it holds (letter case of the name ignored).
     void MaskField(const QString& field);
 
@@ -58,7 +60,7 @@ private:
     void Start(const QString& sql, const QVariantList& params);
     void ReadOn();
 
-    QSet<QString> yesNo_, dates_, masked_;  // field names, lower-cased
+    QSet<QString> yesNo_, dates_, times_, masked_;  // field names, lower-cased
 };
 
 }  // namespace qv

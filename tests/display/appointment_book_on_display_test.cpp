@@ -6,6 +6,8 @@
 
 #include "appointments/appointment_book.h"
 #include "appointments/flex_grid.h"
+#include "db/database.h"
+#include "db/table_openers.h"
 #include "display/display_fixture.h"
 #include "platform/clock.h"
 #include "reports/report_texts.h"
@@ -66,6 +68,26 @@ TEST_F(AppointmentBookOnDisplayTest, TheBookOpensAgainAfterMainMenuLeftItWithABo
         QTest::qWait(100);
         EXPECT_FALSE(Book().IsLoaded()) << "loaded again by its own unload";
     }
+}
+
+TEST_F(AppointmentBookOnDisplayTest, ANameTypedCompletesAndLeavingItFillsThePhone) {
+    {
+        DbHandle file = OpenDatabase(DatabasePath);
+        file.db().Execute("INSERT INTO Customer (customerid, FName, mi, Lname, home) VALUES "
+                          "(1, 'Joan', 'none', 'Baker', '555-0100'), (2, 'John', 'none', 'Smith', '555-0101')");
+    }
+    AutoCompleteEnabled = true;
+    AutoCompleteArmed = true;
+    Open();
+    ASSERT_TRUE(ClickInto(Book().Text4.peek()));
+    Type("joh");
+    EXPECT_EQ(Book().Text4->text(), "john Smith");
+    EXPECT_EQ(Book().Text4->selectedText(), "n Smith");
+    ASSERT_TRUE(ClickInto(Book().Text6.peek()));
+    EXPECT_TRUE(WaitFor([] { return Book().Text6->text() == "555-0101"; })) << Book().Text6->text().toStdString();
+    EXPECT_EQ(KeyboardTarget.data(), Book().Text6.peek());
+    AutoCompleteArmed = false;
+    AutoCompleteEnabled = false;
 }
 
 }  // namespace
