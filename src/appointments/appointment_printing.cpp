@@ -7,6 +7,7 @@
 #include "completion/cash_drawer.h"
 #include "platform/printer.h"
 #include "ui/helpers.h"
+#include "ui/long_job.h"
 
 namespace qv {
 namespace {
@@ -46,8 +47,11 @@ void Form22::ImgCom6_Click() { PrintAppointmentGrid(); }
 
 void Form22::PrintAppointmentGrid() {
     PressButtonPause(ImgCom6, ClkImgCom6);
+    // A week or month view of years of dates runs to many pages.
+    LongJob job(QStringLiteral("Printing the appointment book..."));
     SelectReportsPrinter();
     Printer& printer = CurrentPrinter();
+    printer.SetDocName(QStringLiteral("Appointment Book"));
     const FlexGrid* grid = MSFlexGrid1;
     printer.SetFontName(grid->font().family());
     printer.SetFontSize(grid->font().pixelSize() * 3.0 / 4.0);
@@ -60,6 +64,7 @@ void Form22::PrintAppointmentGrid() {
     const double rowHeight = kRowPad + printer.TextHeight() + kRowPad;
     double y = 0;
     for (int r = 0; r < grid->Rows(); ++r) {
+        job.Progress(r, grid->Rows());
         // A row that would pass the page's end begins the next page, its
         // line above it.
         if (r > 0 && y + rowHeight > printer.ScaleHeight()) {

@@ -10,6 +10,7 @@
 #include "dialogs/input_boxes.h"
 #include "mainscreen/form1.h"
 #include "platform/clock.h"
+#include "platform/text.h"
 #include "ui/button_designs.h"
 #include "ui/caption_fitting.h"
 #include "ui/events.h"
@@ -40,10 +41,12 @@ void Form63::BuildControls() {
     model_->ShowDatesOf(QStringLiteral("WaitList"));
     model_->ShowTimesOf(QStringLiteral("WaitList"));
     grid->setModel(model_);
-    QObject::connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, grid,
-                     [this](const QModelIndex& current) {
-                         if (current.isValid()) RunHandler([this, current] { DataGrid1_RowSelected(current.row()); });
-                     });
+    // The row shown selected, not the current one: the grid takes its first
+    // row as current when it gets the focus, without selecting it.
+    QObject::connect(grid->selectionModel(), &QItemSelectionModel::selectionChanged, grid, [this, grid] {
+        const QModelIndexList rows = grid->selectionModel()->selectedRows();
+        RunHandler([this, rows] { DataGrid1_RowSelected(rows.isEmpty() ? -1 : rows.first().row()); });
+    });
     DataGrid1 = grid;
     const auto at = [](int top) { return ButtonPlace{7920, top, 1095, 915}; };
     MakeCaptionedButtons(w, {
@@ -90,7 +93,15 @@ void Form63::RefreshWaitList() {
 }
 
 void Form63::DataGrid1_RowSelected(int row) {
-    if (row + 1 > 0) SelectedWaitListRow = row + 1;
+    // A row no longer shown selected is no longer the one to delete.
+    SelectedWaitListRow = row + 1 > 0 ? row + 1 : 0;
+}
+
+void Form63::ClearSelection() {
+    // The grid shows no row selected either, so that the next Delete needs
+    // a row chosen again, even the same one.
+    SelectedWaitListRow = 0;
+    DataGrid1->selectionModel()->clear();
 }
 
 void Form63::ImgCom2_Click() {
@@ -104,18 +115,21 @@ void Form63::ImgCom2_Click() {
         InputBoxCancelled = false;
         return;
     }
-    if (!name.trimmed().isEmpty()) {
+    if (!TrimSpaces(name).isEmpty()) {
+        // One reading of the clock: a guest coming at midnight gets the
+        // date and the time of the same moment.
+        const QDateTime now = Now();
         auto t = OpenWaitList();
         t->AddNew();
-        t->SetValue(QStringLiteral("date1"), Now().date());
-        t->SetValue(QStringLiteral("time1"), Now().time());
+        t->SetValue(QStringLiteral("date1"), now.date());
+        t->SetValue(QStringLiteral("time1"), now.time());
         t->SetValue(QStringLiteral("Name"), name);
-        t->SetValue(QStringLiteral("Comments"), comments.trimmed().isEmpty() ? QStringLiteral("none") : comments);
+        t->SetValue(QStringLiteral("Comments"), TrimSpaces(comments).isEmpty() ? QStringLiteral("none") : comments);
         t->Update();
         t.Close();
         RefreshWaitList();
     }
-    SelectedWaitListRow = 0;
+    ClearSelection();
 }
 
 void Form63::ImgCom5_Click() {
@@ -123,11 +137,11 @@ void Form63::ImgCom5_Click() {
     if (SelectedWaitListRow <= 0) {
         MsgBox(Tr(QStringLiteral("Select an item from the table to delete!"), QStringLiteral("S.SAIF"), QStringLiteral("!")),
                vbCritical);
-        SelectedWaitListRow = 0;
+        ClearSelection();
         return;
     }
     const QSqlRecord shown = model_->record(SelectedWaitListRow - 1);
-    SelectedWaitListRow = 0;
+    ClearSelection();
     if (!shown.isEmpty()) {
         // The row still holding what the grid shows: a guest another
         // register deleted meanwhile is not replaced by the row that took

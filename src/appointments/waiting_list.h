@@ -36,7 +36,7 @@ public:
     void ImgCom2_Click();  // Add
     void ImgCom5_Click();  // Delete
     void ImgCom1_Click();  // " Main Menu"
-    void DataGrid1_RowSelected(int row);  // row from 0
+    void DataGrid1_RowSelected(int row);  // row from 0; -1 when none is shown selected
     void RefreshWaitList();
 
 protected:
@@ -46,6 +46,7 @@ protected:
 private:
     void TranslateCaptions();
     void SetColumnCaptions();
+    void ClearSelection();
 
     QueryGridModel* model_ = nullptr;
     QString namePrompt_, commentsPrompt_;

@@ -89,7 +89,7 @@ QVariant QueryGridModel::data(const QModelIndex& index, int role) const {
     }
     if (times_.contains(field)) {
         const QTime time = QTime::fromString(v.toString(), Qt::ISODate);
-        if (time.isValid()) return Regional().toString(time, QLocale::ShortFormat);
+        if (time.isValid()) return ShortTime(time);
     }
     return GridCellText(v, yesNo_.contains(field));
 }

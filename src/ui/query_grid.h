@@ -6,9 +6,9 @@
 // it was when the query ran.
 //
 // Values show in the program's forms: the Yes/No fields of a table as "True"
-// or "False", its dates as short dates, other numbers in their plain text form ("2", not "2.0"), Null
-// as an empty cell; a masked field shows the same row of asterisks whatever
-// it holds.
+// or "False", its dates as short dates and its times of day as short times,
+// other numbers in their plain text form ("2", not "2.0"), Null as an empty
+// cell; a masked field shows the same row of asterisks whatever it holds.
 //
 //   auto* model = new QueryGridModel(grid);
 //   model->ShowYesNoOf(QStringLiteral("Employee"));

@@ -150,4 +150,6 @@ QString ShortDate(const QDate& date) {
 
 QString LongTime(const QTime& time) { return Regional().toString(time, QStringLiteral("h:mm:ss AP")); }
 
+QString ShortTime(const QTime& time) { return Regional().toString(time, QLocale::ShortFormat); }
+
 }  // namespace qv

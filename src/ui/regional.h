@@ -79,5 +79,6 @@ QString NumberText(double value);
 // Dates and times as the screens show them.
 QString ShortDate(const QDate& date);
 QString LongTime(const QTime& time);  // "h:mm:ss AP"
+QString ShortTime(const QTime& time);  // the regional short form: "6:05 PM" in en_US
 
 }  // namespace qv

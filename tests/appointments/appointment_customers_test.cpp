@@ -5,6 +5,8 @@
 
 #include "appointment_fixture.h"
 #include "customers/customer_editor.h"
+#include "db/database.h"
+#include "db/key_index.h"
 
 namespace qv {
 namespace {
@@ -74,6 +76,41 @@ TEST_F(AppointmentCustomersTest, TypedNamesAndPhonesCompleteFromTheCustomerFile)
     EXPECT_EQ(Shown(f.Text4), "jo") << "type-ahead switched off";
 }
 
+TEST_F(AppointmentCustomersTest, NamesInOtherLettersCompleteInAnyLetterCase) {
+    StoreCustomer("Émile", "Zola");
+    StoreCustomer("Søren", "Ødegaard");
+    StoreCustomer(" Zoë", "Lind");  // a blank before the name: it does not begin with "zo"
+    StoreCustomer("Zoë", "Åberg");
+    // Rows written by another tool have no stored keys yet; the program
+    // keys them at its next write.
+    for (bool keyed : {false, true}) {
+        SCOPED_TRACE(keyed ? "keyed" : "not keyed");
+        if (keyed) {
+            DbHandle file = OpenDatabase(DatabasePath);
+            FillFoldedKeys(file.db(), "Customer");
+        }
+        const struct {
+            const char* typed;
+            const char* shown;
+        } cases[] = {
+            {"émi", "émi<le Zola>"},
+            {"ÉMILE z", "ÉMILE z<ola>"},
+            {"søren ø", "søren ø<degaard>"},
+            {"zo", "zo<ë Åberg>"},
+            {"zoë å", "zoë å<berg>"},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.typed);
+            ResetScreens();
+            Form22& f = Book();
+            // Key by key, each carrying its letter (QTest types ASCII only).
+            for (const QChar ch : QString::fromUtf8(c.typed))
+                QTest::sendKeyEvent(QTest::Click, f.Text4, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+            EXPECT_EQ(Shown(f.Text4), QString::fromUtf8(c.shown));
+        }
+    }
+}
+
 TEST_F(AppointmentCustomersTest, LeavingTheNameFillsThePhoneAndLeavingThePhoneTheName) {
     const struct {
         const char* typed;
@@ -136,6 +173,19 @@ TEST_F(AppointmentCustomersTest, ABirthdayNearAtHandIsNoted) {
         EXPECT_EQ(test::MessageTexts(),
                   c.message.isEmpty() ? QStringList{} : QStringList{"Restaurant Quorvel: " + c.message});
     }
+
+    // A birthday past counts to next year's date: with a 29 February
+    // between, yesterday's is 365 days away.
+    SetNow(QDateTime(QDate(2023, 3, 14), QTime(10, 0)));
+    Sql("UPDATE Customer SET birthdate = '03/13/1990' WHERE FName = 'John'");
+    BirthdayNote = true;
+    BirthdayNoteDays = 400;
+    ClearRecordedMsgBoxes();
+    Form22& f = Book();
+    AutoCompleteArmed = false;
+    f.Text4->setText("John Smith");
+    f.Text4_LostFocus();
+    EXPECT_EQ(test::MessageTexts(), QStringList{"Restaurant Quorvel: This customer's birthday is in: 365 days!"});
 }
 
 TEST_F(AppointmentCustomersTest, CustomerInfoOpensTheRecordOfTheNameTyped) {

@@ -2,6 +2,7 @@
 // cancels, Delete of the guest shown selected, and the captions.
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QTableView>
 
@@ -58,7 +59,7 @@ protected:
 
 TEST_F(WaitingListTest, AddStoresTheGuestWithTheTimeOfArrival) {
     SetNow(QDateTime(test::kToday, QTime(18, 5, 42)));
-    const QString today = ShortDate(test::kToday), now = Regional().toString(QTime(18, 5, 42), QLocale::ShortFormat);
+    const QString today = ShortDate(test::kToday), now = ShortTime(QTime(18, 5, 42));
     const struct {
         QStringList answers;
         QStringList stored;
@@ -79,14 +80,16 @@ TEST_F(WaitingListTest, AddStoresTheGuestWithTheTimeOfArrival) {
         QStringList prompts;
         test::AnswerInputBoxes(c.answers, &prompts);
         f.ImgCom2_Click();
-        EXPECT_EQ(prompts, c.answers.size() == 1 ? QStringList{"Name"} : QStringList{"Name", "Comments"});
+        EXPECT_EQ(prompts, (c.answers.size() == 1 ? QStringList{"Name"} : QStringList{"Name", "Comments"}));
         EXPECT_EQ(Names(), c.stored);
         EXPECT_EQ(test::MessageTexts(), c.messages);
         EXPECT_FALSE(InputBoxCancelled);
         if (!c.stored.isEmpty()) {
             EXPECT_EQ(Shown(f), QStringList{today + "|" + now + "|" + c.stored.first()});
+            const QList<QVariantList> when = Rows("SELECT date1, time1 FROM WaitList");
+            EXPECT_EQ(when.value(0), (QVariantList{test::kToday.toString(Qt::ISODate), "18:05:42"}));
         }
-        EXPECT_EQ(Rows("SELECT date1, time1 FROM WaitList").value(0).value(1, "10:00:00").toString().size(), 8);
+        EXPECT_EQ(f.SelectedWaitListRow, 0);
     }
 }
 
@@ -117,6 +120,16 @@ TEST_F(WaitingListTest, DeleteRemovesTheGuestShownSelectedAndNeedsAFreshSelectio
     f.ImgCom5_Click();
     EXPECT_EQ(RecordedMsgBoxes().size(), 1);
     EXPECT_EQ(Names().size(), 3);
+
+    // An Add of a blank name stores nothing and shows no row selected
+    // either, so that choosing the same row again selects it.
+    Select(f, 0);
+    test::AnswerInputBoxes({"  ", ""}, nullptr);
+    f.ImgCom2_Click();
+    EXPECT_EQ(f.SelectedWaitListRow, 0);
+    EXPECT_FALSE(f.DataGrid1->selectionModel()->hasSelection());
+    Select(f, 0);
+    EXPECT_EQ(f.SelectedWaitListRow, 1);
 }
 
 TEST_F(WaitingListTest, OfTwoEqualGuestsOneGoesAndAGuestGoneMeanwhileDeletesNoOther) {
