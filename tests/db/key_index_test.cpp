@@ -233,8 +233,11 @@ void MakeEarlierBuildsCustomerFile(int more = 0) {
     auto h = OpenDatabase(kLocal);
     Database& db = h.db();
     for (const schema::Trigger& t : schema::MainTriggerList()) db.Execute("DROP TRIGGER \"" + t.name + "\"");
+    // Every index over a stored key (the full-name index too) goes with it.
     for (const schema::FoldedColumn& f : schema::FoldedKeyColumns())
-        for (const schema::Index& index : schema::FoldedKeyIndexes(f)) db.Execute("DROP INDEX \"" + index.name + "\"");
+        for (const schema::Index& index : schema::MainIndexList())
+            if (index.sql.contains(schema::FoldedKeyName(f.column)))
+                db.Execute("DROP INDEX IF EXISTS \"" + index.name + "\"");
     for (const schema::FoldedColumn& f : schema::FoldedKeyColumns())
         db.Execute("ALTER TABLE Customer DROP COLUMN \"" + schema::FoldedKeyName(f.column) + "\"");
     db.Execute(R"(CREATE INDEX "Customer_Lname_upper" ON "Customer"(upper(trim("Lname"))))");

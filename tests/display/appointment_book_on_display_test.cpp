@@ -40,9 +40,10 @@ TEST_F(AppointmentBookOnDisplayTest, LeavingTheToDateRedrawsThePeriodWhenArmed) 
     ASSERT_TRUE(ClickInto(Book().Text4.peek()));
     EXPECT_TRUE(WaitFor([] { return Book().MSFlexGrid1->Rows() == 4; })) << Book().MSFlexGrid1->Rows();
 
-    // Not armed: leaving the box draws nothing.
-    AutoCompleteArmed = false;
+    // Not armed: leaving the box draws nothing. (Leaving the name box arms
+    // type-ahead again, so it is disarmed once the focus is in the box.)
     ASSERT_TRUE(ClickInto(Book().Text3.peek()));
+    AutoCompleteArmed = false;
     Book().Text3->selectAll();
     Type(DateText(today));
     ASSERT_TRUE(ClickInto(Book().Text4.peek()));
