@@ -331,13 +331,15 @@ std::optional<QString> CompleteCustomerFullName(const QString& typed) {
     const QString low = FoldCase(typed), high = low + QString::fromUcs4(U"\U0010FFFF");
     const QString customer = QStringLiteral("Customer"), key = schema::FullNameKeySql();
     const QString programKey = QStringLiteral(R"(qv_key("FName") || ' ' || qv_key("Lname"))");
-    const QString unkeyed = QStringLiteral("(%1) OR (%2)").arg(schema::UnkeyedSql(customer, QStringLiteral("FName")),
-                                                                schema::UnkeyedSql(customer, QStringLiteral("Lname")));
+    // Each kind of unkeyed row through its own partial index (an OR of the
+    // two would read the whole table).
     const QString sql =
         QStringLiteral(R"(SELECT * FROM (SELECT "FName", "Lname", rowid FROM Customer)"
                        " WHERE %1 >= ?1 AND %1 < ?2 ORDER BY %1, rowid LIMIT 20)"
-                       R"( UNION ALL SELECT "FName", "Lname", rowid FROM Customer WHERE (%2) AND %3 >= ?1 AND %3 < ?2)")
-            .arg(key, unkeyed, programKey);
+                       R"( UNION ALL SELECT "FName", "Lname", rowid FROM Customer WHERE %2 AND %4 >= ?1 AND %4 < ?2)"
+                       R"( UNION ALL SELECT "FName", "Lname", rowid FROM Customer WHERE %3 AND %4 >= ?1 AND %4 < ?2)")
+            .arg(key, schema::UnkeyedSql(customer, QStringLiteral("FName")),
+                 schema::UnkeyedSql(customer, QStringLiteral("Lname")), programKey);
     auto file = OpenDatabase(DatabasePath);
     struct Candidate {
         QString key, fullName;
