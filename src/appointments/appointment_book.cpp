@@ -391,7 +391,7 @@ void Form22::RedrawAppointmentView() {
     }
 }
 
-// ---- leaving, and what is not there yet ----
+// ---- leaving ----
 
 void Form22::ImgCom1_Click() {
     PressButtonPause(ImgCom1, ClkImgCom1);
