@@ -126,6 +126,7 @@ void Form25::BuildReport() {
     auto* report = new QPlainTextEdit(w);
     Place(report, kReportLeft, 120, kDesignWidth - 120 - kReportLeft, 6615);
     report->setReadOnly(true);
+    report->setUndoRedoEnabled(false);  // a report is replaced whole, never undone
     report->setFont(ScreenFont(QStringLiteral("Courier"), 9.75));
     report->setLineWrapMode(QPlainTextEdit::NoWrap);
     SetBackColor(report, Qt::white);
@@ -264,7 +265,11 @@ void Form25::MonthView2_DateClick() { TakeCalendarDate(MonthView2, Text2); }
 
 void Form25::SetReport(const QString& text) {
     report_ = text;
-    Text4->setPlainText(text);
+    // The box shows the lines without their CR: a CR kept in each of 100,000
+    // paragraphs makes filling the box a third slower.
+    QString shown = text;
+    shown.remove(QLatin1Char('\r'));
+    Text4->setPlainText(shown);
 }
 
 void Form25::ImgCom12_Click() {
