@@ -75,29 +75,19 @@ void Form13::BuildPeriod() {
 void Form13::BuildLists() {
     QWidget* w = Window();
     rows_ = new ReportRows(3, w);
-    const struct {
-        Ctl<ClickLabel>* heading;
-        Ctl<QListView>* list;
-        const char* text;
-        int left, width;
-    } columns[] = {
-        {&Label4, &List1, "InvoiceID", 120, 2535},
-        {&Label5, &List2, "Totals", 2640, 2055},
-        {&Label6, &List3, "Date - Time", 4680, 2895},
-    };
-    for (int i = 0; i < 3; ++i) {
-        const auto& c = columns[i];
-        ClickLabel* heading = MakeLabel(w, QString::fromLatin1(c.text), c.left, 2040, c.width, 240,
-                                        ScreenFont(QStringLiteral("MS Sans Serif"), 8.25));
-        heading->setAlignment(Qt::AlignCenter);
-        heading->setFrameShape(QFrame::Box);
-        *c.heading = heading;
-        QListView* list = MakeReportList(w, rows_, i, {c.left, 2280, c.width, 3180});
-        list->setFont(ReportBoxFont());
-        SetBackColor(list, kGrey);
-        *c.list = list;
-    }
-    LinkScrolling({List1, List2, List3});
+    MakeReportColumns(w, rows_,
+                      {
+                          {&Label4, &List1, "InvoiceID", {120, 2040, 2535, 240}, {120, 2280, 2535, 3180}},
+                          {&Label5, &List2, "Totals", {2640, 2040, 2055, 240}, {2640, 2280, 2055, 3180}},
+                          {&Label6, &List3, "Date - Time", {4680, 2040, 2895, 240}, {4680, 2280, 2895, 3180}},
+                      },
+                      ReportBoxFont(), kGrey, [w](const QString& text, ListPlace p) {
+                          ClickLabel* heading = MakeLabel(w, text, p.left, p.top, p.width, p.height,
+                                                          ScreenFont(QStringLiteral("MS Sans Serif"), 8.25));
+                          heading->setAlignment(Qt::AlignCenter);
+                          heading->setFrameShape(QFrame::Box);
+                          return heading;
+                      });
     // The calendars open over the lists.
     MonthView1 = MakeMonthView(w, 2400, 2400, 2700, 2370);
     MonthView2 = MakeMonthView(w, 4920, 2400, 2700, 2370);

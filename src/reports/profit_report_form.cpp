@@ -57,26 +57,16 @@ void Form28::BuildControls() {
 void Form28::BuildLists() {
     QWidget* w = Window();
     rows_ = new ReportRows(4, w);
-    const struct {
-        Ctl<ClickLabel>* heading;
-        Ctl<QListView>* list;
-        const char* text;
-        int left, top, height;
-    } columns[] = {
-        {&Label1, &List1, "Invoice #", 840, 240, 255},
-        {&Label2, &List2, "Final Price Total", 2400, 240, 255},
-        {&Label3, &List3, "Supply Price Total", 3960, 120, 435},
-        {&Label5, &List5, "Total Profit", 5520, 240, 255},
-    };
-    for (int i = 0; i < 4; ++i) {
-        const auto& c = columns[i];
-        *c.heading = MakeReportCaption(w, QString::fromLatin1(c.text), c.left, c.top, 1455, c.height, Qt::AlignHCenter);
-        QListView* list = MakeReportList(w, rows_, i, {c.left, 600, 1455, 3660});
-        list->setFont(ReportBoxFont());
-        SetBackColor(list, kGrey);
-        *c.list = list;
-    }
-    LinkScrolling({List1, List2, List3, List5});
+    MakeReportColumns(w, rows_,
+                      {
+                          {&Label1, &List1, "Invoice #", {840, 240, 1455, 255}, {840, 600, 1455, 3660}},
+                          {&Label2, &List2, "Final Price Total", {2400, 240, 1455, 255}, {2400, 600, 1455, 3660}},
+                          {&Label3, &List3, "Supply Price Total", {3960, 120, 1455, 435}, {3960, 600, 1455, 3660}},
+                          {&Label5, &List5, "Total Profit", {5520, 240, 1455, 255}, {5520, 600, 1455, 3660}},
+                      },
+                      ReportBoxFont(), kGrey, [w](const QString& text, ListPlace p) {
+                          return MakeReportCaption(w, text, p.left, p.top, p.width, p.height, Qt::AlignHCenter);
+                      });
 }
 
 void Form28::BuildTotalsAndPeriod() {

@@ -1,6 +1,7 @@
 #include "reports/report_screen_parts.h"
 
 #include <QLineEdit>
+#include <QListView>
 
 #include "ui/controls.h"
 
@@ -24,6 +25,22 @@ ClickLabel* MakeReportCaption(QWidget* parent, const QString& text, int left, in
     l->setAlignment(align | Qt::AlignVCenter);
     l->setWordWrap(height > 300);
     return l;
+}
+
+void MakeReportColumns(QWidget* parent, ReportRows* rows, std::initializer_list<ReportColumn> columns,
+                       const QFont& listFont, const QColor& back,
+                       const std::function<ClickLabel*(const QString& text, ListPlace place)>& makeHeading) {
+    QList<QListView*> lists;
+    int i = 0;
+    for (const ReportColumn& c : columns) {
+        *c.heading = makeHeading(QString::fromLatin1(c.text), c.headingPlace);
+        QListView* list = MakeReportList(parent, rows, i++, c.listPlace);
+        list->setFont(listFont);
+        SetBackColor(list, back);
+        *c.list = list;
+        lists.append(list);
+    }
+    LinkScrolling(lists);
 }
 
 }  // namespace qv

@@ -15,6 +15,7 @@
 #include "platform/clock.h"
 #include "reports/report_dates.h"
 #include "reports/report_lists.h"
+#include "reports/report_screen_parts.h"
 #include "reports/report_texts.h"
 #include "ui/button_designs.h"
 #include "ui/caption_fitting.h"
@@ -114,29 +115,19 @@ void Form12::BuildPeriod() {
 void Form12::BuildLists() {
     QWidget* w = Window();
     rows_ = new ReportRows(3, w);
-    const struct {
-        Ctl<ClickLabel>* heading;
-        Ctl<QListView>* list;
-        const char* text;
-        int left, width;
-    } columns[] = {
-        {&Label4, &List1, "Date Range", 840, 2535},
-        {&Label5, &List2, "Total", 3360, 2055},
-        {&Label6, &List3, "Number of Invoices", 5400, 1575},
-    };
-    for (int i = 0; i < 3; ++i) {
-        const auto& c = columns[i];
-        ClickLabel* heading = MakeLabel(w, QString::fromLatin1(c.text), c.left, 2520, c.width, 240, CaptionFont());
-        heading->setAlignment(Qt::AlignCenter);
-        // "Number of Invoices" is about as wide as its list.
-        FitCaption(heading);
-        *c.heading = heading;
-        QListView* list = MakeReportList(w, rows_, i, {c.left, 2760, c.width, 4140});
-        list->setFont(BoxFont());
-        SetBackColor(list, kSilver);
-        *c.list = list;
-    }
-    LinkScrolling({List1, List2, List3});
+    MakeReportColumns(w, rows_,
+                      {
+                          {&Label4, &List1, "Date Range", {840, 2520, 2535, 240}, {840, 2760, 2535, 4140}},
+                          {&Label5, &List2, "Total", {3360, 2520, 2055, 240}, {3360, 2760, 2055, 4140}},
+                          {&Label6, &List3, "Number of Invoices", {5400, 2520, 1575, 240}, {5400, 2760, 1575, 4140}},
+                      },
+                      BoxFont(), kSilver, [w](const QString& text, ListPlace p) {
+                          ClickLabel* heading = MakeLabel(w, text, p.left, p.top, p.width, p.height, CaptionFont());
+                          heading->setAlignment(Qt::AlignCenter);
+                          // "Number of Invoices" is about as wide as its list.
+                          FitCaption(heading);
+                          return heading;
+                      });
     auto* progress = new QProgressBar(w);
     Place(progress, 840, 7200, 6135, 255);
     progress->setRange(0, 100);
