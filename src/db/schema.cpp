@@ -150,8 +150,7 @@ const QList<Table>& LanguageTables() {
             // Each table starts with its "English" row: the text the translation
             // editor shows beside every phrase to translate.
             QVariantMap english{{QStringLiteral("Language"), QStringLiteral("English")}};
-            for (const PhraseKey& key : PhraseKeys()) {
-                if (name != QLatin1String(key.table)) continue;
+            for (const PhraseKey& key : PhraseKeysOf(name)) {
                 const QString column = QLatin1String(key.column);
                 table.columns.append({column, ColType::Text, QStringLiteral("none")});
                 english.insert(column, EnglishPhraseTexts().value(name + QLatin1Char('.') + column));

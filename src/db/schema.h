@@ -98,17 +98,21 @@ const QList<Trigger>& MainTriggerList();
 // is brought up to date.
 const QStringList& RetiredIndexNames();
 
-// One phrase of the language file: its table, its column and the translation
-// editor's slot (-1 where the phrase has no fixed slot).
+// One phrase of the language file: its table, its column and its slot, the
+// place the translation editor gives it (0 to kPhraseSlots - 1, each slot
+// one phrase's).
 struct PhraseKey {
     const char* table;
     const char* column;
     int slot;
 };
+constexpr int kPhraseSlots = 850;
 
 // The phrase keys of the language file, table by table, each table's columns
-// in slot order (the physical column order).
+// in the file's column order, which is the order they are read and written in.
 const QList<PhraseKey>& PhraseKeys();
+// The phrase keys of one table, in the same order; none for another name.
+const QList<PhraseKey>& PhraseKeysOf(const QString& table);
 
 // The 28 phrase tables in their file order.
 const QStringList& PhraseTableNames();

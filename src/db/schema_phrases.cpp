@@ -1,5 +1,6 @@
 // Every translatable phrase of the interface: its language-file table, its column and its place in the translation
 // editor.
+#include <QHash>
 #include <QStringList>
 #include <iterator>
 
@@ -9,7 +10,6 @@ namespace qv::schema {
 
 namespace {
 
-// -1: the phrase has no place of its own in the editor's order.
 constexpr PhraseKey kPhraseKeys[] = {
     // AtoB
     {"AtoB", "a", 0},
@@ -76,7 +76,7 @@ constexpr PhraseKey kPhraseKeys[] = {
     {"AtoB", "AUS", 732},
     {"AtoB", "AMPI", 733},
     {"AtoB", "bed", 739},
-    {"AtoB", "APSTP", -1},
+    {"AtoB", "APSTP", 704},
     // AtoB2
     {"AtoB2", "AFA", 753},
     {"AtoB2", "APDDA", 754},
@@ -888,7 +888,7 @@ constexpr PhraseKey kPhraseKeys[] = {
     {"UtoZ2", "VOF2", 846},
     {"UtoZ2", "VSB1", 847},
     {"UtoZ2", "Wednesday", 848},
-    {"UtoZ2", "YMHS", -1},
+    {"UtoZ2", "YMHS", 849},
 };
 
 }  // namespace
@@ -896,6 +896,17 @@ constexpr PhraseKey kPhraseKeys[] = {
 const QList<PhraseKey>& PhraseKeys() {
     static const QList<PhraseKey> keys(std::begin(kPhraseKeys), std::end(kPhraseKeys));
     return keys;
+}
+
+const QList<PhraseKey>& PhraseKeysOf(const QString& table) {
+    static const QHash<QString, QList<PhraseKey>> byTable = [] {
+        QHash<QString, QList<PhraseKey>> tables;
+        for (const PhraseKey& key : PhraseKeys()) tables[QLatin1String(key.table)].append(key);
+        return tables;
+    }();
+    static const QList<PhraseKey> none;
+    const auto found = byTable.constFind(table);
+    return found == byTable.constEnd() ? none : *found;
 }
 
 const QStringList& PhraseTableNames() {

@@ -7,6 +7,10 @@
 
 namespace qv {
 
+bool IsRowOfLanguage(const QVariant& language, const QString& name) {
+    return language.isValid() && KeyOf(language.toString()) == KeyOf(name);
+}
+
 void LoadLanguagePhrases() {
     // The order the tables are read in decides which phrases are new when a
     // table fails part-way; it is kept as it has always been.
@@ -21,9 +25,8 @@ void LoadLanguagePhrases() {
         auto t = OpenTable(file, name);
         for (; !t->Eof(); t->MoveNext()) {
             const QVariant language = t->Value(QStringLiteral("Language"));
-            if (!language.isValid() || language.toString() != LanguageName) continue;
-            for (const schema::PhraseKey& key : schema::PhraseKeys()) {
-                if (name != QLatin1String(key.table)) continue;
+            if (!IsRowOfLanguage(language, LanguageName)) continue;
+            for (const schema::PhraseKey& key : schema::PhraseKeysOf(name)) {
                 const QString slot = name + QLatin1Char('.') + QLatin1String(key.column);
                 const QVariant value = t->Value(QLatin1String(key.column));
                 if (!value.isValid() && slot != QLatin1String("N2.NAN"))

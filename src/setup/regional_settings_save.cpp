@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "db/table_openers.h"
+#include "language/translation_editor.h"
 #include "mainscreen/form1.h"
 #include "mainscreen/register_settings.h"
 #include "platform/text.h"
@@ -102,8 +103,9 @@ void Form41::ImgCom1_Click() {
 
 void Form41::ImgCom11_Click() {
     PressButtonPause(ImgCom11, ClkImgCom11);
-    MsgBox(QStringLiteral("The translation editor is not available yet."), vbInformation,
-           QStringLiteral("Information"));
+    // This screen stays open under the editor; a language added there is in
+    // its list from its next opening.
+    OpenTranslationEditor();
 }
 
 }  // namespace qv
