@@ -105,7 +105,7 @@ void Form48::ShowSlot(int slot) {
     if (TrimSpaces(translation) == kNone)
         Text8->clear();
     else
-        Text8->setText(translation);
+        ShowFromStart(Text8, translation);
 }
 
 int Form48::NextSlotToDo(bool (*untranslated)(const QString& trimmed)) const {

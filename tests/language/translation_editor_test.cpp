@@ -26,13 +26,6 @@ using test::ScreenTest;
 const QString kPrompt = "Please enter the Name of the Language";
 const QString kBlankMessage = "Error: Please type the translation here!";
 
-int SlotOf(const char* table, const char* column) {
-    for (const schema::PhraseKey& key : schema::PhraseKeys())
-        if (QLatin1String(key.table) == QLatin1String(table) && QLatin1String(key.column) == QLatin1String(column))
-            return key.slot;
-    return -1;
-}
-
 class TranslationEditorTest : public ScreenTest {
 protected:
     // The editor opened as the regional settings screen opens it, the name
@@ -105,12 +98,12 @@ TEST_F(TranslationEditorTest, EveryPhraseHasASlotOfItsOwnAndTheFileTheSameColumn
         used.insert(key.slot);
     }
     EXPECT_EQ(used.size(), 850);
-    EXPECT_EQ(SlotOf("AtoB", "a"), 0);
-    EXPECT_EQ(SlotOf("DtoE", "EC"), 195);
-    EXPECT_EQ(SlotOf("DtoE2", "EC"), 776);
-    EXPECT_EQ(SlotOf("AtoB", "APSTP"), 704);
-    EXPECT_EQ(SlotOf("UtoZ2", "YMHS"), 849);
-    EXPECT_EQ(SlotOf("UtoZ2", "Wednesday"), 848);
+    EXPECT_EQ(test::PhraseSlotOf("AtoB", "a"), 0);
+    EXPECT_EQ(test::PhraseSlotOf("DtoE", "EC"), 195);
+    EXPECT_EQ(test::PhraseSlotOf("DtoE2", "EC"), 776);
+    EXPECT_EQ(test::PhraseSlotOf("AtoB", "APSTP"), 704);
+    EXPECT_EQ(test::PhraseSlotOf("UtoZ2", "YMHS"), 849);
+    EXPECT_EQ(test::PhraseSlotOf("UtoZ2", "Wednesday"), 848);
 
     // The file's columns are the map's, in the map's order, which is the
     // order a table's phrases are read and written in.
@@ -151,7 +144,7 @@ TEST_F(TranslationEditorTest, ANewLanguageOpensOnSlotZeroWithNothingTranslated) 
     EXPECT_EQ(e.Text1->text(), "a");
     EXPECT_EQ(e.Text8->text(), "");
     EXPECT_EQ(e.Translations, QStringList(850, "none")) << "every slot, 849 too";
-    EXPECT_EQ(e.EnglishPhrases.at(SlotOf("O", "OK")), "OK");
+    EXPECT_EQ(e.EnglishPhrases.at(test::PhraseSlotOf("O", "OK")), "OK");
     EXPECT_FALSE(e.SkipMode());
     EXPECT_TRUE(RecordedMsgBoxes().isEmpty());
 }
@@ -168,7 +161,7 @@ TEST_F(TranslationEditorTest, AStoredLanguageIsFoundWhateverTheCaseOfItsLetters)
         Form48& e = Open(QString(c.typed));
         EXPECT_TRUE(e.LanguageExists);
         EXPECT_EQ(e.Text8->text(), QString(c.prefix) + "a");
-        EXPECT_EQ(e.Translations.at(SlotOf("O", "OK")), QString(c.prefix) + "OK");
+        EXPECT_EQ(e.Translations.at(test::PhraseSlotOf("O", "OK")), QString(c.prefix) + "OK");
         EXPECT_EQ(e.Translations.at(704), QString(c.prefix) + "APSTP");
         EXPECT_EQ(e.Translations.at(849), QString(c.prefix) + "YMHS");
         CloseUnsaved(e);
@@ -189,10 +182,10 @@ TEST_F(TranslationEditorTest, TheFirstRowNamedEnglishExactlyGivesTheEnglishTexts
     Execute(R"(UPDATE "C" SET "Language" = 'english')");
     Execute(R"(UPDATE "DtoE" SET "Language" = ' English ')");
     Form48& e = Open("Deutsch");
-    EXPECT_EQ(e.EnglishPhrases.at(SlotOf("O", "OK")), "OK");
-    EXPECT_EQ(e.EnglishPhrases.at(SlotOf("C", "Cancel")), "") << "no English row in C";
-    EXPECT_EQ(e.EnglishPhrases.at(SlotOf("DtoE", "EC")), "");
-    EXPECT_EQ(e.EnglishPhrases.at(SlotOf("DtoE2", "EC")), "Example Coupon");
+    EXPECT_EQ(e.EnglishPhrases.at(test::PhraseSlotOf("O", "OK")), "OK");
+    EXPECT_EQ(e.EnglishPhrases.at(test::PhraseSlotOf("C", "Cancel")), "") << "no English row in C";
+    EXPECT_EQ(e.EnglishPhrases.at(test::PhraseSlotOf("DtoE", "EC")), "");
+    EXPECT_EQ(e.EnglishPhrases.at(test::PhraseSlotOf("DtoE2", "EC")), "Example Coupon");
 }
 
 TEST_F(TranslationEditorTest, ATableWithoutTheLanguagesRowReadsNone) {
@@ -202,10 +195,10 @@ TEST_F(TranslationEditorTest, ATableWithoutTheLanguagesRowReadsNone) {
     Execute(R"(UPDATE "N2" SET "NAN" = NULL WHERE "Language" = 'Français')");
     CloseUnsaved(Open("Deutsch"));
     Form48& e = Open("Français");
-    EXPECT_EQ(e.Translations.at(SlotOf("H2", "hw")), "none") << "not what the Deutsch opening left";
-    EXPECT_EQ(e.Translations.at(SlotOf("H2", "HardwareSetup")), "none");
-    EXPECT_EQ(e.Translations.at(SlotOf("N2", "NAN")), "") << "a Null phrase reads as the empty text";
-    EXPECT_EQ(e.Translations.at(SlotOf("N2", "np")), "fr np");
+    EXPECT_EQ(e.Translations.at(test::PhraseSlotOf("H2", "hw")), "none") << "not what the Deutsch opening left";
+    EXPECT_EQ(e.Translations.at(test::PhraseSlotOf("H2", "HardwareSetup")), "none");
+    EXPECT_EQ(e.Translations.at(test::PhraseSlotOf("N2", "NAN")), "") << "a Null phrase reads as the empty text";
+    EXPECT_EQ(e.Translations.at(test::PhraseSlotOf("N2", "np")), "fr np");
 
     e.ImgCom1_Click();
     EXPECT_FALSE(e.IsLoaded());
@@ -430,8 +423,8 @@ TEST_F(TranslationEditorTest, TwoPhrasesOfTheSameNameOrOfTheLastSlotsKeepTheirOw
     Form48& e = Open("Deutsch");
     e.Translations[704] = "Anzahl APSTP";
     e.Translations[849] = "Meldung YMHS";
-    e.Translations[SlotOf("DtoE", "EC")] = "EC eins";
-    e.Translations[SlotOf("DtoE2", "EC")] = "EC zwei";
+    e.Translations[test::PhraseSlotOf("DtoE", "EC")] = "EC eins";
+    e.Translations[test::PhraseSlotOf("DtoE2", "EC")] = "EC zwei";
     e.ImgCom1_Click();
     EXPECT_EQ(Stored("AtoB", "Deutsch", "APSTP"), "Anzahl APSTP");
     EXPECT_EQ(Stored("UtoZ2", "Deutsch", "YMHS"), "Meldung YMHS");

@@ -19,13 +19,6 @@
 namespace qv {
 namespace {
 
-int SlotOf(const char* table, const char* column) {
-    for (const schema::PhraseKey& key : schema::PhraseKeys())
-        if (QLatin1String(key.table) == QLatin1String(table) && QLatin1String(key.column) == QLatin1String(column))
-            return key.slot;
-    return -1;
-}
-
 class TranslationRoundTripTest : public test::SetupScreenTest {
 protected:
     static Form41& OpenRegional() {
@@ -61,9 +54,9 @@ TEST_F(TranslationRoundTripTest, ALanguageTranslatedInTheEditorIsShownAfterTheRe
     EXPECT_TRUE(s.Visible()) << "the settings screen stays under the editor";
     EXPECT_EQ(e.Label3->text(), "< Back ") << "the editor's texts are English";
 
-    Translate(e, SlotOf("C", "Cancel"), "Annuler");
-    Translate(e, SlotOf("O", "OK"), "D'accord");
-    Translate(e, SlotOf("KtoN", "MainMenu"), "Menu principal");
+    Translate(e, test::PhraseSlotOf("C", "Cancel"), "Annuler");
+    Translate(e, test::PhraseSlotOf("O", "OK"), "D'accord");
+    Translate(e, test::PhraseSlotOf("KtoN", "MainMenu"), "Menu principal");
     e.ImgCom1_Click();
     ASSERT_FALSE(e.IsLoaded());
     EXPECT_EQ(s.Combo1->findText("Français"), -1) << "the list is filled at the screen's load";

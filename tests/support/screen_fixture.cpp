@@ -81,6 +81,13 @@ void AddMarkedLanguage(const QString& name, const QString& prefix) {
     }
 }
 
+int PhraseSlotOf(const char* table, const char* column) {
+    for (const schema::PhraseKey& key : schema::PhraseKeys())
+        if (QLatin1String(key.table) == QLatin1String(table) && QLatin1String(key.column) == QLatin1String(column))
+            return key.slot;
+    return -1;
+}
+
 void ScreenTest::TearDown() {
     EXPECT_TRUE(UnexpectedModalScreens().isEmpty())
         << "modal screens opened with nothing to answer them: " << UnexpectedModalScreens().join(", ").toStdString();

@@ -48,6 +48,8 @@ private:
 // A language besides English in the language file, each of its phrases
 // `prefix` and its column's name ("de IUS" for "Deutsch", "de ").
 void AddMarkedLanguage(const QString& name, const QString& prefix);
+// The translation editor's slot of a phrase ("O", "OK"); -1 for none.
+int PhraseSlotOf(const char* table, const char* column);
 
 // How often a timer of a few milliseconds fired under the busy pointer while
 // `job` ran: more than none when the job keeps the screen alive.
