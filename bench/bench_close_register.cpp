@@ -17,6 +17,7 @@
 #include "db/first_run.h"
 #include "db/sample_inventory.h"
 #include "offscreen_main.h"
+#include "sample_shops.h"
 #include "platform/clock.h"
 #include "platform/data_folder.h"
 #include "platform/printer.h"
@@ -30,20 +31,14 @@
 
 namespace {
 
-const QDate kToday(2026, 3, 14);
+const QDate kToday = kReportDay;
 
 struct Shop {
     QTemporaryDir dir;
     qv::SampleSales year, day;
 
     Shop() {
-        qv::SetDataFolder(dir.path());
-        qv::InitialiseDataFolder();
-        qv::SetNow(QDateTime(kToday, QTime(23, 0)));
-        qv::SetPauseScale(0);
-        qv::DecimalPlaces = 2;
-        qv::PostTaxMode = true;
-        qv::SetDesktopOpenerForTest([](const QString&) {});
+        StartReportShop(dir.path(), true);
         {
             auto t = qv::OpenLocalSetup();
             t->Edit();
@@ -53,10 +48,7 @@ struct Shop {
             t->SetValue(QStringLiteral("tax2"), QStringLiteral("PST"));
             t->Update();
         }
-        qv::FillSampleInventory(100000);
-        qv::SampleSalesSize yearSize;
-        yearSize.lastDay = kToday.addDays(-1);
-        year = qv::FillSampleSales(yearSize);
+        year = FillYearBeforeReportDay(100000);
         qv::SampleSalesSize daySize{1, 700, 3000, 20, 50, 0, kToday};
         day = qv::FillSampleSales(daySize);
     }
@@ -101,12 +93,7 @@ void BM_ExportYear(benchmark::State& state) {
     Shop& shop = TheShop();
     qv::Form13& report = Report(shop.year.firstDay, kToday);
     report.ImgCom3_Click();
-    for (auto _ : state) {
-        report.ImgCom2_Click();
-        state.PauseTiming();
-        QDir(qv::ExportFolder()).removeRecursively();
-        state.ResumeTiming();
-    }
+    TimeExports(state, [&report] { report.ImgCom2_Click(); });
     state.counters["rows"] = report.Rows().Count();
 }
 BENCHMARK(BM_ExportYear)->Unit(benchmark::kMillisecond)->Iterations(3);

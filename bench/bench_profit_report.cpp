@@ -15,6 +15,7 @@
 #include "db/first_run.h"
 #include "db/sample_inventory.h"
 #include "offscreen_main.h"
+#include "sample_shops.h"
 #include "platform/clock.h"
 #include "platform/data_folder.h"
 #include "platform/spreadsheet.h"
@@ -27,23 +28,15 @@
 
 namespace {
 
-const QDate kToday(2026, 3, 14);
+const QDate kToday = kReportDay;
 
 struct Shop {
     QTemporaryDir dir;
     qv::SampleSales year;
 
     Shop() {
-        qv::SetDataFolder(dir.path());
-        qv::InitialiseDataFolder();
-        qv::SetNow(QDateTime(kToday, QTime(23, 0)));
-        qv::SetPauseScale(0);
-        qv::DecimalPlaces = 2;
-        qv::SetDesktopOpenerForTest([](const QString&) {});
-        qv::FillSampleInventory(100000);
-        qv::SampleSalesSize size;
-        size.lastDay = kToday.addDays(-1);
-        year = qv::FillSampleSales(size);
+        StartReportShop(dir.path(), false);
+        year = FillYearBeforeReportDay(100000);
     }
 };
 
@@ -75,12 +68,7 @@ BENCHMARK(BM_CalculateYear)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_ExportYear(benchmark::State& state) {
     qv::Form28& report = Year();
     report.ImgCom3_Click();
-    for (auto _ : state) {
-        report.ImgCom4_Click();
-        state.PauseTiming();
-        QDir(qv::ExportFolder()).removeRecursively();
-        state.ResumeTiming();
-    }
+    TimeExports(state, [&report] { report.ImgCom4_Click(); });
     state.counters["rows"] = report.Rows().Count();
 }
 BENCHMARK(BM_ExportYear)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -15,6 +15,7 @@
 #include "db/schema.h"
 #include "mainscreen/form1.h"
 #include "offscreen_main.h"
+#include "sample_shops.h"
 #include "reports/sample_sales.h"
 #include "upgrade/repair_phases.h"
 
@@ -27,22 +28,14 @@ struct Shop {
     QString local, shared, crossOnly;
 
     Shop() {
-        qv::SetDataFolder(dir.path());
-        qv::InitialiseDataFolder();
-        qv::SetPauseScale(0);
-        qv::RecordMsgBoxes(true);
+        StartQuietDataFolder(dir.path());
         local = qv::MapFixedPath(QString::fromLatin1(qv::LocalDatabaseFile));
         shared = dir.path() + QStringLiteral("/shared.mdb");
-        qv::CreateDatabaseFile(shared, qv::schema::MainTables(), qv::schema::MainIndexes());
-        qv::DatabasePath = shared;
-        qv::FillSampleInventory(100000);
-        qv::FillSampleSales({.days = 365, .invoices = 200000, .lines = 1000000, .refunds = 5000, .customers = 2000,
-                             .employees = 40, .lastDay = QDate(2026, 3, 1)});
+        FillBusyShopFile(shared);
         {
             qv::DbHandle h = qv::OpenDatabase(shared);
             qv::Database& db = h.db();
             db.BeginTrans();
-            db.Execute("UPDATE Inventory SET itemdescription = 'Crème brûlée ' || rowid WHERE rowid % 7 = 0");
             // 200 duplicated keys in each table, some items in other letter case.
             db.Execute("INSERT INTO Inventory SELECT * FROM Inventory WHERE rowid % 500 = 0");
             db.Execute("UPDATE Inventory SET ItemID = lower(ItemID) WHERE rowid > 100000 AND rowid % 2 = 0");

@@ -16,6 +16,7 @@
 #include "db/first_run.h"
 #include "db/sample_inventory.h"
 #include "offscreen_main.h"
+#include "sample_shops.h"
 #include "platform/clock.h"
 #include "platform/data_folder.h"
 #include "platform/spreadsheet.h"
@@ -28,20 +29,14 @@
 
 namespace {
 
-const QDate kToday(2026, 3, 14);
+const QDate kToday = kReportDay;
 
 struct Shop {
     QTemporaryDir dir;
     qv::SampleSales year;
 
     Shop() {
-        qv::SetDataFolder(dir.path());
-        qv::InitialiseDataFolder();
-        qv::SetNow(QDateTime(kToday, QTime(23, 0)));
-        qv::SetPauseScale(0);
-        qv::DecimalPlaces = 2;
-        qv::PostTaxMode = true;
-        qv::SetDesktopOpenerForTest([](const QString&) {});
+        StartReportShop(dir.path(), true);
         qv::FillSampleInventory(5000);
         year = qv::FillSampleSales();
     }
@@ -109,12 +104,7 @@ void BM_ExportTenYearsOfDays(benchmark::State& state) {
     TheShop();  // the data folder
     qv::Form12& report = Report();
     report.Rows().SetColumns(TenYearsOfDays());
-    for (auto _ : state) {
-        report.ImgCom9_Click();
-        state.PauseTiming();
-        QDir(qv::ExportFolder()).removeRecursively();
-        state.ResumeTiming();
-    }
+    TimeExports(state, [&report] { report.ImgCom9_Click(); });
     state.counters["rows"] = report.Rows().Count();
 }
 BENCHMARK(BM_ExportTenYearsOfDays)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -16,6 +16,7 @@
 #include "dialogs/yes_no_box.h"
 #include "mainscreen/form1.h"
 #include "offscreen_main.h"
+#include "sample_shops.h"
 #include "reports/sample_sales.h"
 #include "upgrade/table_copy_chain.h"
 #include "upgrade/upgrade_form.h"
@@ -27,22 +28,11 @@ struct Shop {
     QString local, previous;
 
     Shop() {
-        qv::SetDataFolder(dir.path());
-        qv::InitialiseDataFolder();
-        qv::SetPauseScale(0);
-        qv::RecordMsgBoxes(true);
+        StartQuietDataFolder(dir.path());
         local = qv::MapFixedPath(QString::fromLatin1(qv::LocalDatabaseFile));
         previous = qv::MapFixedPath(QString::fromLatin1(qv::PreviousDatabaseFile));
-        qv::CreateDatabaseFile(previous, qv::schema::MainTables(), qv::schema::MainIndexes());
-        qv::DatabasePath = previous;
-        qv::FillSampleInventory(100000);
-        qv::FillSampleSales({.days = 365, .invoices = 200000, .lines = 1000000, .refunds = 5000, .customers = 2000,
-                             .employees = 40, .lastDay = QDate(2026, 3, 1)});
-        {
-            qv::DbHandle h = qv::OpenDatabase(previous);
-            h.db().Execute("UPDATE Inventory SET itemdescription = 'Crème brûlée ' || rowid WHERE rowid % 7 = 0;"
-                           "UPDATE Setup SET Managerpass = 'disabled'");
-        }
+        FillBusyShopFile(previous);
+        qv::OpenDatabase(previous).db().Execute("UPDATE Setup SET Managerpass = 'disabled'");
         qv::DatabasePath = QString::fromLatin1(qv::LocalDatabaseFile);
         qv::CloseAllConnections();
         for (const QString& file : {local, previous}) {
