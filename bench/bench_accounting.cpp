@@ -3,15 +3,21 @@
 //   the register of a 5,000-entry account, grid bound and scrolled: at most 150 ms;
 //   the register for a typed name that matches no account: at most 10 ms;
 //   the load of the register screen (lists, quick view): at most 300 ms;
-//   the payee box's completion and recall on a typed character: at most 30 ms.
+//   the payee box's completion and recall on a typed character: at most 30 ms;
+//   each of the three reports with every account, category and payee chosen: at most 1 s;
+//   Edit or Delete of an entry: at most 100 ms.
 //   build/bench/bench_accounting
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTableView>
 
 #include "accounting/register_screen.h"
+#include "accounting/report_screen.h"
+#include "dialogs/yes_no_box.h"
 #include "db/table_openers.h"
 #include "offscreen_main.h"
 #include "ui/globals.h"
@@ -96,6 +102,59 @@ void BM_PayeeRecallOnATypedCharacter(benchmark::State& state) {
     if (f.Text4->text().isEmpty()) state.SkipWithError("nothing recalled");
 }
 BENCHMARK(BM_PayeeRecallOnATypedCharacter)->Unit(benchmark::kMillisecond)->Iterations(50)->Repetitions(3);
+
+void RunReport(benchmark::State& state, void (qv::Form57::*kind)()) {
+    MakeBooks();
+    qv::Form57& r = qv::screen<qv::Form57>();
+    r.Show();
+    (r.*kind)();
+    r.Text3->setText(QStringLiteral("1/1/2010"));
+    r.Text1->setText(QStringLiteral("12/31/2030"));
+    for (auto _ : state) r.ImgCom12_Click();
+    state.counters["lines"] = r.Text2->toPlainText().count(QLatin1Char('\n'));
+    state.counters["payees"] = r.List3->count();
+    r.Unload();
+}
+
+void BM_ReportIncomeAndSpending(benchmark::State& state) { RunReport(state, &qv::Form57::ImgUnOpt3_Click); }
+BENCHMARK(BM_ReportIncomeAndSpending)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
+void BM_ReportSpendingByPayee(benchmark::State& state) { RunReport(state, &qv::Form57::ImgUnOpt2_Click); }
+BENCHMARK(BM_ReportSpendingByPayee)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
+void BM_ReportSpendingByCategory(benchmark::State& state) { RunReport(state, &qv::Form57::ImgUnOpt1_Click); }
+BENCHMARK(BM_ReportSpendingByCategory)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
+
+// Edit of the latest entry of a 5,000-entry account: the other half of a
+// transfer looked for in every account.
+void BM_EditOfAnEntry(benchmark::State& state) {
+    qv::Form33& f = Register();
+    f.Combo1->setEditText(AccountName(5));
+    f.Combo1_Click();
+    f.DataGrid1_GotFocus();
+    QAbstractItemModel* m = f.DataGrid1->model();
+    for (auto _ : state) {
+        f.DataGrid1->setCurrentIndex(m->index(m->rowCount() - 1, 0));
+        f.ImgCom3_Click();
+        state.PauseTiming();
+        f.ImgCom5_Click();  // Cancel
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_EditOfAnEntry)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3);
+
+// Delete of an entry, answered Yes, the register shown again.
+void BM_DeleteOfAnEntry(benchmark::State& state) {
+    qv::Form33& f = Register();
+    f.Combo1->setEditText(AccountName(6));
+    f.Combo1_Click();
+    f.DataGrid1_GotFocus();
+    QAbstractItemModel* m = f.DataGrid1->model();
+    for (auto _ : state) {
+        f.DataGrid1->setCurrentIndex(m->index(m->rowCount() / 2, 0));
+        qv::WhenModal(QStringLiteral("Form44"), [](qv::Screen& s) { static_cast<qv::Form44&>(s).ImgCom1_Click(); });
+        f.ImgCom7_Click();
+    }
+}
+BENCHMARK(BM_DeleteOfAnEntry)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3);
 
 }  // namespace
 

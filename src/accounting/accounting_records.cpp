@@ -10,6 +10,7 @@
 #include "db/table_openers.h"
 #include "platform/data_folder.h"
 #include "platform/text.h"
+#include "reports/report_texts.h"
 #include "ui/regional.h"
 
 namespace qv {
@@ -189,6 +190,67 @@ std::optional<RecalledEntry> RecallPayee(EntryKind kind, const QString& payee, c
 void DropRecallTable() {
     auto local = OpenDatabase(LocalFile());
     local.db().Execute(QStringLiteral("DROP TABLE IF EXISTS AccountingTemp2"));
+}
+
+QStringList StoredForms(const QStringList& shownCells) {
+    QStringList stored;
+    for (int i = 0; i < 9; ++i) {
+        const QString cell = i < shownCells.size() ? TrimSpaces(shownCells.at(i)) : QString();
+        const bool blank = cell.isEmpty() || cell == kNone;
+        stored << (blank ? (i == 4 || i == 5 ? QStringLiteral("0") : kNone) : cell);
+    }
+    return stored;
+}
+
+std::optional<FoundEntry> FindEntry(Database& db, const QStringList& chosen, bool mirrored, AccountScope scope,
+                                    const QString& account) {
+    const std::optional<double> withdrawalCell = ParseNumber(chosen.at(4)), depositCell = ParseNumber(chosen.at(5));
+    if (!withdrawalCell || !depositCell) return std::nullopt;
+    const double depositWanted = mirrored ? *withdrawalCell : *depositCell;
+    const double withdrawalWanted = mirrored ? *depositCell : *withdrawalCell;
+    QString where;
+    switch (scope) {
+        case AccountScope::InAccount:
+            where = QStringLiteral(" AND AccountID = ?6");
+            break;
+        case AccountScope::OutsideAccount:
+            where = QStringLiteral(" AND NOT (AccountID = ?6)");
+            break;
+        case AccountScope::Anywhere:
+            where = QStringLiteral(" AND ?6 IS NOT NULL");
+            break;
+    }
+    // The texts narrow the rows exactly (letter case counts); the date and
+    // the amounts are held against the cells as the register shows them.
+    std::optional<FoundEntry> found;
+    const QString date = TrimSpaces(chosen.at(1));
+    db.ForEachRow(
+        QStringLiteral("SELECT rowid, AccountID, Date, Deposit, Withdrawal FROM Accounting"
+                       " WHERE CheckID = ?1 COLLATE BINARY AND Payee = ?2 COLLATE BINARY AND Cleared = ?3 COLLATE BINARY"
+                       " AND Category = ?4 COLLATE BINARY AND Description = ?5 COLLATE BINARY%1 ORDER BY rowid")
+            .arg(where),
+        {chosen.at(0), chosen.at(2), chosen.at(3), chosen.at(7), chosen.at(8), TrimSpaces(account)},
+        [&](const QVariantList& r) {
+            if (found) return;
+            if (TrimSpaces(StoredDateText(r.at(2))) != date) return;
+            if (r.at(3).isNull() || r.at(4).isNull()) return;
+            if (CompareMoney(r.at(3).toDouble(), depositWanted) != 0) return;
+            if (CompareMoney(r.at(4).toDouble(), withdrawalWanted) != 0) return;
+            found = FoundEntry{r.at(0).toLongLong(), r.at(1).toString(), r.at(3).toDouble(), r.at(4).toDouble()};
+        });
+    return found;
+}
+
+void RewriteEntry(Database& db, qint64 rowid, const AccountingEntry& e) {
+    db.Execute(QStringLiteral("UPDATE Accounting SET AccountID = ?1, Date = ?2, CheckID = ?3, Payee = ?4,"
+                              " Description = ?5, Deposit = ?6, Withdrawal = ?7, Category = ?8, Cleared = ?9"
+                              " WHERE rowid = ?10"),
+               {e.account, e.date.toString(Qt::ISODate), e.checkId, e.payee, e.description, e.deposit, e.withdrawal,
+                e.category, e.cleared, rowid});
+}
+
+void DeleteEntryRow(Database& db, qint64 rowid) {
+    db.Execute(QStringLiteral("DELETE FROM Accounting WHERE rowid = ?1"), {rowid});
 }
 
 }  // namespace qv

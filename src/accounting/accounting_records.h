@@ -15,6 +15,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "db/database.h"
+
 namespace qv {
 
 // One entry as the register records it: exactly one of the amounts is set,
@@ -84,5 +86,35 @@ struct RecalledEntry {
 // next one.
 std::optional<RecalledEntry> RecallPayee(EntryKind kind, const QString& payee, const QString& account);
 void DropRecallTable();
+
+// ---- entries found again by what the register shows ----
+
+// The cells of a register row in the grid's order (check number, date, payee,
+// cleared mark, withdrawal, deposit, balance, category, memo), trimmed, with
+// the blanks the register shows turned back into what Accounting stores: an
+// empty cell or "none" is "none", and "0" in the two amount columns.
+QStringList StoredForms(const QStringList& shownCells);
+
+// Where an entry is looked for: among the rows of one account (its name,
+// letter case ignored, as the register selects it), among all the others,
+// or everywhere.
+enum class AccountScope { InAccount, OutsideAccount, Anywhere };
+
+// The entry's row: the first row in stored order whose date shows as the
+// date cell, whose check number, payee, cleared mark, category and memo are
+// exactly those cells, and whose amounts agree with the amount cells at
+// DecimalPlaces decimals. Mirrored, the row's deposit is held against the
+// withdrawal cell and its withdrawal against the deposit cell: the other
+// half of a transfer.
+struct FoundEntry {
+    qint64 rowid = 0;
+    QString account;
+    double deposit = 0, withdrawal = 0;
+};
+std::optional<FoundEntry> FindEntry(Database& db, const QStringList& chosen, bool mirrored, AccountScope scope,
+                                    const QString& account = QString());
+// Writes every field of `entry` into the row.
+void RewriteEntry(Database& db, qint64 rowid, const AccountingEntry& entry);
+void DeleteEntryRow(Database& db, qint64 rowid);
 
 }  // namespace qv

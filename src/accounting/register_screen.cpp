@@ -5,6 +5,8 @@
 
 #include "accounting/register_screen.h"
 
+#include "accounting/report_screen.h"
+
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QLineEdit>
@@ -320,14 +322,13 @@ void Form33::ImgCom5_Click() {
     UnlockEditControls();
 }
 
+QList<QWidget*> Form33::EditLockedControls() {
+    return {Combo1.get(),  Combo4.get(),  Combo5.get(),   ImgCom2.get(),   ImgCom3.get(),   ImgCom8.get(),
+            ImgCom9.get(), ImgCom10.get(), ImgUnOpt1.get(), ImgUnOpt2.get(), ImgUnOpt3.get()};
+}
+
 void Form33::UnlockEditControls() {
-    for (QWidget* c : {static_cast<QWidget*>(Combo1.get()), static_cast<QWidget*>(Combo4.get()),
-                       static_cast<QWidget*>(Combo5.get()), static_cast<QWidget*>(ImgCom2.get()),
-                       static_cast<QWidget*>(ImgCom3.get()), static_cast<QWidget*>(ImgCom8.get()),
-                       static_cast<QWidget*>(ImgCom9.get()), static_cast<QWidget*>(ImgCom10.get()),
-                       static_cast<QWidget*>(ImgUnOpt1.get()), static_cast<QWidget*>(ImgUnOpt2.get()),
-                       static_cast<QWidget*>(ImgUnOpt3.get())})
-        c->setEnabled(true);
+    for (QWidget* c : EditLockedControls()) c->setEnabled(true);
 }
 
 EntryKind Form33::Kind() {
@@ -432,24 +433,10 @@ void Form33::ImgCom9_Click() {
     RefreshRegister();
 }
 
-void Form33::NotYetThere() {
-    MsgBox(QStringLiteral("Editing and deleting entries, and the checkbook's reports, are not there yet."),
-           vbInformation, Tr(QStringLiteral("Information"), QStringLiteral("I.Information")));
-}
-
-void Form33::ImgCom3_Click() {
-    PressButtonPause(ImgCom3, ClkImgCom3);
-    NotYetThere();
-}
-
-void Form33::ImgCom7_Click() {
-    PressButtonPause(ImgCom7, ClkImgCom7);
-    NotYetThere();
-}
-
 void Form33::ImgCom10_Click() {
     PressButtonPause(ImgCom10, ClkImgCom10);
-    NotYetThere();
+    Unload();
+    screen<Form57>().Show();
 }
 
 }  // namespace qv

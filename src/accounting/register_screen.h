@@ -64,6 +64,9 @@ public:
     bool EditingEntry = false;
     // The register has had the focus since the screen was loaded.
     bool RegisterGridFocused = false;
+    // The cells of the register row that Edit or Delete took, in the grid's
+    // order, as Accounting stores them.
+    QStringList ChosenEntry;
 
     void ImgCom1_Click();   // Main Menu
     void ImgCom2_Click();   // New
@@ -123,11 +126,14 @@ private:
     void TranslateGridCaptions();
     QString AccountPrompt() const;
     void ChooseKind(int option);
+    QList<QWidget*> EditLockedControls();
     void UnlockEditControls();
+    bool TakeChosenEntry();
+    void AddNewEntry(EntryKind kind, AccountingEntry entry, double amount);
+    void SaveEditedEntry(EntryKind kind, AccountingEntry entry, double amount);
     bool EntryIsValid();
     bool TransferAccountsGiven();
     void RecordEntry();
-    void NotYetThere();
 
     // The register's money columns with digit grouping (every refresh), or
     // plain with three decimals (as the load leaves them).

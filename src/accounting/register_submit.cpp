@@ -92,7 +92,11 @@ bool Form33::TransferAccountsGiven() {
     for (QComboBox* box : {Combo5.get(), Combo4.get()}) {
         if (!TrimSpaces(box->currentText()).isEmpty()) continue;
         MsgBox(TransferAccountMessage(box == Combo5.get()), vbCritical, ErrorTitle());
-        Refuse(box);
+        // While an entry is edited the box is locked: it takes no focus.
+        if (EditingEntry)
+            box->setEditText(QString());
+        else
+            Refuse(box);
         RefreshRegister();
         return false;
     }
@@ -112,6 +116,20 @@ void Form33::RecordEntry() {
     entry.cleared = ImgChk1->isHidden() ? QStringLiteral("none") : QStringLiteral("C");
     const double amount = *ParseNumber(Text4->text());
 
+    if (EditingEntry) {
+        // An entry whose row changed or went meanwhile is found no more:
+        // nothing is written, and the edit ends all the same.
+        SaveEditedEntry(kind, entry, amount);
+    } else {
+        AddNewEntry(kind, entry, amount);
+    }
+    clearacc();
+    EditingEntry = false;
+    UnlockEditControls();
+    RefreshRegister();
+}
+
+void Form33::AddNewEntry(EntryKind kind, AccountingEntry entry, double amount) {
     QList<AccountingEntry> rows;
     if (kind == EntryKind::Transfer) {
         // The money leaves the From account and comes into the To account in
@@ -128,11 +146,6 @@ void Form33::RecordEntry() {
         rows << entry;
     }
     AddEntries(rows);
-
-    clearacc();
-    EditingEntry = false;
-    UnlockEditControls();
-    RefreshRegister();
 }
 
 }  // namespace qv
