@@ -120,7 +120,7 @@ int FillRegisterTable(const QString& account) {
             {TrimSpaces(account)}, [&](const QVariantList& r) {
                 // An entry without an amount counts as 0.
                 balance += Amount(r.at(4)).toDouble() - Amount(r.at(5)).toDouble();
-                db.Execute(QStringLiteral("INSERT INTO AccountingTemp (Date, Checkid, Payee, Description, Deposit,"
+                db.ExecuteKept(QStringLiteral("INSERT INTO AccountingTemp (Date, Checkid, Payee, Description, Deposit,"
                                           " withdrawal, balance, Category, cleared)"
                                           " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"),
                            {r.at(0), Blanked(r.at(1)), Blanked(r.at(2)), Blanked(r.at(3)), BlankedAmount(r.at(4)),
@@ -166,7 +166,7 @@ std::optional<RecalledEntry> RecallPayee(EntryKind kind, const QString& payee, c
                 .arg(KeyMatchSql(QStringLiteral("Accounting"), QStringLiteral("Payee"), QStringLiteral("?1")),
                      condition),
             {payee, account}, [&db](const QVariantList& r) {
-                db.Execute(QStringLiteral("INSERT INTO AccountingTemp2 (AccountID, Date, CheckID, Payee, Description,"
+                db.ExecuteKept(QStringLiteral("INSERT INTO AccountingTemp2 (AccountID, Date, CheckID, Payee, Description,"
                                           " Deposit, Withdrawal, Category, Cleared)"
                                           " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"),
                            r);

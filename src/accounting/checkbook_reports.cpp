@@ -3,6 +3,8 @@
 
 #include "accounting/checkbook_reports.h"
 
+#include <QHash>
+#include <QSet>
 #include <algorithm>
 
 #include "db/schema.h"
@@ -25,25 +27,37 @@ QString Dashes(qsizetype n) { return QString(std::max<qsizetype>(0, n), QLatin1C
 QString Amount(double value) { return FormatMoneyGrouped(value); }
 bool IsZeroText(const QString& amount) { return amount == Amount(0); }
 
-bool Listed(const QStringList& names, const QString& value) {
-    const QString key = KeyOf(value);
-    for (const QString& n : names)
-        if (KeyOf(n) == key) return true;
-    return false;
+QSet<QString> Keys(const QStringList& names) {
+    QSet<QString> keys;
+    for (const QString& n : names) keys.insert(KeyOf(n));
+    return keys;
 }
 
-bool Counts(const ReportChoices& c, const ReportEntry& e) {
-    return Listed(c.accounts, e.account) && Listed(c.categories, e.category) && Listed(c.payees, e.payee);
-}
+// An entry with what every layout asks of it worked out once.
+struct Counted {
+    const ReportEntry* entry;
+    bool inRange;
+    QString payeeKey, categoryKey;
+};
 
-bool InRange(const ReportChoices& c, const ReportEntry& e) { return e.date >= c.from && e.date <= c.to; }
-
-QString IncomeAndSpending(const ReportChoices& c, const QList<ReportEntry>& entries) {
-    QList<ReportEntry> taken;
-    qsizetype wc = 0, wp = 0, wa = 0, wk = 0;
+// The entries that count, in stored order: account, category and payee
+// among the chosen names.
+QList<Counted> CountingEntries(const ReportChoices& c, const QList<ReportEntry>& entries) {
+    const QSet<QString> accounts = Keys(c.accounts), categories = Keys(c.categories), payees = Keys(c.payees);
+    QList<Counted> counted;
     for (const ReportEntry& e : entries) {
-        if (!Counts(c, e)) continue;
-        taken << e;
+        Counted k{&e, e.date >= c.from && e.date <= c.to, KeyOf(e.payee), KeyOf(e.category)};
+        if (accounts.contains(KeyOf(e.account)) && categories.contains(k.categoryKey) && payees.contains(k.payeeKey))
+            counted << k;
+    }
+    return counted;
+}
+
+QString IncomeAndSpending(const ReportChoices& c, const QList<Counted>& counted) {
+    QList<Counted> taken = counted;
+    qsizetype wc = 0, wp = 0, wa = 0, wk = 0;
+    for (const Counted& k : taken) {
+        const ReportEntry& e = *k.entry;
         wc = std::max(wc, TrimSpaces(e.checkId).size());
         wp = std::max(wp, TrimSpaces(e.payee).size());
         wa = std::max({wa, Amount(e.deposit).size(), Amount(e.withdrawal).size()});
@@ -51,7 +65,7 @@ QString IncomeAndSpending(const ReportChoices& c, const QList<ReportEntry>& entr
     }
     wc += 2, wp += 2, wa += 2, wk += 2;
     std::stable_sort(taken.begin(), taken.end(),
-                     [](const ReportEntry& a, const ReportEntry& b) { return a.date < b.date; });
+                     [](const Counted& a, const Counted& b) { return a.entry->date < b.entry->date; });
 
     const QString title = LanguageIsEnglish() ? QStringLiteral("INCOME & SPENDING - REPORT")
                                               : Phrase(QStringLiteral("I.IAS")) + QStringLiteral(" - ") +
@@ -60,8 +74,9 @@ QString IncomeAndSpending(const ReportChoices& c, const QList<ReportEntry>& entr
                           QStringLiteral("Payee") + Blanks(wp - 4) + Blanks(wa - 6) + QStringLiteral("Amount") +
                           Blanks(wa - 4) + QStringLiteral("Category");
     QString text = title + kEnd + Dashes(27) + kEnd + kEnd + heads + kEnd + Dashes(heads.size()) + kEnd + kEnd;
-    for (const ReportEntry& e : taken) {
-        if (!InRange(c, e)) continue;
+    for (const Counted& k : taken) {
+        if (!k.inRange) continue;
+        const ReportEntry& e = *k.entry;
         QString line = DateText(e.date) + Blanks(2);
         // The empty marker, as the register stores it, shows as no number.
         line += e.checkId == QLatin1String("none") ? Blanks(wc)
@@ -77,29 +92,28 @@ QString IncomeAndSpending(const ReportChoices& c, const QList<ReportEntry>& entr
     return text;
 }
 
-// One section of the totals: each name's total of one amount, money in
-// double so that cents hold above 100,000.
-QString TotalsSection(const ReportChoices& c, const QList<ReportEntry>& entries, bool byPayee, bool deposits) {
+// One section of the totals: each name's total of one amount (money in
+// double, so that cents hold above 100,000), in one pass over the entries.
+QString TotalsSection(const ReportChoices& c, const QList<Counted>& counted, bool byPayee, bool deposits) {
     const QStringList& names = byPayee ? c.payees : c.categories;
     struct Row {
-        QString name;
+        QString name;  // as the last of its entries stores it
         double total = 0;
     };
-    QList<Row> rows;
+    QList<Row> rows(names.size());
+    QHash<QString, qsizetype> place;
+    for (qsizetype i = 0; i < names.size(); ++i) place.insert(KeyOf(names.at(i)), i);
     qsizetype wn = 0, wa = 0;
-    for (const QString& wanted : names) {
-        Row row;
-        const QString key = KeyOf(wanted);
-        for (const ReportEntry& e : entries) {
-            const QString& name = byPayee ? e.payee : e.category;
-            if (KeyOf(name) != key || !Counts(c, e) || !InRange(c, e)) continue;
-            row.total += deposits ? e.deposit : e.withdrawal;
-            row.name = name;
-            wa = std::max(wa, Amount(row.total).size());
-        }
-        wn = std::max(wn, TrimSpaces(row.name).size());
-        rows << row;
+    for (const Counted& k : counted) {
+        if (!k.inRange) continue;
+        const qsizetype i = place.value(byPayee ? k.payeeKey : k.categoryKey, -1);
+        if (i < 0) continue;
+        Row& row = rows[i];
+        row.total += deposits ? k.entry->deposit : k.entry->withdrawal;
+        row.name = byPayee ? k.entry->payee : k.entry->category;
+        wa = std::max(wa, Amount(row.total).size());
     }
+    for (const Row& r : rows) wn = std::max(wn, TrimSpaces(r.name).size());
     const bool english = LanguageIsEnglish();
     const QString head = byPayee ? (english ? QStringLiteral("Payee") : Phrase(QStringLiteral("PtoPl_G.payee")))
                                  : (english ? QStringLiteral("Category") : Phrase(QStringLiteral("C.Category")));
@@ -118,7 +132,7 @@ QString TotalsSection(const ReportChoices& c, const QList<ReportEntry>& entries,
     return text;
 }
 
-QString Totals(const ReportChoices& c, const QList<ReportEntry>& entries, bool byPayee) {
+QString Totals(const ReportChoices& c, const QList<Counted>& counted, bool byPayee) {
     const bool english = LanguageIsEnglish();
     QString title;
     if (byPayee)
@@ -128,8 +142,8 @@ QString Totals(const ReportChoices& c, const QList<ReportEntry>& entries, bool b
     const QString spending = english ? QStringLiteral("SPENDING - REPORT") : Phrase(QStringLiteral("S.SR"));
     const QString earning = english ? QStringLiteral("EARNING - REPORT") : Phrase(QStringLiteral("DtoE.er"));
     return title + kEnd + Dashes(byPayee ? 36 : 39) + kEnd + kEnd + spending + kEnd + Dashes(18) + kEnd + kEnd +
-           TotalsSection(c, entries, byPayee, false) + kEnd + kEnd + earning + kEnd + Dashes(17) + kEnd + kEnd +
-           TotalsSection(c, entries, byPayee, true);
+           TotalsSection(c, counted, byPayee, false) + kEnd + kEnd + earning + kEnd + Dashes(17) + kEnd + kEnd +
+           TotalsSection(c, counted, byPayee, true);
 }
 
 // "?1, ?2, ..." for `count` names from `first` on.
@@ -159,13 +173,14 @@ struct RecallTableGuard {
 }  // namespace
 
 QString ReportText(const ReportChoices& choices, const QList<ReportEntry>& entries) {
+    const QList<Counted> counted = CountingEntries(choices, entries);
     switch (choices.kind) {
         case ReportKind::IncomeAndSpending:
-            return IncomeAndSpending(choices, entries);
+            return IncomeAndSpending(choices, counted);
         case ReportKind::SpendingByPayee:
-            return Totals(choices, entries, true);
+            return Totals(choices, counted, true);
         case ReportKind::SpendingByCategory:
-            return Totals(choices, entries, false);
+            return Totals(choices, counted, false);
     }
     return QString();
 }
@@ -191,7 +206,7 @@ QString CalculateReport(const ReportChoices& c) {
                 .arg(someAccounts ? QStringLiteral(" WHERE AccountID IN (%1)").arg(Placeholders(1, c.accounts.size()))
                                   : QString()),
             someAccounts ? Bound(c.accounts) : QVariantList(), [&db](const QVariantList& r) {
-                db.Execute(QStringLiteral("INSERT INTO AccountingTemp2 (AccountID, Date, CheckID, Payee, Description,"
+                db.ExecuteKept(QStringLiteral("INSERT INTO AccountingTemp2 (AccountID, Date, CheckID, Payee, Description,"
                                           " Deposit, Withdrawal, Category, Cleared)"
                                           " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"),
                            r);

@@ -890,6 +890,15 @@ qint64 CopyRows(Database& from, const QString& select, Database& to, const QStri
     return copied;
 }
 
+int Database::ExecuteKept(const QString& sql, const QVariantList& params) {
+    Connection& c = Impl(*this).Conn();
+    Stmt st(c, sql);
+    st.Bind(params);
+    while (st.Step(QStringLiteral("Statement failed"))) {
+    }
+    return sqlite3_changes(c.db);
+}
+
 QVariant Database::SelectValue(const QString& sql, const QVariantList& params) {
     Connection& c = Impl(*this).Conn();
     Stmt st(c, sql);

@@ -52,6 +52,10 @@ public:
     // (bound as ?1, ?2, ...). Returns the rows changed by the last statement.
     int Execute(const QString& sql, const QVariantList& params = {});
 
+    // One statement run many times over (a copy of many rows): prepared once
+    // on the connection and kept for the next run. Returns the rows changed.
+    int ExecuteKept(const QString& sql, const QVariantList& params = {});
+
     // The first column of the first row of a query, or Null when it gives none.
     QVariant SelectValue(const QString& sql, const QVariantList& params = {});
 
