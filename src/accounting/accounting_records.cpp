@@ -220,13 +220,15 @@ std::optional<FoundEntry> FindEntry(Database& db, const QStringList& chosen, boo
             where = QStringLiteral(" AND ?6 IS NOT NULL");
             break;
     }
-    // The texts narrow the rows exactly (letter case counts); the date and
-    // the amounts are held against the cells as the register shows them.
+    // The texts narrow the rows exactly (letter case counts; the payee's
+    // index finds its rows first); the date and the amounts are held
+    // against the cells as the register shows them.
     std::optional<FoundEntry> found;
     const QString date = TrimSpaces(chosen.at(1));
     db.ForEachRow(
         QStringLiteral("SELECT rowid, AccountID, Date, Deposit, Withdrawal FROM Accounting"
-                       " WHERE CheckID = ?1 COLLATE BINARY AND Payee = ?2 COLLATE BINARY AND Cleared = ?3 COLLATE BINARY"
+                       " WHERE Payee = ?2 AND CheckID = ?1 COLLATE BINARY AND Payee = ?2 COLLATE BINARY"
+                       " AND Cleared = ?3 COLLATE BINARY"
                        " AND Category = ?4 COLLATE BINARY AND Description = ?5 COLLATE BINARY%1 ORDER BY rowid")
             .arg(where),
         {chosen.at(0), chosen.at(2), chosen.at(3), chosen.at(7), chosen.at(8), TrimSpaces(account)},

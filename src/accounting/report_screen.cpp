@@ -311,7 +311,9 @@ void Form57::ImgCom13_Click() {
     QStringList lines = text.split(QLatin1Char('\n'));
     if (text.endsWith(QLatin1Char('\n'))) lines.removeLast();
     if (lines.isEmpty()) lines << QString();
-    PrintReport(lines);
+    // A listing in columns: printed in the reports' fixed-pitch face, so that
+    // the columns line up whatever the receipt's face.
+    PrintReport(lines, {QStringLiteral("Checkbook Report"), true});
 }
 
 void Form57::ImgCom14_Click() {

@@ -7,6 +7,7 @@
 
 #include "accounting/accounting_fixture.h"
 #include "accounting/report_screen.h"
+#include "db/schema.h"
 #include "platform/printer.h"
 #include "ui/events.h"
 
@@ -214,6 +215,39 @@ TEST_F(ReportTest, NamesAreBoundAndLongListsTakenWhole) {
     EXPECT_TRUE(RecordedMsgBoxes().isEmpty());
 }
 
+TEST_F(ReportTest, EntriesComeByDateAndNamesMatchInAnyLettersWhereverTheShopsFileIs) {
+    for (const bool ownFile : {false, true}) {
+        SCOPED_TRACE(ownFile ? "the shop's entries in a file of their own" : "one file");
+        if (ownFile) {
+            const QString shared = FilePath("books.mdb");
+            CreateDatabaseFile(shared, schema::MainTables(), schema::MainIndexes());
+            DatabasePath = shared;
+        }
+        // One account written in two spellings, and the later entry dated
+        // first.
+        AddEntry({.account = "Bäckerei", .date = "2024-03-10", .withdrawal = 5, .payee = "café", .category = "Food"});
+        AddEntry({.account = "BÄCKEREI", .date = "2024-03-02", .withdrawal = 7, .payee = "Café", .category = "Food"});
+        Form57& r = OpenReports();
+        ASSERT_EQ(Items(r.List1).size(), 1);
+        EXPECT_EQ(Calculate(r, &Form57::ImgUnOpt3_Click),
+                  Shown("INCOME·&·SPENDING·-·REPORT\n---------------------------\n\n"
+                        "Date········Check#·Payee··Amount··Category\n------------------------------------------\n\n"
+                        "3/2/2024·········Café····-7.00···Food··\n"
+                        "3/10/2024·········café····-5.00···Food··\n"));
+        // The total's name as the entry of the latest date writes it.
+        EXPECT_EQ(Calculate(r, &Form57::ImgUnOpt2_Click),
+                  Shown("SPENDING·&·EARNING·BY·PAYEE·-·REPORT\n------------------------------------\n\n"
+                        "SPENDING·-·REPORT\n------------------\n\nPayee····Total\n--------------\n"
+                        "café····-12.00\n\n\n"
+                        "EARNING·-·REPORT\n-----------------\n\nPayee···Total\n-------------\n"));
+        EXPECT_TRUE(RecordedMsgBoxes().isEmpty());
+        auto local = OpenDatabase(QString::fromLatin1(LocalDatabaseFile));
+        EXPECT_EQ(local.db().SelectValue("SELECT count(*) FROM sqlite_master WHERE name = 'AccountingTemp2'").toInt(),
+                  0);
+        r.Unload();
+    }
+}
+
 TEST_F(ReportTest, TheChecksAndAFailedCalculationSaySo) {
     AddExample();
     Form57& r = OpenReports();
@@ -320,27 +354,40 @@ TEST_F(ReportTest, PrintPutsTheReportOnTheReportsPrinterLineByLine) {
     {
         auto t = OpenSetup6();
         t->Edit();
-        t->SetValue("ReceiptFontName", "Courier New");
+        t->SetValue("ReceiptFontName", "Arial");
+        t->SetValue("ReceiptFontSize", "9");
         t->Update();
     }
     RecordPrinting(true);
     Form57& r = OpenReports();
+    // An empty report is one empty line: nothing on paper.
     r.ImgCom13_Click();
-    EXPECT_TRUE(PrintedTexts().join("").isEmpty()) << "an empty report puts nothing on paper";
+    EXPECT_TRUE(PrintedTexts().isEmpty());
+    EXPECT_TRUE(RecordedMsgBoxes().isEmpty());
+
     RecordPrinting(true);
     Calculate(r, &Form57::ImgUnOpt2_Click);
     r.ImgCom13_Click();
-    const QStringList printed = PrintedTexts();
+    // Each line of the report on a line of its own, the empty ones included:
+    // the n-th line n line heights below the first.
     QStringList lines = Shown(kByPayee).split('\n');
     lines.removeLast();
-    QStringList nonEmpty;
-    for (const QString& l : lines)
-        if (!l.isEmpty()) nonEmpty << l;
-    QStringList printedNonEmpty;
-    for (const QString& l : printed)
-        if (!l.isEmpty()) printedNonEmpty << l;
-    EXPECT_EQ(printedNonEmpty, nonEmpty);
-    for (const PrintedText& t : PrintRecording().texts) EXPECT_EQ(t.fontName, QStringLiteral("Courier New")) << "the receipt font";
+    const QList<PrintedText> printed = PrintRecording().texts;
+    ASSERT_GE(printed.size(), 2);
+    const double lineHeight = printed.at(1).pos.y() - printed.at(0).pos.y();
+    ASSERT_GT(lineHeight, 0);
+    qsizetype next = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines.at(i).isEmpty()) continue;
+        ASSERT_LT(next, printed.size());
+        const PrintedText& t = printed.at(next++);
+        EXPECT_EQ(t.text, lines.at(i));
+        EXPECT_NEAR(t.pos.y() - printed.at(0).pos.y(), i * lineHeight, 0.01) << lines.at(i).toStdString();
+        // Columns: the fixed-pitch face of the reports, at the receipt's size.
+        EXPECT_EQ(t.fontName, QStringLiteral("Courier"));
+        EXPECT_EQ(t.fontSize, 9);
+    }
+    EXPECT_EQ(next, printed.size());
     EXPECT_EQ(PrintRecording().documentNumber, 1) << "the document ended";
     EXPECT_FALSE(r.Text2->toPlainText().isEmpty()) << "the report stays to be printed again";
     RecordPrinting(false);
