@@ -123,14 +123,23 @@ QString IncomeAndSpending(const ReportChoices& c, const QList<Counted>& counted)
         if (n > 0) text.resize(text.size() + n, QLatin1Char(' '));
     };
     const QString zero = Amount(0);
-    QHash<QDate, QString> dates;  // a long history has many entries a day
+    // Each date's text once (a long history has many entries a day); the
+    // dates take the width of the longest, so that "12/1/2026" and
+    // "12/17/2026" start the next column in one place.
+    QHash<QDate, QString> dates;
+    qsizetype wd = 0;
+    for (const Taken& t : taken) {
+        if (!t.inRange || dates.contains(t.entry->date)) continue;
+        const QString date = DateText(t.entry->date);
+        wd = std::max(wd, date.size());
+        dates.insert(t.entry->date, date);
+    }
     for (const Taken& t : taken) {
         if (!t.inRange) continue;
         const ReportEntry& e = *t.entry;
-        auto date = dates.constFind(e.date);
-        if (date == dates.constEnd()) date = dates.insert(e.date, DateText(e.date));
-        text += *date;
-        blanks(2);
+        const QString& date = *dates.constFind(e.date);
+        text += date;
+        blanks(wd - date.size() + 2);
         // The empty marker, as the register stores it, shows as no number.
         if (e.checkId == QLatin1String("none")) {
             blanks(wc);

@@ -190,7 +190,12 @@ void Form57::BuildButtons() {
 
 void Form57::Form_Load() {
     CenterForm(*this);
-    if (!LanguageIsEnglish()) TranslateCaptions();
+    if (!LanguageIsEnglish()) {
+        TranslateCaptions();
+    } else {
+        // The report kinds' English captions are wider than their labels.
+        for (ClickLabel* l : {Label2.get(), Label3.get(), Label4.get()}) FitCaption(l);
+    }
     MonthView1->setSelectedDate(Now().date());
     MonthView2->setSelectedDate(Now().date());
     PutToday();

@@ -58,6 +58,10 @@ TEST_F(AccountingTest, SubmitChecksTheEntryAndStoresItsRows) {
         {"no number: inf", Withdrawal, {.payee = "Baker", .amount = "inf"}, "Checking", false, {kAmountMessage}, {}},
         {"no number: too large for one", Withdrawal, {.payee = "Baker", .amount = "1e999"}, "Checking", false,
          {kAmountMessage}, {}},
+        {"beyond what a shop can mean: every cent would not hold", Withdrawal,
+         {.payee = "Baker", .amount = "99999999999999999999"}, "Checking", false, {kAmountMessage}, {}},
+        {"a million millions", Withdrawal, {.payee = "Baker", .amount = "1,000,000,000,000"}, "Checking", false,
+         {kAmountMessage}, {}},
         {"cents and a huge amount", Withdrawal, {.payee = "Baker", .amount = "98765432109.99"}, "Checking", false, {},
          {"Checking|2026-03-14|none|Baker|none|0|98765432109.99|none|none"}},
     };

@@ -146,6 +146,14 @@ TEST_F(ReportTest, EdgesOfTheLayouts) {
          "INCOME·&·SPENDING·-·REPORT\n---------------------------\n\n"
          "Date········Check#·PayeeAmount··Category\n----------------------------------------\n\n"
          "3/5/2024··NONE···P····-1.00···C··\n"},
+        {"dates of two lengths start the next column in one place",
+         {{.account = "A", .date = "2024-03-05", .withdrawal = 1, .payee = "P", .category = "C"},
+          {.account = "A", .date = "2024-03-15", .withdrawal = 1, .payee = "P", .category = "C"}},
+         &Form57::ImgUnOpt3_Click, "3/1/2024", "3/31/2024", 2,
+         "INCOME·&·SPENDING·-·REPORT\n---------------------------\n\n"
+         "Date········Check#·PayeeAmount··Category\n----------------------------------------\n\n"
+         "3/5/2024··········P····-1.00···C··\n"
+         "3/15/2024·········P····-1.00···C··\n"},
         {"an entry with both amounts", {{.account = "A", .date = "2024-03-05", .deposit = 3, .withdrawal = 1, .payee = "P",
                                           .category = "C"}},
          &Form57::ImgUnOpt3_Click, "3/1/2024", "3/31/2024", 2,
@@ -232,7 +240,7 @@ TEST_F(ReportTest, EntriesComeByDateAndNamesMatchInAnyLettersWhereverTheShopsFil
         EXPECT_EQ(Calculate(r, &Form57::ImgUnOpt3_Click),
                   Shown("INCOME·&·SPENDING·-·REPORT\n---------------------------\n\n"
                         "Date········Check#·Payee··Amount··Category\n------------------------------------------\n\n"
-                        "3/2/2024·········Café····-7.00···Food··\n"
+                        "3/2/2024··········Café····-7.00···Food··\n"
                         "3/10/2024·········café····-5.00···Food··\n"));
         // The total's name as the entry of the latest date writes it.
         EXPECT_EQ(Calculate(r, &Form57::ImgUnOpt2_Click),
