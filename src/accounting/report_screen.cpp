@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include "accounting/accounting_records.h"
+#include "language/caption_phrases.h"
 #include "platform/clock.h"
 #include "platform/text.h"
 #include "reports/report_dates.h"
@@ -334,33 +335,24 @@ void Form57::ImgCom15_Click() {
 }
 
 void Form57::TranslateCaptions() {
-    const struct {
-        Ctl<ClickLabel>* label;
-        const char* key;
-        const char* ending;
-    } labels[] = {
-        {&Label2, "I.IAS", ""},         {&Label3, "S.SBC", ""},       {&Label4, "S.SBP", ""},
-        {&Label5, "FtoH.From", ":"},    {&Label1, "TitoT.To", ":"},   {&Label22, "C.CalculateReport", ""},
-        {&Label21, "PmtoR.Print", ""},  {&Label20, "C.ClearAll", ""}, {&Label17, "KtoN.MainMenu", ""},
-    };
-    for (const auto& l : labels) (*l.label)->setText(Phrase(QLatin1String(l.key)) + QLatin1String(l.ending));
-    const struct {
-        Ctl<QGroupBox>* frame;
-        const char* key;
-    } frames[] = {{&Frame2, "AtoB.Accounts"}, {&Frame3, "PmtoR.RDR"}, {&Frame4, "C.Categories"}, {&Frame5, "PtoPl_G.Payees"}};
-    for (const auto& f : frames) (*f.frame)->setTitle(Phrase(QLatin1String(f.key)));
-    const struct {
-        Ctl<QPushButton>* button;
-        const char* key;
-    } buttons[] = {
-        {&Command1, "AtoB.Add"},    {&Command2, "C.Calendar"}, {&Command3, "AtoB.Add"},   {&Command4, "AtoB.Add"},
-        {&Command5, "AtoB.AddAll"}, {&Command6, "C.Calendar"}, {&Command7, "AtoB.AddAll"}, {&Command8, "AtoB.AddAll"},
-        {&Command9, "C.Clear"},     {&Command10, "C.Clear"},   {&Command11, "C.Clear"},
-    };
-    for (const auto& b : buttons) (*b.button)->setText(Phrase(QLatin1String(b.key)));
-    for (const auto& l : labels) FitCaption(*l.label);
-    for (const auto& f : frames) FitFrameCaption(*f.frame, ASF);
-    for (const auto& b : buttons) FitButtonCaption(*b.button, ASF);
+    SetCaptionPhrases({
+        {Label2, "I.IAS"},           {Label3, "S.SBC"},       {Label4, "S.SBP"},
+        {Label5, "FtoH.From", ":"},  {Label1, "TitoT.To", ":"}, {Label22, "C.CalculateReport"},
+        {Label21, "PmtoR.Print"},    {Label20, "C.ClearAll"}, {Label17, "KtoN.MainMenu"},
+        {Frame2, "AtoB.Accounts"},   {Frame3, "PmtoR.RDR"},   {Frame4, "C.Categories"},
+        {Frame5, "PtoPl_G.Payees"},  {Command1, "AtoB.Add"},  {Command2, "C.Calendar"},
+        {Command3, "AtoB.Add"},      {Command4, "AtoB.Add"},  {Command5, "AtoB.AddAll"},
+        {Command6, "C.Calendar"},    {Command7, "AtoB.AddAll"}, {Command8, "AtoB.AddAll"},
+        {Command9, "C.Clear"},       {Command10, "C.Clear"},  {Command11, "C.Clear"},
+    });
+    for (ClickLabel* l : {Label2.get(), Label3.get(), Label4.get(), Label5.get(), Label1.get(), Label22.get(),
+                          Label21.get(), Label20.get(), Label17.get()})
+        FitCaption(l);
+    for (QGroupBox* f : {Frame2.get(), Frame3.get(), Frame4.get(), Frame5.get()}) FitFrameCaption(f, ASF);
+    for (QPushButton* b : {Command1.get(), Command2.get(), Command3.get(), Command4.get(), Command5.get(),
+                           Command6.get(), Command7.get(), Command8.get(), Command9.get(), Command10.get(),
+                           Command11.get()})
+        FitButtonCaption(b, ASF);
 }
 
 }  // namespace qv

@@ -1,7 +1,9 @@
 // The checkbook's report screen: its lists and dates, the three reports as
 // fixed-column text, and their printing.
 
+#include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -346,6 +348,47 @@ TEST_F(ReportTest, TheListsAndTheirButtons) {
     EXPECT_EQ(r.Kind(), ReportKind::SpendingByPayee);
     r.ImgCom15_Click();
     EXPECT_FALSE(r.IsLoaded());
+}
+
+TEST_F(ReportTest, AnotherLanguageChangesTheWordsButNotTheColumns) {
+    LanguageName = "Deutsch";
+    const QList<std::pair<const char*, const char*>> phrases = {
+        {"I.IAS", "Einnahmen und Ausgaben"}, {"S.SBC", "Nach Kategorie"},   {"S.SBP", "Nach Empfänger"},
+        {"FtoH.From", "Von"},               {"TitoT.To", "Bis"},          {"C.CalculateReport", "Berechnen"},
+        {"PmtoR.Print", "Drucken"},         {"C.ClearAll", "Leeren"},     {"KtoN.MainMenu", "Hauptmenü"},
+        {"AtoB.Accounts", "Konten"},        {"PmtoR.RDR", "Zeitraum"},    {"C.Categories", "Kategorien"},
+        {"PtoPl_G.Payees", "Empfänger"},     {"AtoB.Add", "Dazu"},         {"AtoB.AddAll", "Alle"},
+        {"C.Clear", "Weg"},                 {"C.Calendar", "Kalender"},   {"C.ChooseAccount", "Konto wählen"},
+        {"C.ChooseCategory", "Kategorie wählen"}, {"C.ChoosePayee", "Empfänger wählen"},
+        {"PmtoR.Report", "BERICHT"},        {"S.sebp", "NACH EMPFÄNGER"}, {"S.SR", "AUSGABEN"},
+        {"DtoE.er", "EINNAHMEN"},           {"PtoPl_G.payee", "Empf"},    {"TitoT.total", "Summe"}};
+    for (const auto& [key, phrase] : phrases) PhraseTable.insert(key, QString::fromUtf8(phrase));
+    AddEntry({.account = "A", .date = "2024-03-05", .withdrawal = 2, .payee = "Wirt", .category = "C"});
+    Form57& r = OpenReports();
+    const QList<std::pair<QWidget*, QString>> captions = {
+        {r.Label2, "Einnahmen und Ausgaben"}, {r.Label5, "Von:"},       {r.Label1, "Bis:"},
+        {r.Label22, "Berechnen"},           {r.Label17, "Hauptmenü"}, {r.Frame2, "Konten"},
+        {r.Command5, "Alle"},               {r.Command9, "Weg"},      {r.Combo1, "Konto wählen"},
+        {r.Combo3, "Empfänger wählen"}};
+    for (const auto& [control, text] : captions) {
+        QString shown;
+        if (auto* label = qobject_cast<QLabel*>(control)) shown = label->text();
+        if (auto* frame = qobject_cast<QGroupBox*>(control)) shown = frame->title();
+        if (auto* button = qobject_cast<QPushButton*>(control)) shown = button->text();
+        if (auto* box = qobject_cast<QComboBox*>(control)) shown = box->currentText();
+        EXPECT_EQ(shown, text) << qPrintable(control->objectName());
+    }
+    // The placeholder of the language is no name either.
+    r.Combo3->setEditText("Empfänger wählen");
+    r.Add_Click(2);
+    EXPECT_EQ(Items(r.List3), QStringList({"Wirt"}));
+    EXPECT_EQ(Calculate(r, &Form57::ImgUnOpt2_Click),
+              Shown("NACH·EMPFÄNGER\n------------------------------------\n\n"
+                    "AUSGABEN\n------------------\n\nEmpf···Summe\n-------------\nWirt····-2.00\n\n\n"
+                    "EINNAHMEN\n-----------------\n\nEmpf···Summe\n-------------\n"));
+    EXPECT_EQ(Calculate(r, &Form57::ImgUnOpt3_Click).section('\n', 0, 3),
+              Shown("Einnahmen·und·Ausgaben·-·BERICHT\n---------------------------\n\n"
+                    "Date········Check#·Payee··Amount··Category"));
 }
 
 TEST_F(ReportTest, ReportsIsReachedFromTheRegister) {
