@@ -114,19 +114,21 @@ int FillRegisterTable(const QString& account) {
     InOneTransaction(db, [&] {
         db.Execute(QStringLiteral("DELETE FROM AccountingTemp"));
         double balance = 0;
-        shared.db().ForEachRow(
+        rows = int(CopyRows(
+            shared.db(),
             QStringLiteral("SELECT Date, CheckID, Payee, Description, Deposit, Withdrawal, Category, Cleared"
                            " FROM Accounting WHERE AccountID = ?1 ORDER BY Date, Withdrawal, rowid"),
-            {TrimSpaces(account)}, [&](const QVariantList& r) {
+            db,
+            QStringLiteral("INSERT INTO AccountingTemp (Date, Checkid, Payee, Description, Deposit, withdrawal, balance,"
+                           " Category, cleared) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"),
+            [&balance](QVariantList& r) {
                 // An entry without an amount counts as 0.
                 balance += Amount(r.at(4)).toDouble() - Amount(r.at(5)).toDouble();
-                db.ExecuteKept(QStringLiteral("INSERT INTO AccountingTemp (Date, Checkid, Payee, Description, Deposit,"
-                                          " withdrawal, balance, Category, cleared)"
-                                          " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"),
-                           {r.at(0), Blanked(r.at(1)), Blanked(r.at(2)), Blanked(r.at(3)), BlankedAmount(r.at(4)),
-                            BlankedAmount(r.at(5)), balance, Blanked(r.at(6)), Blanked(r.at(7))});
-                ++rows;
-            });
+                r = {r.at(0),          Blanked(r.at(1)),        Blanked(r.at(2)), Blanked(r.at(3)),
+                     BlankedAmount(r.at(4)), BlankedAmount(r.at(5)), balance,          Blanked(r.at(6)),
+                     Blanked(r.at(7))};
+            },
+            {TrimSpaces(account)}));
     });
     return rows;
 }
@@ -159,18 +161,16 @@ std::optional<RecalledEntry> RecallPayee(EntryKind kind, const QString& payee, c
     InOneTransaction(db, [&] {
         // Made afresh: one left behind by a recall that never ended fails here.
         db.Execute(schema::CreateTableSql(RecallTableLayout()));
-        shared.db().ForEachRow(
-            QStringLiteral("SELECT AccountID, Date, CheckID, Payee, Description, Deposit, Withdrawal, Category,"
-                           " Cleared FROM Accounting WHERE AccountID = ?2 AND AccountID = ?2 COLLATE BINARY AND %1%2"
-                           " ORDER BY Date, Withdrawal, rowid")
-                .arg(KeyMatchSql(QStringLiteral("Accounting"), QStringLiteral("Payee"), QStringLiteral("?1")),
-                     condition),
-            {payee, account}, [&db](const QVariantList& r) {
-                db.ExecuteKept(QStringLiteral("INSERT INTO AccountingTemp2 (AccountID, Date, CheckID, Payee, Description,"
-                                          " Deposit, Withdrawal, Category, Cleared)"
-                                          " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"),
-                           r);
-            });
+        CopyRows(shared.db(),
+                 QStringLiteral("SELECT AccountID, Date, CheckID, Payee, Description, Deposit, Withdrawal, Category,"
+                                " Cleared FROM Accounting WHERE AccountID = ?2 AND AccountID = ?2 COLLATE BINARY AND %1%2"
+                                " ORDER BY Date, Withdrawal, rowid")
+                     .arg(KeyMatchSql(QStringLiteral("Accounting"), QStringLiteral("Payee"), QStringLiteral("?1")),
+                          condition),
+                 db,
+                 QStringLiteral("INSERT INTO AccountingTemp2 (AccountID, Date, CheckID, Payee, Description, Deposit,"
+                                " Withdrawal, Category, Cleared) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"),
+                 {}, {payee, account});
         // The latest entry: the last row copied (for one date, the largest withdrawal).
         const QList<QVariantList> last = db.SelectRows(QStringLiteral(
             "SELECT Category, Deposit, Withdrawal FROM AccountingTemp2 ORDER BY rowid DESC LIMIT 1"));

@@ -307,9 +307,8 @@ QString CalculateReport(const ReportChoices& c) {
             db.Execute(insert + chosen, bound);
             return;
         }
-        shared.db().ForEachRow(chosen, bound, [&](const QVariantList& r) {
-            db.ExecuteKept(insert + QStringLiteral("VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"), r);
-        });
+        CopyRows(shared.db(), chosen, db, insert + QStringLiteral("VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"), {},
+                 bound);
     });
     QList<ReportEntry> entries;
     entries.reserve(db.SelectValue(QStringLiteral("SELECT count(*) FROM AccountingTemp2")).toInt());

@@ -866,8 +866,9 @@ void Database::ForEachRow(const QString& sql, const QVariantList& params,
 }
 
 qint64 CopyRows(Database& from, const QString& select, Database& to, const QString& insert,
-                const std::function<void(QVariantList& row)>& change) {
+                const std::function<void(QVariantList& row)>& change, const QVariantList& selectParams) {
     Stmt read(Impl(from).Conn(), select);
+    read.Bind(selectParams);
     Stmt write(Impl(to).Conn(), insert);
     const int n = sqlite3_column_count(read.get());
     QVariantList row;
@@ -888,15 +889,6 @@ qint64 CopyRows(Database& from, const QString& select, Database& to, const QStri
         ++copied;
     }
     return copied;
-}
-
-int Database::ExecuteKept(const QString& sql, const QVariantList& params) {
-    Connection& c = Impl(*this).Conn();
-    Stmt st(c, sql);
-    st.Bind(params);
-    while (st.Step(QStringLiteral("Statement failed"))) {
-    }
-    return sqlite3_changes(c.db);
 }
 
 QVariant Database::SelectValue(const QString& sql, const QVariantList& params) {

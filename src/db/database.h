@@ -52,10 +52,6 @@ public:
     // (bound as ?1, ?2, ...). Returns the rows changed by the last statement.
     int Execute(const QString& sql, const QVariantList& params = {});
 
-    // One statement run many times over (a copy of many rows): prepared once
-    // on the connection and kept for the next run. Returns the rows changed.
-    int ExecuteKept(const QString& sql, const QVariantList& params = {});
-
     // The first column of the first row of a query, or Null when it gives none.
     QVariant SelectValue(const QString& sql, const QVariantList& params = {});
 
@@ -187,13 +183,14 @@ DbHandle OpenDatabase(const QString& path);
 // at all, readable by its owner only.
 void CreateDatabaseFile(const QString& path, const QList<schema::Table>& tables, const QStringList& indexes);
 
-// Copies the rows of `select` (a query on `from`) into another file: `insert`
-// (a statement on `to` with ?1, ?2, ... for the row's columns) runs once for
-// each row, the values bound as they are stored. `change`, when given, may
-// alter a row's values before they are written. Both statements are made
-// once; the work runs in the callers' transactions. Returns the rows copied.
+// Copies the rows of `select` (a query on `from`, outside values bound from
+// `selectParams` as ?1, ?2, ...) into another file: `insert` (a statement on
+// `to` with ?1, ?2, ... for the row's columns) runs once for each row, the
+// values bound as they are stored. `change`, when given, may alter a row's
+// values before they are written. Both statements are made once; the work
+// runs in the callers' transactions. Returns the rows copied.
 qint64 CopyRows(Database& from, const QString& select, Database& to, const QString& insert,
-                const std::function<void(QVariantList& row)>& change = {});
+                const std::function<void(QVariantList& row)>& change = {}, const QVariantList& selectParams = {});
 
 // Writes a consistent copy of a database file to `target` (replacing a file
 // of that name), even while other registers write to it.

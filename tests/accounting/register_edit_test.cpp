@@ -101,6 +101,25 @@ TEST_F(EditTest, EditTakesTheRowBackIntoTheBoxes) {
     }
 }
 
+TEST_F(EditTest, EditAgainThroughItsCaptionTakesTheRowNowChosen) {
+    AddEntry({.account = "Checking", .withdrawal = 5, .payee = "Baker"});
+    AddEntry({.account = "Checking", .deposit = 7, .payee = "Employer"});
+    Form33& f = OpenOnRow("Checking", 1);
+    f.ImgCom3_Click();
+    ASSERT_EQ(f.Combo2->currentText(), "Baker");
+    // Edit is locked; its caption still answers.
+    EXPECT_FALSE(f.ImgCom3->isEnabled());
+    f.DataGrid1->setCurrentIndex(f.DataGrid1->model()->index(0, 0));
+    QTest::mouseClick(f.Label17.get(), Qt::LeftButton);
+    EXPECT_EQ(Boxes(f), "D|||Employer|7.00|none|3/2/2026|none|none|");
+    EXPECT_TRUE(f.EditingEntry);
+    EXPECT_TRUE(Locked(f));
+    f.Text4->setText("8");
+    f.ImgCom4_Click();
+    EXPECT_EQ(StoredEntries(), QStringList({"Checking|2026-03-02|none|Baker|none|0|5|none|none",
+                                            "Checking|2026-03-02|none|Employer|none|8|0|none|none"}));
+}
+
 TEST_F(EditTest, EditAndDeleteWithoutAChosenRowSaySoAndChangeNothing) {
     AddEntry({.account = "Checking", .withdrawal = 20});
     Form33& f = Open();

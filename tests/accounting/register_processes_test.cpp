@@ -1,5 +1,5 @@
 // Registers recording transfers into one shared file at the same time, and a
-// register killed while it records them.
+// register killed while it records, edits or deletes them.
 
 #include <QDir>
 #include <QProcess>
@@ -76,6 +76,32 @@ TEST_F(RegisterProcessesTest, ARegisterKilledWhileRecordingLeavesNoHalfTransfer)
     again.start(HELPER_transfer_submitter, {folder, Shared(), QStringLiteral("1"), QStringLiteral("after")});
     ASSERT_TRUE(again.waitForFinished(60000));
     EXPECT_EQ(again.exitCode(), 0) << again.readAllStandardError().constData();
+}
+
+TEST_F(RegisterProcessesTest, ARegisterKilledWhileEditingOrDeletingTransfersLeavesNoHalfTransfer) {
+    for (const QString mode : {QStringLiteral("edit"), QStringLiteral("delete")}) {
+        SCOPED_TRACE(mode.toStdString());
+        {
+            auto t = OpenAccounting();
+            t.db().Execute("DELETE FROM Accounting");
+        }
+        for (int n = 1; n <= 60; ++n) {
+            const QString payee = QStringLiteral("P %1").arg(n);
+            AddEntry({.account = "Checking", .withdrawal = double(n), .payee = payee});
+            AddEntry({.account = "Savings", .deposit = double(n), .payee = payee});
+        }
+        const QString folder = RegisterFolder(QStringLiteral("reviser-") + mode);
+        for (int run = 0; run < 4; ++run) {
+            SCOPED_TRACE(run);
+            ASSERT_TRUE(RunKilledAtARandomMoment(HELPER_transfer_reviser, {folder, Shared(), mode}));
+            WholeTransfers();
+        }
+        auto t = OpenAccounting();
+        if (mode == QLatin1String("edit"))
+            EXPECT_GT(t.db().SelectValue("SELECT count(*) FROM Accounting WHERE Withdrawal > 1000").toInt(), 0);
+        else
+            EXPECT_LT(WholeTransfers(), 60) << "the register deleted before it was killed";
+    }
 }
 
 }  // namespace

@@ -394,10 +394,17 @@ TEST_F(ReportTest, AnotherLanguageChangesTheWordsButNotTheColumns) {
 TEST_F(ReportTest, ReportsIsReachedFromTheRegister) {
     AddExample();
     Form33& f = Open();
+    ChooseAccount(f, "Checking");
     f.ImgCom10_Click();
     EXPECT_FALSE(f.IsLoaded());
-    EXPECT_TRUE(screen<Form57>().IsLoaded());
-    EXPECT_EQ(Items(screen<Form57>().List1), QStringList({"Checking"}));
+    Form57& r = screen<Form57>();
+    EXPECT_TRUE(r.IsLoaded());
+    EXPECT_EQ(Items(r.List1), QStringList({"Checking"}));
+    // A report leaves the register's scratch table empty.
+    auto local = OpenDatabase(QString::fromLatin1(LocalDatabaseFile));
+    EXPECT_EQ(local.db().SelectValue("SELECT count(*) FROM AccountingTemp").toInt(), 3);
+    Calculate(r, &Form57::ImgUnOpt3_Click);
+    EXPECT_EQ(local.db().SelectValue("SELECT count(*) FROM AccountingTemp").toInt(), 0);
 }
 
 TEST_F(ReportTest, PrintPutsTheReportOnTheReportsPrinterLineByLine) {

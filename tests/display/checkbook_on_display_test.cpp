@@ -43,6 +43,7 @@ TEST_F(CheckbookOnDisplayTest, TheRowClickedIsTheRowEditedAndSaved) {
     EXPECT_EQ(R().Combo2->currentText(), "Café Müller");
     EXPECT_EQ(R().Text4->text(), "1,234.50");
     EXPECT_FALSE(R().Combo1->isEnabled());
+    EXPECT_TRUE(WaitFor([] { return R().Combo2->hasFocus(); })) << "the payee box takes the keys";
 
     // A new amount typed over the old one, and Enter saves it.
     ASSERT_TRUE(ClickInto(R().Text4));
