@@ -215,12 +215,7 @@ void Form33::WireEvents() {
         OnFocusLeft(box, [this, box] { CompletionBox_LostFocus(box); });
     }
     // The on-screen keyboards type into the box that last had the focus.
-    for (QWidget* box : {static_cast<QWidget*>(Combo1.get()), static_cast<QWidget*>(Combo2.get()),
-                         static_cast<QWidget*>(Combo3.get()), static_cast<QWidget*>(Combo4.get()),
-                         static_cast<QWidget*>(Combo5.get()), static_cast<QWidget*>(Text1.get()),
-                         static_cast<QWidget*>(Text2.get()), static_cast<QWidget*>(Text3.get()),
-                         static_cast<QWidget*>(Text4.get())})
-        OnGotFocus(box, [box] { KeyboardTarget = box; });
+    MakeKeyboardTargets({Combo1, Combo2, Combo3, Combo4, Combo5, Text1, Text2, Text3, Text4});
 }
 
 void Form33::Form_Load() {

@@ -107,7 +107,7 @@ void Form57::BuildGroups() {
         OnClick(*adds[g], [this, g] { Add_Click(g); });
         OnClick(*addAlls[g], [this, g] { AddAll_Click(g); });
         OnClick(*clears[g], [this, g] { Clear_Click(g); });
-        OnGotFocus(box, [box] { KeyboardTarget = box; });
+        MakeKeyboardTargets({box});
     }
 }
 
@@ -131,7 +131,7 @@ void Form57::BuildDates() {
     Command2 = MakeCommand(frame, QStringLiteral("Calendar"), 1920, 960, 855, 255);
     OnClick(Command6, [this] { Command6_Click(); });
     OnClick(Command2, [this] { Command2_Click(); });
-    for (QLineEdit* box : {Text3.get(), Text1.get()}) OnGotFocus(box, [box] { KeyboardTarget = box; });
+    MakeKeyboardTargets({Text3, Text1});
     MonthView1 = MakeMonthView(w, 12240, 840, 2700, 2370);
     MonthView2 = MakeMonthView(w, 12240, 1440, 2700, 2370);
     OnDateClick(MonthView1, [this] { MonthView1_DateClick(); });

@@ -33,13 +33,7 @@ void Form22::ConnectCustomerBoxes() {
     OnChange(Text6, [this] { Text6_Change(); });
     OnFocusLeft(Text4, [this] { Text4_LostFocus(); });
     OnFocusLeft(Text6, [this] { Text6_LostFocus(); });
-    for (QWidget* box : {static_cast<QWidget*>(Text1.get()), static_cast<QWidget*>(Text10.get()),
-                         static_cast<QWidget*>(Text2.get()), static_cast<QWidget*>(Combo1.get()),
-                         static_cast<QWidget*>(Text3.get()), static_cast<QWidget*>(Text4.get()),
-                         static_cast<QWidget*>(Text5.get()), static_cast<QWidget*>(Text6.get()),
-                         static_cast<QWidget*>(Text7.get()), static_cast<QWidget*>(Text8.get()),
-                         static_cast<QWidget*>(Text9.get())})
-        OnGotFocus(box, [box] { KeyboardTarget = box; });
+    MakeKeyboardTargets({Text1, Text10, Text2, Combo1, Text3, Text4, Text5, Text6, Text7, Text8, Text9});
 }
 
 void Form22::Text4_Change() {

@@ -40,7 +40,7 @@ QLineEdit* MakeAmountBox(QWidget* parent, int top) {
     p.setColor(QPalette::Disabled, QPalette::Base, VbColor(0x00C0C0C0));
     box->setPalette(p);
     box->setEnabled(false);
-    OnGotFocus(box, [box] { KeyboardTarget = box; });
+    MakeKeyboardTargets({box});
     return box;
 }
 
@@ -103,7 +103,7 @@ void Form50::BuildControls() {
     p.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
     p.setColor(QPalette::Disabled, QPalette::Base, VbColor(0x00F4ECE5));
     total->setPalette(p);
-    OnGotFocus(total, [total] { KeyboardTarget = total; });
+    MakeKeyboardTargets({total});
     Text4 = total;
 
     Label7 = MakeLabel(w, QStringLiteral("You are $"), 120, 3240, 1215, 315, bold);

@@ -216,13 +216,8 @@ void Form59::ConnectHandlers() {
     OnChange(Text15, [this] { ShowLineLook(); });
     OnFocusLeft(Combo3, [this] { ShowLineLook(); });
 
-    for (QWidget* box :
-         {static_cast<QWidget*>(Combo1.get()), static_cast<QWidget*>(Combo3.get()), static_cast<QWidget*>(Combo4.get()),
-          static_cast<QWidget*>(Combo5.get()), static_cast<QWidget*>(Combo6.get()), static_cast<QWidget*>(Combo7.get()),
-          static_cast<QWidget*>(Text4.get()), static_cast<QWidget*>(Text5.get()), static_cast<QWidget*>(Text6.get()),
-          static_cast<QWidget*>(Text12.get()), static_cast<QWidget*>(Text13.get()), static_cast<QWidget*>(Text14.get()),
-          static_cast<QWidget*>(Text15.get()), static_cast<QWidget*>(Text17.get())})
-        OnGotFocus(box, [box] { KeyboardTarget = box; });
+    MakeKeyboardTargets(
+        {Combo1, Combo3, Combo4, Combo5, Combo6, Combo7, Text4, Text5, Text6, Text12, Text13, Text14, Text15, Text17});
 
     // The rows of one line stay side by side: a list scrolled takes the
     // others with it. Selections stay each list's own.

@@ -307,12 +307,7 @@ void CouponRules::ConnectHandlers() {
     OnDateClick(MonthView1, [this] { MonthView1_DateClick(); });
     OnDateClick(MonthView2, [this] { MonthView2_DateClick(); });
     // The from-time boxes take the on-screen keyboards like the others.
-    for (QWidget* box : {static_cast<QWidget*>(Combo1.get()), static_cast<QWidget*>(Combo2.get()),
-                         static_cast<QWidget*>(Combo3.get()), static_cast<QWidget*>(Text1.get()),
-                         static_cast<QWidget*>(Text6.get()), static_cast<QWidget*>(Text2.get()),
-                         static_cast<QWidget*>(Text7.get()), static_cast<QWidget*>(Text8.get()),
-                         static_cast<QWidget*>(Text9.get())})
-        OnGotFocus(box, [box] { KeyboardTarget = box; });
+    MakeKeyboardTargets({Combo1, Combo2, Combo3, Text1, Text6, Text2, Text7, Text8, Text9});
 }
 
 // ---- load ---------------------------------------------------------------------

@@ -105,16 +105,8 @@ void CustomerScreen::WireCustomerControls() {
     OnChange(Text17, [this] { Text17_Change(); });
 
     // Every box makes itself the on-screen keyboards' target.
-    for (QWidget* box : {static_cast<QWidget*>(Text1.get()), static_cast<QWidget*>(Text2.get()),
-                         static_cast<QWidget*>(Text3.get()), static_cast<QWidget*>(Text4.get()),
-                         static_cast<QWidget*>(Text5.get()), static_cast<QWidget*>(Text6.get()),
-                         static_cast<QWidget*>(Text7.get()), static_cast<QWidget*>(Text8.get()),
-                         static_cast<QWidget*>(Text9.get()), static_cast<QWidget*>(Text10.get()),
-                         static_cast<QWidget*>(Text11.get()), static_cast<QWidget*>(Text12.get()),
-                         static_cast<QWidget*>(Text13.get()), static_cast<QWidget*>(Text14.get()),
-                         static_cast<QWidget*>(Text15.get()), static_cast<QWidget*>(Text16.get()),
-                         static_cast<QWidget*>(Text17.get()), static_cast<QWidget*>(Combo1.get())})
-        OnGotFocus(box, [box] { KeyboardTarget = box; });
+    MakeKeyboardTargets({Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text11, Text12, Text13,
+                         Text14, Text15, Text16, Text17, Combo1});
     for (QPlainTextEdit* box : {Text6.get(), Text10.get(), Text11.get()})
         OnChange(box, [box] { CutComment(box); });
 

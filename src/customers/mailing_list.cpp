@@ -215,9 +215,7 @@ void Form64::ConnectHandlers() {
         OnClick(this->*kChecks[i].on, [this, box] { ImgChk_Click(box); });
         OnClick(this->*kChecks[i].off, [this, box] { ImgUnChk_Click(box); });
     }
-    for (QLineEdit* box : {Text1.get(), Text2.get(), Text3.get(), Text4.get(), Text5.get(), Text6.get(), Text7.get(),
-                           Text8.get(), Text9.get(), Text10.get(), Text11.get()})
-        OnGotFocus(box, [box] { KeyboardTarget = box; });
+    MakeKeyboardTargets({Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text11});
 }
 
 // ---- load ---------------------------------------------------------------------

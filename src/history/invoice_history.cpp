@@ -255,9 +255,7 @@ void Form15::ConnectHandlers() {
     for (int option = 1; option <= 4; ++option)
         OnClick(unselected[option - 1], [this, option] { ImgUnOpt_Click(option); });
     OnKeyPress(Text1, [this](int& k) { Text1_KeyPress(k); });
-    for (QLineEdit* box : {Text1.get(), Text2.get(), Text3.get(), Text4.get(), Text5.get(), Text6.get(), Text7.get(),
-                           Text8.get(), Text9.get(), Text11.get(), Text12.get(), Text13.get()})
-        OnGotFocus(box, [box] { KeyboardTarget = box; });
+    MakeKeyboardTargets({Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text11, Text12, Text13});
     OnGotFocus(DataGrid1, [this] { DataGrid1_GotFocus(); });
 }
 

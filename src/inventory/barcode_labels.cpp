@@ -219,8 +219,7 @@ void Form24::ConnectHandlers() {
     OnChange(Text4, [this] { Text4_Change(); });
     OnChange(Text5, [this] { Text5_Change(); });
     OnChange(Text6, [this] { Text6_Change(); });
-    for (QLineEdit* box : {Text4.get(), Text5.get(), Text6.get(), Text7.get(), Text8.get(), Text9.get(), Text11.get()})
-        OnGotFocus(box, [box] { KeyboardTarget = box; });
+    MakeKeyboardTargets({Text4, Text5, Text6, Text7, Text8, Text9, Text11});
     OnClick(ImgUnOpt8, [this] { ImgUnOpt8_Click(); });
     OnClick(ImgUnOpt9, [this] { ImgUnOpt9_Click(); });
     OnClick(ImgUnChk4, [this] { ImgUnChk4_Click(); });

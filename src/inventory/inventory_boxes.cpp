@@ -14,7 +14,7 @@ QLineEdit* MakeInventoryBox(QWidget* parent, int left, int top, int width) {
     box->setFont(ScreenFont(QStringLiteral("Tahoma"), 9.75, true));
     SetBackColor(box, VbColor(0x00C0C0C0));
     SetForeColor(box, Qt::black);
-    OnGotFocus(box, [box] { KeyboardTarget = box; });
+    MakeKeyboardTargets({box});
     return box;
 }
 

@@ -108,7 +108,7 @@ void Form30::BuildControls() {
     OnClick(ImgUnChk1, [this] { ImgUnChk1_Click(); });
     OnClick(ImgChk1, [this] { ImgChk1_Click(); });
     OnKeyPress(Text2, [this](int& k) { Text2_KeyPress(k); });
-    OnGotFocus(Text2, [this] { KeyboardTarget = Text2; });
+    MakeKeyboardTargets({Text2});
     QObject::connect(List1.get(), &QListWidget::itemClicked, List1.get(), [this] { RunHandler([this] { List1_Click(); }); });
 }
 

@@ -296,7 +296,7 @@ void Form2::ConnectHandlers() {
             if (selects) box->setSelection(0, int(box->text().size()));
         });
     }
-    for (QComboBox* box : {Combo1.get(), Combo2.get()}) OnGotFocus(box, [box] { KeyboardTarget = box; });
+    MakeKeyboardTargets({Combo1, Combo2});
 
     OnClick(ImgChk1, [this] { ImgChk1_Click(); });
     OnClick(ImgUnChk1, [this] { ImgUnChk1_Click(); });

@@ -46,8 +46,7 @@ void Form48::BuildControls() {
     Text1 = MakeBox(w, 120, 1185, 5655, 1215, true);
     Label4 = MakeLabel(w, QStringLiteral("Your translation:"), 120, 2865, 1575, 255, labelFont);
     Text8 = MakeBox(w, 120, 3225, 5655, 1215, false);
-    OnGotFocus(Text2, [this] { KeyboardTarget = Text2.get(); });
-    OnGotFocus(Text8, [this] { KeyboardTarget = Text8.get(); });
+    MakeKeyboardTargets({Text2, Text8});
     QWidget::setTabOrder(Text2, Text1);
     QWidget::setTabOrder(Text1, Text8);
 

@@ -138,9 +138,7 @@ void Form13::ConnectHandlers() {
     OnDateClick(MonthView1, [this] { MonthView1_DateClick(); });
     OnDateClick(MonthView2, [this] { MonthView2_DateClick(); });
     // The cash, charges and checks boxes were never keyboard targets.
-    for (QLineEdit* box : {Text1.get(), Text6.get(), Text2.get(), Text3.get(), Text4.get(), Text5.get(), Text7.get(),
-                           Text8.get()})
-        OnGotFocus(box, [box] { KeyboardTarget = box; });
+    MakeKeyboardTargets({Text1, Text6, Text2, Text3, Text4, Text5, Text7, Text8});
 }
 
 // ---- load ---------------------------------------------------------------------

@@ -109,9 +109,7 @@ void Form25::BuildDays() {
                         [this] { ImgCom6_Click(); });
     MakeCaptionedButton(Frame4, {2640, 810, 1440, 465}, QStringLiteral("Calendar"), ImgCom2, ClkImgCom2, Label19,
                         [this] { ImgCom2_Click(); });
-    for (QWidget* box : {static_cast<QWidget*>(Text2.get()), static_cast<QWidget*>(Text3.get()),
-                         static_cast<QWidget*>(Combo1.get())})
-        OnGotFocus(box, [box] { KeyboardTarget = box; });
+    MakeKeyboardTargets({Text2, Text3, Combo1});
 
     // Over the report, beside their boxes.
     MonthView1 = MakeMonthView(w, kReportLeft, 2640, 3645, 2760);

@@ -115,8 +115,7 @@ void Form28::ConnectHandlers() {
     OnClick(Label9, [this] { Label9_Click(); });
     OnDateClick(MonthView1, [this] { MonthView1_DateClick(); });
     OnDateClick(MonthView2, [this] { MonthView2_DateClick(); });
-    for (QLineEdit* box : {Text1.get(), Text2.get(), Text3.get(), Text5.get(), Text6.get(), Text7.get()})
-        OnGotFocus(box, [box] { KeyboardTarget = box; });
+    MakeKeyboardTargets({Text1, Text2, Text3, Text5, Text6, Text7});
 }
 
 // ---- load ---------------------------------------------------------------------

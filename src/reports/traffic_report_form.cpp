@@ -160,7 +160,7 @@ void Form12::ConnectHandlers() {
     OnClick(ImgUnOpt3, [this] { ImgUnOpt3_Click(); });
     OnDateClick(MonthView1, [this] { MonthView1_DateClick(); });
     OnDateClick(MonthView2, [this] { MonthView2_DateClick(); });
-    for (QLineEdit* box : {Text6.get(), Text1.get()}) OnGotFocus(box, [box] { KeyboardTarget = box; });
+    MakeKeyboardTargets({Text6, Text1});
 }
 
 // ---- load ---------------------------------------------------------------------

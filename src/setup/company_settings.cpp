@@ -72,7 +72,7 @@ void Form9::BuildControls() {
         this->*(row.label) = label;
         QLineEdit* box = MakeSettingsBox(w, QString(), 2880, row.top, 3495);
         this->*(row.box) = box;
-        OnGotFocus(box, [box] { KeyboardTarget = box; });
+        MakeKeyboardTargets({box});
     }
     static constexpr SettingsButton<Form9> kButtons[] = {
         {&Form9::ImgCom2, &Form9::ClkImgCom2, &Form9::Label9, " Submit Changes", 120, &Form9::ImgCom2_Click},

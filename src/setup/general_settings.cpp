@@ -129,8 +129,7 @@ void Form8::ConnectHandlers() {
     ConnectOptionClicks(*this, kOptions, &Form8::ImgUnOpt_Click);
     OnClick(ImgUnChk1, [this] { ImgUnChk1_Click(); });
     OnClick(ImgChk1, [this] { ImgChk1_Click(); });
-    for (QLineEdit* box : {Text2.get(), Text3.get(), Text5.get(), Text6.get(), Text7.get()})
-        OnGotFocus(box, [box] { KeyboardTarget = box; });
+    MakeKeyboardTargets({Text2, Text3, Text5, Text6, Text7});
 }
 
 // ---- load ---------------------------------------------------------------------

@@ -172,9 +172,8 @@ void Form54::BuildButtons() {
 
 void Form54::ConnectHandlers() {
     ConnectOptionClicks(*this, kOptions, &Form54::ImgUnOpt_Click);
-    QLineEdit* boxes[] = {Text1,  Text4,  Text8,  Text9,  Text10, Text11, Text12, Text13,
-                          Text15, Text20, Text21, Text22, Text23, Text24};
-    for (QLineEdit* box : boxes) OnGotFocus(box, [box] { KeyboardTarget = box; });
+    MakeKeyboardTargets(
+        {Text1, Text4, Text8, Text9, Text10, Text11, Text12, Text13, Text15, Text20, Text21, Text22, Text23, Text24});
     QComboBox* combos[] = {Combo1, Combo2, Combo3, Combo4, Combo5, Combo6, Combo7};
     for (QComboBox* box : combos) OnChange(box, [box] { KeyboardTarget = box; });
 }

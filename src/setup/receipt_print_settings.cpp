@@ -84,7 +84,7 @@ void Form60::BuildFontFrame() {
     Text2 = MakeSettingsBox(Frame1, QString(), 1560, 870, 495);
     // The name first in the tab order, the size second.
     QWidget::setTabOrder(Text1, Text2);
-    for (QLineEdit* box : {Text1.get(), Text2.get()}) OnGotFocus(box, [box] { KeyboardTarget = box; });
+    MakeKeyboardTargets({Text1, Text2});
 
     Frame7 = MakeSettingsFrame(Window(), QStringLiteral("Decrease horizontal printing length by (%)"), 4680, 2640,
                                kFrameWidth, 615);

@@ -118,8 +118,7 @@ void Form41::BuildButtons() {
 
 void Form41::ConnectHandlers() {
     ConnectOptionClicks(*this, kOptions, &Form41::ImgUnOpt_Click, &Form41::ImgOpt_Click);
-    QWidget* boxes[] = {Text8, Text9, Combo1, Combo2};
-    for (QWidget* box : boxes) OnGotFocus(box, [box] { KeyboardTarget = box; });
+    MakeKeyboardTargets({Text8, Text9, Combo1, Combo2});
     OnFocusLeft(Combo1, [this] { Combo1_LostFocus(); });
     OnFocusLeft(Combo2, [this] { Combo2_LostFocus(); });
 }

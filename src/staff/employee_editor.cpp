@@ -198,9 +198,7 @@ void Form17::ConnectHandlers() {
     OnFocusLeft(Text4, [this] { Text4_LostFocus(); });
     // The boxes an on-screen keyboard types into. The password, address and
     // comments boxes leave the keyboard on the last of these.
-    for (QLineEdit* box : {Text1.get(), Text2.get(), Text3.get(), Text4.get(), Text6.get(), Text7.get(), Text8.get(),
-                           Text9.get()})
-        OnGotFocus(box, [box] { KeyboardTarget = box; });
+    MakeKeyboardTargets({Text1, Text2, Text3, Text4, Text6, Text7, Text8, Text9});
 
     SetTabOrder({Text1,  Text2,  Text3,  Text17, Text10, Text13, Text14, Text12, Text11, Text15,
                  Text16, Text19, Text6,  Text7,  Text8,  Text9,  Text4,  Text5,  Text18});

@@ -76,8 +76,7 @@ void Form20::BuildBoxes() {
     Text2 = MakeGreyBox(w, kToLeft, kDateWidth);
     Text3 = MakeGreyBox(w, kNumberLeft, kDateWidth);
     Text4 = MakeGreyBox(w, kNameLeft, kDesignWidth - 90 - kNameLeft);
-    for (QLineEdit* box : {Text1.get(), Text2.get(), Text3.get(), Text4.get()})
-        OnGotFocus(box, [box] { KeyboardTarget = box; });
+    MakeKeyboardTargets({Text1, Text2, Text3, Text4});
     OnFocusLeft(Text3, [this] { Text3_LostFocus(); });
 
     Label5 = MakeLabel(w, QString(), kNumberLeft, 5850, kDesignWidth - 90 - kNumberLeft, 315,

@@ -60,7 +60,7 @@ void Form10::BuildControls() {
         Place(box, 2460, top, 2505, 345);
         box->setFont(ScreenFont(kTahoma, 9.75, true));
         MaskWithAsterisks(box);
-        OnGotFocus(box, [box] { KeyboardTarget = box; });
+        MakeKeyboardTargets({box});
         *r.box = box;
         top += 480;
     }

@@ -72,9 +72,7 @@ void TimeClockScreen::BuildBoxes(const BoxLayout& at, const QString& dateCaption
         (*boxes[i])->setAlignment(Qt::AlignCenter);
     }
     // An on-screen keyboard types into the box that last had the focus.
-    for (QLineEdit* box : {Text1.get(), Text2.get(), Text3.get(), Text4.get(), Text5.get(), Text6.get(), Text7.get(),
-                           Text8.get(), Text9.get(), Text10.get()})
-        OnGotFocus(box, [box] { KeyboardTarget = box; });
+    MakeKeyboardTargets({Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10});
     SetTabOrder({Text9, Text1, Text2, Text10, Text3, Text4, Text5, Text6, Text7, Text8});
 }
 

@@ -286,8 +286,7 @@ void Form53::ConnectBoxes() {
     OnChange(Text1, [this] { Text1_Change(); });
     OnChange(Text3, [this] { Text3_Change(); });
     // The on-screen keyboards type into the item, quantity and line boxes only.
-    for (QLineEdit* box : {Text1.get(), Text2.get(), Text7.get()})
-        OnGotFocus(box, [box] { KeyboardTarget = box; });
+    MakeKeyboardTargets({Text1, Text2, Text7});
     // Enter on the floating keyboard enters the item typed into "Item #".
     Form42::SetEnterAction(Text1, [this] {
         if (TrimSpaces(Text1->text()).isEmpty()) return;

@@ -104,7 +104,7 @@ void Form36::BuildControls() {
     QObject::connect(List6.get(), &QListWidget::itemClicked, w, [this] { List6_Click(); });
     QObject::connect(List7.get(), &QListWidget::itemClicked, w, [this] { List7_Click(); });
     // The on-screen keyboards would type into the table and waiter boxes.
-    for (QLineEdit* box : {Text3.get(), Text4.get()}) OnGotFocus(box, [box] { KeyboardTarget = box; });
+    MakeKeyboardTargets({Text3, Text4});
 }
 
 // Every placed line of the order starts unpaid; nothing is to be paid yet.

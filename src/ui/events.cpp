@@ -11,8 +11,9 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
-#include "ui/controls.h"
 #include "db/db_error.h"
+#include "ui/controls.h"
+#include "ui/globals.h"
 #include "ui/msgbox.h"
 #include "ui/screen.h"
 
@@ -186,6 +187,10 @@ void OnKeyPress(QWidget* control, std::function<void(int&)> handler) {
 
 void OnGotFocus(QWidget* control, std::function<void()> handler) {
     EventWatcher::For(control)->gotFocus = std::move(handler);
+}
+
+void MakeKeyboardTargets(std::initializer_list<QWidget*> boxes) {
+    for (QWidget* box : boxes) OnGotFocus(box, [box] { KeyboardTarget = box; });
 }
 
 void OnFocusEntered(QWidget* control, std::function<void()> handler) {

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 
 namespace qv {
 
@@ -29,6 +30,9 @@ void OnKeyPress(QWidget* control, std::function<void(int& keyAscii)> handler);
 // Change: the text changed, by the user or by code.
 void OnChange(QObject* control, std::function<void()> handler);
 void OnGotFocus(QWidget* control, std::function<void()> handler);
+// Each box, on getting the focus, becomes what the on-screen keyboards type
+// into (KeyboardTarget).
+void MakeKeyboardTargets(std::initializer_list<QWidget*> boxes);
 // GotFocus as the user means it: the focus came to the control from another
 // one (a click, the Tab key, code). Its window becoming active again, or a
 // menu, list or message closing, gives the focus back without entering it.
