@@ -307,57 +307,29 @@ bool RewriteCustomer(const QString& number, const CustomerRecord& record) {
 
 std::optional<QString> CompleteCustomerColumn(CompletedColumn column, const QString& typed) {
     static const char* const kNames[] = {"FName", "Lname", "home", "Cell", "work", "city", "State", "Zip", "Country"};
-    const QString name = QLatin1String(kNames[int(column)]);
-    // The values whose key begins with the typed text folded lie from it up
-    // to, not including, it followed by the highest character: a range over
-    // the key's index rather than a pattern, so that no typed character acts
-    // as a wildcard, and every letter compares as the lookups compare it.
-    const QString low = FoldCase(typed);
+    const QString customer = QStringLiteral("Customer"), name = QLatin1String(kNames[int(column)]);
+    // A range over the key's index rather than a pattern, so that no typed
+    // character acts as a wildcard, and every letter compares as the lookups
+    // compare it.
+    const CompletionSource source{customer, {name}, schema::KeySql(customer, name),
+                                  QStringLiteral("qv_key(%1)").arg(schema::Quoted(name)),
+                                  {schema::UnkeyedSql(customer, name)}};
     auto file = OpenDatabase(DatabasePath);
-    const QVariant value = SmallestKeyBetween(file.db(), QStringLiteral("Customer"), name, low,
-                                              low + QString::fromUcs4(U"\U0010FFFF"));
-    if (!value.isValid()) return std::nullopt;
-    return value.toString();
+    return CompleteFromKeys(file.db(), source, typed);
 }
 
 std::optional<QString> CompleteCustomerFullName(const QString& typed) {
-    // The full names whose key begins with the typed text folded, straight
-    // from the full-name index in key order, and the few rows whose first or
-    // last name that index may key wrong (written by another tool), keyed
-    // by the program. The first whose stored full name itself begins with
-    // the typed text in any letter case wins: a name stored with a blank
-    // before it is keyed without the blank but does not continue what was
-    // typed.
-    const QString low = FoldCase(typed), high = low + QString::fromUcs4(U"\U0010FFFF");
-    const QString customer = QStringLiteral("Customer"), key = schema::FullNameKeySql();
-    const QString programKey = QStringLiteral(R"(qv_key("FName") || ' ' || qv_key("Lname"))");
-    // Each kind of unkeyed row through its own partial index (an OR of the
-    // two would read the whole table).
-    const QString sql =
-        QStringLiteral(R"(SELECT * FROM (SELECT "FName", "Lname", rowid FROM Customer)"
-                       " WHERE %1 >= ?1 AND %1 < ?2 ORDER BY %1, rowid LIMIT 20)"
-                       R"( UNION ALL SELECT "FName", "Lname", rowid FROM Customer WHERE %2 AND %4 >= ?1 AND %4 < ?2)"
-                       R"( UNION ALL SELECT "FName", "Lname", rowid FROM Customer WHERE %3 AND %4 >= ?1 AND %4 < ?2)")
-            .arg(key, schema::UnkeyedSql(customer, QStringLiteral("FName")),
-                 schema::UnkeyedSql(customer, QStringLiteral("Lname")), programKey);
+    // Straight from the full-name index in key order, and the few rows whose
+    // first or last name that index may key wrong (written by another tool),
+    // keyed by the program.
+    const QString customer = QStringLiteral("Customer"), first = QStringLiteral("FName"), last = QStringLiteral("Lname");
+    const CompletionSource source{customer,
+                                  {first, last},
+                                  schema::FullNameKeySql(),
+                                  QStringLiteral(R"(qv_key("FName") || ' ' || qv_key("Lname"))"),
+                                  {schema::UnkeyedSql(customer, first), schema::UnkeyedSql(customer, last)}};
     auto file = OpenDatabase(DatabasePath);
-    struct Candidate {
-        QString key, fullName;
-        qint64 rowid;
-    };
-    std::vector<Candidate> candidates;
-    for (const QVariantList& row : file.db().SelectRows(sql, {low, high})) {
-        if (row.at(0).isNull() || row.at(1).isNull()) continue;
-        const QString first = row.at(0).toString(), last = row.at(1).toString();
-        const QString fullName = first + QLatin1Char(' ') + last;
-        if (!FoldCase(fullName).startsWith(low)) continue;
-        candidates.push_back({KeyOf(first) + QLatin1Char(' ') + KeyOf(last), fullName, row.at(2).toLongLong()});
-    }
-    const auto best = std::min_element(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
-        return a.key != b.key ? a.key < b.key : a.rowid < b.rowid;
-    });
-    if (best == candidates.end()) return std::nullopt;
-    return best->fullName;
+    return CompleteFromKeys(file.db(), source, typed);
 }
 
 }  // namespace qv

@@ -123,14 +123,14 @@ bool RewriteCustomer(const QString& number, const CustomerRecord& record);
 
 // The columns a customer screen's boxes complete from.
 enum class CompletedColumn { FName, Lname, home, Cell, work, city, State, Zip, Country };
-// The smallest stored value of the column that begins with `typed` exactly
-// as typed (letter case ignored as the file compares text, so that the
-// typed "sm" finds "Smith"); quotes and wildcard characters stand for
-// themselves. None when no value begins so.
+// The stored value of the column, first in the order of the values' keys,
+// that begins with `typed` exactly as typed, letter for letter in any
+// letter case (the typed "sm" finds "Smith"); blanks before or after count
+// (" Smith" continues " s", not "s"); quotes and wildcard characters stand
+// for themselves. None when no value begins so.
 std::optional<QString> CompleteCustomerColumn(CompletedColumn column, const QString& typed);
-// The same for the full name (FName, one blank, Lname, as stored): the
-// first in the order of the names' keys whose full name begins with the
-// typed text in any letter case.
+// The same for the full name (FName, one blank, Lname, as stored), in the
+// order of the names' keys.
 std::optional<QString> CompleteCustomerFullName(const QString& typed);
 
 }  // namespace qv

@@ -5,6 +5,7 @@
 #include "db/database.h"
 #include "db/schema.h"
 #include "db/table_rebuild.h"
+#include "platform/text.h"
 
 namespace qv {
 namespace {
@@ -98,6 +99,40 @@ QVariant SmallestKeyBetween(Database& db, const QString& table, const QString& c
             " ORDER BY k, r LIMIT 1")
             .arg(c, key, Quoted(table), unkeyed);
     return db.SelectValue(sql, {low, high});
+}
+
+std::optional<QString> CompleteFromKeys(Database& db, const CompletionSource& source, const QString& typed) {
+    const QString low = FoldCase(TrimSpaces(typed)), high = low + QString::fromUcs4(U"\U0010FFFF");
+    const QString folded = FoldCase(typed);
+    QStringList quoted;
+    for (const QString& column : source.columns) quoted << Quoted(column);
+    const QString values = quoted.join(QStringLiteral(", "));
+    // The rows in key order straight from the index, and every row the index
+    // may key wrong by the program's key, in one order. Most rows found
+    // begin with the typed text; those that do not (a value stored with a
+    // blank before it, a letter that folds into two) are passed over, and
+    // the rows are read further while all that were read are passed over.
+    QString sql = QStringLiteral("SELECT * FROM (SELECT * FROM (SELECT %1, %2 AS k, rowid AS r FROM %3"
+                                 " WHERE %2 >= ?1 AND %2 < ?2")
+                      .arg(values, source.keySql, Quoted(source.table));
+    for (const QString& unkeyed : source.unkeyedSql) sql += QStringLiteral(" AND NOT (%1)").arg(unkeyed);
+    sql += QStringLiteral(" ORDER BY %1, rowid LIMIT ?3)").arg(source.keySql);
+    for (const QString& unkeyed : source.unkeyedSql)
+        sql += QStringLiteral(" UNION ALL SELECT %1, %2, rowid FROM %3 WHERE %4 AND %2 >= ?1 AND %2 < ?2")
+                   .arg(values, source.programKeySql, Quoted(source.table), unkeyed);
+    sql += QStringLiteral(") ORDER BY k, r LIMIT ?3");
+    const qsizetype count = source.columns.size();
+    for (qlonglong limit = 8;; limit *= 16) {
+        const QList<QVariantList> rows = db.SelectRows(sql, {low, high, limit});
+        for (const QVariantList& row : rows) {
+            QStringList parts;
+            for (qsizetype i = 0; i < count && !row.at(i).isNull(); ++i) parts << row.at(i).toString();
+            if (parts.size() < count) continue;
+            const QString value = parts.join(QLatin1Char(' '));
+            if (value.size() >= typed.size() && FoldCase(value.left(typed.size())) == folded) return value;
+        }
+        if (rows.size() < limit) return std::nullopt;
+    }
 }
 
 void FillFoldedKeys(Database& db, const QString& table) {

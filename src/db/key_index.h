@@ -5,7 +5,9 @@
 // by an earlier build up to today's indexes and keys.
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+#include <optional>
 
 namespace qv {
 
@@ -30,6 +32,26 @@ QString ColumnCompareKey(const QString& text);
 // when there is none.
 QVariant SmallestKeyBetween(Database& db, const QString& table, const QString& column, const QString& low,
                             const QString& high);
+
+// Where a typed beginning is completed from: the stored value (the columns
+// joined by one blank; a row with a Null in them has none), its key as the
+// key index holds it, the program's key of it, and the rows whose key that
+// index may hold wrong, each kind a condition served by its own partial
+// index (an OR of them would read the whole table).
+struct CompletionSource {
+    QString table;
+    QStringList columns;
+    QString keySql;
+    QString programKeySql;
+    QStringList unkeyedSql;
+};
+
+// The stored value of the first row, in the order of the keys (then stored
+// order), that begins with `typed` as typed, letter for letter in any letter
+// case: blanks before or after it count, so that the rest of the value can
+// be put after the typed text as it stands. Rows are sought by the key of
+// the typed text trimmed and confirmed one by one. None when no row begins so.
+std::optional<QString> CompleteFromKeys(Database& db, const CompletionSource& source, const QString& typed);
 
 // Stores the key of every row of `table` that needs one and has none: the
 // rows just written by the program, and rows another tool added or changed.

@@ -79,8 +79,11 @@ TEST_F(AppointmentCustomersTest, TypedNamesAndPhonesCompleteFromTheCustomerFile)
 TEST_F(AppointmentCustomersTest, NamesInOtherLettersCompleteInAnyLetterCase) {
     StoreCustomer("Émile", "Zola");
     StoreCustomer("Søren", "Ødegaard");
-    StoreCustomer(" Zoë", "Lind");  // a blank before the name: it does not begin with "zo"
+    StoreCustomer(" Zoë", "Lind");  // a blank before the name: it does not begin with "zo", but " zo"
     StoreCustomer("Zoë", "Åberg");
+    // Names that begin with a blank, keyed before hers: passed over.
+    for (int n = 0; n < 24; ++n) StoreCustomer(" Zoa", QString("Lee%1").arg(n, 2, 10, QChar('0')));
+    StoreCustomer("Straße", "Ost");
     // Rows written by another tool have no stored keys yet; the program
     // keys them at its next write.
     for (bool keyed : {false, true}) {
@@ -98,6 +101,10 @@ TEST_F(AppointmentCustomersTest, NamesInOtherLettersCompleteInAnyLetterCase) {
             {"søren ø", "søren ø<degaard>"},
             {"zo", "zo<ë Åberg>"},
             {"zoë å", "zoë å<berg>"},
+            {" zo", " zo<a Lee00>"},
+            {" ZOË", " ZOË< Lind>"},
+            {"stra", "stra<ße Ost>"},
+            {"stras", "stras"},  // "Straß" does not fold to "STRAS"
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(c.typed);

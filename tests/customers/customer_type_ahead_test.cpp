@@ -57,6 +57,46 @@ TEST_F(TypeAheadTest, TheSmallestStoredValueBeginningWithTheTypedText) {
     for (const auto& c : cases) EXPECT_EQ(TypeInto(E().Text2, c.typed), c.shown) << c.typed;
 }
 
+// A value stored with blanks before it (another program wrote it so)
+// continues only what begins with those blanks: the typed text is kept as
+// typed and the rest is the stored value's own, never the wrong row's,
+// keyed by the program or not yet.
+TEST_F(TypeAheadTest, ValuesStoredWithBlanksBeforeThemCompleteOnlyWhatTheyContinue) {
+    StoreCustomer(40, "Ann", " Sable");
+    StoreCustomer(41, "Ann", "  Zed");
+    StoreCustomer(42, "Ann", QString::fromUtf8("Zoë"));
+    StoreCustomer(43, "Ann", QString::fromUtf8(" Øster"));
+    StoreCustomer(44, "Ann", QString::fromUtf8("Straße"));
+    const struct {
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {"s", "s<malley>"},  // " Sable" does not begin with "s"
+        {" s", " s<able>"},
+        {" S", " S<able>"},
+        {"  s", "  s"},
+        {"z", "z<oë>"},
+        {" z", " z"},  // "  Zed" has two blanks before it
+        {"  Z", "  Z<ed>"},
+        {"ZOË", "ZOË"},
+        {"Zoë ", "Zoë "},
+        {"stone", "stone< >"},  // a trailing blank is the stored value's own
+        {"Stone ", "Stone "},
+        {" ø", " ø<ster>"},
+        {"ø", "ø"},
+        {"stra", "stra<ße>"},
+        {"stras", "stras"},  // "Straß" does not fold to "STRAS"
+        {"STRASSE", "STRASSE"},
+    };
+    for (const bool keyed : {false, true}) {
+        if (keyed) UpdateIndexes(DatabasePath);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.typed) + (keyed ? " keyed" : " as stored by another program"));
+            EXPECT_EQ(TypeInto(E().Text2, QString::fromUtf8(c.typed)), QString::fromUtf8(c.shown));
+        }
+    }
+}
+
 // Every letter folds alike in completion and in the lookups, whether the
 // row's key is stored (the program wrote or brought up the file) or not yet
 // (another program added the row).
