@@ -18,6 +18,7 @@
 #include "mainscreen/form1.h"
 #include "platform/clock.h"
 #include "reports/report_texts.h"
+#include "support/coupon_rules_entry.h"
 #include "ui/events.h"
 #include "ui/globals.h"
 #include "ui/regional.h"
@@ -62,17 +63,6 @@ protected:
     static void ListCoupon(const QString& name) {
         R().Combo2->setEditText(name);
         R().ImgCom7_Click();
-    }
-    static void AddTime(const QString& h1, const QString& m1, bool am1, const QString& h2, const QString& m2,
-                        bool am2) {
-        CouponRules& r = R();
-        r.Text2->setText(h1);
-        r.Text7->setText(m1);
-        r.Text9->setText(h2);
-        r.Text8->setText(m2);
-        if (r.Ticked(1) != am1) r.TickBox_Click(1);
-        if (r.Ticked(3) != am2) r.TickBox_Click(3);
-        r.Command2_Click();
     }
     static void AddDates(const QString& from, const QString& to) {
         R().Text6->setText(from);
@@ -258,7 +248,7 @@ TEST_F(CouponRulesScreenTest, TimeRanges) {
     QStringList expected;
     for (const auto& c : cases) {
         ClearRecordedMsgBoxes();
-        AddTime(c.h1, c.m1, c.am1, c.h2, c.m2, c.am2);
+        test::AddTimeRange(r, c.h1, c.m1, c.am1, c.h2, c.m2, c.am2);
         if (!c.listed.isEmpty()) expected << c.listed;
         EXPECT_EQ(Messages(), c.messages) << c.h1.toStdString() << ":" << c.m1.toStdString();
         EXPECT_EQ(Entries(r.List3), expected) << c.h1.toStdString() << ":" << c.m1.toStdString();
@@ -286,7 +276,7 @@ TEST_F(CouponRulesScreenTest, UpdateGivesEveryListedCouponTheScreensRules) {
         r.TickBox_Click(5);
         r.Combo3->setEditText("a1");
         r.Command6_Click();
-        AddTime("11", "30", true, "2", "00", false);
+        test::AddTimeRange(r, "11", "30", true, "2", "00", false);
     };
     const QStringList springRules = {"CouponClass: Spring Deal = drinks",
                                      "CouponClass: Spring Deal = FOOD",
@@ -365,7 +355,7 @@ TEST_F(CouponRulesScreenTest, UpdateNeedsACouponAndClearsTheScreen) {
 
     ListCoupon("Lunch");
     AddDates(DateText(QDate(2024, 1, 1)), DateText(QDate(2024, 1, 2)));
-    AddTime("1", "00", false, "2", "00", false);
+    test::AddTimeRange(r, "1", "00", false, "2", "00", false);
     r.TickBox_Click(1);
     r.TickBox_Click(7);
     r.Combo1->setEditText("FOOD");
@@ -396,7 +386,7 @@ TEST_F(CouponRulesScreenTest, AnUpdateTheFileRefusesWritesNothing) {
     ListCoupon("Lunch");
     ListCoupon("Spring Deal");
     r.TickBox_Click(6);
-    AddTime("1", "00", false, "2", "00", false);
+    test::AddTimeRange(r, "1", "00", false, "2", "00", false);
     RunHandler([&r] { r.ImgCom4_Click(); });  // as a click runs it
     ASSERT_EQ(Messages().size(), 1);
     EXPECT_TRUE(Messages().first().contains("refused"));
@@ -429,7 +419,7 @@ TEST_F(CouponRulesScreenTest, InAnotherLanguage) {
     EXPECT_EQ(r.Command9->text(), "Leeren");
     EXPECT_EQ(r.Label35->text(), "< Zurueck");
     r.ImgCom4_Click();
-    AddTime("13", "00", true, "1", "00", true);
+    test::AddTimeRange(r, "13", "00", true, "1", "00", true);
     AddDates("x", "y");
     EXPECT_EQ(Messages(), QStringList({"Fehler: Erst Gutschein", "Fehler: '13 : 00' keine Zeit!\nBitte \"Von\"!",
                                        "Fehler: Datum bitte"}));

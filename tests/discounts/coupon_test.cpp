@@ -9,9 +9,10 @@
 
 #include "coupons/coupon_designer.h"
 #include "coupons/coupon_rules_screen.h"
-#include "ui/regional.h"
 #include "dialogs/yes_no_box.h"
 #include "discount_fixture.h"
+#include "support/coupon_rules_entry.h"
+#include "ui/regional.h"
 
 namespace qv {
 namespace {
@@ -402,16 +403,6 @@ TEST_F(CouponTest, ACouponDesignedInTheDesignerRingsUpAtTheRegister) {
 TEST_F(CouponTest, RulesWrittenOnTheRulesScreenDecideAtTheRegister) {
     AddCoupon("Lunch Deal", "LUNCH7", 2, 0);
     CouponRules& r = screen<CouponRules>();
-    const auto addTime = [&r](const QString& h1, const QString& m1, bool am1, const QString& h2, const QString& m2,
-                           bool am2) {
-        r.Text2->setText(h1);
-        r.Text7->setText(m1);
-        r.Text9->setText(h2);
-        r.Text8->setText(m2);
-        if (r.Ticked(1) != am1) r.TickBox_Click(1);
-        if (r.Ticked(3) != am2) r.TickBox_Click(3);
-        r.Command2_Click();
-    };
     // Lunch on Saturdays in June, and a short breakfast hour typed the
     // shortest way; the date typed in the stored form.
     r.Combo2->setEditText("lunch deal");
@@ -419,8 +410,8 @@ TEST_F(CouponTest, RulesWrittenOnTheRulesScreenDecideAtTheRegister) {
     r.Text6->setText("2024-06-01");
     r.Text1->setText(Day(6, 30));
     r.Command1_Click();
-    addTime("12", "00", false, "2", "00", false);
-    addTime("9", "5", true, "09", "30", true);
+    test::AddTimeRange(r, "12", "00", false, "2", "00", false);
+    test::AddTimeRange(r, "9", "5", true, "09", "30", true);
     r.TickBox_Click(10);  // Saturday
     r.Combo3->setEditText("b2");
     r.Command6_Click();
