@@ -126,23 +126,14 @@ void Form33::BuildViews() {
 
 void Form33::BuildEntryArea() {
     QWidget* w = Window();
-    const struct {
-        Ctl<ClickLabel>* on;
-        Ctl<ClickLabel>* off;
-        Ctl<ClickLabel>* label;
-        const char* caption;
-        int left, labelWidth;
-    } options[] = {
-        {&ImgOpt1, &ImgUnOpt1, &Label10, "Withdrawal", 720, 1260},
-        {&ImgOpt2, &ImgUnOpt2, &Label11, "Deposit", 2400, 1080},
-        {&ImgOpt3, &ImgUnOpt3, &Label12, "Transfer", 3840, 1080},
-    };
-    for (const auto& o : options) {
-        const PictureToggle t = MakePictureOption(w, o.left, 6360, 255, 255);
-        *o.on = t.on;
-        *o.off = t.off;
-        *o.label = MakeBoldLabel(w, QLatin1String(o.caption), o.left + 315, 6360, o.labelWidth);
-    }
+    MakeCaptionedOptions(
+        w,
+        {
+            {&ImgOpt1, &ImgUnOpt1, &Label10, "Withdrawal", {720, 6360, 255, 255}, {1035, 6360, 1260, 255}},
+            {&ImgOpt2, &ImgUnOpt2, &Label11, "Deposit", {2400, 6360, 255, 255}, {2715, 6360, 1080, 255}},
+            {&ImgOpt3, &ImgUnOpt3, &Label12, "Transfer", {3840, 6360, 255, 255}, {4155, 6360, 1080, 255}},
+        },
+        ScreenFont(kTahoma, 8.25, true));
     ImgOpt1->show();
     ImgUnOpt1->hide();
 

@@ -151,23 +151,14 @@ void Form57::BuildDates() {
 
 void Form57::BuildKinds() {
     QWidget* w = Window();
-    const struct {
-        Ctl<ClickLabel>* on;
-        Ctl<ClickLabel>* off;
-        Ctl<ClickLabel>* label;
-        const char* caption;
-        int top;
-    } kinds[] = {
-        {&ImgOpt3, &ImgUnOpt3, &Label2, "Income and Spending", 240},
-        {&ImgOpt1, &ImgUnOpt1, &Label3, "Spending by Category", 720},
-        {&ImgOpt2, &ImgUnOpt2, &Label4, "Spending by Payee", 1200},
-    };
-    for (const auto& k : kinds) {
-        const PictureToggle t = MakePictureOption(w, 120, k.top, 435, 435);
-        *k.on = t.on;
-        *k.off = t.off;
-        *k.label = MakeLabel(w, QLatin1String(k.caption), 600, k.top + 120, 1575, 255, ScreenFont(kTahoma, 8.25, true));
-    }
+    MakeCaptionedOptions(
+        w,
+        {
+            {&ImgOpt3, &ImgUnOpt3, &Label2, "Income and Spending", {120, 240, 435, 435}, {600, 360, 1575, 255}},
+            {&ImgOpt1, &ImgUnOpt1, &Label3, "Spending by Category", {120, 720, 435, 435}, {600, 840, 1575, 255}},
+            {&ImgOpt2, &ImgUnOpt2, &Label4, "Spending by Payee", {120, 1200, 435, 435}, {600, 1320, 1575, 255}},
+        },
+        ScreenFont(kTahoma, 8.25, true));
     ImgOpt3->show();
     ImgUnOpt3->hide();
     OnClick(ImgUnOpt1, [this] { ImgUnOpt1_Click(); });

@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <cmath>
 
+#include "ui/button_designs.h"
 #include "ui/events.h"
 #include "ui/globals.h"
 #include "ui/helpers.h"
@@ -132,26 +133,15 @@ void Form15::BuildSearch() {
     Place(frame, 120, 60, 6240, 1095);
     frame->setFont(ScreenFont(kTahoma, 8.25, true));
     Frame1 = frame;
-    const struct {
-        Ctl<ClickLabel>* on;
-        Ctl<ClickLabel>* off;
-        Ctl<ClickLabel>* caption;
-        const char* text;
-        int left, top;
-    } options[] = {
-        {&ImgOpt1, &ImgUnOpt1, &Label14, "Invoice#", 240, 330},
-        {&ImgOpt2, &ImgUnOpt2, &Label15, "Last Name", 3240, 330},
-        {&ImgOpt3, &ImgUnOpt3, &Label16, "Phone number", 240, 690},
-        {&ImgOpt4, &ImgUnOpt4, &Label17, "E-mail address", 3240, 690},
-    };
-    for (const auto& o : options) {
-        const PictureToggle t = MakePictureOption(frame, o.left, o.top, 255, 255);
-        *o.on = t.on;
-        *o.off = t.off;
-        *o.caption = MakeLabel(frame, QString::fromLatin1(o.text), o.left + 330, o.top - 30, 2520, 315,
-                               ScreenFont(kTahoma, 8.25, true));
-        (*o.caption)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    }
+    MakeCaptionedOptions(
+        frame,
+        {
+            {&ImgOpt1, &ImgUnOpt1, &Label14, "Invoice#", {240, 330, 255, 255}, {570, 300, 2520, 315}},
+            {&ImgOpt2, &ImgUnOpt2, &Label15, "Last Name", {3240, 330, 255, 255}, {3570, 300, 2520, 315}},
+            {&ImgOpt3, &ImgUnOpt3, &Label16, "Phone number", {240, 690, 255, 255}, {570, 660, 2520, 315}},
+            {&ImgOpt4, &ImgUnOpt4, &Label17, "E-mail address", {3240, 690, 255, 255}, {3570, 660, 2520, 315}},
+        },
+        ScreenFont(kTahoma, 8.25, true));
 
     Label12 = MakeLabel(w, QStringLiteral("This invoice has been refunded already !"), 6480, 120, 5280, 1035,
                         ScreenFont(kTahoma, 18, true));

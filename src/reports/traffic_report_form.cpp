@@ -70,27 +70,15 @@ void Form12::BuildRange() {
     QWidget* w = Window();
     QGroupBox* frame = MakeFrame(w, QStringLiteral("Range"), 2400, 120, 5055, 735);
     Frame2 = frame;
-    const struct {
-        Ctl<ClickLabel>* on;
-        Ctl<ClickLabel>* off;
-        Ctl<ClickLabel>* caption;
-        const char* text;
-        int left, captionWidth;
-    } options[] = {
-        {&ImgOpt1, &ImgUnOpt1, &Label1, "Daily Traffic", 120, 975},
-        {&ImgOpt2, &ImgUnOpt2, &Label2, "Monthly Traffic", 1800, 1215},
-        {&ImgOpt3, &ImgUnOpt3, &Label7, "Yearly Traffic", 3480, 975},
-    };
-    for (const auto& o : options) {
-        const PictureToggle t = MakePictureOption(frame, o.left, 240, 435, 435);
-        *o.on = t.on;
-        *o.off = t.off;
-        ClickLabel* caption =
-            MakeLabel(frame, QString::fromLatin1(o.text), o.left + 480, 240, o.captionWidth, 375, CaptionFont());
-        caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        caption->setWordWrap(true);
-        *o.caption = caption;
-    }
+    MakeCaptionedOptions(
+        frame,
+        {
+            {&ImgOpt1, &ImgUnOpt1, &Label1, "Daily Traffic", {120, 240, 435, 435}, {600, 240, 975, 375}},
+            {&ImgOpt2, &ImgUnOpt2, &Label2, "Monthly Traffic", {1800, 240, 435, 435}, {2280, 240, 1215, 375}},
+            {&ImgOpt3, &ImgUnOpt3, &Label7, "Yearly Traffic", {3480, 240, 435, 435}, {3960, 240, 975, 375}},
+        },
+        CaptionFont());
+    for (QLabel* caption : {Label1.get(), Label2.get(), Label7.get()}) caption->setWordWrap(true);
     ImgOpt1->show();
     ImgUnOpt1->hide();
     auto* asf = MakeLabel(w, QStringLiteral("ASF"), 0, 0, 975, 195, CaptionFont());

@@ -29,6 +29,17 @@ void MakeButtons(QWidget* parent, std::initializer_list<ButtonDesign> buttons) {
     }
 }
 
+void MakeCaptionedOptions(QWidget* parent, std::initializer_list<CaptionedOptionDesign> options, const QFont& font) {
+    for (const CaptionedOptionDesign& o : options) {
+        const ButtonPlace& p = o.picture;
+        const PictureToggle t = MakePictureOption(parent, p.left, p.top, p.width, p.height);
+        *o.on = t.on;
+        *o.off = t.off;
+        const ButtonPlace& c = o.captionPlace;
+        *o.caption = MakeLabel(parent, QString::fromLatin1(o.text), c.left, c.top, c.width, c.height, font);
+    }
+}
+
 CaptionedButton MakeNumberedButton(QWidget* parent, const NumberedButtonDesign& design,
                                    const std::function<void(const QString& name, QWidget* control)>& add) {
     const CaptionedButton made =

@@ -1,7 +1,8 @@
 #pragma once
 // Picture buttons made from a screen's table of designs, all places in
 // twips: with the caption across the middle of the picture, or with the
-// caption label at a place of its own.
+// caption label at a place of its own. Picture options with their captions
+// likewise.
 
 #include <QString>
 #include <functional>
@@ -58,5 +59,17 @@ struct NumberedButtonDesign {
 // Makes the button and hands each of its three controls with its name to `add`.
 CaptionedButton MakeNumberedButton(QWidget* parent, const NumberedButtonDesign& design,
                                    const std::function<void(const QString& name, QWidget* control)>& add);
+
+// A picture option with its caption label beside it: the screen's three
+// controls, the caption, the pictures' place and the caption's.
+struct CaptionedOptionDesign {
+    Ctl<ClickLabel>* on;
+    Ctl<ClickLabel>* off;
+    Ctl<ClickLabel>* caption;
+    const char* text;
+    ButtonPlace picture, captionPlace;
+};
+// Makes the options, each shown unselected, their captions in `font`.
+void MakeCaptionedOptions(QWidget* parent, std::initializer_list<CaptionedOptionDesign> options, const QFont& font);
 
 }  // namespace qv
