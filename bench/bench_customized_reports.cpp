@@ -142,7 +142,7 @@ void BM_BoxTakesTheYearsText(benchmark::State& state) {
         report.Text4->clear();
         QCoreApplication::processEvents();
         state.ResumeTiming();
-        report.Text4->setPlainText(text);
+        report.Text4->SetLongText(text);
         QCoreApplication::processEvents();
     }
 }

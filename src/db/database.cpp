@@ -865,6 +865,26 @@ void Database::ForEachRow(const QString& sql, const QVariantList& params,
     }
 }
 
+void Database::ForEachRow(const QString& sql, const QVariantList& params,
+                          const std::function<void(const RowView& row)>& visit) {
+    Connection& c = Impl(*this).Conn();
+    Stmt st(c, sql);
+    st.Bind(params);
+    const RowView row(st.get());
+    while (st.Step(QStringLiteral("Query failed"))) visit(row);
+}
+
+bool RowView::IsNull(int column) const { return sqlite3_column_type(st_, column) == SQLITE_NULL; }
+
+double RowView::Double(int column) const { return sqlite3_column_double(st_, column); }
+
+QByteArrayView RowView::Utf8(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st_, column));
+    return QByteArrayView(text, sqlite3_column_bytes(st_, column));
+}
+
+QVariant RowView::Value(int column) const { return ColumnValue(st_, column); }
+
 qint64 CopyRows(Database& from, const QString& select, Database& to, const QString& insert,
                 const std::function<void(QVariantList& row)>& change, const QVariantList& selectParams) {
     Stmt read(Impl(from).Conn(), select);

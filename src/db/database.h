@@ -11,6 +11,7 @@
 // open for the next opener. Every outside value reaches SQL as a bound
 // parameter.
 
+#include <QByteArrayView>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,8 @@
 
 #include "db/db_error.h"
 
+struct sqlite3_stmt;
+
 namespace qv {
 
 namespace schema {
@@ -30,6 +33,24 @@ struct DatabaseImpl;
 struct RecordsetImpl;
 class Recordset;
 class DbHandle;
+
+// One row of a query as it is read, each value taken only as it is needed
+// and without a QVariant of its own: for a report that reads a year of lines.
+// Valid during the visit of its row only.
+class RowView {
+public:
+    bool IsNull(int column) const;
+    double Double(int column) const;  // a text or Null read as a number, as the engine reads it
+    // A text's stored bytes (UTF-8): a view into the row, gone with it. (A
+    // number comes in the engine's form: 2.0 as "2.0".)
+    QByteArrayView Utf8(int column) const;
+    QVariant Value(int column) const;  // as `ForEachRow` gives it
+
+private:
+    friend class Database;
+    explicit RowView(sqlite3_stmt* statement) : st_(statement) {}
+    sqlite3_stmt* st_;
+};
 DbHandle OpenDatabase(const QString& path);
 
 // The explicit Null written to a field or bound to a parameter. An empty
@@ -61,6 +82,8 @@ public:
     // that a long result is never held whole (the row's list is reused).
     void ForEachRow(const QString& sql, const QVariantList& params,
                     const std::function<void(const QVariantList& row)>& visit);
+    // The same, each row a view whose values are read as they are asked for.
+    void ForEachRow(const QString& sql, const QVariantList& params, const std::function<void(const RowView& row)>& visit);
 
     // A further table of the same file.
     Recordset OpenRecordset(const QString& table);

@@ -47,22 +47,31 @@ struct Entry {
     double commission = 0;  // what the employee earns of it
 };
 
-// Entries read from the rows of one query: the date text of each stored day
-// made once.
+// Entries read from the rows of one query, each row's stored day in its
+// first column.
 class Entries {
 public:
-    Entry& Add(const QVariant& day, const QString& second, const QVariant& quantity, const QVariant& price) {
-        auto it = dates_.constFind(day.toString());
-        if (it == dates_.constEnd())
-            it = dates_.insert(day.toString(),
-                               TrimSpaces(DateText(QDate::fromString(day.toString().left(10), Qt::ISODate))));
-        list_.append({*it, TrimSpaces(second), quantity.toDouble(), price.toDouble()});
+    // A line of `row` listed with `second`, its quantity and price in the
+    // columns from `quantity` on.
+    Entry& Add(const RowView& row, const QString& second, int quantity) {
+        list_.append({DayText(row.Utf8(0)), second, row.Double(quantity), row.Double(quantity + 1)});
         return list_.last();
     }
     const QList<Entry>& List() const { return list_; }
 
 private:
-    QHash<QString, QString> dates_;
+    // The date text of a stored day: the lines come by day, so it is made
+    // once for each.
+    const QString& DayText(QByteArrayView day) {
+        if (day != lastDay_ || list_.isEmpty()) {
+            lastDay_ = day.toByteArray();
+            lastText_ = TrimSpaces(DateText(QDate::fromString(QString::fromUtf8(day).left(10), Qt::ISODate)));
+        }
+        return lastText_;
+    }
+
+    QByteArray lastDay_;
+    QString lastText_;
     QList<Entry> list_;
 };
 
@@ -111,7 +120,7 @@ QString ProductReport(Database& db, const QString& item, const QVariantList& per
     db.ForEachRow(PeriodLines(QStringLiteral("v.invoiceid, c.qty, c.price"),
                               QStringLiteral(" AND c.ItemID = ?3 COLLATE BINARY")),
                   QVariantList(period) << item,
-                  [&](const QVariantList& row) { entries.Add(row.at(0), row.at(1).toString(), row.at(2), row.at(3)); });
+                  [&](const RowView& row) { entries.Add(row, TrimSpaces(row.Value(1).toString()), 2); });
     return WriteDetailed(item,
                          {Heading("Date", "DtoE.Date"), Heading("Invoice", "I.invoice"), Heading("Quantity", "PmtoR.qty"),
                           Heading("Total", "TitoT.total")},
@@ -130,9 +139,11 @@ QString CustomerReport(Database& db, const QString& name, const QVariantList& pe
     if (!named.isEmpty())
         db.ForEachRow(PeriodLines(QStringLiteral("c.customerid, c.ItemID, c.qty, c.price"),
                                   QStringLiteral(" AND c.customerid IS NOT NULL")),
-                      period, [&](const QVariantList& row) {
-                          for (int n = named.value(row.at(1).toLongLong()); n > 0; --n)
-                              entries.Add(row.at(0), row.at(2).toString(), row.at(3), row.at(4));
+                      period, [&](const RowView& row) {
+                          const int n = named.value(row.Value(1).toLongLong());
+                          if (n == 0) return;
+                          const QString item = TrimSpaces(row.Value(2).toString());
+                          for (int i = 0; i < n; ++i) entries.Add(row, item, 3);
                       });
     return WriteDetailed(name,
                          {Heading("Date", "DtoE.Date"), Heading("Product/Service", "PmtoR.ProductService"),
@@ -167,13 +178,15 @@ QString EmployeeReport(Database& db, const QString& name, const QVariantList& pe
             PeriodLines(QStringLiteral("v.salesperson, c.ItemID, c.qty, c.price"),
                         QStringLiteral(" AND v.salesperson IN (SELECT empnumber FROM Employee WHERE"
                                        " coalesce(empfn, '') || ' ' || coalesce(empln, '') = ?3 COLLATE BINARY)")),
-            QVariantList(period) << name, [&](const QVariantList& row) {
-                if (row.at(2).isNull()) return;
-                const QList<bool> earns = named.values(ColumnCompareKey(row.at(1).toString()));
-                const QList<QVariant> percents = percent.values(ColumnCompareKey(row.at(2).toString()));
+            QVariantList(period) << name, [&](const RowView& row) {
+                if (row.IsNull(2)) return;
+                const QList<bool> earns = named.values(ColumnCompareKey(row.Value(1).toString()));
+                const QString itemId = row.Value(2).toString();
+                const QList<QVariant> percents = percent.values(ColumnCompareKey(itemId));
+                const QString item = TrimSpaces(itemId);
                 for (bool earning : earns)
                     for (const QVariant& p : percents) {
-                        Entry& e = entries.Add(row.at(0), row.at(2).toString(), row.at(3), row.at(4));
+                        Entry& e = entries.Add(row, item, 3);
                         e.earned = e.price * p.toDouble() / 100;
                         e.commission = earning ? e.earned : 0;
                     }
@@ -191,15 +204,27 @@ QString ClassReport(Database& db, const QString& name, const QVariantList& perio
     const QMultiHash<QString, QVariant> inClass =
         ItemsByNumber(db, QStringLiteral("Class"), QStringLiteral(" AND Class = ?1 COLLATE BINARY"), {name});
     Entries entries;
-    if (!inClass.isEmpty())
-        db.ForEachRow(PeriodLines(QStringLiteral("c.ItemID, c.qty, c.price"),
-                                  QStringLiteral(" AND c.ItemID IN (SELECT ItemID FROM Inventory WHERE"
-                                                 " Class = ?3 COLLATE BINARY)")),
-                      QVariantList(period) << name, [&](const QVariantList& row) {
-                          if (row.at(1).isNull()) return;
-                          for (qsizetype n = inClass.count(ColumnCompareKey(row.at(1).toString())); n > 0; --n)
-                              entries.Add(row.at(0), row.at(1).toString(), row.at(2), row.at(3));
-                      });
+    if (!inClass.isEmpty()) {
+        // Every line of the period is read and matched here, each item
+        // number as the lines write it looked up once: a class holds a
+        // quarter of the inventory, and matching a year of lines against it
+        // in the query took longer than the rest of the report.
+        struct Item {
+            qsizetype rows;
+            QString shown;
+        };
+        QHash<QByteArray, Item> items;
+        db.ForEachRow(PeriodLines(QStringLiteral("c.ItemID, c.qty, c.price")), period, [&](const RowView& row) {
+            if (row.IsNull(1)) return;
+            const QByteArrayView id = row.Utf8(1);
+            auto it = items.constFind(QByteArray::fromRawData(id.data(), id.size()));
+            if (it == items.constEnd()) {
+                const QString text = QString::fromUtf8(id);
+                it = items.insert(id.toByteArray(), {inClass.count(ColumnCompareKey(text)), TrimSpaces(text)});
+            }
+            for (qsizetype n = it->rows; n > 0; --n) entries.Add(row, it->shown, 2);
+        });
+    }
     return WriteDetailed(name,
                          {Heading("Date", "DtoE.Date"), Heading("ItemID", "I.ItemID"), Heading("Quantity", "PmtoR.qty"),
                           Heading("Total", "TitoT.total")},

@@ -9,7 +9,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListView>
-#include <QPlainTextEdit>
 #include <QStringListModel>
 #include <optional>
 
@@ -121,12 +120,9 @@ void Form25::BuildDays() {
 void Form25::BuildReport() {
     QWidget* w = Window();
     // Courier: a fixed pitch, so that the table's columns line up.
-    auto* report = new QPlainTextEdit(w);
+    auto* report = new LongTextBox(w);
     Place(report, kReportLeft, 120, kDesignWidth - 120 - kReportLeft, 6615);
-    report->setReadOnly(true);
-    report->setUndoRedoEnabled(false);  // a report is replaced whole, never undone
     report->setFont(ScreenFont(QStringLiteral("Courier"), 9.75));
-    report->setLineWrapMode(QPlainTextEdit::NoWrap);
     SetBackColor(report, Qt::white);
     Text4 = report;
     Text4->lower();
@@ -263,11 +259,7 @@ void Form25::MonthView2_DateClick() { TakeCalendarDate(MonthView2, Text2); }
 
 void Form25::SetReport(const QString& text) {
     report_ = text;
-    // The box shows the lines without their CR: a CR kept in each of 100,000
-    // paragraphs makes filling the box a third slower.
-    QString shown = text;
-    shown.remove(QLatin1Char('\r'));
-    Text4->setPlainText(shown);
+    Text4->SetLongText(text);
 }
 
 void Form25::ImgCom12_Click() {

@@ -14,13 +14,13 @@
 
 #include "reports/customized_reports.h"
 #include "ui/controls.h"
+#include "ui/long_text_box.h"
 #include "ui/screen.h"
 
 class QCalendarWidget;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
-class QPlainTextEdit;
 class QStringListModel;
 
 namespace qv {
@@ -55,7 +55,7 @@ public:
     Ctl<QCalendarWidget> MonthView1{this}, MonthView2{this};
 
     // ---- the report and the buttons ----
-    Ctl<QPlainTextEdit> Text4{this};
+    Ctl<LongTextBox> Text4{this};
     Ctl<ClickLabel> ImgCom12{this}, ClkImgCom12{this}, Label22{this};  // Calculate Report
     Ctl<ClickLabel> ImgCom13{this}, ClkImgCom13{this}, Label21{this};  // Print
     Ctl<ClickLabel> ImgCom9{this}, ClkImgCom9{this}, Label18{this};    // Export to Excel

@@ -26,28 +26,37 @@ void ReportTextTable::AppendRow(QString& out, const QStringList& cells, bool hea
         const TableColumn& c = columns_.at(i);
         const Align align = heading ? c.headingAlign.value_or(c.align) : c.align;
         const QString& text = cells.at(i);
-        const QString blanks(c.width - text.size(), QLatin1Char(' '));
-        if (align == Align::Right) out += blanks;
+        const qsizetype blanks = c.width - text.size();
+        if (align == Align::Right) out.resize(out.size() + blanks, QLatin1Char(' '));
         out += text;
-        if (align == Align::Left) out += blanks;
+        if (align == Align::Left) out.resize(out.size() + blanks, QLatin1Char(' '));
         out += QLatin1Char('|');
     }
 }
 
-QStringList ReportTextTable::Lines() const {
+template <typename Take>
+void ReportTextTable::ForEachLine(Take take) const {
     const QString rule = Rule();
     QStringList headings;
     for (const TableColumn& c : columns_) headings << c.heading;
-    QStringList lines = titles_;
+    const auto text = [&take](const QString& line) { take([&line](QString& out) { out += line; }); };
+    for (const QString& title : titles_) text(title);
+    text(rule);
+    take([&](QString& out) { AppendRow(out, headings, true); });
+    text(rule);
+    for (const QStringList& cells : rows_) take([&](QString& out) { AppendRow(out, cells, false); });
+    text(rule);
+    for (const QString& total : totals_) text(total);
+}
+
+QStringList ReportTextTable::Lines() const {
+    QStringList lines;
     lines.reserve(titles_.size() + rows_.size() + 4 + totals_.size());
-    const auto row = [this](const QStringList& cells, bool heading) {
+    ForEachLine([&lines](const auto& write) {
         QString line;
-        AppendRow(line, cells, heading);
-        return line;
-    };
-    lines << rule << row(headings, true) << rule;
-    for (const QStringList& cells : rows_) lines << row(cells, false);
-    lines << rule << totals_;
+        write(line);
+        lines << std::move(line);
+    });
     return lines;
 }
 
@@ -60,8 +69,19 @@ QList<TableColumn> SoldLineColumns(const QStringList& headings, int extra) {
 }
 
 QString ReportTextTable::Text() const {
-    const QString end = QStringLiteral("\r\n");
-    return Lines().join(end) + end;
+    // One string made in place: a year of lines is 100,000 rows and more.
+    const QLatin1StringView end("\r\n");
+    qsizetype size = Rule().size() + end.size();
+    size *= rows_.size() + 4;
+    for (const QStringList* lines : {&titles_, &totals_})
+        for (const QString& line : *lines) size += line.size() + end.size();
+    QString out;
+    out.reserve(size);
+    ForEachLine([&](const auto& write) {
+        write(out);
+        out += end;
+    });
+    return out;
 }
 
 }  // namespace qv

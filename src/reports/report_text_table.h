@@ -56,6 +56,9 @@ public:
 private:
     QString Rule() const;
     void AppendRow(QString& out, const QStringList& cells, bool heading) const;
+    // Hands `take` each line in turn as a writer that appends it to a string.
+    template <typename Take>
+    void ForEachLine(Take take) const;
 
     QList<TableColumn> columns_;
     QStringList titles_, totals_;

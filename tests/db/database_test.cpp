@@ -11,6 +11,7 @@
 #include "db/table_openers.h"
 #include "platform/data_folder.h"
 #include "support/data_folder_fixture.h"
+#include "support/qt_printers.h"
 #include "support/query_rows.h"
 
 namespace qv {
@@ -240,6 +241,29 @@ TEST_F(DatabaseTest, ValuesAreStoredInTheirColumnsForms) {
     i.db().Execute("UPDATE Invoice SET refunded = NULL");
     i->MoveFirst();
     EXPECT_FALSE(i->YesNo("refunded"));
+}
+
+TEST_F(DatabaseTest, ARowViewReadsTheValuesTheRowListsHold) {
+    auto t = OpenCross();
+    t.db().Execute(
+        "INSERT INTO \"Cross\" (invoiceid, ItemID, qty, price) VALUES"
+        " (1, 'Crème brûlée', 0.4, -2.5), (2, NULL, NULL, '3.25'), (3, '', 2, 7)");
+    const QString sql = QStringLiteral("SELECT invoiceid, ItemID, qty, price FROM \"Cross\" ORDER BY invoiceid");
+    QList<QVariantList> lists;
+    t.db().ForEachRow(sql, {}, [&](const QVariantList& row) { lists << row; });
+    int n = 0;
+    t.db().ForEachRow(sql, {}, [&](const RowView& row) {
+        const QVariantList& list = lists.at(n++);
+        for (int c = 0; c < 4; ++c) {
+            SCOPED_TRACE(testing::Message() << "row " << n << " column " << c);
+            EXPECT_EQ(row.Value(c), list.at(c));
+            EXPECT_EQ(row.IsNull(c), list.at(c).isNull());
+            if (list.at(c).typeId() == QMetaType::QString || list.at(c).isNull())
+                EXPECT_EQ(QString::fromUtf8(row.Utf8(c)), list.at(c).toString());
+            EXPECT_EQ(row.Double(c), list.at(c).toDouble());
+        }
+    });
+    EXPECT_EQ(n, 3);
 }
 
 TEST_F(DatabaseTest, FieldsAreFoundWhateverTheirLetterCase) {
