@@ -2,8 +2,10 @@
 // employees: a date changed in Day View (the change redraws twice, through
 // the mirror of the date boxes) at most 60 ms; " Display All" of a Month
 // View at most 200 ms. With 100,000 customers: one keystroke's completion of
-// the customer's name or phone at most 15 ms; leaving the name or the phone
-// box until the other is filled at most 30 ms.
+// the customer's name or phone at most 15 ms (a key after a blank, which
+// only a name stored with a blank before it continues, reads every name of
+// that letter: 10,000 here); leaving the name or the phone box until the
+// other is filled at most 30 ms.
 //   build/bench/bench_appointments
 
 #include <QApplication>
@@ -127,6 +129,23 @@ void BM_NameCompletionKeystroke(benchmark::State& state) {
     if (!book.Text4->hasSelectedText()) state.SkipWithError("nothing completed");
 }
 BENCHMARK(BM_NameCompletionKeystroke)->Unit(benchmark::kMillisecond)->Iterations(50)->Repetitions(3);
+
+// A key typed after a blank: only a name stored with a blank before it
+// continues it, so that every name of that letter is passed over.
+void BM_NameCompletionAfterABlank(benchmark::State& state) {
+    qv::Form22& book = Book();
+    const QString letter = QString::fromUtf8(kFirst[3]).left(1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        qv::AutoCompleteArmed = false;
+        book.Text4->setText(QStringLiteral(" "));
+        qv::AutoCompleteArmed = true;
+        state.ResumeTiming();
+        book.Text4->setText(QStringLiteral(" ") + letter);
+    }
+    if (book.Text4->hasSelectedText()) state.SkipWithError("completed a name stored without a blank");
+}
+BENCHMARK(BM_NameCompletionAfterABlank)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3);
 
 void BM_PhoneCompletionKeystroke(benchmark::State& state) {
     qv::Form22& book = Book();

@@ -104,32 +104,42 @@ QVariant SmallestKeyBetween(Database& db, const QString& table, const QString& c
 std::optional<QString> CompleteFromKeys(Database& db, const CompletionSource& source, const QString& typed) {
     const QString low = FoldCase(TrimSpaces(typed)), high = low + QString::fromUcs4(U"\U0010FFFF");
     const QString folded = FoldCase(typed);
+    qsizetype blanks = 0;
+    while (blanks < typed.size() && typed.at(blanks) == QLatin1Char(' ')) ++blanks;
     QStringList quoted;
     for (const QString& column : source.columns) quoted << Quoted(column);
     const QString values = quoted.join(QStringLiteral(", "));
+    // A value begins with as many blanks as the typed text, and no more:
+    // the key, trimmed, does not tell them, so that the rows of the range
+    // with other blanks before them are passed over in the query itself.
+    const QString value = quoted.join(QStringLiteral(" || ' ' || "));
+    const QString lead = QStringLiteral(" AND substr(%1, 1, ?4) = ?5 AND substr(%1, ?4 + 1, 1) <> ' '").arg(value);
     // The rows in key order straight from the index, and every row the index
-    // may key wrong by the program's key, in one order. Most rows found
-    // begin with the typed text; those that do not (a value stored with a
-    // blank before it, a letter that folds into two) are passed over, and
+    // may key wrong by the program's key, in one order. The rows found
+    // nearly always begin with the typed text; those that do not (a letter
+    // that folds into two, blanks after the typed ones) are passed over, and
     // the rows are read further while all that were read are passed over.
     QString sql = QStringLiteral("SELECT * FROM (SELECT * FROM (SELECT %1, %2 AS k, rowid AS r FROM %3"
                                  " WHERE %2 >= ?1 AND %2 < ?2")
-                      .arg(values, source.keySql, Quoted(source.table));
+                      .arg(values, source.keySql, Quoted(source.table)) +
+                  lead;
     for (const QString& unkeyed : source.unkeyedSql) sql += QStringLiteral(" AND NOT (%1)").arg(unkeyed);
     sql += QStringLiteral(" ORDER BY %1, rowid LIMIT ?3)").arg(source.keySql);
     for (const QString& unkeyed : source.unkeyedSql)
         sql += QStringLiteral(" UNION ALL SELECT %1, %2, rowid FROM %3 WHERE %4 AND %2 >= ?1 AND %2 < ?2")
-                   .arg(values, source.programKeySql, Quoted(source.table), unkeyed);
+                   .arg(values, source.programKeySql, Quoted(source.table), unkeyed) +
+               lead;
     sql += QStringLiteral(") ORDER BY k, r LIMIT ?3");
     const qsizetype count = source.columns.size();
+    const QString blankText(blanks, QLatin1Char(' '));
     for (qlonglong limit = 8;; limit *= 16) {
-        const QList<QVariantList> rows = db.SelectRows(sql, {low, high, limit});
+        const QList<QVariantList> rows = db.SelectRows(sql, {low, high, limit, qlonglong(blanks), blankText});
         for (const QVariantList& row : rows) {
             QStringList parts;
             for (qsizetype i = 0; i < count && !row.at(i).isNull(); ++i) parts << row.at(i).toString();
             if (parts.size() < count) continue;
-            const QString value = parts.join(QLatin1Char(' '));
-            if (value.size() >= typed.size() && FoldCase(value.left(typed.size())) == folded) return value;
+            const QString found = parts.join(QLatin1Char(' '));
+            if (found.size() >= typed.size() && FoldCase(found.left(typed.size())) == folded) return found;
         }
         if (rows.size() < limit) return std::nullopt;
     }
