@@ -50,7 +50,7 @@ void InputBoxScreen::BuildControls() {
     SetBackColor(Text1, VbColor(0x00C0C0C0));
     if (design_.masked) MaskWithAsterisks(Text1);
     OnKeyPress(Text1, [this](int& k) { Text1_KeyPress(k); });
-    OnGotFocus(Text1, [this] { Text1_GotFocus(); });
+    MakeKeyboardTargets({Text1});
 
     auto cancel = MakePictureButton(w, 5280, 120, 1575, 630);
     ImgCom71 = cancel.normal;
@@ -120,8 +120,6 @@ void InputBoxScreen::Text1_KeyPress(int& keyAscii) {
     keyAscii = 0;
     ImgCom72_Click();
 }
-
-void InputBoxScreen::Text1_GotFocus() { KeyboardTarget = Text1.get(); }
 
 void InputBoxScreen::Accept() {
     InputBoxResult = TrimSpaces(Text1->text());

@@ -46,7 +46,6 @@ public:
     void ImgCom72_Click();  // OK
     void ImgCom73_Click();  // keyboard shown or hidden
     void Text1_KeyPress(int& keyAscii);
-    void Text1_GotFocus();
 
     static constexpr int kSmallWidth = 8280, kSmallHeight = 1575;
     static constexpr int kLargeWidth = 11895, kLargeHeight = 4935;

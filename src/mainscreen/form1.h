@@ -142,9 +142,6 @@ public:
     void Text1_KeyPress(int& keyAscii);
     void Text7_KeyPress(int& keyAscii);  // the same procedure
     void Text7_DblClick();               // the scale's weight into "Qty."
-    void Text1_GotFocus();
-    void Text6_GotFocus();
-    void Text7_GotFocus();
     // Puts the item of "Item #" with the quantity of "Qty." on the ticket
     // without any question, message or stock change (table guest checks).
     void pttr();

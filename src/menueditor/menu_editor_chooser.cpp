@@ -66,8 +66,4 @@ void MenuEditor::File1_Click() {
     if (!name.isEmpty() && !found.isEmpty()) File1->setCurrentItem(found.first());
 }
 
-void MenuEditor::Text1_GotFocus() { KeyboardTarget = Text1.get(); }
-
-void MenuEditor::Text18_GotFocus() { KeyboardTarget = Text18.get(); }
-
 }  // namespace qv

@@ -307,8 +307,7 @@ void MenuEditor::BuildPanel(QWidget* w) {
         RunHandler([this, path] { OpenChooserFolder(path); });
     });
     QObject::connect(files, &QListWidget::itemClicked, w, [this] { RunHandler([this] { File1_Click(); }); });
-    OnGotFocus(caption, [this] { Text1_GotFocus(); });
-    OnGotFocus(picture, [this] { Text18_GotFocus(); });
+    MakeKeyboardTargets({caption, picture});
 }
 
 void MenuEditor::BuildCommands(QWidget* w) {

@@ -134,8 +134,6 @@ public:
     void Drive1_Change();
     void Dir1_Change();
     void File1_Click();
-    void Text1_GotFocus();
-    void Text18_GotFocus();
     // The folder the folder list has open (by a double tap on it), and the
     // file list's pattern: none, every file listed, until the first change.
     void OpenChooserFolder(const QString& path);

@@ -16,10 +16,6 @@
 
 namespace qv {
 
-void Form1::Text1_GotFocus() { KeyboardTarget = Text1.get(); }
-void Form1::Text6_GotFocus() { KeyboardTarget = Text6.get(); }
-void Form1::Text7_GotFocus() { KeyboardTarget = Text7.get(); }
-
 // The weight goes into "Qty."; nothing is rung up until Enter.
 void Form1::Text7_DblClick() {
     if (!ScaleInUse()) return;
@@ -37,9 +33,7 @@ void Form1::ConnectSaleEntry() {
     OnKeyPress(Text1, [this](int& keyAscii) { Text1_KeyPress(keyAscii); });
     OnKeyPress(Text7, [this](int& keyAscii) { Text7_KeyPress(keyAscii); });
     OnDblClick(Text7, [this] { Text7_DblClick(); });
-    OnGotFocus(Text1, [this] { Text1_GotFocus(); });
-    OnGotFocus(Text6, [this] { Text6_GotFocus(); });
-    OnGotFocus(Text7, [this] { Text7_GotFocus(); });
+    MakeKeyboardTargets({Text1, Text6, Text7});
     // Enter on the floating keyboard rings up the item typed into "Item #".
     Form42::SetEnterAction(Text1, [this] {
         if (TrimSpaces(Text1->text()).isEmpty()) return;

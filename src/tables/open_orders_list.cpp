@@ -43,7 +43,7 @@ void Form39::BuildControls() {
     KeepButton(buttons.back, ImgCom65, ClkImgCom65, Label19);
 
     OnClick(List1, [this] { List1_Click(); });
-    OnGotFocus(Text1, [this] { Text1_GotFocus(); });
+    MakeKeyboardTargets({Text1});
     OnKeyPress(Text1, [this](int& keyAscii) { Text1_KeyPress(keyAscii); });
     OnClick(ImgCom4, [this] { ImgCom4_Click(); });
     OnClick(ImgCom2, [this] { ImgCom2_Click(); });
@@ -68,8 +68,6 @@ void Form39::TranslateCaptions() {
 }
 
 void Form39::List1_Click() { CopyChosenEntry(List1, Text1); }
-
-void Form39::Text1_GotFocus() { KeyboardTarget = Text1.get(); }
 
 // Enter starts an order under the designation as typed; it never views one.
 void Form39::Text1_KeyPress(int& keyAscii) {

@@ -29,7 +29,6 @@ public:
     Ctl<ClickLabel> ImgCom65{this}, ClkImgCom65{this}, Label19{this};  // "< Back"
 
     void List1_Click();
-    void Text1_GotFocus();
     void Text1_KeyPress(int& keyAscii);  // Enter starts an order
     void ImgCom4_Click();
     void ImgCom2_Click();

@@ -60,7 +60,7 @@ void Form55::BuildControls() {
     OnClick(ImgUnOpt1, [this] { ImgUnOpt1_Click(); });
     OnClick(ImgUnOpt2, [this] { ImgUnOpt2_Click(); });
     OnClick(List1, [this] { List1_Click(); });
-    OnGotFocus(Text3, [this] { Text3_GotFocus(); });
+    MakeKeyboardTargets({Text3});
     OnClick(ImgCom4, [this] { ImgCom4_Click(); });
     OnClick(ImgCom2, [this] { ImgCom2_Click(); });
     OnClick(ImgCom65, [this] { ImgCom65_Click(); });
@@ -103,8 +103,6 @@ void Form55::ImgUnOpt2_Click() {
 }
 
 void Form55::List1_Click() { CopyChosenEntry(List1, Text3); }
-
-void Form55::Text3_GotFocus() { KeyboardTarget = Text3.get(); }
 
 // A new order under the number, through the phone-order customer screen,
 // which files the guest first.

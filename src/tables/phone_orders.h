@@ -35,7 +35,6 @@ public:
     void ImgUnOpt1_Click();  // Delivery
     void ImgUnOpt2_Click();  // Pickup
     void List1_Click();
-    void Text3_GotFocus();
     void ImgCom4_Click();
     void ImgCom2_Click();
     void ImgCom65_Click();
