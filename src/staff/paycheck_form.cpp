@@ -6,7 +6,6 @@
 
 #include <QCalendarWidget>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 
 #include "db/table_openers.h"
 #include "mainscreen/form1.h"
@@ -58,12 +57,9 @@ void Form20::BuildBoxes() {
     Label6->setAlignment(Qt::AlignCenter);
 
     // Courier: a fixed pitch, so that the listing's columns line up.
-    auto* report = new QPlainTextEdit(w);
+    auto* report = new LongTextBox(w);
     Place(report, 90, 540, 9375, 4575);
-    report->setReadOnly(true);
     report->setFont(ScreenFont(QStringLiteral("Courier"), 9.75));
-    report->setLineWrapMode(QPlainTextEdit::NoWrap);
-    report->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     report->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     SetBackColor(report, VbColor(0x00C0C0C0));
     Text5 = report;
@@ -170,7 +166,7 @@ void Form20::LookUpName() {
 
 void Form20::SetReport(const QString& text) {
     report_ = text;
-    Text5->setPlainText(text);
+    Text5->SetLongText(text);
 }
 
 void Form20::ImgCom4_Click() {

@@ -10,11 +10,11 @@
 #include <QString>
 
 #include "ui/controls.h"
+#include "ui/long_text_box.h"
 #include "ui/screen.h"
 
 class QCalendarWidget;
 class QLineEdit;
-class QPlainTextEdit;
 
 namespace qv {
 
@@ -26,7 +26,7 @@ public:
     static constexpr int kDesignHeight = 7515;
 
     Ctl<ClickLabel> Label6{this};        // "PayCheck Report"
-    Ctl<QPlainTextEdit> Text5{this};     // the report, read-only
+    Ctl<LongTextBox> Text5{this};        // the report, read-only
     Ctl<QLineEdit> Text1{this};          // From Date
     Ctl<QLineEdit> Text2{this};          // To Date
     Ctl<QLineEdit> Text3{this};          // the employee's number

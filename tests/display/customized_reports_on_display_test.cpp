@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextCursor>
 
 #include "display/display_fixture.h"
 #include "display/x_server.h"
@@ -45,6 +46,20 @@ TEST_F(CustomizedReportsOnDisplayTest, TheBoxesTakeTheKeyboardAndALongReportScro
     EXPECT_EQ(bar->value(), 0);
     test::XScrollAt(s.Text4->mapToGlobal(s.Text4->rect().center()), 5);
     EXPECT_TRUE(WaitFor([bar] { return bar->value() > 0; }));
+    // Wherever it is scrolled, the line at the top is the report's line of
+    // the scroll bar's value, to the last.
+    const QStringList lines = s.ReportText().split(QStringLiteral("\r\n"));
+    const auto topLine = [&s] {
+        QTextCursor cursor = s.Text4->cursorForPosition(QPoint(4, 4));
+        cursor.movePosition(QTextCursor::StartOfLine);
+        cursor.movePosition(QTextCursor::EndOfLine, QTextCursor::KeepAnchor);
+        return cursor.selectedText();
+    };
+    EXPECT_EQ(topLine(), lines.at(bar->value()));
+    bar->setValue(bar->maximum());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(topLine(), lines.at(bar->value()));
+    EXPECT_GT(bar->value(), 300 - 40);
 }
 
 }  // namespace
