@@ -8,7 +8,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "accounting/accounting_records.h"
@@ -137,11 +136,13 @@ void Form57::BuildDates() {
     OnDateClick(MonthView1, [this] { MonthView1_DateClick(); });
     OnDateClick(MonthView2, [this] { MonthView2_DateClick(); });
 
-    auto* report = new QPlainTextEdit(w);
+    // A report of a year's entries at once; the report may be put right by
+    // hand before it is printed.
+    auto* report = new LongTextBox(w);
+    report->setReadOnly(false);
+    report->setUndoRedoEnabled(true);
     Place(report, 120, 2040, 14895, 7215);
     report->setFont(ScreenFont(kTahoma, 8.25, true));
-    report->setLineWrapMode(QPlainTextEdit::NoWrap);
-    report->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     report->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text2 = report;
     // Fitting the translated captions measures on this hidden label.
@@ -297,7 +298,7 @@ void Form57::ImgCom12_Click() {
     // A calculation that fails shows no half of a report as if it were one.
     Text2->clear();
     Text2->setFont(ScreenFont(QStringLiteral("Courier"), 12, true));
-    Text2->setPlainText(CalculateReport(c));
+    Text2->SetLongText(CalculateReport(c));
 }
 
 void Form57::ImgCom13_Click() {

@@ -11,6 +11,7 @@
 
 #include "accounting/checkbook_reports.h"
 #include "ui/controls.h"
+#include "ui/long_text_box.h"
 #include "ui/screen.h"
 
 class QCalendarWidget;
@@ -18,7 +19,6 @@ class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QListWidget;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace qv {
@@ -43,7 +43,7 @@ public:
     Ctl<ClickLabel> ImgOpt3{this}, ImgUnOpt3{this}, Label2{this};  // "Income and Spending"
     Ctl<ClickLabel> ImgOpt1{this}, ImgUnOpt1{this}, Label3{this};  // "Spending by Category"
     Ctl<ClickLabel> ImgOpt2{this}, ImgUnOpt2{this}, Label4{this};  // "Spending by Payee"
-    Ctl<QPlainTextEdit> Text2{this};                               // the report
+    Ctl<LongTextBox> Text2{this};                                  // the report
     Ctl<ClickLabel> ImgCom12{this}, ClkImgCom12{this}, Label22{this};  // " Calculate Report"
     Ctl<ClickLabel> ImgCom13{this}, ClkImgCom13{this}, Label21{this};  // "Print"
     Ctl<ClickLabel> ImgCom14{this}, ClkImgCom14{this}, Label20{this};  // "Clear All"

@@ -39,9 +39,15 @@ void LongTextBox::SetLongText(const QString& text) {
     // The text's last line end stays a paragraph end, as a plain box shows
     // an empty last line after it.
     if (text.endsWith(QLatin1Char('\n'))) runs.back() = QLatin1Char('\n');
+    // The text replaced whole is never undone, as a plain box's setPlainText
+    // is not, whatever the box's own undo: an editable box undoes only what
+    // is typed into it afterwards.
     QTextDocument* doc = document();
+    const bool undo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
     doc->clear();
     QTextCursor(doc).insertText(runs);
+    doc->setUndoRedoEnabled(undo);
     lines_ = -1;
     KeepLineCounts();
 }

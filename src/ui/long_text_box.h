@@ -1,6 +1,8 @@
 #pragma once
 // A read-only box of a long text in lines, such as a report of a year's
 // sales: it takes 200,000 lines at once where a plain text box takes seconds.
+// A screen whose report may be edited before it is printed makes it
+// editable (and undoable) again: the text it is given is never undone.
 //
 // A text document makes a paragraph of each line, at about 2 us a line. This
 // box holds each run of lines as one paragraph, the lines parted by line

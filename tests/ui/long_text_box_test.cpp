@@ -112,5 +112,25 @@ TEST(LongTextBoxTest, IsReadOnlyWithoutUndo) {
     EXPECT_EQ(box.lineWrapMode(), QPlainTextEdit::NoWrap);
 }
 
+TEST(LongTextBoxTest, AnEditableBoxUndoesWhatIsTypedButNeverTheTextItWasGiven) {
+    LongTextBox box;
+    box.setReadOnly(false);
+    box.setUndoRedoEnabled(true);
+    for (const QString& text : {QStringLiteral("a\r\nb\r\n"), Lines(200, QStringLiteral("\r\n"))}) {
+        box.SetLongText(text);
+        EXPECT_FALSE(box.document()->isUndoAvailable());
+        const QString given = box.toPlainText();
+        QTextCursor cursor = box.textCursor();
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(QStringLiteral("x"));
+        EXPECT_EQ(box.toPlainText(), given + "x");
+        box.undo();
+        EXPECT_EQ(box.toPlainText(), given);
+        box.undo();
+        EXPECT_EQ(box.toPlainText(), given) << "the text given stays";
+    }
+    EXPECT_TRUE(box.isUndoRedoEnabled());
+}
+
 }  // namespace
 }  // namespace qv
