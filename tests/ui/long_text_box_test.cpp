@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -81,6 +82,25 @@ TEST(LongTextBoxTest, ShowsTheTextAsAPlainBoxDoes) {
         EXPECT_EQ(boxes.longBox.toPlainText(), boxes.plain.toPlainText());
         boxes.ExpectAlike("filled");
     }
+}
+
+TEST(LongTextBoxTest, TextCopiedFromIt_HasALineBreakAfterEveryLine) {
+    LongTextBox box;
+    const QString text = Lines(70, QStringLiteral("\r\n"));
+    box.SetLongText(text);
+    box.selectAll();
+    box.copy();
+    EXPECT_EQ(QApplication::clipboard()->text(), QString(text).remove(QLatin1Char('\r')));
+    // A part of one run of lines, from the middle of a line into the next
+    // but one.
+    const QString shown = QString(text).remove(QLatin1Char('\r'));
+    const qsizetype from = shown.indexOf(QStringLiteral("line 3|")), to = shown.indexOf(QStringLiteral("line 5|"));
+    QTextCursor cursor(box.document());
+    cursor.setPosition(int(from));
+    cursor.setPosition(int(to), QTextCursor::KeepAnchor);
+    box.setTextCursor(cursor);
+    box.copy();
+    EXPECT_EQ(QApplication::clipboard()->text(), shown.mid(from, to - from));
 }
 
 TEST(LongTextBoxTest, ALoneCR_IsDroppedAsTheLineEndsCRsAre) {
