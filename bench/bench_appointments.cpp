@@ -2,9 +2,9 @@
 // employees: a date changed in Day View (the change redraws twice, through
 // the mirror of the date boxes) at most 60 ms; " Display All" of a Month
 // View at most 200 ms. With 100,000 customers: one keystroke's completion of
-// the customer's name or phone at most 15 ms (a key after a blank, which
-// only a name stored with a blank before it continues, reads every name of
-// that letter: 10,000 here); leaving the name or the phone box until the
+// the customer's name or phone at most 15 ms (also a key after a blank,
+// which only a name stored with a blank before it continues: 1,000 here,
+// none of that letter, against 10,000 names of the letter without); leaving the name or the phone box until the
 // other is filled at most 30 ms.
 //   build/bench/bench_appointments
 
@@ -58,11 +58,13 @@ void MakeShop() {
                         n % 3 == 0 ? QStringLiteral("Färben und Schneiden\nkein Haarspray") : QStringLiteral("Rückruf"),
                         QStringLiteral("E%1").arg(n % kEmployees + 1)});
         }
-        // Customers with accented names, the phones of each different.
+        // Customers with accented names, the phones of each different; one
+        // in a hundred (all of them Zoës) stored with a blank before the
+        // first name, as another program may have written it.
         for (int n = 1; n <= kCustomers; ++n)
             db.Execute(QStringLiteral("INSERT INTO Customer (customerid, FName, mi, Lname, home, Cell, work, birthdate) "
                                       "VALUES (?1, ?2, 'none', ?3, ?4, ?5, ?6, '03/14/1980')"),
-                       {n, QString::fromUtf8(kFirst[n % 10]) + QString::number(n),
+                       {n, QString(n % 100 == 0 ? 1 : 0, QLatin1Char(' ')) + QString::fromUtf8(kFirst[n % 10]) + QString::number(n),
                         QString::fromUtf8(kLast[n % 8]) + QString::number(n % 997),
                         QStringLiteral("555-1%1").arg(n, 6, 10, QLatin1Char('0')),
                         QStringLiteral("555-2%1").arg(n, 6, 10, QLatin1Char('0')),

@@ -123,6 +123,9 @@ std::optional<QString> CompleteFromKeys(Database& db, const CompletionSource& so
                                  " WHERE %2 >= ?1 AND %2 < ?2")
                       .arg(values, source.keySql, Quoted(source.table)) +
                   lead;
+    // A text typed after a blank reads only the values stored with a blank
+    // before them, from their own partial index where there is one.
+    if (blanks > 0) sql += QStringLiteral(" AND ") + schema::BlankLedSql(source.columns);
     for (const QString& unkeyed : source.unkeyedSql) sql += QStringLiteral(" AND NOT (%1)").arg(unkeyed);
     sql += QStringLiteral(" ORDER BY %1, rowid LIMIT ?3)").arg(source.keySql);
     for (const QString& unkeyed : source.unkeyedSql)

@@ -122,6 +122,12 @@ QString FullNameKeySql() {
         .arg(KeySql(customer, QStringLiteral("FName")), KeySql(customer, QStringLiteral("Lname")));
 }
 
+QString BlankLedSql(const QStringList& columns) {
+    QStringList quoted;
+    for (const QString& column : columns) quoted << Quoted(column);
+    return QStringLiteral("substr(%1, 1, 1) = ' '").arg(quoted.join(QStringLiteral(" || ' ' || ")));
+}
+
 QList<Index> FoldedKeyIndexes(const FoldedColumn& folded) {
     const QString name = folded.table + QLatin1Char('_') + folded.column;
     // A text searched within is read from an index holding the column and

@@ -86,6 +86,13 @@ QString UnkeyedSql(const QString& table, const QString& column);
 // A customer's full name keyed: the keys of the first and the last name with
 // one blank between, as the full-name index holds it.
 QString FullNameKeySql();
+// A stored value (the columns joined by one blank) that begins with a blank,
+// in SQL: the condition of the partial index that holds only such rows
+// beside the full name's key index, so that a name typed after a blank reads
+// those few rows rather than every name of its letter. A query reaches it by
+// this very condition; beside another key index it only repeats the test
+// of the typed blanks.
+QString BlankLedSql(const QStringList& columns);
 
 // The triggers of the main database files, all in built-in SQL.
 struct Trigger {

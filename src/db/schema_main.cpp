@@ -484,8 +484,12 @@ const QList<Index>& MainIndexList() {
                           QStringLiteral("trim(%1)").arg(Quoted(QLatin1String(column))));
         customerIndex(QStringLiteral("Customer_customerid"), QStringLiteral(R"("customerid")"));
         // The appointment book completes a customer's full name as it is
-        // typed: the first and the last name keyed as the lookups key them.
+        // typed: the first and the last name keyed as the lookups key them;
+        // the few names stored with a blank before them in an index of their own.
         customerIndex(QStringLiteral("Customer_FullName_key"), FullNameKeySql());
+        list << Index{QStringLiteral("Customer_FullName_blank"),
+                      QStringLiteral(R"(CREATE INDEX IF NOT EXISTS "Customer_FullName_blank" ON "Customer"(%1) WHERE %2)")
+                          .arg(FullNameKeySql(), BlankLedSql({QStringLiteral("FName"), QStringLiteral("Lname")}))};
         // The reports read a range of days: its invoices, their lines in
         // stored order (the index keeps each invoice's rows by rowid), and
         // the refunds of those days.

@@ -354,6 +354,7 @@ TEST_F(QueryPlanTest, AnInvoicesRowsAndTheirItemsAreFoundThroughIndexes) {
 
 TEST_F(QueryPlanTest, CustomersAreFoundThroughTheirKeysIndexes) {
     const QString lname = schema::KeySql("Customer", "Lname"), city = schema::KeySql("Customer", "city");
+    const QString full = schema::FullNameKeySql();
     struct Case {
         QString sql;
         const char* index;
@@ -366,6 +367,11 @@ TEST_F(QueryPlanTest, CustomersAreFoundThroughTheirKeysIndexes) {
          "COVERING INDEX Customer_Email_within"},
         {"SELECT customerid FROM Customer WHERE customerid < '' ORDER BY customerid DESC LIMIT 1",
          "Customer_customerid"},
+        // A text typed after a blank: the values stored with a blank before
+        // them only, not every value of its letter.
+        {"SELECT FName, Lname FROM Customer WHERE " + full + " >= ?1 AND " + full + " < ?2 AND " +
+             schema::BlankLedSql({"FName", "Lname"}) + " ORDER BY " + full + ", rowid LIMIT 8",
+         "Customer_FullName_blank"},
         // The keys filled after a write: the few rows without one, not every ASCII row.
         {"UPDATE Customer SET Email_key = 'K' WHERE " + schema::UnkeyedSql("Customer", "Email"),
          "Customer_Email_unkeyed"},
