@@ -43,6 +43,15 @@ inline void AddEntry(const Entry& e) {
                     e.cleared});
 }
 
+// The checkbook holding these entries alone.
+inline void ReplaceEntries(const QList<Entry>& entries = {}) {
+    {
+        auto t = OpenAccounting();
+        t.db().Execute(QStringLiteral("DELETE FROM Accounting"));
+    }
+    for (const Entry& e : entries) AddEntry(e);
+}
+
 // Every stored entry, in stored order, each as
 // "account|date|check|payee|memo|deposit|withdrawal|category|cleared".
 inline QStringList StoredEntries() {

@@ -78,12 +78,8 @@ TEST_F(EditTest, EditTakesTheRowBackIntoTheBoxes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        {
-            auto t = OpenAccounting();
-            t.db().Execute("DELETE FROM Accounting");
-        }
         DecimalPlaces = c.decimals;
-        for (const Entry& e : c.entries) AddEntry(e);
+        ReplaceEntries(c.entries);
         AutoCompleteEnabled = true;
         AutoCompleteArmed = true;
         Form33& f = OpenOnRow(c.account, c.row);
@@ -240,11 +236,7 @@ TEST_F(EditTest, DeleteRemovesTheEntryAndTheOtherHalfOfATransfer) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        {
-            auto t = OpenAccounting();
-            t.db().Execute("DELETE FROM Accounting");
-        }
-        for (const Entry& e : c.entries) AddEntry(e);
+        ReplaceEntries(c.entries);
         const QStringList before = StoredEntries();
         Form33& f = OpenOnRow(c.account, c.row);
         f.ImgCom3_Click();  // an edit under way ends too

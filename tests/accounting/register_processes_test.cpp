@@ -81,10 +81,7 @@ TEST_F(RegisterProcessesTest, ARegisterKilledWhileRecordingLeavesNoHalfTransfer)
 TEST_F(RegisterProcessesTest, ARegisterKilledWhileEditingOrDeletingTransfersLeavesNoHalfTransfer) {
     for (const QString mode : {QStringLiteral("edit"), QStringLiteral("delete")}) {
         SCOPED_TRACE(mode.toStdString());
-        {
-            auto t = OpenAccounting();
-            t.db().Execute("DELETE FROM Accounting");
-        }
+        ReplaceEntries();
         for (int n = 1; n <= 60; ++n) {
             const QString payee = QStringLiteral("P %1").arg(n);
             AddEntry({.account = "Checking", .withdrawal = double(n), .payee = payee});

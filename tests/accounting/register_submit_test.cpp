@@ -67,10 +67,7 @@ TEST_F(AccountingTest, SubmitChecksTheEntryAndStoresItsRows) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        {
-            auto t = OpenAccounting();
-            t.db().Execute("DELETE FROM Accounting");
-        }
+        ReplaceEntries();
         ClearRecordedMsgBoxes();
         Form33& f = Open();
         if (c.kind == Deposit) f.ImgUnOpt2_Click();

@@ -186,12 +186,8 @@ TEST_F(ReportTest, EdgesOfTheLayouts) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        {
-            auto t = OpenAccounting();
-            t.db().Execute("DELETE FROM Accounting");
-        }
         DecimalPlaces = c.decimals;
-        for (const Entry& e : c.entries) AddEntry(e);
+        ReplaceEntries(c.entries);
         Form57& r = OpenReports();
         if (c.entries.isEmpty()) {
             // Names that no entry carries.
