@@ -113,7 +113,7 @@ int FillRegisterTable(const QString& account) {
     // keeps the previous register whole.
     InOneTransaction(db, [&] {
         db.Execute(QStringLiteral("DELETE FROM AccountingTemp"));
-        double balance = 0;
+        MoneySum balance;
         rows = int(CopyRows(
             shared.db(),
             QStringLiteral("SELECT Date, CheckID, Payee, Description, Deposit, Withdrawal, Category, Cleared"
@@ -123,9 +123,10 @@ int FillRegisterTable(const QString& account) {
                            " Category, cleared) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"),
             [&balance](QVariantList& r) {
                 // An entry without an amount counts as 0.
-                balance += Amount(r.at(4)).toDouble() - Amount(r.at(5)).toDouble();
+                balance += Amount(r.at(4)).toDouble();
+                balance += -Amount(r.at(5)).toDouble();
                 r = {r.at(0),          Blanked(r.at(1)),        Blanked(r.at(2)), Blanked(r.at(3)),
-                     BlankedAmount(r.at(4)), BlankedAmount(r.at(5)), balance,          Blanked(r.at(6)),
+                     BlankedAmount(r.at(4)), BlankedAmount(r.at(5)), balance.Value(),  Blanked(r.at(6)),
                      Blanked(r.at(7))};
             },
             {TrimSpaces(account)}));

@@ -97,12 +97,26 @@ QString SheetDateFormat() {
     return format.replace(QLatin1Char('M'), QLatin1Char('m')).replace(QLatin1Char('\''), QLatin1Char('"'));
 }
 
+// A spreadsheet keeps and shows 15 significant digits of a number: an
+// amount of more (10,999,999,999,999.89) is written as its text, whole.
+bool FitsASheetNumber(const QString& typed) {
+    int digits = 0;
+    bool leading = true;
+    for (QChar c : typed) {
+        if (!c.isDigit()) continue;
+        if (leading && c.digitValue() == 0) continue;
+        leading = false;
+        ++digits;
+    }
+    return digits <= 15;
+}
+
 }  // namespace
 
 void SetTypedCell(Workbook& book, int row, int column, const QString& typed) {
     if (typed.trimmed().isEmpty()) return;
     const TypedForms& forms = TypedForms::Get();
-    if (forms.MayBeNumber(typed))
+    if (forms.MayBeNumber(typed) && FitsASheetNumber(typed))
         if (const std::optional<double> n = BoxNumber(typed); n && std::isfinite(*n)) {
             book.SetNumber(row, column, *n, TypedNumberFormat(typed, *n));
             return;

@@ -144,7 +144,7 @@ TicketLine Form1::MakeTicketLine(double quantity) {
 }
 
 void Form1::AddToTotals(const TicketLine& line) {
-    const double untaxed = ParseNumber(Text3->text()).value_or(0);
+    const double untaxed = TotalAmount(Text3->text());
     if (line.rate1 == 0 && line.rate2 == 0) {
         Text3->setText(FormatMoneyGrouped(untaxed + line.price));
     } else {
@@ -152,8 +152,8 @@ void Form1::AddToTotals(const TicketLine& line) {
         Text4->setText(FormatMoneyGrouped(TaxedRunningTotal));
         Text3->setText(FormatMoneyGrouped(untaxed));
     }
-    UntaxedTotalValue = ParseNumber(Text3->text()).value_or(0);
-    TaxedTotalValue = ParseNumber(Text4->text()).value_or(0);
+    UntaxedTotalValue = TotalAmount(Text3->text());
+    TaxedTotalValue = TotalAmount(Text4->text());
 }
 
 }  // namespace qv

@@ -17,7 +17,7 @@
 namespace qv {
 namespace {
 
-double BoxValue(QLineEdit* box) { return ParseNumber(box->text()).value_or(0); }
+double BoxValue(QLineEdit* box) { return TotalAmount(box->text()); }
 
 }  // namespace
 

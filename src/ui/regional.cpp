@@ -2,7 +2,8 @@
 
 #include <QLocale>
 #include <cmath>
-#include <cstdio>
+#include <charconv>
+#include <string_view>
 #include <iterator>
 
 #include "ui/globals.h"
@@ -21,6 +22,10 @@ const QLocale& Regional() {
 
 double MoneyAmount(const QString& text) { return RoundMoney(ParseNumber(text).value_or(0)); }
 
+double TotalAmount(const QString& text) {
+    return ParseNumber(text).value_or(text.trimmed().isEmpty() ? 0 : HUGE_VAL);
+}
+
 namespace {
 
 int MoneyDecimals(int decimals) { return decimals < 0 ? DecimalPlaces : decimals; }
@@ -31,6 +36,30 @@ int MoneyDecimals(int decimals) { return decimals < 0 ? DecimalPlaces : decimals
 double Scale(int decimals) {
     static const double powers[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
     return decimals >= 0 && decimals < int(std::size(powers)) ? powers[decimals] : std::pow(10.0, decimals);
+}
+
+// Whole units of money below this are exact in a double, and so is every
+// amount of that size to the unit: 2^52, some 45,035,996,273,704.96 with 2
+// decimals. A sum beyond it can no longer be told to the cent.
+constexpr double kExactUnits = 4503599627370496.0;
+
+// |value| in whole units, rounded half away from zero on the shortest
+// decimal form that reads back as the value: the form a person sees.
+double DecimalUnits(double magnitude, int decimals) {
+    char text[400];  // the fixed form of the largest double has 309 digits
+    const std::to_chars_result written =
+        std::to_chars(text, text + sizeof text, magnitude, std::chars_format::fixed);
+    const std::string_view digits(text, size_t(written.ptr - text));
+    const size_t point = std::min(digits.find('.'), digits.size());
+    double units = 0;
+    for (size_t i = 0; i < point; ++i) units = units * 10 + (digits[i] - '0');
+    for (int i = 1; i <= decimals; ++i) {
+        const size_t at = point + size_t(i);
+        units = units * 10 + (at < digits.size() ? digits[at] - '0' : 0);
+    }
+    const size_t next = point + size_t(decimals) + 1;
+    if (next < digits.size() && digits[next] >= '5') units += 1;
+    return units;
 }
 
 double MoneyUnits(double value, int decimals) {
@@ -45,9 +74,8 @@ double MoneyUnits(double value, int decimals) {
             return value < 0 ? -units : units;
         }
     }
-    char text[64];
-    std::snprintf(text, sizeof text, "%.15g", scaled);
-    const double units = std::floor(std::strtod(text, nullptr) + 0.5);
+    // Past the exact range no fraction is left to round.
+    const double units = scaled < kExactUnits ? DecimalUnits(std::fabs(value), decimals) : std::floor(scaled + 0.5);
     return value < 0 ? -units : units;
 }
 
@@ -69,13 +97,27 @@ int CompareMoney(double a, double b, int decimals) {
 
 namespace {
 
+// The text is made from the whole units, never from the double's own
+// digits, so that every cent of a balance of 10,999,999,999,999.89 shows.
 QString MoneyText(const QLocale& locale, double value, int decimals) {
-    if (decimals < 0) decimals = DecimalPlaces;
-    const double rounded = RoundMoney(value, decimals);
-    return locale.toString(rounded == 0 ? 0.0 : rounded, 'f', decimals);  // never "-0.00"
+    decimals = MoneyDecimals(decimals);
+    const double units = std::isfinite(value * Scale(decimals)) ? MoneyUnits(value, decimals) : HUGE_VAL;
+    if (!(std::fabs(units) < kExactUnits)) return MoneyTooLargeText();
+    const qint64 whole = qint64(std::fabs(units)), scale = qint64(Scale(decimals));
+    QString text = locale.toString(whole / scale);
+    if (decimals > 0) {
+        const QString fraction = locale.toString(whole % scale);
+        text += locale.decimalPoint() + locale.zeroDigit().repeated(decimals - int(fraction.size())) + fraction;
+    }
+    return units < 0 ? locale.negativeSign() + text : text;  // never "-0.00"
 }
 
 }  // namespace
+
+const QString& MoneyTooLargeText() {
+    static const QString text = QStringLiteral("(too large to show)");
+    return text;
+}
 
 QString FormatMoney(double value, int decimals) { return MoneyText(Regional(), value, decimals); }
 

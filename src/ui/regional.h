@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QLocale>
 #include <QString>
+#include <cmath>
 #include <optional>
 
 namespace qv {
@@ -20,6 +21,10 @@ double RoundMoney(double value, int decimals = -1);
 // Money as a box shows it, read the regional way and rounded; 0 when the
 // text is not a number.
 double MoneyAmount(const QString& text);
+// A total a box shows, to add to: 0 for an empty box; for a text that is no
+// amount (a total too large to show) infinity, so that whatever is added to
+// it stays too large to show and is never taken for a total.
+double TotalAmount(const QString& text);
 // Two amounts compared in the smallest unit of money, cents (thousandths
 // with 3 decimals), each rounded as it is shown: -1, 0 or 1. 10.00 + 5.95
 // and 15.95 are the same amount, whatever binary fractions hold them.
@@ -33,6 +38,32 @@ QString FormatMoney(double value, int decimals = -1);
 // ("1,234.50" in en_US, "1.234,50" in de_DE). The totals, the tender, the
 // receipts and the reports show it; ParseNumber reads it back.
 QString FormatMoneyGrouped(double value, int decimals = -1);
+// Both forms are exact to the last decimal for every amount up to some 45
+// million millions (4.5 million millions with 3 decimals), far beyond any sum
+// of accepted amounts a shop reaches; past that a double no longer holds the
+// amount to the cent, and the text says so instead of showing a wrong figure:
+const QString& MoneyTooLargeText();
+
+// A total of amounts, summed as exactly as a double can hold it (the error
+// of each addition is carried along), to be rounded once where it is
+// written: lines of 0.30, 0.105 and 0.105 total 0.51, not the 0.52 of
+// rounding as it goes, and a year of lines loses no cent to the additions.
+class MoneySum {
+public:
+    void Add(double value) {
+        const double sum = sum_ + value;
+        carried_ += std::fabs(sum_) >= std::fabs(value) ? (sum_ - sum) + value : (value - sum) + sum_;
+        sum_ = sum;
+    }
+    MoneySum& operator+=(double value) {
+        Add(value);
+        return *this;
+    }
+    double Value() const { return sum_ + carried_; }
+
+private:
+    double sum_ = 0, carried_ = 0;
+};
 
 // Tax rates are stored to 7 significant digits, as invoices have always
 // held them. Never money or quantities.

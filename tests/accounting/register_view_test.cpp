@@ -63,6 +63,30 @@ TEST_F(AccountingTest, BalancesKeepTheirCentsBeyondAHundredThousandAndEntriesWit
     EXPECT_TRUE(rows.at(3).endsWith("|||123,456.78||")) << rows.at(3).toStdString();
 }
 
+// Every cent of a balance shows, however large: twelve deposits of the
+// largest amount a box takes, then a withdrawal of a cent; and with three
+// decimals, two of them.
+TEST_F(AccountingTest, BalancesOfMillionsOfMillionsShowEveryCent) {
+    for (int i = 0; i < 12; ++i) AddEntry({.account = "Bank", .deposit = 999999999999.99});
+    AddEntry({.account = "Bank", .date = "2026-03-03", .withdrawal = 0.01});
+    Form33& f = Open();
+    ChooseAccount(f, "Bank");
+    const QStringList rows = GridRows(f);
+    ASSERT_EQ(rows.size(), 13);
+    const QStringList balances = {"999,999,999,999.99", "1,999,999,999,999.98", "2,999,999,999,999.97",
+                                  "3,999,999,999,999.96", "4,999,999,999,999.95", "5,999,999,999,999.94",
+                                  "6,999,999,999,999.93", "7,999,999,999,999.92", "8,999,999,999,999.91",
+                                  "9,999,999,999,999.90", "10,999,999,999,999.89", "11,999,999,999,999.88",
+                                  "11,999,999,999,999.87"};
+    for (int i = 0; i < 13; ++i) EXPECT_EQ(rows.at(i).section('|', 6, 6), balances.at(i)) << rows.at(i).toStdString();
+    EXPECT_TRUE(f.Text5->toPlainText().contains("11,999,999,999,999.87")) << f.Text5->toPlainText().toStdString();
+
+    DecimalPlaces = 3;
+    ReplaceEntries({{.account = "Bank", .deposit = 999999999999.999}, {.account = "Bank", .deposit = 999999999999.999}});
+    ChooseAccount(f, "Bank");
+    EXPECT_EQ(GridRows(f).last().section('|', 6, 6), "1,999,999,999,999.998");
+}
+
 TEST_F(AccountingTest, ThreeDecimalsShowPlainUntilTheFirstRefreshGroupsThem) {
     DecimalPlaces = 3;
     AddEntry({.account = "Bank", .deposit = 1234.5675});

@@ -128,6 +128,25 @@ TEST_F(TypedNumbersTest, LargeAmountsAndFineQuantitiesAreKeptExactly) {
     EXPECT_FALSE(Printed().filter("124,691.68").isEmpty()) << Printed().join('|').toStdString();
 }
 
+// A total past what can be shown to the cent says so, and stays so when a
+// small line is added after it: it is never read back as nothing and a
+// small total tendered in its place.
+TEST_F(TypedNumbersTest, ATotalTooLargeToShowStaysSoAndIsNeverTendered) {
+    AddItem({.id = "BIG", .supply = 50000000000000, .description = "Island"});
+    AddItem({.id = "PEN", .supply = 1, .description = "Pen"});
+    Ring("BIG");
+    EXPECT_EQ(F().Text3->text(), MoneyTooLargeText());
+    Ring("PEN");
+    Ring("PEN");
+    EXPECT_EQ(F().Text3->text(), MoneyTooLargeText());
+    EXPECT_EQ(F().Text5->text(), MoneyTooLargeText());
+    ClearRecordedMsgBoxes();
+    F().ImgCom4_Click();
+    EXPECT_EQ(Messages(), QStringList{"Error: The totals of this ticket are not amounts! Please correct the "
+                                      "prices on the ticket."});
+    EXPECT_TRUE(Invoices().isEmpty());
+}
+
 // Line amounts too large to add up leave a grand total that is no number:
 // TENDER takes no payment for it and stores nothing.
 TEST_F(TypedNumbersTest, ATotalThatIsNoNumberIsNeverTendered) {
@@ -137,7 +156,7 @@ TEST_F(TypedNumbersTest, ATotalThatIsNoNumberIsNeverTendered) {
         F().Text6->setText(line);
         F().ImgCom25_Click();
     }
-    ASSERT_EQ(F().Text3->text(), "inf");
+    ASSERT_EQ(F().Text3->text(), MoneyTooLargeText());
     for (int option : {1, 3, 4}) {
         SCOPED_TRACE(option);
         Select(option);

@@ -166,6 +166,49 @@ TEST(Regional, AmountsRoundAsTheyRead) {
     }
 }
 
+// A money text is made from the amount's whole units, not from 15
+// significant digits: every cent of a balance of ten million millions
+// shows, and the text reads back as that exact decimal. Past what a double
+// holds to the unit, the text says so.
+TEST(Regional, MoneyTextsAreExactToTheUnitAtAnySizeASumReaches) {
+    double twelveDeposits = 0;
+    for (int i = 0; i < 12; ++i) twelveDeposits += 999999999999.99;
+    const struct {
+        const char* name;
+        double value;
+        int decimals;
+        const char* grouped;  // the plain form is the same without the commas
+    } cases[] = {
+        {"the largest amount a box takes", 999999999999.99, 2, "999,999,999,999.99"},
+        {"1e12 and a cent", 1e12 + 0.01, 2, "1,000,000,000,000.01"},
+        {"1e13 and a cent", 1e13 + 0.01, 2, "10,000,000,000,000.01"},
+        {"1e13 less a cent", -(1e13 - 0.01), 2, "-9,999,999,999,999.99"},
+        {"twelve deposits of the largest amount", twelveDeposits, 2, "11,999,999,999,999.88"},
+        {"and a withdrawal of a cent", twelveDeposits - 0.01, 2, "11,999,999,999,999.87"},
+        {"a half cent at 1e12 rounds away from zero", 1000000000000.005, 2, "1,000,000,000,000.01"},
+        {"as it reads, whatever the binary value", -123456789.675, 2, "-123,456,789.68"},
+        {"the largest exact amount with 2 decimals", 45035996273704.95, 2, "45,035,996,273,704.95"},
+        {"a cent more", 45035996273704.96, 2, "(too large to show)"},
+        {"1e15", 1e15, 2, "(too large to show)"},
+        {"1e308", -1e308, 2, "(too large to show)"},
+        {"1e12 with 3 decimals", 1e12 + 0.001, 3, "1,000,000,000,000.001"},
+        {"two of the largest amount, 3 decimals", 999999999999.999 * 2, 3, "1,999,999,999,999.998"},
+        {"the largest exact amount with 3 decimals", 4503599627370.495, 3, "4,503,599,627,370.495"},
+        {"1e13 with 3 decimals", 1e13, 3, "(too large to show)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString grouped = QString::fromLatin1(c.grouped);
+        EXPECT_EQ(FormatMoneyGrouped(c.value, c.decimals), grouped);
+        EXPECT_EQ(FormatMoney(c.value, c.decimals), QString(grouped).remove(','));
+        if (grouped != MoneyTooLargeText()) {
+            // Read back, the text is the amount rounded, to the unit.
+            EXPECT_EQ(CompareMoney(*ParseNumber(grouped), c.value, c.decimals), 0);
+            EXPECT_EQ(FormatMoneyGrouped(*ParseNumber(grouped), c.decimals), grouped);
+        }
+    }
+}
+
 // Rounding never turns a finite amount into an infinite one.
 TEST(Regional, HugeAmountsStayFinite) {
     EXPECT_EQ(RoundMoney(1e308), 1e308);
