@@ -13,6 +13,7 @@
 #include "reports/report_texts.h"
 #include "ui/globals.h"
 #include "ui/phrases.h"
+#include "ui/regional.h"
 
 namespace qv {
 namespace {
@@ -85,7 +86,8 @@ QString WriteDetailed(const QString& subject, const QStringList& headings, int h
     ReportTextTable table(SoldLineColumns(headings, headingExtra));
     table.AddTitle(subject);
     table.ReserveRows(entries.size());
-    double quantity = 0, amount = 0, earned = 0;
+    double quantity = 0;
+    MoneySum amount, earned;
     // A year of lines holds few distinct quantities and prices: each text
     // is made once.
     QHash<double, QString> quantities, prices;
@@ -102,16 +104,16 @@ QString WriteDetailed(const QString& subject, const QStringList& headings, int h
             // as wide as the currency's form.
             cells << FormatMoneyGrouped(e.commission, 2);
             table.Widen(4, int(CurrencyText(e.earned).size()));
-            earned = RoundMoney(earned + e.commission);
+            earned += e.commission;
         }
         table.AddRow(std::move(cells));
         quantity = AddQuantity(quantity, SignedQuantity(e.quantity, e.price));
-        amount = RoundMoney(amount + e.price);
+        amount += e.price;
     }
     const QString separator = QStringLiteral(": ");
     table.AddTotal(headings.at(2) + separator + NumberText(quantity));
-    table.AddTotal(headings.at(3) + separator + CurrencyText(amount));
-    if (commission) table.AddTotal(headings.at(4) + separator + CurrencyText(earned));
+    table.AddTotal(headings.at(3) + separator + CurrencyText(amount.Value()));
+    if (commission) table.AddTotal(headings.at(4) + separator + CurrencyText(earned.Value()));
     return table.Text();
 }
 

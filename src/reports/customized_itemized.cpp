@@ -13,6 +13,7 @@
 #include "reports/report_texts.h"
 #include "ui/globals.h"
 #include "ui/phrases.h"
+#include "ui/regional.h"
 
 namespace qv {
 namespace {
@@ -29,7 +30,7 @@ struct Subject {
     QString first, last;  // the shown name: a description, a class, or first and last name
     double quantity = 0;  // product/service
     qint64 lines = 0;     // the others
-    double amount = 0;
+    MoneySum amount;
     double highest = 0, lowest = 0;  // the amount as it stood after each line
 };
 
@@ -67,9 +68,9 @@ private:
 // A line's amount added to its subject.
 void AddAmount(Subject& s, double price) {
     ++s.lines;
-    s.amount = RoundMoney(s.amount + price);
-    s.highest = std::max(s.highest, s.amount);
-    s.lowest = std::min(s.lowest, s.amount);
+    s.amount += price;
+    s.highest = std::max(s.highest, s.amount.Value());
+    s.lowest = std::min(s.lowest, s.amount.Value());
 }
 
 bool AnyInvoice(Database& db, const QVariantList& period) {
@@ -86,7 +87,8 @@ const QString kInvoiceLines = QStringLiteral(
     " FROM Invoice v JOIN \"Cross\" c ON c.invoiceid = v.invoiceid WHERE v.Date BETWEEN ?1 AND ?2");
 
 void SortByAmount(std::vector<Subject>& list) {
-    std::stable_sort(list.begin(), list.end(), [](const Subject& a, const Subject& b) { return a.amount > b.amount; });
+    std::stable_sort(list.begin(), list.end(),
+                     [](const Subject& a, const Subject& b) { return a.amount.Value() > b.amount.Value(); });
 }
 
 // ---- product/service ------------------------------------------------------------
@@ -106,7 +108,7 @@ QString ProductReport(Database& db, const QString& firstHeading, const QVariantL
         const double price = row.at(2).toDouble(), quantity = SignedQuantity(row.at(1).toDouble(), price);
         items.ForEach(row.at(0).toString(), [&](Subject& s) {
             s.quantity = AddQuantity(s.quantity, quantity);
-            s.amount = RoundMoney(s.amount + price);
+            s.amount += price;
         });
     });
     std::vector<Subject>& list = items.List();
@@ -115,7 +117,7 @@ QString ProductReport(Database& db, const QString& firstHeading, const QVariantL
                            {Text("Quantity", "PmtoR.quantity")},
                            {Text("Sales", "S.Sales"), Align::Right}});
     table.ReserveRows(qsizetype(list.size()));
-    for (const Subject& s : list) table.AddRow({s.first, NumberText(s.quantity), CurrencyText(s.amount)});
+    for (const Subject& s : list) table.AddRow({s.first, NumberText(s.quantity), CurrencyText(s.amount.Value())});
     return table.Text();
 }
 
@@ -133,7 +135,7 @@ QString SubjectTable(std::vector<Subject>& list, const QString& firstHeading, co
     table.ReserveRows(qsizetype(list.size()));
     for (const Subject& s : list)
         table.AddRow({twoNames ? s.first + QLatin1Char(' ') + s.last : s.first, QString::number(s.lines),
-                      CurrencyText(s.amount)});
+                      CurrencyText(s.amount.Value())});
     return table.Text();
 }
 

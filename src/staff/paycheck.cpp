@@ -228,6 +228,7 @@ WorkedTime SumWorkedTime(const QString& empnumber, const QDate& from, const QDat
 
 CommissionEarned SumCommission(const QString& empnumber, const QDate& from, const QDate& to) {
     CommissionEarned earned;
+    MoneySum total;
     const QVariantList params = DayRange(from, to) << TrimSpaces(empnumber);
     const QString employeesInvoices = QStringLiteral(
         R"(v."Date" >= ?1 AND v."Date" < ?2 AND trim(v."salesperson") = ?3 COLLATE BINARY)");
@@ -244,9 +245,10 @@ CommissionEarned SumCommission(const QString& empnumber, const QDate& from, cons
                                  R"(JOIN "Inventory" i ON i."ItemID" = c."ItemID" AND i."ItemID" = c."ItemID" COLLATE BINARY )"
                                  R"(WHERE )") +
                       employeesInvoices + QStringLiteral(R"( ORDER BY v.rowid, c.rowid)"),
-                  params, [&earned](const QVariantList& row) {
-                      earned.total += row.at(0).toDouble() * row.at(1).toDouble() / 100;
+                  params, [&total](const QVariantList& row) {
+                      total += row.at(0).toDouble() * row.at(1).toDouble() / 100;
                   });
+    earned.total = total.Value();
     return earned;
 }
 
@@ -271,7 +273,7 @@ QStringList ListingLines(const QString& name, const QDate& from, const QDate& to
                                   Tr(QStringLiteral("Commission"), QStringLiteral("C.Commission"))};
     ReportTextTable table(SoldLineColumns(headings, 1));
     long long qtyTotal = 0;
-    double priceTotal = 0, commTotal = 0;
+    MoneySum priceTotal, commTotal;
     for (const ListingRow& r : rows) {
         // The quantity as stored and the commission in full measure their columns.
         table.Widen(2, int(r.qtyText.size()));
@@ -282,8 +284,8 @@ QStringList ListingLines(const QString& name, const QDate& from, const QDate& to
         commTotal += r.commission;
     }
     table.AddTotal(headings.at(2) + QStringLiteral(": ") + QString::number(qtyTotal));
-    table.AddTotal(headings.at(3) + QStringLiteral(": ") + CurrencyText(priceTotal));
-    table.AddTotal(headings.at(4) + QStringLiteral(": ") + CurrencyText(commTotal));
+    table.AddTotal(headings.at(3) + QStringLiteral(": ") + CurrencyText(priceTotal.Value()));
+    table.AddTotal(headings.at(4) + QStringLiteral(": ") + CurrencyText(commTotal.Value()));
     return table.Lines();
 }
 

@@ -5,6 +5,7 @@
 #include "reports/customized_reports.h"
 #include "reports/report_fixture.h"
 #include "language/translation.h"
+#include "staff/paycheck_form.h"
 
 namespace qv::test {
 namespace {
@@ -107,6 +108,37 @@ TEST_F(CustomizedReports, DetailedEmployeeTableWithCommission) {
                                                                 "Price: $5.00",
                                                                 "Commission: $0.40",
                                                             }));
+}
+
+// Totals are summed from the lines as they stand and rounded once where they
+// are written: commissions of 0.30, 0.105 and 0.105 make 0.51 (0.52 when
+// each addition is rounded), prices of 1.005 twice make 2.01. The paycheck
+// of the same lines gives the same totals, in its listing and in its
+// commission pay.
+TEST_F(CustomizedReports, TotalsAreRoundedOnceAndThePaycheckAgrees) {
+    AddEmployee("E7", "ANN", "LEE", true);
+    AddItem("COKE", "Coke", "DRINKS", 10);
+    AddItem("TEA", "Tea", "DRINKS", 10);
+    AddItem("MINT", "Mint", "DRINKS", 0);
+    AddClass("DRINKS");
+    AddSale(SaleOf(1, "2026-01-05", "E7", {Sold("COKE", 1, 3), Sold("TEA", 1, 1.05)}));
+    AddSale(SaleOf(2, "2026-01-06", "E7", {Sold("TEA", 1, 1.05), Sold("MINT", 1, 1.005), Sold("MINT", 1, 1.005)}));
+    const QStringList totals = {"Quantity: 5", "Price: $7.11", "Commission: $0.51"};
+    EXPECT_EQ(TotalLines(Detailed(ReportSubject::Employee, "ANN LEE")), totals);
+    EXPECT_EQ(TotalLines(Detailed(ReportSubject::Class, "DRINKS")), QStringList({"Quantity: 5", "Total: $7.11"}));
+    const QString itemized = Itemized(ReportSubject::Class, "Class");
+    EXPECT_TRUE(itemized.contains("$7.11|")) << itemized.toStdString();
+
+    Sql("UPDATE Employee SET hourly = 0");
+    Form20& paycheck = screen<Form20>();
+    paycheck.Show();
+    paycheck.Text1->setText(DateText(kJan5));
+    paycheck.Text2->setText(DateText(kJan31));
+    paycheck.Text3->setText("E7");
+    paycheck.ImgCom3_Click();
+    const QStringList lines = paycheck.ReportText().split("\r\n");
+    EXPECT_TRUE(lines.contains("Earned commission: 0.51")) << paycheck.ReportText().toStdString();
+    for (const QString& total : totals) EXPECT_TRUE(lines.contains(total)) << total.toStdString();
 }
 
 // ---- which lines count ------------------------------------------------------------
