@@ -1,4 +1,4 @@
-// The paycheck report of one employee over one month, with an Invoice of
+// The paycheck report of one employee over one month and over a year, with an Invoice of
 // 200,000 sales, a Cross of 1,000,000 lines, an Inventory of 100,000 items
 // and a TimeClock of 100,000 rows: the whole calculation at most 1 s.
 //   build/bench/bench_paycheck
@@ -52,12 +52,12 @@ void MakeShop() {
     StartMainScreenWithoutPasswords();
 }
 
-void BM_PayCheckOfAMonth(benchmark::State& state) {
+void PayCheckFrom(benchmark::State& state, const QDate& from) {
     MakeShop();
     qv::Form20& report = qv::screen<qv::Form20>();
     report.Show();
     for (auto _ : state) {
-        report.Text1->setText(qv::DateText(QDate(2026, 3, 1)));
+        report.Text1->setText(qv::DateText(from));
         report.Text2->setText(qv::DateText(kLastDay));
         report.Text3->setText(kEmployee);
         report.ImgCom3_Click();
@@ -65,7 +65,13 @@ void BM_PayCheckOfAMonth(benchmark::State& state) {
     if (!report.ReportText().contains(QStringLiteral("Commission: $"))) state.SkipWithError("no listing");
     state.counters["lines"] = report.ReportText().count(QStringLiteral("\r\n"));
 }
+
+void BM_PayCheckOfAMonth(benchmark::State& state) { PayCheckFrom(state, QDate(2026, 3, 1)); }
 BENCHMARK(BM_PayCheckOfAMonth)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
+
+// A year of the employee's punches and sales among those of 50 employees.
+void BM_PayCheckOfAYear(benchmark::State& state) { PayCheckFrom(state, kLastDay.addYears(-1).addDays(1)); }
+BENCHMARK(BM_PayCheckOfAYear)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 
 }  // namespace
 

@@ -40,11 +40,12 @@ bool IsAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9
 // A text of one character or none is no time: its pair is not punched yet.
 bool Punched(const QString& text) { return text.size() > 1; }
 
-// The longest shift that runs past midnight. An in left open at the end of
-// its day takes the next day's first punch as its out when that comes
-// within this time; a later punch begins the next shift (the out was
-// forgotten), and the in stays open.
-constexpr qint64 kLongestShiftPastMidnight = 16 * 3600;
+// The longest shift that runs past midnight, a night shift (22:00 to 00:40,
+// 18:00 to 05:30). An in left open at the end of its day takes the next
+// day's first punch as its out only when that comes within this time; a
+// later punch is the next morning's in: the out was forgotten, and the open
+// in is named, not paid.
+constexpr qint64 kLongestShiftPastMidnight = 12 * 3600;
 
 // The punches of one employee's day: the six fields of each of its rows,
 // in stored order.
@@ -65,7 +66,10 @@ public:
     void Day(const ClockDay& day) {
         const QStringList& t = day.times;
         qsizetype first = 0;
-        if (CloseOpenShift(day)) first = 1;
+        if (CloseOpenShift(day))
+            first = 1;
+        else if (open_)
+            Name(worked_.openDays, open_->day);
         open_.reset();
         for (qsizetype i = first; i < t.size(); i += 2) {
             const QString& inText = t.at(i);
@@ -95,7 +99,13 @@ public:
         }
     }
 
-    WorkedTime Result() && { return std::move(worked_); }
+    // An in still open after the last punch is forgotten unless its shift
+    // may still be running now.
+    WorkedTime Result() && {
+        if (open_ && Now().toSecsSinceEpoch() - open_->moment > kLongestShiftPastMidnight)
+            Name(worked_.openDays, open_->day);
+        return std::move(worked_);
+    }
 
 private:
     struct OpenIn {

@@ -33,12 +33,16 @@ struct WorkedTime {
     // be read, or an out before its in.
     QList<QDate> unreadDays;
     QList<QDate> backwardDays;
+    // The days of an in whose out was forgotten: no punch closed it within
+    // the longest night shift.
+    QList<QDate> openDays;
 };
 // The minutes the employee's pairs of the range add, each counted as it
 // really passed in the shop's time zone. Punches pair in time order across
-// midnight: a shift whose out is the next day's first punch belongs to the
-// day it began on, and that day's pairs begin with its next punch. A pair
-// missing a time (a text of one character or none) adds nothing.
+// midnight: a shift whose out is the next day's first punch, no more than
+// 12 hours after its in, belongs to the day it began on, and that day's
+// pairs begin with its next punch. A pair missing a time (a text of one
+// character or none) adds nothing.
 WorkedTime SumWorkedTime(const QString& empnumber, const QDate& from, const QDate& to);
 
 struct CommissionEarned {

@@ -174,6 +174,7 @@ void Form20::CalculatePayCheck() {
     };
     name(QStringLiteral("Some time clock entries could not be read and were left out: "), worked.unreadDays);
     name(QStringLiteral("Some time clock entries end before they begin and were left out: "), worked.backwardDays);
+    name(QStringLiteral("Some time clock entries have no out and were left out: "), worked.openDays);
     if (!leftOut.isEmpty()) MsgBox(leftOut.join(QLatin1Char('\n')), vbCritical, QStringLiteral("Error"));
 }
 

@@ -185,6 +185,7 @@ TEST_F(PayCheckTest, HoursAreSummedFromTheEmployeesPairsInTheRange) {
         const char* pay;
     } cases[] = {
         {"one pair of 510 minutes", {{day, {"9:05:33 AM", "5:35:10 PM", "", "", "", ""}}}, "8.5", "85.00"},
+        // Its out forgotten: named by the report (below).
         {"an open pair", {{day, {"9:05:33 AM", "", "", "", "", ""}}}, "0", "0.00"},
         {"three pairs",
          {{day, {"8:00:00 AM", "12:00:00 PM", "12:30:00 PM", "4:00:00 PM", "4:30:00 PM", "9:00:00 PM"}}},
@@ -214,7 +215,11 @@ TEST_F(PayCheckTest, HoursAreSummedFromTheEmployeesPairsInTheRange) {
                                                 QString(52, '_'), QString("Hours Worked : ") + c.hours,
                                                 QString("Net Hourly Pay : ") + c.pay}));
         EXPECT_EQ(After(lines, "Gross Pay : "), QString("(Hourly: ") + c.pay + ")+(Commission: 0.00)");
-        EXPECT_TRUE(RecordedMsgBoxes().isEmpty());
+        EXPECT_EQ(test::MessagePrompts(),
+                  QString(c.name) == "an open pair"
+                      ? QStringList{"Some time clock entries have no out and were left out: " + DateText(day)}
+                      : QStringList{});
+        ClearRecordedMsgBoxes();
     }
 }
 
@@ -298,16 +303,27 @@ TEST_F(PayCheckTest, AShiftPastMidnightIsOneShiftOfTheDayItBegan) {
         QList<std::pair<QDate, QStringList>> rows;  // none: the punched ones
         QDate from, to;
         const char* hours;
+        QList<QDate> forgotten;  // the days of an in left without its out
     } cases[] = {
-        {"22:00 to 00:40, then 9:00 to 17:00", {}, d1, d2, "10.66667"},
-        {"the shift belongs to the day it began", {}, d1, d1, "2.666667"},
-        {"the next day pays its own shift only", {}, d2, d2, "8"},
+        {"22:00 to 00:40, then 9:00 to 17:00", {}, d1, d2, "10.66667", {}},
+        {"the shift belongs to the day it began", {}, d1, d1, "2.666667", {}},
+        {"the next day pays its own shift only", {}, d2, d2, "8", {}},
         {"nights on end", {{d1, {"10:00:00 PM"}}, {d2, {"6:00:00 AM", "10:00:00 PM"}}, {d3, {"6:00:00 AM"}}}, d2, d2,
-         "8"},
+         "8", {}},
+        {"18:00 to 05:30 is one night shift", {{d1, {"6:00:00 PM"}}, {d2, {"5:30:00 AM"}}}, d1, d2, "11.5", {}},
         {"an out forgotten: the next morning's punch begins a shift",
-         {{d1, {"9:00:00 AM"}}, {d2, {"8:30:00 AM", "5:00:00 PM"}}}, d1, d2, "8.5"},
+         {{d1, {"9:00:00 AM"}}, {d2, {"8:30:00 AM", "5:00:00 PM"}}}, d1, d2, "8.5", {d1}},
         {"a day between: no shift runs past midnight",
-         {{d1, {"10:00:00 PM"}}, {d3, {"12:40:00 AM", "9:00:00 AM"}}}, d1, d3, "8.333333"},
+         {{d1, {"10:00:00 PM"}}, {d3, {"12:40:00 AM", "9:00:00 AM"}}}, d1, d3, "8.333333", {d1}},
+        {"an out forgotten in the evening, then three days of 9 to 5",
+         {{d1, {"5:00:00 PM"}},
+          {d2, {"9:00:00 AM", "5:00:00 PM"}},
+          {d3, {"9:00:00 AM", "5:00:00 PM"}},
+          {d3.addDays(1), {"9:00:00 AM", "5:00:00 PM"}}},
+         d1, d3.addDays(1), "24", {d1}},
+        {"a forgotten out before the range is not named", {{d1, {"5:00:00 PM"}}, {d2, {"9:00:00 AM", "5:00:00 PM"}}},
+         d2, d2, "8", {}},
+        {"the last in of all, long past", {{d1, {"9:00:00 AM", "5:00:00 PM", "6:00:00 PM"}}}, d1, d1, "8", {d1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -318,8 +334,26 @@ TEST_F(PayCheckTest, AShiftPastMidnightIsOneShiftOfTheDayItBegan) {
             EXPECT_EQ(ClockRows(), (QList<QStringList>{Day("H1", d1, punched[0].second), Day("H1", d2, punched[1].second)}));
         }
         EXPECT_EQ(After(ReportLines("H1", c.from, c.to), "Hours Worked : "), c.hours);
-        EXPECT_TRUE(RecordedMsgBoxes().isEmpty());
+        if (c.forgotten.isEmpty()) {
+            EXPECT_TRUE(RecordedMsgBoxes().isEmpty());
+        } else {
+            QStringList days;
+            for (const QDate& d : c.forgotten) days << DateText(d);
+            ASSERT_EQ(RecordedMsgBoxes().size(), 1);
+            EXPECT_EQ(RecordedMsgBoxes().first().prompt,
+                      "Some time clock entries have no out and were left out: " + days.join(", "));
+        }
+        ClearRecordedMsgBoxes();
     }
+}
+
+TEST_F(PayCheckTest, AnInStillOpenWithinANightShiftOfNowIsNotNamed) {
+    AddPayEmployee({"H1", "Hal", "Ng", true, false, 10});
+    const QDate day(2024, 4, 1);
+    AddDay("H1", day, {"9:00:00 AM", "5:00:00 PM", "10:00:00 PM"});
+    At(6, 0, 0, day.addDays(1));  // the night shift may still be running
+    EXPECT_EQ(After(ReportLines("H1", day, day), "Hours Worked : "), "8");
+    EXPECT_TRUE(RecordedMsgBoxes().isEmpty());
 }
 
 // The shop's time zone for one test: New York's clocks, given as a rule so
