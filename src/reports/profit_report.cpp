@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <optional>
 
 #include "db/table_openers.h"
 #include "inventory/price_rules.h"
@@ -69,11 +70,17 @@ private:
     void CostLines(Database& db) {
         const QString discount = QStringLiteral("DISCOUNT");
         const QString deposit = DepositItem();
+        std::optional<qint64> invoice;
+        QStringList soldItems;  // the invoice's lines sold so far that no refund has taken back
         db.ForEachRow(QStringLiteral("SELECT invoiceid, ItemID, price, qty FROM \"Cross\" WHERE invoiceid IN"
                                      " (SELECT invoiceid FROM Invoice WHERE Date BETWEEN ?1 AND ?2)"
                                      " ORDER BY invoiceid, rowid"),
                       period_, [&](const QVariantList& row) {
-                          InvoiceCost& cost = costs_[row.at(0).toLongLong()];
+                          if (invoice != row.at(0).toLongLong()) {
+                              invoice = row.at(0).toLongLong();
+                              soldItems.clear();
+                          }
+                          InvoiceCost& cost = costs_[*invoice];
                           const QString item = row.at(1).toString();
                           const double price = StoredNumber(row.at(2)).value_or(0);
                           const double qty = StoredNumber(row.at(3)).value_or(0);
@@ -82,9 +89,12 @@ private:
                           if (item == discount) return;
                           const auto supply = supply_.constFind(item);
                           if (supply == supply_.constEnd()) return;
-                          // A line sold back takes its cost off again.
-                          const double units = price < 0 ? -qty : qty;
-                          cost.supplyTotal += units * RuleSupply(*supply);
+                          // A refund line (a negated copy of a line the invoice sold)
+                          // takes its cost off again; any other line, a coupon's or
+                          // a discount's below nothing, costs what its item costs.
+                          const bool refund = price < 0 && soldItems.removeOne(item);
+                          if (price > 0) soldItems << item;
+                          cost.supplyTotal += (refund ? -qty : qty) * RuleSupply(*supply);
                       });
         Report(65);
     }
