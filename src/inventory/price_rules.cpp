@@ -1,6 +1,7 @@
 #include "inventory/price_rules.h"
 
 #include <QLocale>
+#include <QTime>
 #include <QVariant>
 #include <cmath>
 
@@ -47,9 +48,15 @@ std::optional<QDate> BoxDate(const QString& text) {
         if (format == twoDigit && d.year() < 1930) d = d.addYears(100);
         return d;
     }
+    // The stored form, alone or with the time of day a date column or
+    // another program may add to it ("2026-12-17 00:00:00"); nothing else
+    // may follow the date.
     const QDate iso = QDate::fromString(t.left(10), Qt::ISODate);
-    if (iso.isValid() && (t.size() == 10 || t.at(10) == QLatin1Char(' ') || t.at(10) == QLatin1Char('T'))) return iso;
-    return std::nullopt;
+    if (!iso.isValid()) return std::nullopt;
+    if (t.size() == 10) return iso;
+    const bool timeOfDay = (t.at(10) == QLatin1Char(' ') || t.at(10) == QLatin1Char('T')) &&
+                           QTime::fromString(t.mid(11), Qt::ISODate).isValid();
+    return timeOfDay ? std::optional<QDate>(iso) : std::nullopt;
 }
 
 double RuleSupply(double supply) { return supply == 0 ? 0.0001 : supply; }

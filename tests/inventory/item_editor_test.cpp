@@ -727,3 +727,36 @@ TEST_F(ItemEditorTest, TheScreenLooksAsDesigned) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+// A date box takes a date in the regional or the stored form, the stored one
+// with a time of day another program may add; nothing else may follow it.
+TEST(BoxDateTest, TakesADateAndNothingAfterIt) {
+    const QDate day(2026, 12, 17);
+    const struct {
+        QString text;
+        std::optional<QDate> date;
+    } cases[] = {
+        {ShortDate(day), day},
+        {"2026-12-17", day},
+        {" 2026-12-17 ", day},
+        {"2026-12-17 00:00:00", day},
+        {"2026-12-17T08:30:00", day},
+        {"2026-12-17 xyz", std::nullopt},
+        {"2026-12-17x", std::nullopt},
+        {"2026-12-17 25:00:00", std::nullopt},
+        {"2026-12-17T", std::nullopt},
+        {ShortDate(day) + " xyz", std::nullopt},
+        {"inf", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(BoxDate(c.text), c.date);
+    }
+}
+
+}  // namespace
+}  // namespace qv

@@ -174,6 +174,8 @@ TEST_F(CloseRegisterCalculation, PeriodsThatAreRefused) {
         {"a box holding no date", "soon", DateText(kTo), "Error: Please input proper dates in the date boxes"},
         {"an empty box", DateText(kFrom), "  ", "Error: Please input proper dates in the date boxes"},
         {"a date that does not exist", "2/30/2026", DateText(kTo), "Error: Please input proper dates in the date boxes"},
+        {"a date with more after it", DateText(kFrom), kTo.toString(Qt::ISODate) + " xyz",
+         "Error: Please input proper dates in the date boxes"},
         {"From after To", DateText(kTo.addDays(1)), DateText(kTo),
          "Error: Please make sure \"from date\" is earlier date than \"to date\""},
     };
