@@ -71,7 +71,7 @@ bool Form33::EntryIsValid() {
         Refuse(Text3.get());
         valid = false;
     }
-    if (!ParseAmount(Text4->text())) {
+    if (!ParseMoney(Text4->text())) {
         MsgBox(Tr(QStringLiteral("Please input a valid amount!"), QStringLiteral("Pl_ItoPl.PIAVA"), QStringLiteral("!")),
                vbCritical, ErrorTitle());
         Refuse(Text4.get());
@@ -114,7 +114,9 @@ void Form33::RecordEntry() {
     entry.description = TextOrNone(Text1->text());
     entry.category = TextOrNone(Combo3->currentText());
     entry.cleared = ImgChk1->isHidden() ? QStringLiteral("none") : QStringLiteral("C");
-    const double amount = *ParseAmount(Text4->text());
+    // Stored as the register shows it, so that every row, balance and
+    // report adds up what is seen.
+    const double amount = *ParseMoney(Text4->text());
 
     if (EditingEntry) {
         // An entry whose row changed or went meanwhile is found no more:

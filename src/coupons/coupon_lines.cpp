@@ -13,6 +13,7 @@
 
 #include "coupons/coupon_designer.h"
 #include "coupons/coupon_look.h"
+#include "coupons/coupon_ranges.h"
 #include "db/database.h"
 #include "dialogs/color_chooser.h"
 #include "platform/text.h"
@@ -98,6 +99,10 @@ bool Form59::LineFieldRefused() {
         {Combo5, NamesListedEntry(Combo5), SelectValid("Font Effect", "FtoH2.FE")},
         {Combo7, NamesListedEntry(Combo7), SelectValid("Alignment", "AtoB2.Alignment")},
         {Text13, HoldsNumber(Text13->text()), EnterNumber()},
+        // A spacing below 0 prints the next line over this one; a larger one
+        // leaves a page to a line. In English in every language.
+        {Text13, LineSpacingInRange(ParseNumber(Text13->text()).value_or(0)),
+         RangeMessage(QStringLiteral("Line Spacing"), 0, kLargestLineSpacing)},
     };
     for (const FieldTest& t : tests) {
         if (t.passes) continue;

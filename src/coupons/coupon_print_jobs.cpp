@@ -10,6 +10,7 @@
 #include "coupons/coupon_designer.h"
 #include "coupons/coupon_look.h"
 #include "coupons/coupon_printing.h"
+#include "coupons/coupon_ranges.h"
 #include "db/database.h"
 #include "inventory/price_rules.h"
 #include "platform/code39.h"
@@ -75,10 +76,19 @@ void PrintCoupons::ImgCom6_Click() {
     } done{printing_};
     PressButtonPause(ImgCom6, ClkImgCom6);
     SelectBarcodePrinter();
-    if (!BoxNumber(Text8->text())) {
+    const std::optional<double> spacing = BoxNumber(Text8->text());
+    if (!spacing) {
         MsgBox(Tr(QStringLiteral("Please enter a number in the following field!"), QStringLiteral("Pl_ItoPl.PEAN"),
                   QStringLiteral("!")),
                vbCritical, ErrorTitle());
+        Text8->setFocus();
+        return;
+    }
+    // Below 0 a coupon prints over the one above; far above, every coupon
+    // takes a page of its own. In English in every language.
+    if (!(*spacing >= 0 && *spacing <= kLargestCouponSpacing)) {
+        MsgBox(RangeMessage(QStringLiteral("Vertical spacing between coupons"), 0, kLargestCouponSpacing), vbCritical,
+               ErrorTitle());
         Text8->setFocus();
         return;
     }
@@ -133,8 +143,11 @@ void PrintCoupons::PrintCouponOnce(Printer& printer, Form59& d) {
         printer.SetFontUnderline(effect.underline);
         PlaceLine(printer, AlignmentOfWord(field(7), d.LeftWord, d.RightWord), printer.TextWidth(text));
         printer.Print(text);
-        // The line's spacing is room below it, in points.
-        if (const auto points = ParseNumber(field(8))) printer.SetCurrentY(printer.CurrentY() + *points * 20);
+        // The line's spacing is room below it, in points. One outside what
+        // the designer takes (a row of another tool or an older file) adds
+        // nothing, as one that is no number.
+        if (const auto points = ParseNumber(field(8)); points && LineSpacingInRange(*points))
+            printer.SetCurrentY(printer.CurrentY() + *points * 20);
     }
     const QString code = d.Text12->text().trimmed();
     if (code.isEmpty()) return;
@@ -149,7 +162,15 @@ void PrintCoupons::PrintCouponOnce(Printer& printer, Form59& d) {
 // ---- the sheet ------------------------------------------------------------------
 
 void PrintCoupons::PrintSheet() {
+    // A position the sheet has; a sheet of another size is told below.
+    const auto product = FindLabelProduct(Text11->text());
     const auto start = BoxCount(Text9->text());
+    if (product && BoxNumber(Text9->text()) && !(start && *start >= 1 && *start <= product->PerSheet())) {
+        // In English in every language, like the other messages no phrase was made for.
+        MsgBox(RangeMessage(QStringLiteral("Start at position"), 1, product->PerSheet()), vbCritical, ErrorTitle());
+        Text9->setFocus();
+        return;
+    }
     if (!start) {
         MsgBox(Tr(QStringLiteral("Please enter a number in the following field!"), QStringLiteral("Pl_ItoPl.PEAN"),
                   QStringLiteral(".")),
@@ -193,7 +214,6 @@ void PrintCoupons::PrintSheet() {
         return;
     }
 
-    const auto product = FindLabelProduct(Text11->text());
     if (!product) {
         MsgBox(UnknownLabelProductMessage(Text11->text()), vbCritical, ErrorTitle());
         return;

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <tuple>
 
+#include "coupons/coupon_ranges.h"
 #include "db/database.h"
 #include "db/table_openers.h"
 #include "inventory/price_rules.h"
@@ -20,6 +21,7 @@
 #include "ui/events.h"
 #include "ui/helpers.h"
 #include "ui/list_rows.h"
+#include "ui/msgbox.h"
 #include "ui/phrases.h"
 #include "ui/sorted_lists.h"
 
@@ -198,7 +200,15 @@ void PrintCoupons::Command2_Click() {
     const QString name = Combo1->currentText().trimmed();
     if (name.isEmpty() || Listed(List1, name)) return;
     // A count the print can take: a whole number of 16 bits.
-    if (!ListHolds(Combo1, name) || !BoxCount(Text10->text())) return;
+    const std::optional<int> copies = BoxCount(Text10->text());
+    if (!ListHolds(Combo1, name) || !BoxNumber(Text10->text())) return;
+    if (!copies || *copies < 0 || *copies > kMostCopies) {
+        // In English in every language, like the other messages no phrase was made for.
+        MsgBox(RangeMessage(QStringLiteral("Number of coupons needed for printing"), 0, kMostCopies), vbCritical,
+               Tr(QStringLiteral("Error"), QStringLiteral("DtoE.Error")));
+        Text10->setFocus();
+        return;
+    }
     List1->addItem(name);
     List2->addItem(Text10->text().trimmed());
 }

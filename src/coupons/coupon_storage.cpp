@@ -9,6 +9,7 @@
 #include <QTextEdit>
 
 #include "coupons/coupon_designer.h"
+#include "coupons/coupon_ranges.h"
 #include "db/key_index.h"
 #include "db/table_openers.h"
 #include "platform/text.h"
@@ -36,6 +37,9 @@ void ShowInformation(const QString& text) {
 double StoredNumber(QLineEdit* box, double otherwise) {
     return ParseNumber(TrimSpaces(box->text())).value_or(otherwise);
 }
+
+// The price discount as the register shows it, in DecimalPlaces decimals.
+double StoredPriceDiscount(QLineEdit* box) { return ParseMoney(box->text()).value_or(0); }
 
 // The list columns in the order CouponLines takes them after the name.
 const char* const kLineFields[Form59::kLineColumns] = {
@@ -85,12 +89,25 @@ bool Form59::CouponCanBeSaved() {
         return false;
     }
     const auto price = ParseNumber(Text4->text()), percentage = ParseNumber(Text6->text());
-    if (!price || !percentage || (*price <= 0 && *percentage <= 0)) {
+    const auto refuseDiscount = [](QLineEdit* box, const QString& text) {
+        // In English in every language, like the other messages no phrase was made for.
+        MsgBox(text, vbCritical, Tr(QStringLiteral("Error"), QStringLiteral("DtoE.Error")));
+        box->setFocus();
+        return false;
+    };
+    // The price discount as it is stored: 0.004 is no discount.
+    if (!price || !percentage || (RoundMoney(*price) <= 0 && *percentage <= 0)) {
         ShowError(QStringLiteral("Please enter either a proper percentage or a proper amount based discount!"),
                   "P2.PEEA");
         Text4->setFocus();
         return false;
     }
+    // No discount the register would refuse is stored.
+    if (!PriceDiscountInRange(*price))
+        return refuseDiscount(Text4, QStringLiteral("The Price Discount must be an amount below %1 either way!")
+                                         .arg(AmountLimitText()));
+    if (!PercentageInRange(*percentage))
+        return refuseDiscount(Text6, RangeMessage(QStringLiteral("Percentage Discount"), 0, kLargestPercentage));
     const QString name = TrimSpaces(Combo2->currentText());
     if (name.isEmpty() || name == NamePrompt()) {
         ShowError(QStringLiteral("Please input the name of the coupon here!"), "P2.PITN");
@@ -129,7 +146,7 @@ void Form59::SaveCoupon() {
     const QVariantList row = {name,
                               CodeToStore(),
                               StoredNumber(Text5, 10),
-                              StoredNumber(Text4, 0),
+                              StoredPriceDiscount(Text4),
                               StoredNumber(Text6, 0),
                               sideways ? alignment : CenterWord};
     const bool withLines = !ExternalMode();

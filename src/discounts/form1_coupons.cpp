@@ -5,7 +5,9 @@
 // line. A coupon that fails is refused with the first rule that failed.
 
 #include <QLineEdit>
+#include <cmath>
 
+#include "coupons/coupon_ranges.h"
 #include "platform/clock.h"
 #include "ui/globals.h"
 #include "ui/msgbox.h"
@@ -30,12 +32,22 @@ struct Coupon {
     double priceDiscount = 0, percentage = 0;
 };
 
+// A discount as stored: Null or text that is no number is 0, as the register
+// has always read it; an infinity SQLite made of "1e999" stays one, so that
+// it is refused rather than taken for 0.
+double StoredDiscount(const Recordset& coupon, const QString& field) {
+    const QVariant v = coupon.Value(field);
+    if (v.typeId() == QMetaType::Double && std::isinf(v.toDouble())) return v.toDouble();
+    return coupon.Number(field);
+}
+
 std::optional<Coupon> FindCoupon(const QString& typed) {
     if (KeyOf(typed) == kNeverACoupon) return std::nullopt;
     auto coupons = OpenCoupons();
     if (!coupons->FindFirstKey(QStringLiteral("cpncode"), typed)) return std::nullopt;
     return Coupon{coupons->Text(QStringLiteral("cpnname")), coupons->Text(QStringLiteral("cpncode")),
-                  coupons->Number(QStringLiteral("pricedscnt")), coupons->Number(QStringLiteral("percentagedscnt"))};
+                  StoredDiscount(coupons.rs(), QStringLiteral("pricedscnt")),
+                  StoredDiscount(coupons.rs(), QStringLiteral("percentagedscnt"))};
 }
 
 // Each rule kind: its table and column, and the refusal when it is not met.
@@ -75,6 +87,22 @@ bool AnyKeyIn(const QStringList& values, const QStringList& wanted) {
 
 double BoxNumber(QLineEdit* box) { return ParseNumber(box->text()).value_or(0); }
 
+// The refusal of a coupon whose discount, the one it would ring, lies
+// outside what the designer takes; empty for a coupon that may ring.
+QString OutOfRangeDiscount(const Coupon& coupon) {
+    // In English in every language, like the other messages no phrase was made for.
+    const QString text = QStringLiteral("The coupon \"%1\" holds a %2 of %3, which no sale can take (%4): please "
+                                        "correct it in the coupon designer!");
+    if (coupon.priceDiscount != 0) {
+        if (PriceDiscountInRange(coupon.priceDiscount)) return {};
+        return text.arg(coupon.name, QStringLiteral("price discount"), NumberText(coupon.priceDiscount),
+                        QStringLiteral("it must be below %1 either way").arg(AmountLimitText()));
+    }
+    if (PercentageInRange(coupon.percentage)) return {};
+    return text.arg(coupon.name, QStringLiteral("percentage discount"), NumberText(coupon.percentage),
+                    QStringLiteral("it must be from 0 to %1").arg(NumberText(kLargestPercentage)));
+}
+
 }  // namespace
 
 bool Form1::RingUpCoupon(const QString& typed) {
@@ -103,6 +131,12 @@ bool Form1::RingUpCoupon(const QString& typed) {
     item.cls = english ? QStringLiteral("COUPONS") : Phrase(QStringLiteral("C2.COUPONS"));
     item.parkedDescription =
         Tr(QStringLiteral("Coupon needs to be Scanned!"), QStringLiteral("C2.CNT"), QStringLiteral("!"));
+    // A coupon row another tool or an older file wrote may hold a discount
+    // no sale can take: it rings nothing.
+    if (const QString refusal = OutOfRangeDiscount(*coupon); !refusal.isEmpty()) {
+        ShowError(refusal);
+        return true;
+    }
     if (coupon->priceDiscount != 0) {
         // Stored either way round, it always comes off.
         item.supplyPrice = coupon->priceDiscount > 0 ? -coupon->priceDiscount : coupon->priceDiscount;

@@ -78,7 +78,13 @@ void Form58::Denomination_Click(int slot) {
         return;
     }
     // Anything but a number is dropped without a word.
-    if (DrawerNumber(typed)) label->setText(typed);
+    if (!DrawerNumber(typed)) return;
+    const QString before = label->text();
+    label->setText(typed);
+    // The count already typed must still give a total the screen can show.
+    if (CountedTotal()) return;
+    label->setText(before);
+    RefuseTotal(QStringLiteral("denomination"));
 }
 
 void Form58::ImgCom4_Click() {

@@ -11,12 +11,14 @@
 
 #include "language/caption_phrases.h"
 #include "mainscreen/form1.h"
+#include "platform/text.h"
 #include "setup/setup_controls.h"
 #include "ui/button_designs.h"
 #include "ui/caption_fitting.h"
 #include "ui/events.h"
 #include "ui/globals.h"
 #include "ui/helpers.h"
+#include "ui/msgbox.h"
 #include "ui/phrases.h"
 #include "ui/regional.h"
 
@@ -67,12 +69,23 @@ constexpr AmountRow kAmounts[] = {
     {&Form58::Label48, &Form58::Label47, &Form58::Text24, "Total Balance", 6960},
 };
 
-// Counts and amounts beyond any drawer's are no count and no amount: they
-// count 0, like letters, and give way to "0" when their box is left.
+// A denomination beyond any drawer's is none.
 constexpr double kLargest = 1e12;
 
-std::optional<qint64> CountOf(const QString& text) {
-    return WholeNumberWithin(text, -qint64(kLargest), qint64(kLargest));
+// The totals the Total Balance box shows whole, in its smallest font, with
+// three decimals and a sign: "-99,999,999.999" and no more. A count or an
+// amount that would take the total to this or beyond is not taken.
+constexpr double kTotalLimit = 1e8;
+
+// What a count box counts: its number brought to the nearest whole one, a
+// half to the even neighbour; text that is no number counts 0.
+double CountIn(const QString& text) { return std::nearbyint(ParseNumber(text).value_or(0)); }
+
+// What an amount box adds: its money as it is shown once the box is left;
+// text that is no number adds 0; none for a number beyond any amount.
+std::optional<double> AmountIn(const QString& text) {
+    if (!ParseNumber(text)) return 0.0;
+    return ParseMoney(text);
 }
 
 QFont BoxFont() { return ScreenFont(QStringLiteral("Tahoma"), 9.75, true); }
@@ -92,6 +105,7 @@ std::optional<double> DrawerNumber(const QString& text) {
 // ---- design -------------------------------------------------------------------
 
 void Form58::BuildControls() {
+    accepted_.clear();
     QWidget* w = Window();
     SetBackColor(w, kGround);
     w->setWindowTitle(QStringLiteral("Restaurant Quorvel"));
@@ -183,7 +197,7 @@ void Form58::ConnectHandlers() {
     // Entering a box empties it, its value out of the total at once;
     // leaving it puts what it counts into it.
     const auto wire = [this](QLineEdit* box, bool amount) {
-        OnChange(box, [this] { ComputeDrawerTotal(); });
+        OnChange(box, [this, box, amount] { Box_Change(box, amount); });
         OnFocusEntered(box, [box] {
             box->clear();
             KeyboardTarget = box;
@@ -229,25 +243,54 @@ void Form58::TranslateCaptions() {
 
 // ---- the count ------------------------------------------------------------------
 
-void Form58::ComputeDrawerTotal() {
-    const auto amount = [](QLineEdit* box) { return RoundMoney(DrawerNumber(box->text()).value_or(0)); };
-    double total = amount(Text23) + amount(Text22);
+std::optional<double> Form58::CountedTotal() {
+    const std::optional<double> cards = AmountIn(Text23->text()), checks = AmountIn(Text22->text()),
+                                previous = AmountIn(Text21->text());
+    if (!cards || !checks || !previous) return std::nullopt;
+    double total = *cards + *checks;
     for (int slot = 0; slot < kSlots; ++slot)
-        total += DrawerNumber(DenominationLabel(slot)->text()).value_or(0) *
-                 double(CountOf(CountBox(slot)->text()).value_or(0));
-    total += amount(Text21);
+        total += DrawerNumber(DenominationLabel(slot)->text()).value_or(0) * CountIn(CountBox(slot)->text());
+    // Rounded once, as it is shown; written so that a count too large for a
+    // double (inf, nan) fails too.
+    total = RoundMoney(total + *previous);
+    if (!(std::abs(total) < kTotalLimit)) return std::nullopt;
+    return total;
+}
+
+void Form58::ComputeDrawerTotal() {
     // A total of many digits is read whole in a smaller font.
-    FitBoxText(Text24, FormatMoneyGrouped(total), BoxFont());
+    FitBoxText(Text24, FormatMoneyGrouped(CountedTotal().value_or(0)), BoxFont());
+}
+
+void Form58::RefuseTotal(const QString& what) {
+    // In English in every language, like the other messages no phrase was made for.
+    MsgBox(QStringLiteral("The %1 must stay below %2 either way: the %3 just typed is not taken!")
+               .arg(TrimSpaces(Label48->text()), FormatMoneyGrouped(kTotalLimit, 0), what),
+           vbCritical, Tr(QStringLiteral("Error"), QStringLiteral("DtoE.Error")));
+}
+
+// A count or amount is taken when the total it gives is shown whole;
+// otherwise it is refused, and the box holds again what it held before.
+void Form58::Box_Change(QLineEdit* box, bool amount) {
+    if (!takingAnyText_ && !CountedTotal()) {
+        const QString before = accepted_.value(box, amount ? FormatMoney(0) : QStringLiteral("0"));
+        RefuseTotal(amount ? QStringLiteral("amount") : QStringLiteral("count"));
+        takingAnyText_ = true;
+        box->setText(before);
+        takingAnyText_ = false;
+    }
+    accepted_[box] = box->text();
+    ComputeDrawerTotal();
 }
 
 // Leaving a box puts into it what it counts: a count as typed, "0" for
 // anything else; an amount in its money form, "0.00" for anything else.
 void Form58::Box_Left(QLineEdit* box, bool amount) {
     if (!amount) {
-        if (!CountOf(box->text())) box->setText(QStringLiteral("0"));
+        if (!ParseNumber(box->text())) box->setText(QStringLiteral("0"));
         return;
     }
-    const std::optional<double> n = DrawerNumber(box->text());
+    const std::optional<double> n = ParseMoney(box->text());
     box->setText(n ? FormatMoneyGrouped(*n) : QStringLiteral("0.00"));
 }
 
@@ -256,8 +299,11 @@ void Form58::Box_Left(QLineEdit* box, bool amount) {
 // "0.00" whatever the decimals: the next keystroke shows the total in them.
 void Form58::ImgCom3_Click() {
     PressButtonPause(ImgCom3, ClkImgCom3);
+    // The count goes to zero a box at a time: no step of the way is refused.
+    takingAnyText_ = true;
     for (int slot = 0; slot < kSlots; ++slot) CountBox(slot)->setText(QStringLiteral("0"));
     for (QLineEdit* box : {Text21.get(), Text22.get(), Text23.get()}) box->setText(QStringLiteral("0.00"));
+    takingAnyText_ = false;
     FitBoxText(Text24, QStringLiteral("0.00"), BoxFont());
 }
 

@@ -12,6 +12,7 @@
 // menu entry "Customize Coins/Bills Denomination": touch a denomination,
 // type its new value, then Update (cash_denominations.cpp).
 
+#include <QHash>
 #include <QString>
 #include <optional>
 
@@ -24,8 +25,8 @@ class QMenuBar;
 
 namespace qv {
 
-// A count box's, an amount box's or a denomination's text as a number; none
-// for text that is no number and for numbers beyond any drawer's.
+// A denomination's text as a number; none for text that is no number and
+// for numbers beyond any drawer's.
 std::optional<double> DrawerNumber(const QString& text);
 
 class Form58 : public Screen {
@@ -69,6 +70,9 @@ public:
 
     // ---- handlers ----
     void ComputeDrawerTotal();
+    // The total of the count as the boxes and denominations stand; none when
+    // the Total Balance could not show it whole.
+    std::optional<double> CountedTotal();
     void ImgCom3_Click();  // Clear All
     void ImgCom1_Click();  // Main Menu
     void ccb_Click();      // Customize Coins/Bills Denomination
@@ -94,6 +98,16 @@ private:
     void TranslateCaptions();
     void ReadDenominations();
     void Box_Left(QLineEdit* box, bool amount);
+    void Box_Change(QLineEdit* box, bool amount);
+    // Says that what was just typed (a "count", an "amount", a
+    // "denomination") would give a total the Total Balance cannot show.
+    void RefuseTotal(const QString& what);
+
+    // The last text each count and amount box took; a refused one goes back
+    // to it.
+    QHash<const QLineEdit*, QString> accepted_;
+    // While Clear All or a refusal sets the boxes, every text is taken.
+    bool takingAnyText_ = false;
 
     // Whether the load could read the denominations; Update writes none
     // that were never read.

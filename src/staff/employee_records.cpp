@@ -48,7 +48,9 @@ QString NumberBoxText(const QVariant& stored) {
     return stored.toString();
 }
 
-double TypedNumber(const QString& typed) { return ParseNumber(typed).value_or(0); }
+// A pay rate or deduction as it is stored: rounded as money is shown (the
+// checks have passed it).
+double TypedMoney(const QString& typed) { return ParseMoney(typed).value_or(0); }
 
 // What a typed log-in password (trimmed, not empty) is stored as: "none" takes
 // the employee's log-in away; any other text is a password, stored as its
@@ -136,7 +138,7 @@ bool Form17::BoxesPass() {
     if (!ParseNumber(Text4->text()))
         return refuse(Text4,
                       Tr(QStringLiteral("Please enter a payrate!"), QStringLiteral("PtoPl_G.PEAP"), QStringLiteral("!")));
-    if (!ParseAmount(Text4->text())) return refuseLarge(Text4);
+    if (!ParseMoney(Text4->text())) return refuseLarge(Text4);
     if (Text2->text().isEmpty())
         return refuse(Text2, Tr(QStringLiteral("Please enter the First name of the employee!"),
                                 QStringLiteral("PtoPl_G.PETFNOTE"), QStringLiteral("!")));
@@ -148,7 +150,7 @@ bool Form17::BoxesPass() {
                                  ? QStringLiteral("Please enter deduction notes or simply put \"none\"")
                                  : Phrase(QStringLiteral("PtoPl_G.PED")) + QStringLiteral(" \"none\""));
     for (QLineEdit* box : {Text7.get(), Text8.get(), Text9.get()}) {
-        if (ParseAmount(box->text())) continue;
+        if (ParseMoney(box->text())) continue;
         if (ParseNumber(box->text())) return refuseLarge(box);
         return refuse(box, LanguageIsEnglish() ? QStringLiteral("Please enter a deduction or simply put \"0\" -zero ")
                                                : Phrase(QStringLiteral("PtoPl_G.PEADO")) + QStringLiteral(" \"0\" - ") +
@@ -191,11 +193,11 @@ void Form17::ImgCom2_Click() {
             row.SetValue(QStringLiteral("empnumber"), TrimSpaces(Text1->text()));
             row.SetValue(QStringLiteral("empfn"), TrimSpaces(Text2->text()));
             row.SetValue(QStringLiteral("empln"), TrimSpaces(Text3->text()));
-            row.SetValue(QStringLiteral("payrate"), TypedNumber(Text4->text()));
+            row.SetValue(QStringLiteral("payrate"), TypedMoney(Text4->text()));
             row.SetValue(QStringLiteral("dednotes"), TrimSpaces(Text6->text()));
-            row.SetValue(QStringLiteral("deduction1"), TypedNumber(Text7->text()));
-            row.SetValue(QStringLiteral("deduction2"), TypedNumber(Text8->text()));
-            row.SetValue(QStringLiteral("deduction3"), TypedNumber(Text9->text()));
+            row.SetValue(QStringLiteral("deduction1"), TypedMoney(Text7->text()));
+            row.SetValue(QStringLiteral("deduction2"), TypedMoney(Text8->text()));
+            row.SetValue(QStringLiteral("deduction3"), TypedMoney(Text9->text()));
             WriteChecksAndAddress(row);
             row.SetValue(kEmpPass, empPass);
             row.Update();
@@ -224,11 +226,11 @@ void Form17::ImgCom4_Click() {
             // Names and notes as typed; the number stays as stored.
             row.SetValue(QStringLiteral("empfn"), Text2->text());
             row.SetValue(QStringLiteral("empln"), Text3->text());
-            row.SetValue(QStringLiteral("payrate"), TypedNumber(Text4->text()));
+            row.SetValue(QStringLiteral("payrate"), TypedMoney(Text4->text()));
             row.SetValue(QStringLiteral("dednotes"), Text6->text());
-            row.SetValue(QStringLiteral("deduction1"), TypedNumber(Text7->text()));
-            row.SetValue(QStringLiteral("deduction2"), TypedNumber(Text8->text()));
-            row.SetValue(QStringLiteral("deduction3"), TypedNumber(Text9->text()));
+            row.SetValue(QStringLiteral("deduction1"), TypedMoney(Text7->text()));
+            row.SetValue(QStringLiteral("deduction2"), TypedMoney(Text8->text()));
+            row.SetValue(QStringLiteral("deduction3"), TypedMoney(Text9->text()));
             WriteChecksAndAddress(row);
             if (!empPass.isEmpty()) row.SetValue(kEmpPass, empPass);
             row.Update();

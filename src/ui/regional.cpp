@@ -182,6 +182,15 @@ QString AmountLimitText() {
     return grouping.toString(kAmountLimit, 'f', 0);
 }
 
+std::optional<double> ParseMoney(const QString& text) {
+    const std::optional<double> typed = ParseAmount(text);
+    if (!typed) return std::nullopt;
+    // 999,999,999,999.995 rounds to the limit itself.
+    const double rounded = RoundMoney(*typed);
+    if (!WithinAmountLimit(rounded)) return std::nullopt;
+    return rounded == 0 ? 0.0 : rounded;  // never a stored -0
+}
+
 QString NumberText(double value) { return Regional().toString(value, 'g', 15); }
 
 QString ShortDate(const QDate& date) {

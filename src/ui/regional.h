@@ -93,6 +93,12 @@ bool WithinAmountLimit(double value);
 std::optional<double> ParseAmount(const QString& text);
 // The limit as a message names it, with digit grouping: "1,000,000,000,000".
 QString AmountLimitText();
+// A typed amount of money as it is stored: the number the one reader takes,
+// rounded to DecimalPlaces decimals the way it is shown, and within the
+// limit once rounded. A withdrawal typed as 0.005 is one of 0.01 in its row,
+// in the balance and in every total alike. Not for what is kept with more
+// decimals on purpose (supply prices, tax rates, quantities).
+std::optional<double> ParseMoney(const QString& text);
 
 // A typed number brought to a whole one: the nearest, a half going to the
 // even neighbour ("2.5" is 2, "3.5" is 4); none when the text is no number

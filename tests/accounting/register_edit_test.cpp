@@ -149,7 +149,8 @@ TEST_F(EditTest, SavingAnEditedWithdrawalRewritesOneRowOfTheAccountShown) {
     AddEntry({.account = "Checking", .withdrawal = 12.5, .payee = "Baker"});
     Form33& f = OpenOnRow("Checking", 1);
     f.ImgCom3_Click();
-    f.Text4->setText("13");
+    // Stored as the register will show it: 13.00.
+    f.Text4->setText("12.995");
     f.Text1->setText("rye bread");
     f.ImgCom4_Click();
     EXPECT_TRUE(RecordedMsgBoxes().isEmpty());

@@ -64,6 +64,13 @@ TEST_F(AccountingTest, SubmitChecksTheEntryAndStoresItsRows) {
          {kAmountMessage}, {}},
         {"cents and a huge amount", Withdrawal, {.payee = "Baker", .amount = "98765432109.99"}, "Checking", false, {},
          {"Checking|2026-03-14|none|Baker|none|0|98765432109.99|none|none"}},
+        {"half a cent, stored as the register shows it", Deposit, {.payee = "Baker", .amount = "0.005"}, "Checking",
+         false, {}, {"Checking|2026-03-14|none|Baker|none|0.01|0|none|none"}},
+        {"the largest amount, with a fraction of a cent", Withdrawal,
+         {.payee = "Baker", .amount = "999,999,999,999.994"}, "Checking", false, {},
+         {"Checking|2026-03-14|none|Baker|none|0|999999999999.99|none|none"}},
+        {"an amount that rounds to a million millions", Withdrawal,
+         {.payee = "Baker", .amount = "999,999,999,999.995"}, "Checking", false, {kAmountMessage}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

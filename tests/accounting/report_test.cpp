@@ -203,6 +203,52 @@ TEST_F(ReportTest, EdgesOfTheLayouts) {
     }
 }
 
+// Amounts typed with more decimals than money shows are stored as they are
+// shown: each row, the balances under it and the payee report add up the
+// same amounts.
+TEST_F(ReportTest, TypedAmountsAreStoredAsShownSoRowsBalancesAndReportsAgree) {
+    const struct {
+        const char* name;
+        int decimals;
+        QStringList typed;     // withdrawals of one payee, one day
+        QStringList register_;  // "withdrawal|balance" of each row, as the grid shows them
+        const char* payeeLine;  // the payee's line of the spending report
+    } cases[] = {
+        {"three withdrawals of half a cent", 2, {"0.005", "0.005", "0.005"},
+         {"0.01|-0.01", "0.01|-0.02", "0.01|-0.03"}, "Baker····-0.03"},
+        {"an extra decimal with three decimals", 3, {"1234.5675", "0.0015", "1,000.0005"},
+         {"0.002|-0.002", "1,000.001|-1,000.003", "1,234.568|-2,234.571"}, "Baker····-2,234.571"},
+        {"two decimals, the same amounts", 2, {"1234.5675", "0.0015", "1,000.0005"},
+         {"1,000.00|-1,000.00", "1,234.57|-2,234.57"}, "Baker····-2,234.57"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DecimalPlaces = c.decimals;
+        ReplaceEntries();
+        ClearRecordedMsgBoxes();
+        Form33& f = Open();
+        for (const QString& amount : c.typed) {
+            f.Combo1->setEditText("Checking");
+            Fill(f, {.payee = "Baker", .date = "3/4/2024", .amount = amount});
+            f.ImgCom4_Click();
+        }
+        EXPECT_TRUE(RecordedMsgBoxes().isEmpty());
+        ChooseAccount(f, "Checking");
+        QStringList shown;
+        for (const QString& row : GridRows(f)) {
+            const QStringList cells = row.split('|');
+            // A withdrawal rounded to nothing is an entry of no amount, shown blank.
+            if (!cells.at(4).isEmpty()) shown << cells.at(4) + '|' + cells.at(6);
+        }
+        EXPECT_EQ(shown, c.register_);
+        f.Unload();
+        Form57& r = OpenReports();
+        const QString report = Calculate(r, &Form57::ImgUnOpt2_Click);
+        EXPECT_TRUE(report.contains(Shown(c.payeeLine) + '\n')) << report.toStdString();
+        r.Unload();
+    }
+}
+
 TEST_F(ReportTest, NamesAreBoundAndLongListsTakenWhole) {
     AddEntry({.account = "Baker's", .date = "2024-03-05", .withdrawal = 1, .payee = "O'Neil", .category = "it's"});
     AddEntry({.account = "Other", .date = "2024-03-05", .withdrawal = 2, .payee = "O'Neil", .category = "it's"});

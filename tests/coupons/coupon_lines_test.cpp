@@ -25,6 +25,8 @@ protected:
     }
 };
 
+const QString kSpacing = "Error: The Line Spacing must be a number from 0 to 72!";
+
 TEST_F(CouponLinesTest, AddLineRefusesTheFirstFieldThatFails) {
     Form59& d = D();
     AddLine({.number = "1", .text = "kept"});
@@ -47,6 +49,9 @@ TEST_F(CouponLinesTest, AddLineRefusesTheFirstFieldThatFails) {
         {"an effect not listed", {.number = "2", .effect = "Blink"}, "Error: Please select a valid Font Effect!"},
         {"an alignment not listed", {.number = "2", .alignment = "Middle"}, "Error: Please select a valid Alignment!"},
         {"a spacing that is no number", {.number = "2", .spacing = ""}, kNumber},
+        {"a spacing below 0 prints over the line above", {.number = "2", .spacing = "-30"}, kSpacing},
+        {"a spacing of more than an inch", {.number = "2", .spacing = "72.5"}, kSpacing},
+        {"a spacing of 1e308", {.number = "2", .spacing = "1e308"}, kSpacing},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -70,6 +75,7 @@ TEST_F(CouponLinesTest, AddLineRefusesTheFirstFieldThatFails) {
         {{.number = "2", .effect = "?"}, d.Combo5},
         {{.number = "2", .alignment = "?"}, d.Combo7},
         {{.number = "2", .spacing = "?"}, d.Text13},
+        {{.number = "2", .spacing = "-1"}, d.Text13},
         {{.number = "1", .text = ""}, d.Text13},
     };
     for (const auto& f : focus) {

@@ -57,7 +57,7 @@ TEST_F(CouponPreviewTest, EachLineInItsOwnLook) {
         {"double", {.spacing = "2"}, false, false, false, false, Qt::AlignLeft, 200},
         {"twentieths rounded half to even", {.spacing = "1.125"}, false, false, false, false, Qt::AlignLeft, 110},
         {"no line spacing", {.spacing = "0"}, false, false, false, false, Qt::AlignLeft, 0},
-        {"a huge spacing", {.spacing = "1e300"}, false, false, false, false, Qt::AlignLeft, 0},
+        {"the largest spacing Add Line takes", {.spacing = "72"}, false, false, false, false, Qt::AlignLeft, 7200},
     };
     Form59& d = D();
     for (const auto& c : cases) {
@@ -79,6 +79,18 @@ TEST_F(CouponPreviewTest, EachLineInItsOwnLook) {
             EXPECT_EQ(Block(0).blockFormat().lineHeightType(), QTextBlockFormat::ProportionalHeight);
         }
     }
+}
+
+// A coupon of an older file may hold a spacing Add Line refuses: the line
+// is shown without one.
+TEST_F(CouponPreviewTest, AStoredHugeSpacingSetsNone) {
+    Form59& d = D();
+    AddLine({.text = "the line"});
+    ASSERT_EQ(ListedLines().size(), 1);
+    d.List13->item(0)->setText("1e300");
+    d.PreviewCoupon();
+    EXPECT_EQ(Block(0).text(), "the line");
+    EXPECT_EQ(Block(0).blockFormat().lineHeight(), 0);
 }
 
 TEST_F(CouponPreviewTest, FontSizeAndColourOrTheBoxsOwn) {

@@ -136,9 +136,26 @@ TEST_F(CouponPrintingTest, TheScreenListsSavedCouponsWithTheirCopies) {
     p.Command9_Click();
     EXPECT_EQ(p.List1->count(), 0);
     EXPECT_EQ(p.List2->count(), 0);
-    // Copies: a number of 16 bits, as typed.
-    for (const char* copies : {"x", "", "40000", "-40000", "1e9", "2.5 "}) List("Spring Deal", copies);
+    // Copies: a number, refused without a word when it is none; 0 to 1000,
+    // as typed, and a number outside says so.
+    for (const char* copies : {"x", "", "2.5 "}) List("Spring Deal", copies);
     EXPECT_EQ(Entries(p.List2), QStringList{"2.5"});
+    EXPECT_TRUE(Messages().isEmpty());
+    p.Command9_Click();
+    for (const char* copies : {"40000", "-40000", "1e9", "1e308", "1001", "-1", "1000.6"}) {
+        SCOPED_TRACE(copies);
+        ClearRecordedMsgBoxes();
+        List("Spring Deal", copies);
+        EXPECT_EQ(Messages(), QStringList{"Error: The Number of coupons needed for printing must be a number from 0 "
+                                          "to 1000!"});
+        EXPECT_EQ(p.List1->count(), 0);
+        EXPECT_EQ(p.Window()->focusWidget(), p.Text10.get());
+    }
+    ClearRecordedMsgBoxes();
+    List("Spring Deal", "1000.5");  // 1000, the even neighbour
+    EXPECT_EQ(Entries(p.List2), QStringList{"1000.5"});
+    p.Command9_Click();
+    List("Spring Deal", "2.5 ");
     List("example coupon", "0");
     p.List1->setCurrentRow(0);
     p.Command9_Click();
@@ -348,12 +365,50 @@ TEST_F(CouponPrintingTest, PrintNeedsASpacingAndAList) {
     Print();
     EXPECT_EQ(Messages(), QStringList{"Error: Please enter a number in the following field!"});
     EXPECT_FALSE(QFile::exists(MergeFilePath()));
+    // Below 0 a coupon would print over the one above; far above, each
+    // would take a page.
+    P().ImgUnOpt8_Click();
+    for (const char* spacing : {"-30", "145", "1e308"}) {
+        P().Text8->setText(spacing);
+        Print();
+        EXPECT_EQ(Messages(),
+                  QStringList{"Error: The Vertical spacing between coupons must be a number from 0 to 144!"})
+            << spacing;
+        EXPECT_TRUE(PrintedTexts().isEmpty());
+        EXPECT_EQ(P().Window()->focusWidget(), P().Text8.get());
+    }
+    P().Text8->setText("144");
+    Print();
+    EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_EQ(PrintedTexts(), QStringList{"a"});
     P().Text8->setText("1");
     P().Command9_Click();
     Print();
     EXPECT_TRUE(Messages().isEmpty());
     EXPECT_TRUE(PrintedTexts().isEmpty());
     EXPECT_FALSE(screen<Form59>().IsLoaded());
+}
+
+// A stored line spacing the designer would refuse (a row of another tool or
+// an older file) leaves no room, as one that is no number: no line is
+// printed over another, and no line takes a page of its own.
+TEST_F(CouponPrintingTest, AStoredLineSpacingOutsideItsRangeAddsNothing) {
+    Store("Odd", "ODD", {{.text = "one", .spacing = "-30"}, {.text = "two", .spacing = "1e308"}, {.text = "three",
+                         .spacing = "72"}, {.text = "four"}});
+    P().Text8->setText("0");
+    List("Odd", "1");
+    Print();
+    EXPECT_TRUE(Messages().isEmpty());
+    const auto texts = PrintRecording().texts;
+    ASSERT_EQ(texts.size(), 4);
+    Printer& printer = CurrentPrinter();
+    printer.SetFontName("Tahoma");
+    printer.SetFontSize(10);
+    const double line = printer.TextHeight();
+    EXPECT_NEAR(texts[1].pos.y(), texts[0].pos.y() + line, 0.5);
+    EXPECT_NEAR(texts[2].pos.y(), texts[1].pos.y() + line, 0.5);
+    EXPECT_NEAR(texts[3].pos.y(), texts[2].pos.y() + line + 72 * 20, 0.5);
+    for (const auto& t : texts) EXPECT_EQ(t.page, 0) << "one page";
 }
 
 TEST_F(CouponPrintingTest, ASecondPressWhilePrintingDoesNothing) {
@@ -392,7 +447,7 @@ TEST_F(CouponPrintingTest, TheSheetsMergeFile) {
     } cases[] = {
         {"two lines, start 3, two copies", {"Two"}, "2", "3", header + blank + blank + record + record, {}},
         {"start 1", {"Two"}, "1", "1", header + record, {}},
-        {"start 0", {"Two"}, "1", "0", header + record, {}},
+        {"the last position of the sheet", {"Two"}, "1", "30", header + QByteArray(blank).repeated(29) + record, {}},
         {"no copies", {"Two"}, "0", "2", header + blank, {}},
         {"two coupons: the first only", {"Two", "Other"}, "1", "1", header + record, {onlyFirst}},
         {"no lines but a code", {"Bare"}, "2", "2", "Line1\r\n \r\n*BARE*\r\n*BARE*\r\n", {}},
@@ -424,11 +479,19 @@ TEST_F(CouponPrintingTest, TheSheetRefusesAStartThatIsNoCountAndAnUnknownProduct
     Store("Two", "TWO", {{"first"}});
     List("Two", "1");
     P().ImgUnOpt9_Click();
-    for (const char* start : {"x", "", "40000"}) {
+    for (const char* start : {"x", ""}) {
         P().Text9->setText(start);
         Print();
         EXPECT_EQ(Messages(), QStringList{"Error: Please enter a number in the following field!"}) << start;
         EXPECT_FALSE(QFile::exists(MergeFilePath()));
+    }
+    // A position the sheet does not have: 5160 has thirty.
+    for (const char* start : {"0", "-3", "31", "3000", "40000", "1e308"}) {
+        P().Text9->setText(start);
+        Print();
+        EXPECT_EQ(Messages(), QStringList{"Error: The Start at position must be a number from 1 to 30!"}) << start;
+        EXPECT_FALSE(QFile::exists(MergeFilePath()));
+        EXPECT_FALSE(P().Window()->findChild<QPrintPreviewDialog*>());
     }
     P().Text9->setText("1");
     P().Text11->setText("9999");

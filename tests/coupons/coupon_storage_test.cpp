@@ -109,6 +109,9 @@ TEST_F(CouponStorageTest, ANameInOtherLetterCaseRewritesTheCouponAndAddsNoName) 
     EXPECT_EQ(D().Combo2->count(), names);
 }
 
+const char* const kPriceOutOfRange = "Error: The Price Discount must be an amount below 1,000,000,000,000 either way!";
+const char* const kPercentageOutOfRange = "Error: The Percentage Discount must be a number from 0 to 100!";
+
 TEST_F(CouponStorageTest, SaveTestsAndTheStoredNumbers) {
     // The register's number reader: the regional form with its grouping.
     const QString refused = kDiscountRefused;
@@ -118,6 +121,7 @@ TEST_F(CouponStorageTest, SaveTestsAndTheStoredNumbers) {
         QString message = {};  // empty: saved
         double storedPrice = 0, storedPercentage = 0, storedSize = 10;
         QString storedAlignment = "Left";
+        bool percentageRefused = false;  // the focus goes to the percentage box
     } cases[] = {
         {.name = "a percentage alone", .price = "0", .percentage = "10", .storedPercentage = 10},
         {.name = "nothing off", .price = "0", .percentage = "0", .message = refused},
@@ -127,6 +131,31 @@ TEST_F(CouponStorageTest, SaveTestsAndTheStoredNumbers) {
          .storedPrice = -5,
          .storedPercentage = 10},
         {.name = "both below 0", .price = "-5", .percentage = "-1", .message = refused},
+        {.name = "a price below 0 alone", .price = "-5", .percentage = "0", .message = refused},
+        {.name = "a price of less than half a cent is none", .price = "0.004", .percentage = "0", .message = refused},
+        {.name = "a price rounded as the sale shows it", .price = "2.675", .percentage = "0", .storedPrice = 2.68},
+        {.name = "the largest price", .price = "999,999,999,999.99", .percentage = "0", .storedPrice = 999999999999.99},
+        {.name = "a price of 1e308", .price = "1e308", .percentage = "0", .message = kPriceOutOfRange},
+        {.name = "a price of a million millions", .price = "1e12", .percentage = "0", .message = kPriceOutOfRange},
+        {.name = "a price that rounds to a million millions",
+         .price = "999999999999.995",
+         .percentage = "0",
+         .message = kPriceOutOfRange},
+        {.name = "a million millions below 0 with a percentage",
+         .price = "-1e12",
+         .percentage = "10",
+         .message = kPriceOutOfRange},
+        {.name = "100 %", .price = "0", .percentage = "100", .storedPercentage = 100},
+        {.name = "101 %",
+         .price = "0",
+         .percentage = "101",
+         .message = kPercentageOutOfRange,
+         .percentageRefused = true},
+        {.name = "a percentage below 0 with a price",
+         .price = "5",
+         .percentage = "-10",
+         .message = kPercentageOutOfRange,
+         .percentageRefused = true},
         {.name = "an empty price", .price = "", .percentage = "10", .message = refused},
         {.name = "a percentage that is no number", .price = "5", .percentage = "ten", .message = refused},
         {.name = "inf is no number", .price = "inf", .percentage = "0", .message = refused},
@@ -179,7 +208,7 @@ TEST_F(CouponStorageTest, SaveTestsAndTheStoredNumbers) {
             // Nothing is cleared: the user mends the box.
             EXPECT_EQ(D().Combo2->currentText(), name);
             EXPECT_EQ(ListedLines().size(), 1);
-            EXPECT_EQ(D().Window()->focusWidget(), D().Text4.get());
+            EXPECT_EQ(D().Window()->focusWidget(), c.percentageRefused ? D().Text6.get() : D().Text4.get());
             continue;
         }
         EXPECT_EQ(Messages(), QStringList{kSaved});

@@ -216,7 +216,6 @@ TEST_F(CouponTest, PriceAndPercentageCouponsTakeTheirAmountOff) {
          2,
          -0.81,
          "-10.00% Discount, Coupon#: C 1"},
-        {"a negative percentage adds", 0, -10, {"B2"}, "1", "0", true, 2, 1.00, "--10.00% Discount, Coupon#: C 1"},
         {"no discount at all: a line of 0", 0, 0, {"B2"}, "1", "0", true, 2, 0.00, "-0.00% Discount, Coupon#: C 1"},
         {"three decimals", 0, 12.5, {"D4"}, "1", "0", true, 3, -2.513, "-12.500% Discount, Coupon#: C 1"},
     };
@@ -270,6 +269,57 @@ TEST_F(CouponTest, PriceAndPercentageCouponsTakeTheirAmountOff) {
     ASSERT_EQ(Lines().size(), 1);
     EXPECT_EQ(Lines()[0].description, "Coupon needs to be Scanned!");
     EXPECT_DOUBLE_EQ(Lines()[0].price, 0);
+}
+
+// A coupon row another tool or an older file wrote, with a discount the
+// designer refuses: it rings nothing and writes nothing. What it would not
+// ring (the percentage of a price coupon) is not held against it.
+TEST_F(CouponTest, ACouponWhoseDiscountNoSaleCanTakeRingsNothing) {
+    const QString priceRefused =
+        "Error: The coupon \"Big\" holds a price discount of %1, which no sale can take (it must be below "
+        "1,000,000,000,000 either way): please correct it in the coupon designer!";
+    const QString percentageRefused =
+        "Error: The coupon \"Big\" holds a percentage discount of %1, which no sale can take (it must be from 0 to "
+        "100): please correct it in the coupon designer!";
+    const struct {
+        const char* name;
+        QVariant price, percentage;
+        QString message;  // empty: rung up
+    } cases[] = {
+        {"a price of 1e308", 1e308, 0, priceRefused.arg("1E+308")},
+        {"a price of -1e308", -1e308, 0, priceRefused.arg("-1E+308")},
+        {"a price of a million millions", 1e12, 0, priceRefused.arg("1000000000000")},
+        {"a price that rounds to a million millions", 999999999999.995, 0, priceRefused.arg("999999999999.995")},
+        {"a price SQLite holds as infinite", "9e999", 0, priceRefused.arg("inf")},
+        {"101 %", 0, 101, percentageRefused.arg("101")},
+        {"a percentage below 0", 0, -10, percentageRefused.arg("-10")},
+        {"a percentage of 1e308", 0, 1e308, percentageRefused.arg("1E+308")},
+        {"the largest price", 999999999999.99, 0, {}},
+        {"100 %", 0, 100, {}},
+        {"a price coupon's percentage plays no part", 5, 1e308, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearTicket();
+        ClearRecordedMsgBoxes();
+        Sql(R"(DELETE FROM "Coupons")");
+        Sql(R"(DELETE FROM "Inventory" WHERE "ItemID" = 'COUPON DISCOUNT')");
+        // As another tool writes it: "9e999" in a number column is stored infinite.
+        Sql(R"(INSERT INTO "Coupons" ("cpnname", "cpncode", "pricedscnt", "percentagedscnt")
+               VALUES ('Big', 'BIG1', CAST(?1 AS REAL), CAST(?2 AS REAL)))",
+            {c.price, c.percentage});
+        Ring("B2");
+        Ring("BIG1");
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(Messages().isEmpty()) << Messages().join("\n").toStdString();
+            EXPECT_TRUE(CouponRungUp(1));
+            continue;
+        }
+        EXPECT_EQ(Messages(), QStringList{c.message}) << Messages().join("\n").toStdString();
+        EXPECT_EQ(Lines().size(), 1);
+        EXPECT_EQ(ParseNumber(F().Text5->text()), 10);
+        EXPECT_FALSE(Item("COUPON DISCOUNT")) << "nothing written for a refused coupon";
+    }
 }
 
 TEST_F(CouponTest, APercentageCouponNeedsATicketButItsRulesComeFirst) {

@@ -4,11 +4,16 @@
 // enters no box. Opened again after " Main Menu", the count is zero.
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QStyle>
+#include <tuple>
 
 #include "display/display_fixture.h"
 #include "reports/cash_drawer_form.h"
 #include "support/modal_answers.h"
+#include "ui/globals.h"
+#include "ui/msgbox.h"
 
 namespace qv {
 namespace {
@@ -58,11 +63,38 @@ TEST_F(CashDrawerOnDisplayTest, EnteringABoxEmptiesItAndLeavingItPutsWhatItCount
     EXPECT_EQ(D().Text22->text(), "0.00");
     EXPECT_EQ(Count("20")->text(), "");
     EXPECT_EQ(Total(), "1,235.00");
-    TypeInto(D().Text23, "99999999999999999999");
+    // The digit that would take the total to 100,000,000 is not taken, nor
+    // any after it: the total stays whole in its box.
+    TypeInto(D().Text23, "99999999999");
     EXPECT_EQ(Count("20")->text(), "0");
+    EXPECT_EQ(D().Text23->text(), "9999999");
+    EXPECT_EQ(Total(), "10,001,234.00");
+    EXPECT_EQ(test::MessageTexts().size(), 4);
+    EXPECT_TRUE(D().Text23->hasFocus()) << "the box is still being typed into";
     ASSERT_TRUE(ClickInto(D().Text22));
-    EXPECT_EQ(D().Text23->text(), "0.00") << "an amount beyond any drawer's counts nothing";
-    EXPECT_EQ(Total(), "1,235.00");
+    EXPECT_EQ(D().Text23->text(), "9,999,999.00");
+    EXPECT_EQ(Total(), "10,001,234.00");
+}
+
+// The widest total the count takes, with either number of decimals and a
+// sign, stands whole in the Total Balance box.
+TEST_F(CashDrawerOnDisplayTest, TheWidestTotalIsShownWhole) {
+    for (const auto& [decimals, typed, shown] :
+         {std::tuple{2, "-99999999.99", "-99,999,999.99"}, std::tuple{3, "-99999999.999", "-99,999,999.999"},
+          std::tuple{3, "88888888.888", "88,888,888.888"}}) {
+        SCOPED_TRACE(typed);
+        DecimalPlaces = decimals;
+        ASSERT_TRUE(ClickInto(D().Text22));  // out of the box, so that entering it empties it
+        TypeInto(D().Text21, typed);
+        ASSERT_EQ(Total(), shown);
+        QLineEdit* box = D().Text24;
+        const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+        const int room = box->width() - 2 * frame - 2 * 2;  // the box's frame and its own margins
+        EXPECT_LE(QFontMetrics(box->font()).horizontalAdvance(box->text()), room);
+        EXPECT_GE(box->font().pixelSize(), 7);
+        EXPECT_TRUE(test::MessageTexts().isEmpty());
+    }
+    DecimalPlaces = 2;
 }
 
 TEST_F(CashDrawerOnDisplayTest, TheFocusComingBackFromThePromptEntersNoBox) {

@@ -94,7 +94,7 @@ TEST_F(CashDrawerTest, TheTotalAtEveryChange) {
         {"a count below zero takes its bills off", 2, {{"20", "-1"}}, "-20.00"},
         {"letters, inf and nan count nothing", 2, {{"5", "abc"}, {"10", "inf"}, {"50", "nan"}, {"Text21", "inf"}},
          "0.00"},
-        {"a count beyond any drawer's counts nothing", 2, {{"100", "99999999999999999999"}, {"1", "3"}}, "3.00"},
+        {"a count beyond any drawer's is not taken", 2, {{"100", "99999999999999999999"}, {"1", "3"}}, "3.00"},
         {"grouped amounts are read, and the total is grouped", 2, {{"Text21", "1,200.5"}, {"100", "12"}},
          "2,400.50"},
         {"three decimals", 3, {{"0.01", "7"}, {"Text23", "1.0005"}}, "1.071"},
@@ -114,6 +114,84 @@ TEST_F(CashDrawerTest, TheTotalAtEveryChange) {
         }
         EXPECT_EQ(D().Text24->text(), c.total);
     }
+}
+
+// The Total Balance shows its figure whole, with every digit: a count or an
+// amount that would take the total to 100,000,000 or beyond, either way, is
+// not taken; its box holds again what it held, and the total stays.
+TEST_F(CashDrawerTest, ACountTheTotalCannotShowWholeIsNotTaken) {
+    const QString refusedCount =
+        "Error: The Total Balance must stay below 100,000,000 either way: the count just typed is not taken!";
+    const QString refusedAmount =
+        "Error: The Total Balance must stay below 100,000,000 either way: the amount just typed is not taken!";
+    const struct {
+        const char* name;
+        int decimals;
+        QList<std::pair<const char*, const char*>> typed;  // a count's denomination, or an amount box
+        const char* total;
+        QStringList messages;
+        const char* lastBox;  // the text the last box typed into holds
+    } cases[] = {
+        {"a million twenties", 2, {{"20", "1000000"}}, "20,000,000.00", {}, "1000000"},
+        {"five million twenties", 2, {{"20", "5000000"}}, "0.00", {refusedCount}, "0"},
+        {"typed a digit at a time, the digit too many", 2,
+         {{"20", "4"}, {"20", "49"}, {"20", "499"}, {"20", "4999"}, {"20", "49999"}, {"20", "499999"},
+          {"20", "4999999"}, {"20", "49999999"}},
+         "99,999,980.00", {refusedCount}, "4999999"},
+        {"below zero alike", 2, {{"20", "-4999999"}, {"20", "-49999999"}}, "-99,999,980.00", {refusedCount},
+         "-4999999"},
+        {"the largest total, and a cent more", 2, {{"Text21", "99,999,999.99"}, {"0.01", "1"}}, "99,999,999.99",
+         {refusedCount}, "0"},
+        {"an amount of a million millions", 2, {{"Text22", "1e12"}}, "0.00", {refusedAmount}, "0.00"},
+        {"an amount of 1e308", 2, {{"Text23", "1e308"}}, "0.00", {refusedAmount}, "0.00"},
+        {"a count of 1e308", 2, {{"100", "1e308"}}, "0.00", {refusedCount}, "0"},
+        {"a count too large for a double's product", 2, {{"100", "1e307"}, {"50", "-1e307"}}, "0.00",
+         {refusedCount, refusedCount}, "0"},
+        {"the widest total with three decimals", 3, {{"Text21", "-99,999,999.999"}}, "-99,999,999.999", {},
+         "-99,999,999.999"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetScreens();
+        ClearRecordedMsgBoxes();
+        DecimalPlaces = c.decimals;
+        QLineEdit* box = nullptr;
+        for (const auto& [where, text] : c.typed) {
+            Form58& d = D();
+            const QString w = QLatin1String(where);
+            box = w == "Text21"   ? d.Text21.get()
+                  : w == "Text22" ? d.Text22.get()
+                  : w == "Text23" ? d.Text23.get()
+                                  : Count(where);
+            box->setText(text);
+        }
+        EXPECT_EQ(D().Text24->text(), c.total);
+        EXPECT_EQ(Messages(), c.messages);
+        EXPECT_EQ(box->text(), c.lastBox);
+    }
+    DecimalPlaces = 2;
+
+    // A denomination that would take the count's total beyond is not taken
+    // either; Clear All then brings any count back to zero.
+    ResetScreens();
+    ClearRecordedMsgBoxes();
+    Count("20")->setText("1000000");
+    StartEditing();
+    QStringList prompts;
+    AnswerInputBoxes({"100"}, &prompts);
+    D().Label30->clicked();
+    EXPECT_EQ(D().Label30->text(), "20");
+    EXPECT_EQ(Messages(), QStringList{"Error: The Total Balance must stay below 100,000,000 either way: the "
+                                      "denomination just typed is not taken!"});
+    ClearRecordedMsgBoxes();
+    AnswerInputBoxes({"99"}, &prompts);
+    D().Label30->clicked();
+    EXPECT_EQ(D().Label30->text(), "99");
+    D().Text22->setText("1");
+    EXPECT_EQ(D().Text24->text(), "99,000,001.00");
+    D().ImgCom3_Click();
+    EXPECT_EQ(D().Text24->text(), "0.00");
+    EXPECT_TRUE(Messages().isEmpty());
 }
 
 TEST_F(CashDrawerTest, OpensWithTheShopsSlotsAndAZeroCount) {

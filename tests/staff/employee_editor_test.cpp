@@ -86,6 +86,8 @@ TEST_F(EmployeeEditorTest, TheChecksRunInOrderAndPutTheFocusOnTheBoxAtFault) {
         // Amounts no shop means would be paid as "inf" or printed as "1E+20".
         {"a pay rate of 1e308", [](Form17& f) { f.Text4->setText("1e308"); }, large, &Form17::Text4},
         {"a pay rate at the limit", [](Form17& f) { f.Text4->setText("1000000000000"); }, large, &Form17::Text4},
+        {"a pay rate that rounds to the limit", [](Form17& f) { f.Text4->setText("999999999999.995"); }, large,
+         &Form17::Text4},
         {"first name", [](Form17& f) { f.Text2->clear(); }, "Please enter the First name of the employee!",
          &Form17::Text2},
         {"last name", [](Form17& f) { f.Text3->clear(); }, "Please enter the Last name of the employee!",
@@ -166,7 +168,8 @@ TEST_F(EmployeeEditorTest, AddStoresTrimmedTextsAndUpdateTheTextsAsTyped) {
     f.Text3->setText("  Moss  ");
     f.Text4->setText(" 12.5 ");
     f.Text6->setText(" union dues ");
-    f.Text7->setText("1.25");
+    // Money is stored as it is shown: 1.245 is 1.25.
+    f.Text7->setText("1.245");
     f.Text8->setText("-2");
     f.Text9->setText("0");
     f.Text17->setText("   ");  // blanks only: "none"
@@ -201,7 +204,7 @@ TEST_F(EmployeeEditorTest, AddStoresTrimmedTextsAndUpdateTheTextsAsTyped) {
     f.Text2->setText(" Ada ");
     f.Text3->setText("  Moss  ");
     f.Text6->setText(" union dues ");
-    f.Text4->setText("13");
+    f.Text4->setText("12.995");  // 13.00
     f.Text10->clear();
     f.ImgChk_Click(1);
     Answer(true);
