@@ -13,6 +13,7 @@
 #include "db/key_index.h"
 #include "db/table_openers.h"
 #include "platform/text.h"
+#include "discounts/coupon_codes.h"
 #include "discounts/coupon_rules.h"
 #include "discounts/discount_item.h"
 #include "ui/phrases.h"
@@ -30,8 +31,14 @@ struct Coupon {
     double priceDiscount = 0, percentage = 0;
 };
 
+}  // namespace
+
+bool IsNeverACoupon(const QString& code) { return KeyOf(code) == kNeverACoupon; }
+
+namespace {
+
 std::optional<Coupon> FindCoupon(const QString& typed) {
-    if (KeyOf(typed) == kNeverACoupon) return std::nullopt;
+    if (IsNeverACoupon(typed)) return std::nullopt;
     auto coupons = OpenCoupons();
     if (!coupons->FindFirstKey(QStringLiteral("cpncode"), typed)) return std::nullopt;
     return Coupon{coupons->Text(QStringLiteral("cpnname")), coupons->Text(QStringLiteral("cpncode")),
