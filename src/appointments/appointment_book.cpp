@@ -133,7 +133,8 @@ void Form22::BuildEntryFields() {
     Place(employees, 1080, 7680, 2055, 360);
     employees->setFont(ScreenFont(kTahoma, 9.75, true));
     employees->setEditable(true);
-    employees->setInsertPolicy(QComboBox::NoInsert);
+    // The name stays as typed: Submit tells a name in another letter case.
+    KeepTypedText(employees);
     employees->setEditText(QStringLiteral("Select Employee"));
     Combo1 = employees;
 
