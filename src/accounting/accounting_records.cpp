@@ -5,6 +5,8 @@
 
 #include "accounting/accounting_records.h"
 
+#include <QHash>
+
 #include "db/key_index.h"
 #include "db/schema.h"
 #include "db/table_openers.h"
@@ -40,6 +42,69 @@ schema::Table RecallTableLayout() {
     return table;
 }
 
+// One value of a column as the program's key tells values apart: its
+// spelling first stored and the sum of `totalSql` over its rows.
+struct KeyGroup {
+    QString name;
+    qint64 firstRow = 0;
+    double total = 0;
+};
+
+// The groups the file's comparison makes (A to Z in either case; its index
+// gives them in order), joined where the program's key makes them one value
+// (any letter in either case, blanks around it dropped), each where the
+// first of its groups stands.
+QList<KeyGroup> GroupsByKey(Database& db, const QString& column, const QString& totalSql) {
+    QList<KeyGroup> groups;
+    QHash<QString, qsizetype> placeOfKey;
+    db.ForEachRow(QStringLiteral("SELECT %1, min(rowid), %2 FROM Accounting GROUP BY %1 ORDER BY %1")
+                      .arg(schema::Quoted(column), totalSql),
+                  {}, [&](const QVariantList& row) {
+                      const QString name = row.at(0).toString();
+                      const qint64 first = row.at(1).toLongLong();
+                      const double total = row.at(2).toDouble();
+                      const QString key = KeyOf(name);
+                      const auto known = placeOfKey.constFind(key);
+                      if (known == placeOfKey.constEnd()) {
+                          placeOfKey.insert(key, groups.size());
+                          groups.append({name, first, total});
+                          return;
+                      }
+                      KeyGroup& g = groups[*known];
+                      g.total += total;
+                      if (first < g.firstRow) {
+                          g.name = name;
+                          g.firstRow = first;
+                      }
+                  });
+    return groups;
+}
+
+const QString kAccounting = QStringLiteral("Accounting");
+
+// The rows of the account `?N` as the register selects them.
+QString AccountMatch(int parameter) {
+    return KeyMatchSql(kAccounting, QStringLiteral("AccountID"), QStringLiteral("?%1").arg(parameter));
+}
+
+StoredEntry ReadStored(const QVariantList& r) {
+    StoredEntry e;
+    e.rowid = r.at(0).toLongLong();
+    e.account = r.at(1).toString();
+    e.date = r.at(2);
+    e.checkId = r.at(3).toString();
+    e.payee = r.at(4).toString();
+    e.description = r.at(5).toString();
+    e.category = r.at(6).toString();
+    e.cleared = r.at(7).toString();
+    e.deposit = r.at(8);
+    e.withdrawal = r.at(9);
+    return e;
+}
+
+const QString kStoredColumns = QStringLiteral(
+    "rowid, AccountID, Date, CheckID, Payee, Description, Category, Cleared, Deposit, Withdrawal");
+
 }  // namespace
 
 void AddEntries(const QList<AccountingEntry>& entries) {
@@ -51,6 +116,7 @@ void AddEntries(const QList<AccountingEntry>& entries) {
                                       " Withdrawal, Category, Cleared) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"),
                        {e.account, e.date.toString(Qt::ISODate), e.checkId, e.payee, e.description, e.deposit,
                         e.withdrawal, e.category, e.cleared});
+        FillFoldedKeys(db, kAccounting);
     });
 }
 
@@ -65,21 +131,16 @@ QStringList DistinctAccountingValues(const QString& column) {
     if (!kColumns.contains(column)) return {};
     auto file = OpenAccounting();
     QStringList values;
-    // Of the spellings of one value, the first stored.
-    file.db().ForEachRow(
-        QStringLiteral("SELECT %1, min(rowid) FROM Accounting GROUP BY %1 ORDER BY %1").arg(schema::Quoted(column)), {},
-        [&values](const QVariantList& row) { values << row.at(0).toString(); });
+    for (const KeyGroup& g : GroupsByKey(file.db(), column, QStringLiteral("0"))) values << g.name;
     return values;
 }
 
 QList<AccountBalance> AccountBalances() {
     auto file = OpenAccounting();
     QList<AccountBalance> balances;
-    file.db().ForEachRow(QStringLiteral("SELECT AccountID, total(Deposit) - total(Withdrawal), min(rowid)"
-                                        " FROM Accounting GROUP BY AccountID ORDER BY AccountID"),
-                         {}, [&balances](const QVariantList& row) {
-                             balances.append({row.at(0).toString(), row.at(1).toDouble()});
-                         });
+    for (const KeyGroup& g :
+         GroupsByKey(file.db(), QStringLiteral("AccountID"), QStringLiteral("total(Deposit) - total(Withdrawal)")))
+        balances.append({g.name, g.total});
     return balances;
 }
 
@@ -116,18 +177,19 @@ int FillRegisterTable(const QString& account) {
         MoneySum balance;
         rows = int(CopyRows(
             shared.db(),
-            QStringLiteral("SELECT Date, CheckID, Payee, Description, Deposit, Withdrawal, Category, Cleared"
-                           " FROM Accounting WHERE AccountID = ?1 ORDER BY Date, Withdrawal, rowid"),
+            QStringLiteral("SELECT Date, CheckID, Payee, Description, Deposit, Withdrawal, Category, Cleared, rowid"
+                           " FROM Accounting WHERE %1 ORDER BY Date, Withdrawal, rowid")
+                .arg(AccountMatch(1)),
             db,
             QStringLiteral("INSERT INTO AccountingTemp (Date, Checkid, Payee, Description, Deposit, withdrawal, balance,"
-                           " Category, cleared) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"),
+                           " Category, cleared, EntryRow) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)"),
             [&balance](QVariantList& r) {
                 // An entry without an amount counts as 0.
                 balance += Amount(r.at(4)).toDouble();
                 balance += -Amount(r.at(5)).toDouble();
                 r = {r.at(0),          Blanked(r.at(1)),        Blanked(r.at(2)), Blanked(r.at(3)),
                      BlankedAmount(r.at(4)), BlankedAmount(r.at(5)), balance.Value(),  Blanked(r.at(6)),
-                     Blanked(r.at(7))};
+                     Blanked(r.at(7)),       r.at(8)};
             },
             {TrimSpaces(account)}));
     });
@@ -137,7 +199,7 @@ int FillRegisterTable(const QString& account) {
 QString RegisterGridSql() {
     return QStringLiteral(
         "SELECT Checkid AS checkID, Date AS date, Payee AS payee, cleared, withdrawal AS withdrawal1,"
-        " Deposit AS deposit1, balance, Category AS category, Description AS description"
+        " Deposit AS deposit1, balance, Category AS category, Description AS description, EntryRow"
         " FROM AccountingTemp ORDER BY rowid");
 }
 
@@ -203,43 +265,68 @@ QStringList StoredForms(const QStringList& shownCells) {
     return stored;
 }
 
-std::optional<FoundEntry> FindEntry(Database& db, const QStringList& chosen, bool mirrored, AccountScope scope,
-                                    const QString& account) {
-    const std::optional<double> withdrawalCell = ParseNumber(chosen.at(4)), depositCell = ParseNumber(chosen.at(5));
-    if (!withdrawalCell || !depositCell) return std::nullopt;
-    const double depositWanted = mirrored ? *withdrawalCell : *depositCell;
-    const double withdrawalWanted = mirrored ? *depositCell : *withdrawalCell;
+std::optional<StoredEntry> PickedEntry(Database& db, qint64 rowid, const QStringList& chosen, const QString& account) {
+    const QList<QVariantList> rows = db.SelectRows(
+        QStringLiteral("SELECT %1 FROM Accounting WHERE rowid = ?2 AND %2").arg(kStoredColumns, AccountMatch(1)),
+        {TrimSpaces(account), rowid});
+    if (rows.isEmpty()) return std::nullopt;
+    const StoredEntry e = ReadStored(rows.first());
+    // The row as the register shows it, its cells turned back as Edit and
+    // Delete turn them.
+    QStringList shown(9);
+    shown[0] = Blanked(e.checkId).toString();
+    shown[1] = StoredDateText(e.date);
+    shown[2] = Blanked(e.payee).toString();
+    shown[3] = Blanked(e.cleared).toString();
+    shown[7] = Blanked(e.category).toString();
+    shown[8] = Blanked(e.description).toString();
+    const QStringList stored = StoredForms(shown);
+    for (int i : {0, 1, 2, 3, 7, 8})
+        if (stored.at(i) != chosen.value(i)) return std::nullopt;
+    const std::optional<double> withdrawal = ParseNumber(chosen.value(4)), deposit = ParseNumber(chosen.value(5));
+    if (!withdrawal || !deposit) return std::nullopt;
+    if (CompareMoney(Amount(e.withdrawal).toDouble(), *withdrawal) != 0) return std::nullopt;
+    if (CompareMoney(Amount(e.deposit).toDouble(), *deposit) != 0) return std::nullopt;
+    return e;
+}
+
+std::optional<StoredEntry> OtherHalf(Database& db, const StoredEntry& entry, AccountScope scope,
+                                     const QString& account, qint64 exceptRowid) {
     QString where;
     switch (scope) {
         case AccountScope::InAccount:
-            where = QStringLiteral(" AND AccountID = ?6");
+            where = QStringLiteral(" AND ") + AccountMatch(6);
             break;
         case AccountScope::OutsideAccount:
-            where = QStringLiteral(" AND NOT (AccountID = ?6)");
+            where = QStringLiteral(" AND NOT (%1)").arg(AccountMatch(6));
             break;
         case AccountScope::Anywhere:
             where = QStringLiteral(" AND ?6 IS NOT NULL");
             break;
     }
     // The texts narrow the rows exactly (letter case counts; the payee's
-    // index finds its rows first); the date and the amounts are held
-    // against the cells as the register shows them.
-    std::optional<FoundEntry> found;
-    const QString date = TrimSpaces(chosen.at(1));
+    // index finds its rows first); the date and the amounts are held as the
+    // register shows them.
+    const QString date = TrimSpaces(StoredDateText(entry.date));
+    const double depositWanted = Amount(entry.withdrawal).toDouble();
+    const double withdrawalWanted = Amount(entry.deposit).toDouble();
+    std::optional<StoredEntry> found;
     db.ForEachRow(
-        QStringLiteral("SELECT rowid, AccountID, Date, Deposit, Withdrawal FROM Accounting"
+        QStringLiteral("SELECT %1 FROM Accounting"
                        " WHERE Payee = ?2 AND CheckID = ?1 COLLATE BINARY AND Payee = ?2 COLLATE BINARY"
-                       " AND Cleared = ?3 COLLATE BINARY"
-                       " AND Category = ?4 COLLATE BINARY AND Description = ?5 COLLATE BINARY%1 ORDER BY rowid")
-            .arg(where),
-        {chosen.at(0), chosen.at(2), chosen.at(3), chosen.at(7), chosen.at(8), TrimSpaces(account)},
+                       " AND Cleared = ?3 COLLATE BINARY AND Category = ?4 COLLATE BINARY"
+                       " AND Description = ?5 COLLATE BINARY AND rowid <> ?7%2 ORDER BY rowid")
+            .arg(kStoredColumns, where),
+        {entry.checkId, entry.payee, entry.cleared, entry.category, entry.description, TrimSpaces(account),
+         exceptRowid},
         [&](const QVariantList& r) {
             if (found) return;
-            if (TrimSpaces(StoredDateText(r.at(2))) != date) return;
-            if (r.at(3).isNull() || r.at(4).isNull()) return;
-            if (CompareMoney(r.at(3).toDouble(), depositWanted) != 0) return;
-            if (CompareMoney(r.at(4).toDouble(), withdrawalWanted) != 0) return;
-            found = FoundEntry{r.at(0).toLongLong(), r.at(1).toString(), r.at(3).toDouble(), r.at(4).toDouble()};
+            const StoredEntry e = ReadStored(r);
+            if (TrimSpaces(StoredDateText(e.date)) != date) return;
+            if (e.deposit.isNull() || e.withdrawal.isNull()) return;
+            if (CompareMoney(e.deposit.toDouble(), depositWanted) != 0) return;
+            if (CompareMoney(e.withdrawal.toDouble(), withdrawalWanted) != 0) return;
+            found = e;
         });
     return found;
 }
@@ -250,6 +337,7 @@ void RewriteEntry(Database& db, qint64 rowid, const AccountingEntry& e) {
                               " WHERE rowid = ?10"),
                {e.account, e.date.toString(Qt::ISODate), e.checkId, e.payee, e.description, e.deposit, e.withdrawal,
                 e.category, e.cleared, rowid});
+    FillFoldedKeys(db, kAccounting);
 }
 
 void DeleteEntryRow(Database& db, qint64 rowid) {

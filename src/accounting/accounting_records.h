@@ -42,11 +42,13 @@ void AddEntries(const QList<AccountingEntry>& entries);
 void DeleteAccount(const QString& account);
 
 // The distinct values of a column of Accounting ("AccountID", "Payee",
-// "Category"), each once whatever its letter case, in ascending order.
+// "Category"), each once whatever its letter case (any letter, and blanks
+// around it, as the reports tell names apart), spelt as first stored, in
+// ascending order of the file's text comparison.
 QStringList DistinctAccountingValues(const QString& column);
 
-// Each account's balance: its deposits less its withdrawals, accounts in
-// ascending order of name.
+// Each account's balance: its deposits less its withdrawals, accounts told
+// apart and ordered as DistinctAccountingValues tells and orders them.
 struct AccountBalance {
     QString account;
     double balance = 0;
@@ -61,14 +63,15 @@ QString BalancesText(const QList<AccountBalance>& balances);
 // register layout (whatever shape an earlier one had).
 void ResetRegisterTable();
 
-// Fills AccountingTemp with the entries of `account` (letter case ignored),
-// by date and, within a date, deposits before withdrawals: empty markers and
-// zero amounts blanked, each row's balance the running balance after it.
-// Returns the number of rows.
+// Fills AccountingTemp with the entries of `account` (trimmed, any letter in
+// either case, as the reports match names), by date and, within a date,
+// deposits before withdrawals: empty markers and zero amounts blanked, each
+// row's balance the running balance after it, and beside it the entry's row
+// (EntryRow), which the grid does not show. Returns the number of rows.
 int FillRegisterTable(const QString& account);
 
 // The statement the register grid reads AccountingTemp with, its columns in
-// the grid's order.
+// the grid's order, then the entry's row.
 QString RegisterGridSql();
 
 // The latest entry of a payee (trimmed, letter case ignored) in an account
@@ -87,7 +90,7 @@ struct RecalledEntry {
 std::optional<RecalledEntry> RecallPayee(EntryKind kind, const QString& payee, const QString& account);
 void DropRecallTable();
 
-// ---- entries found again by what the register shows ----
+// ---- entries found again by what the register picked ----
 
 // The cells of a register row in the grid's order (check number, date, payee,
 // cleared mark, withdrawal, deposit, balance, category, memo), trimmed, with
@@ -95,24 +98,35 @@ void DropRecallTable();
 // empty cell or "none" is "none", and "0" in the two amount columns.
 QStringList StoredForms(const QStringList& shownCells);
 
-// Where an entry is looked for: among the rows of one account (its name,
-// letter case ignored, as the register selects it), among all the others,
-// or everywhere.
+// Where an entry is looked for: among the rows of one account (its name
+// folded as the register selects it), among all the others, or everywhere.
 enum class AccountScope { InAccount, OutsideAccount, Anywhere };
 
-// The entry's row: the first row in stored order whose date shows as the
-// date cell, whose check number, payee, cleared mark, category and memo are
-// exactly those cells, and whose amounts agree with the amount cells at
-// DecimalPlaces decimals. Mirrored, the row's deposit is held against the
-// withdrawal cell and its withdrawal against the deposit cell: the other
-// half of a transfer.
-struct FoundEntry {
+// An entry's row as Accounting stores it.
+struct StoredEntry {
     qint64 rowid = 0;
     QString account;
-    double deposit = 0, withdrawal = 0;
+    QVariant date;  // as stored
+    QString checkId, payee, description, category, cleared;
+    QVariant deposit, withdrawal;  // as stored: Null for a row written without one
 };
-std::optional<FoundEntry> FindEntry(Database& db, const QStringList& chosen, bool mirrored, AccountScope scope,
-                                    const QString& account = QString());
+
+// The row the register showed as `rowid`, while it is still an entry of
+// `account` (folded as the register selects it) and still shows as the
+// picked cells `chosen` (StoredForms of them): its date as the date cell,
+// its texts as the register shows them (the empty marker in any letter case
+// blank), its amounts at DecimalPlaces decimals. None when the row is gone or
+// another register changed it.
+std::optional<StoredEntry> PickedEntry(Database& db, qint64 rowid, const QStringList& chosen, const QString& account);
+
+// The other half of the transfer `entry` belongs to: the first row in stored
+// order, other than `exceptRowid`, whose date shows as `entry`'s, whose check
+// number, payee, cleared mark, category and memo are exactly `entry`'s, and
+// whose deposit agrees with `entry`'s withdrawal and its withdrawal with
+// `entry`'s deposit at DecimalPlaces decimals; looked for within `scope` of
+// `account`. An entry of no amount is its own other half unless excepted.
+std::optional<StoredEntry> OtherHalf(Database& db, const StoredEntry& entry, AccountScope scope,
+                                     const QString& account = QString(), qint64 exceptRowid = 0);
 // Writes every field of `entry` into the row.
 void RewriteEntry(Database& db, qint64 rowid, const AccountingEntry& entry);
 void DeleteEntryRow(Database& db, qint64 rowid);

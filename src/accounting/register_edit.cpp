@@ -1,6 +1,7 @@
 // Edit and Delete of an entry: the register's current row taken back into
-// the entry boxes, or deleted, a transfer with its other half. The rows have
-// no key: an entry is found again by the values the register shows.
+// the entry boxes, or deleted, a transfer with its other half. The register
+// keeps the Accounting row each of its rows shows: Edit and Delete write
+// that row, while it is still the entry the register showed.
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -29,12 +30,33 @@ bool Form33::TakeChosenEntry() {
     QStringList cells;
     for (int c = 0; c < 9; ++c) cells << RegisterCell(current.row(), c);
     ChosenEntry = StoredForms(cells);
+    ChosenRow = RegisterEntryRow(current.row());
     return true;
+}
+
+std::optional<StoredEntry> Form33::ChosenStoredEntry(Database& db) {
+    return PickedEntry(db, ChosenRow, ChosenEntry, Combo1->currentText());
+}
+
+void Form33::TellEntryGone(const QString& outcome) {
+    MsgBox(QStringLiteral("This entry was changed or deleted at another register: %1\r\n"
+                          "The register now shows the account as it is stored.")
+               .arg(outcome),
+           vbCritical, Tr(QStringLiteral("Error"), QStringLiteral("DtoE.Error")));
+    RefreshRegister();
 }
 
 void Form33::ImgCom3_Click() {
     PressButtonPause(ImgCom3, ClkImgCom3);
     if (!TakeChosenEntry()) return;
+    // The entry as stored, and the other half of a transfer in any account.
+    std::optional<StoredEntry> chosen, other;
+    {
+        auto file = OpenAccounting();
+        chosen = ChosenStoredEntry(file.db());
+        if (chosen) other = OtherHalf(file.db(), *chosen, AccountScope::Anywhere);
+    }
+    if (!chosen) return TellEntryGone(QStringLiteral("it cannot be edited."));
     EditingEntry = true;
     // The texts put into the boxes are neither completed nor recalled over.
     AutoCompleteArmed = false;
@@ -45,27 +67,25 @@ void Form33::ImgCom3_Click() {
         ImgUnOpt1_Click();
     else
         ImgUnOpt2_Click();
-    // The other half of a transfer, in any account.
-    std::optional<FoundEntry> other;
-    {
-        auto file = OpenAccounting();
-        other = FindEntry(file.db(), e, true, AccountScope::Anywhere);
-    }
     if (other) {
         ImgUnOpt3_Click();
         const QString shown = TrimSpaces(Combo1->currentText());
         const QString otherAccount = TrimSpaces(other->account);
-        const bool otherIsWithdrawal = other->deposit == 0;
+        const bool otherIsWithdrawal = other->deposit.toDouble() == 0;
         Combo5->setEditText(otherIsWithdrawal ? otherAccount : shown);
         Combo4->setEditText(otherIsWithdrawal ? shown : otherAccount);
     }
+    // The amount and the date as the register shows them; the texts as they
+    // are stored (the register shows the empty marker in any letter case as
+    // an empty cell), so that a save keeps them as they were.
+    const auto storedText = [](const QString& text) { return text.isEmpty() ? QStringLiteral("none") : text; };
     Text4->setText(withdrawal ? e.at(4) : e.at(5));
-    Text2->setText(e.at(0));
+    Text2->setText(storedText(chosen->checkId));
     Text3->setText(e.at(1));
-    Combo2->setEditText(e.at(2));
+    Combo2->setEditText(storedText(chosen->payee));
     if (e.at(3) == QLatin1String("C")) ImgUnChk1_Click();
-    Combo3->setEditText(e.at(7));
-    Text1->setText(e.at(8));
+    Combo3->setEditText(storedText(chosen->category));
+    Text1->setText(storedText(chosen->description));
     if (AutoCompleteEnabled) AutoCompleteArmed = true;
 }
 
@@ -74,36 +94,43 @@ void Form33::ImgCom7_Click() {
     if (!TakeChosenEntry()) return;
     const QString question = Tr(QStringLiteral("Are you sure you want to delete this item ?"),
                                 QStringLiteral("AtoB.AYSdeleteItem"), QStringLiteral(" ?"));
+    bool gone = false;
     if (YesNoBox(question) == QLatin1String("vbYes")) {
         const QString shown = TrimSpaces(Combo1->currentText());
         auto file = OpenAccounting();
         Database& db = file.db();
         // The entry and the other half of a transfer go together, or neither.
         InOneTransaction(db, [&] {
-            if (const auto row = FindEntry(db, ChosenEntry, false, AccountScope::InAccount, shown))
-                DeleteEntryRow(db, row->rowid);
-            if (const auto row = FindEntry(db, ChosenEntry, true, AccountScope::OutsideAccount, shown))
-                DeleteEntryRow(db, row->rowid);
+            const std::optional<StoredEntry> chosen = ChosenStoredEntry(db);
+            gone = !chosen;
+            if (gone) return;
+            DeleteEntryRow(db, chosen->rowid);
+            if (const auto half = OtherHalf(db, *chosen, AccountScope::OutsideAccount, shown))
+                DeleteEntryRow(db, half->rowid);
         });
     }
     clearacc();
     EditingEntry = false;
     UnlockEditControls();
+    if (gone) return TellEntryGone(QStringLiteral("nothing was deleted."));
     RefreshRegister();
 }
 
-void Form33::SaveEditedEntry(EntryKind kind, AccountingEntry entry, double amount) {
+bool Form33::SaveEditedEntry(EntryKind kind, AccountingEntry entry, double amount) {
     const QString shown = TrimSpaces(Combo1->currentText());
     auto file = OpenAccounting();
     Database& db = file.db();
+    bool gone = false;
     // Both halves of a transfer are rewritten together, so that they never
     // disagree.
     InOneTransaction(db, [&] {
-        const auto row = FindEntry(db, ChosenEntry, false, AccountScope::InAccount, shown);
+        const std::optional<StoredEntry> chosen = ChosenStoredEntry(db);
+        gone = !chosen;
+        if (gone) return;
         if (kind != EntryKind::Transfer) {
             entry.account = shown;
             (kind == EntryKind::Deposit ? entry.deposit : entry.withdrawal) = amount;
-            if (row) RewriteEntry(db, row->rowid, entry);
+            RewriteEntry(db, chosen->rowid, entry);
             return;
         }
         AccountingEntry from = entry, to = entry;
@@ -111,12 +138,15 @@ void Form33::SaveEditedEntry(EntryKind kind, AccountingEntry entry, double amoun
         from.withdrawal = amount;
         to.account = TrimSpaces(Combo4->currentText());
         to.deposit = amount;
-        if (row) RewriteEntry(db, row->rowid, from);
-        // The other half lies in the other account of the two.
+        // The other half lies in the other account of the two; it is found
+        // as stored before either half is rewritten.
         const QString other = ChosenEntry.at(4) != QLatin1String("0") ? to.account : from.account;
-        if (const auto half = FindEntry(db, ChosenEntry, true, AccountScope::InAccount, other))
-            RewriteEntry(db, half->rowid, to);
+        const auto half = OtherHalf(db, *chosen, AccountScope::InAccount, other, chosen->rowid);
+        RewriteEntry(db, chosen->rowid, from);
+        if (half) RewriteEntry(db, half->rowid, to);
     });
+    if (gone) TellEntryGone(QStringLiteral("nothing was saved."));
+    return !gone;
 }
 
 }  // namespace qv

@@ -29,6 +29,7 @@
 #include "ui/helpers.h"
 #include "ui/msgbox.h"
 #include "ui/phrases.h"
+#include "ui/sorted_lists.h"
 #include "ui/wait_cursor.h"
 
 namespace qv {
@@ -53,9 +54,9 @@ QComboBox* MakeEntryCombo(QWidget* parent, int left, int top, int width) {
     box->setFont(ScreenFont(kTahoma, 9.75));
     box->setEditable(true);
     // The lists change only by the screen's load and Add; completion is the
-    // screen's own, from its list.
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->setCompleter(nullptr);
+    // screen's own, from its list, and a box left after typing a listed name
+    // keeps it as typed: no choice from the list.
+    KeepTypedText(box);
     box->setMaxVisibleItems(15);
     return box;
 }
@@ -194,10 +195,7 @@ void Form33::WireEvents() {
     OnClick(ImgChk1, [this] { ImgChk1_Click(); });
     OnDateClick(MonthView1, [this] { MonthView1_DateClick(); });
     OnChange(Combo1, [this] { Combo1_Change(); });
-    QComboBox* accounts = Combo1;
-    QObject::connect(accounts, &QComboBox::activated, accounts, [this, accounts] {
-        if (IsLiveControl(accounts)) RunHandler([this] { Combo1_Click(); });
-    });
+    OnClick(Combo1, [this] { Combo1_Click(); });
     OnKeyPress(Text4, [this](int& keyAscii) { Text4_KeyPress(keyAscii); });
     OnGotFocus(DataGrid1, [this] { DataGrid1_GotFocus(); });
     for (QComboBox* box : {Combo2.get(), Combo3.get(), Combo4.get(), Combo5.get()}) {

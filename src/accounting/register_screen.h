@@ -10,6 +10,7 @@
 //   screen<Form33>().Show();
 
 #include <QString>
+#include <optional>
 
 #include "accounting/accounting_records.h"
 #include "ui/controls.h"
@@ -65,8 +66,9 @@ public:
     // The register has had the focus since the screen was loaded.
     bool RegisterGridFocused = false;
     // The cells of the register row that Edit or Delete took, in the grid's
-    // order, as Accounting stores them.
+    // order, as Accounting stores them, and the Accounting row it showed.
     QStringList ChosenEntry;
+    qint64 ChosenRow = 0;
 
     void ImgCom1_Click();   // Main Menu
     void ImgCom2_Click();   // New
@@ -105,6 +107,8 @@ public:
     void ShowAccountBalances();
     // The text of a cell of the register as the grid shows it.
     QString RegisterCell(int row, int column);
+    // The Accounting row a row of the register shows.
+    qint64 RegisterEntryRow(int row);
 
     // The kind of entry the options show.
     EntryKind Kind();
@@ -129,8 +133,14 @@ private:
     QList<QWidget*> EditLockedControls();
     void UnlockEditControls();
     bool TakeChosenEntry();
+    // The row Edit or Delete took, as stored, while it still is what the
+    // register showed; none when another register changed or deleted it.
+    std::optional<StoredEntry> ChosenStoredEntry(Database& db);
+    // Says so, `outcome` telling what was not done.
+    void TellEntryGone(const QString& outcome);
     void AddNewEntry(EntryKind kind, AccountingEntry entry, double amount);
-    void SaveEditedEntry(EntryKind kind, AccountingEntry entry, double amount);
+    // False (and the user told) when the entry changed or went meanwhile.
+    bool SaveEditedEntry(EntryKind kind, AccountingEntry entry, double amount);
     bool EntryIsValid();
     bool TransferAccountsGiven();
     void RecordEntry();

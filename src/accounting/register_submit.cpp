@@ -118,13 +118,14 @@ void Form33::RecordEntry() {
     // report adds up what is seen.
     const double amount = *ParseMoney(Text4->text());
 
-    if (EditingEntry) {
-        // An entry whose row changed or went meanwhile is found no more:
-        // nothing is written, and the edit ends all the same.
-        SaveEditedEntry(kind, entry, amount);
-    } else {
-        AddNewEntry(kind, entry, amount);
+    if (EditingEntry && !SaveEditedEntry(kind, entry, amount)) {
+        // The entry changed or went at another register: nothing was written
+        // (and the user told). The edit ends; the boxes keep what was typed.
+        EditingEntry = false;
+        UnlockEditControls();
+        return;
     }
+    if (!EditingEntry) AddNewEntry(kind, entry, amount);
     clearacc();
     EditingEntry = false;
     UnlockEditControls();

@@ -3,6 +3,8 @@
 // file, in the order the copy was made.
 
 #include <QHeaderView>
+#include <QSqlRecord>
+#include <algorithm>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSqlQueryModel>
@@ -62,6 +64,12 @@ public:
         headers_[section] = caption;
         emit headerDataChanged(Qt::Horizontal, section, section);
     }
+
+    // The entry's row, read with each register row, is no column of the grid.
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override {
+        return parent.isValid() ? 0 : std::min(kColumnCount, QSqlQueryModel::columnCount(parent));
+    }
+    qint64 EntryRow(int row) const { return record(row).value(QStringLiteral("EntryRow")).toLongLong(); }
 
     QVariant data(const QModelIndex& index, int role) const override {
         if (role == Qt::TextAlignmentRole && index.column() < kColumnCount)
@@ -138,6 +146,10 @@ void Form33::RefreshRegister() {
     // The latest entries into view.
     grid->doItemsLayout();
     grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+}
+
+qint64 Form33::RegisterEntryRow(int row) {
+    return static_cast<RegisterModel*>(DataGrid1->model())->EntryRow(row);
 }
 
 QString Form33::RegisterCell(int row, int column) {

@@ -133,7 +133,8 @@ void Form22::BuildEntryFields() {
     Place(employees, 1080, 7680, 2055, 360);
     employees->setFont(ScreenFont(kTahoma, 9.75, true));
     employees->setEditable(true);
-    employees->setInsertPolicy(QComboBox::NoInsert);
+    // The name stays as typed: Submit tells a name in another letter case.
+    KeepTypedText(employees);
     employees->setEditText(QStringLiteral("Select Employee"));
     Combo1 = employees;
 
@@ -329,6 +330,7 @@ QString Form22::EntryTime(bool start) const {
 }
 
 void Form22::ResetAfterChange() {
+    picked_.reset();
     ClearAppointmentGrid();
     SelectView(View::Day);
     SelectAllEmployees(true);

@@ -17,6 +17,7 @@
 #include <QString>
 #include <functional>
 
+#include "appointments/appointment_records.h"
 #include "ui/controls.h"
 #include "ui/screen.h"
 
@@ -29,7 +30,6 @@ namespace qv {
 
 class FlexGrid;
 class MultiLineBox;
-struct BookedAppointment;
 
 // Tests stop a booking between its writes: called with "appointment stored"
 // once the appointment is written, before its customer is.
@@ -181,6 +181,20 @@ private:
     // After a booking or a delete: the grid emptied, Day View and All
     // Employees, the entry fields fresh; the date stays.
     void ResetAfterChange();
+
+    // The appointment the entry fields describe, as Delete reads them (the
+    // day from Text1, the texts trimmed, the employee by the name shown);
+    // none while Text1 holds no date.
+    std::optional<NewAppointment> DescribedAppointment() const;
+    // The appointment a grid click loaded: its row, its values as stored, and
+    // what the entry fields described right after the click. Delete takes
+    // that row while the fields still describe it, whatever a box made of
+    // its text (a line break stored as CR LF comes back out as LF).
+    struct PickedAppointment {
+        qint64 row = 0;
+        NewAppointment stored, shown;
+    };
+    std::optional<PickedAppointment> picked_;
 
     bool BookingRefused();
     bool DeleteRefused();

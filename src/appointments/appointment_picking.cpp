@@ -46,17 +46,24 @@ void Form22::LoadClickedAppointment() {
     if (row < 1 || col < 1) return;
     const QString label = grid->TextMatrix(row, 0);
     if (!label.endsWith(QLatin1Char('M'))) return;
+    // The column shows the appointments of every employee of its name: the
+    // one clicked is found among them all.
     const QString header = grid->TextMatrix(0, col);
-    const QString employee = EmployeeNumberOfName(header).value_or(QString());
+    const QStringList employees = EmployeeNumbersOfName(header);
     const std::optional<QDate> day = ReadDateText(Text10->text());
-    // The last row's label is the midnight that ends the day.
-    const std::optional<int> clicked = EndMinutes(label.size() == 8 ? label : QLatin1Char('0') + label);
-    if (!day || !clicked) return;
+    // The last row, "12:00 AM", is both midnights: the one that ends the day
+    // (an appointment until 12:00 AM runs through it) and the one that
+    // begins it (an appointment from 12:00 AM is drawn there).
+    const QString time = label.size() == 8 ? label : QLatin1Char('0') + label;
+    const std::optional<int> asStart = StartMinutes(time), asEnd = EndMinutes(time);
+    if (!day || !asStart || !asEnd) return;
     const QString entry = FirstEntry(grid->TextMatrix(row, col));
-    for (const BookedAppointment& a : AppointmentsOfEmployee(employee, *day)) {
+    for (const BookedAppointment& a : AppointmentsOfEmployees(employees, *day)) {
         if (entry != a.name && entry != a.fromTime + QLatin1Char('-') + a.toTime && entry != a.comments) continue;
         const std::optional<int> from = StartMinutes(a.fromTime), to = EndMinutes(a.toTime.right(8));
-        if (!from || !to || *from > *clicked || *clicked > *to) continue;
+        if (!from || !to) continue;
+        const auto spans = [&](int minutes) { return *from <= minutes && minutes <= *to; };
+        if (!spans(*asStart) && !spans(*asEnd)) continue;
         AutoCompleteArmed = false;
         SetAmPm(true, a.fromTime.right(2) == QLatin1String("AM"));
         SetAmPm(false, a.toTime.right(2) == QLatin1String("AM"));
@@ -69,7 +76,21 @@ void Form22::LoadClickedAppointment() {
         Text5->setPlainText(a.comments);
         Combo1->setEditText(header);
         AutoCompleteArmed = AutoCompleteEnabled;
+        picked_ = PickedAppointment{a.row, {a.date, a.fromTime, a.toTime, a.name, a.phone, a.comments, a.employee},
+                                    DescribedAppointment().value_or(NewAppointment{})};
     }
+}
+
+std::optional<NewAppointment> Form22::DescribedAppointment() const {
+    const std::optional<QDate> day = ReadDateText(Text1->text());
+    if (!day) return std::nullopt;
+    return NewAppointment{*day,
+                          EntryTime(true),
+                          EntryTime(false),
+                          TrimSpaces(Text4->text()),
+                          TrimSpaces(Text6->text()),
+                          TrimSpaces(Text5->toPlainText()),
+                          EmployeeNumberOfName(Combo1->currentText()).value_or(QString())};
 }
 
 // ---- Delete ----
@@ -86,9 +107,23 @@ void Form22::DeleteAppointment() {
         ImgCom4_Click();
         return;
     }
-    const QString employee = EmployeeNumberOfName(Combo1->currentText()).value_or(QString());
-    DeleteFirstAppointment({*ReadDateText(Text1->text()), EntryTime(true), EntryTime(false), TrimSpaces(Text4->text()),
-                            TrimSpaces(Text6->text()), TrimSpaces(Text5->toPlainText()), employee});
+    // The appointment clicked, while the fields still describe it; else the
+    // first one the fields describe.
+    const NewAppointment described = *DescribedAppointment();
+    const bool asPicked = picked_ && picked_->shown == described;
+    const bool deleted =
+        asPicked ? DeleteAppointmentRow(picked_->row, picked_->stored) : DeleteFirstAppointment(described);
+    if (!deleted) {
+        // Nothing was deleted: said so, the fields kept, the book shown as it is.
+        MsgBox(asPicked ? QStringLiteral("This appointment was deleted or changed at another register: nothing was "
+                                         "deleted.")
+                        : QStringLiteral("No appointment is booked as the fields above describe it (the date, the "
+                                         "times, the employee, the customer's name and phone and the comments, "
+                                         "letter for letter): nothing was deleted."),
+               vbCritical, Tr(QStringLiteral("Error"), QStringLiteral("DtoE.Error")));
+        ImgCom4_Click();
+        return;
+    }
     ResetAfterChange();
     ImgCom4_Click();
 }

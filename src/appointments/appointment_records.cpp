@@ -1,5 +1,7 @@
 #include "appointments/appointment_records.h"
 
+#include <algorithm>
+
 #include "db/database.h"
 #include "db/table_openers.h"
 #include "staff/paycheck.h"
@@ -18,6 +20,7 @@ QString AppointmentColumns(const QString& prefix = QString()) {
     return columns.join(QStringLiteral(", "));
 }
 
+// The columns above, then the row.
 BookedAppointment ReadBooked(const QVariantList& row) {
     BookedAppointment a;
     a.date = QDate::fromString(row.at(0).toString().left(10), Qt::ISODate);
@@ -27,7 +30,19 @@ BookedAppointment ReadBooked(const QVariantList& row) {
     a.phone = row.at(4).toString();
     a.comments = row.at(5).toString();
     a.employee = row.at(6).toString();
+    a.row = row.at(7).toLongLong();
     return a;
+}
+
+// The condition of the row that holds the appointment's values exactly, the
+// day from ?1 to before ?2 and the other values ?3 to ?8.
+const char* const kSameValues =
+    R"("Date" >= ?1 AND "Date" < ?2 AND "FromTime" = ?3 COLLATE BINARY AND "ToTime" = ?4 COLLATE BINARY )"
+    R"(AND "Name" = ?5 COLLATE BINARY AND "phone" = ?6 COLLATE BINARY AND "Comments" = ?7 COLLATE BINARY )"
+    R"(AND "employee" = ?8 COLLATE BINARY)";
+
+QVariantList SameValuesParameters(const NewAppointment& a) {
+    return {IsoDay(a.date), IsoDay(a.date.addDays(1)), a.fromTime, a.toTime, a.name, a.phone, a.comments, a.employee};
 }
 
 }  // namespace
@@ -60,28 +75,32 @@ QList<BookedAppointment> AppointmentsOfDays(const QDate& from, const QDate& to) 
     // A day is stored as its ISO date, perhaps with a time after it: the
     // range takes the whole of each day.
     file.db().ForEachRow(
-        QStringLiteral(R"(SELECT %1, e."empfn", e."empln" )"
+        QStringLiteral(R"(SELECT %1, a.rowid, e."empfn", e."empln" )"
                        R"(FROM "Appointments" a JOIN "Employee" e ON a."employee" = e."empnumber" )"
                        R"(WHERE a."Date" >= ?1 AND a."Date" < ?2 )"
                        R"(ORDER BY a."Date", a."FromTime1", a."employee", a.rowid, e.rowid)")
             .arg(AppointmentColumns(QStringLiteral("a."))),
         {IsoDay(from), IsoDay(to.addDays(1))}, [&booked](const QVariantList& row) {
             BookedAppointment a = ReadBooked(row);
-            a.employeeName = row.at(7).toString() + QLatin1Char(' ') + row.at(8).toString();
+            a.employeeName = row.at(8).toString() + QLatin1Char(' ') + row.at(9).toString();
             booked << a;
         });
     return booked;
 }
 
-QList<BookedAppointment> AppointmentsOfEmployee(const QString& employee, const QDate& day) {
+QList<BookedAppointment> AppointmentsOfEmployees(const QStringList& employees, const QDate& day) {
     QList<BookedAppointment> booked;
     DbHandle file = OpenDatabase(DatabasePath);
-    file.db().ForEachRow(
-        QStringLiteral(R"(SELECT %1 FROM "Appointments" )"
-                       R"(WHERE "Date" >= ?1 AND "Date" < ?2 AND trim("employee") = trim(?3) COLLATE BINARY )"
-                       R"(ORDER BY rowid)")
-            .arg(AppointmentColumns()),
-        {IsoDay(day), IsoDay(day.addDays(1)), employee}, [&](const QVariantList& row) { booked << ReadBooked(row); });
+    for (const QString& employee : employees)
+        file.db().ForEachRow(
+            QStringLiteral(R"(SELECT %1, rowid FROM "Appointments" )"
+                           R"(WHERE "Date" >= ?1 AND "Date" < ?2 AND trim("employee") = trim(?3) COLLATE BINARY )"
+                           R"(ORDER BY rowid)")
+                .arg(AppointmentColumns()),
+            {IsoDay(day), IsoDay(day.addDays(1)), employee}, [&](const QVariantList& row) { booked << ReadBooked(row); });
+    if (employees.size() > 1)
+        std::stable_sort(booked.begin(), booked.end(),
+                         [](const BookedAppointment& a, const BookedAppointment& b) { return a.row < b.row; });
     return booked;
 }
 
@@ -89,14 +108,17 @@ bool DeleteFirstAppointment(const NewAppointment& a) {
     DbHandle file = OpenDatabase(DatabasePath);
     // Found and deleted in one statement: a row another register deleted
     // meanwhile is not looked for again.
+    return file.db().Execute(QStringLiteral(R"(DELETE FROM "Appointments" WHERE rowid = (SELECT rowid FROM )"
+                                            R"("Appointments" WHERE %1 ORDER BY rowid LIMIT 1))")
+                                 .arg(QLatin1String(kSameValues)),
+                             SameValuesParameters(a)) > 0;
+}
+
+bool DeleteAppointmentRow(qint64 row, const NewAppointment& stored) {
+    DbHandle file = OpenDatabase(DatabasePath);
     return file.db().Execute(
-               QStringLiteral(
-                   R"(DELETE FROM "Appointments" WHERE rowid = (SELECT rowid FROM "Appointments" )"
-                   R"(WHERE "Date" >= ?1 AND "Date" < ?2 AND "FromTime" = ?3 COLLATE BINARY )"
-                   R"(AND "ToTime" = ?4 COLLATE BINARY AND "Name" = ?5 COLLATE BINARY AND "phone" = ?6 COLLATE BINARY )"
-                   R"(AND "Comments" = ?7 COLLATE BINARY AND "employee" = ?8 COLLATE BINARY ORDER BY rowid LIMIT 1))"),
-               {IsoDay(a.date), IsoDay(a.date.addDays(1)), a.fromTime, a.toTime, a.name, a.phone, a.comments,
-                a.employee}) > 0;
+               QStringLiteral(R"(DELETE FROM "Appointments" WHERE rowid = ?9 AND %1)").arg(QLatin1String(kSameValues)),
+               SameValuesParameters(stored) << row) > 0;
 }
 
 NameWords SplitName(const QString& name) {
@@ -118,6 +140,19 @@ QStringList EmployeeNames() {
                              names << row.at(0).toString() + QLatin1Char(' ') + row.at(1).toString();
                          });
     return names;
+}
+
+QStringList EmployeeNumbersOfName(const QString& name) {
+    QStringList numbers;
+    DbHandle file = OpenDatabase(DatabasePath);
+    file.db().ForEachRow(
+        QStringLiteral(R"(SELECT "empnumber" FROM "Employee" )"
+                       R"(WHERE (ifnull("empfn", '') || ' ' || ifnull("empln", '')) = ?1 COLLATE BINARY ORDER BY rowid)"),
+        {name}, [&numbers](const QVariantList& row) {
+            const QString number = row.at(0).toString();
+            if (!numbers.contains(number)) numbers << number;
+        });
+    return numbers;
 }
 
 std::optional<QString> EmployeeNumberOfName(const QString& name) {

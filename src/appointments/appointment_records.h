@@ -43,6 +43,7 @@ QTime AppointmentTimeOfDay(const QString& timeText);
 
 // One appointment as the grids show it, with the name of its employee.
 struct BookedAppointment {
+    qint64 row = 0;  // its row of Appointments
     QDate date;
     QString fromTime, toTime, name, phone, comments, employee;
     QString employeeName;  // empfn, one blank, empln
@@ -54,9 +55,10 @@ struct BookedAppointment {
 // stored order where those agree.
 QList<BookedAppointment> AppointmentsOfDays(const QDate& from, const QDate& to);
 
-// The appointments of one day whose employee, trimmed, is `employee`
-// trimmed (exactly), in stored order, whether or not the employee is on file.
-QList<BookedAppointment> AppointmentsOfEmployee(const QString& employee, const QDate& day);
+// The appointments of one day whose employee, trimmed, is one of
+// `employees` trimmed (exactly), in stored order, whether or not the employee
+// is on file.
+QList<BookedAppointment> AppointmentsOfEmployees(const QStringList& employees, const QDate& day);
 
 // ---- customers' names ----
 
@@ -75,6 +77,8 @@ QStringList EmployeeNames();
 // The number of the first employee in stored order whose name is `name`
 // exactly (blanks and letter case count); none when no one has it.
 std::optional<QString> EmployeeNumberOfName(const QString& name);
+// The numbers of all employees of that name, in stored order.
+QStringList EmployeeNumbersOfName(const QString& name);
 
 // ---- writing ----
 
@@ -82,11 +86,16 @@ struct NewAppointment {
     QDate date;
     QString fromTime, toTime;  // time texts
     QString name, phone, comments, employee;
+    bool operator==(const NewAppointment&) const = default;
 };
 // Deletes the first appointment in stored order that equals `appointment`
 // in its day, times, name, phone, comments and employee, compared exactly
 // (letter case and blanks count). False when none does.
 bool DeleteFirstAppointment(const NewAppointment& appointment);
+// Deletes the appointment of row `row` while it still holds `stored` (its
+// values as they were read: letter case, blanks and line breaks count).
+// False when another register deleted or changed it meanwhile.
+bool DeleteAppointmentRow(qint64 row, const NewAppointment& stored);
 // Adds the row on `shared` (the shared file, perhaps inside a transaction of
 // the caller); FromTime1 is the start's time of day.
 void AddAppointment(Database& shared, const NewAppointment& appointment);

@@ -179,6 +179,9 @@ private:
     // The tests of Save Coupon, in order; false after the first that failed
     // (its message shown, the focus moved).
     bool CouponCanBeSaved();
+    // A code Code 39 cannot draw is named, and saved only when the user
+    // says so.
+    bool BarcodeAccepted();
     // The code the coupon is stored with: the code box, trimmed, or the
     // name when the box is blank.
     QString CodeToStore();

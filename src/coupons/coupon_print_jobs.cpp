@@ -56,6 +56,16 @@ void PlainText(Printer& printer) {
     printer.SetFontUnderline(false);
 }
 
+// A code Code 39 cannot hold prints as text: the user is told which.
+void TellCodesWithoutBarcode(const QStringList& codes) {
+    const QStringList without = TextsWithoutSymbol(codes);
+    if (without.isEmpty()) return;
+    MsgBox(QStringLiteral("A Code 39 barcode cannot hold these Coupon Codes; their coupons show the code as text "
+                          "instead:\r\n%1")
+               .arg(without.join(QStringLiteral("\r\n"))),
+           vbExclamation, QStringLiteral("Print Coupons"));
+}
+
 }  // namespace
 
 std::optional<double> CouponLineX(Qt::Alignment alignment, double scaleWidth, double textWidth) {
@@ -107,10 +117,12 @@ void PrintCoupons::PrintColumn() {
     d.Hide();
     Printer& printer = CurrentPrinter();
     const double spacing = BoxNumber(Text8->text()).value_or(0) * 10;
+    QStringList codes;
     for (int i = 0; i < List1->count(); ++i) {
         // A coupon deleted since it was listed is left out: the designer
         // would print its reset fields, the default code among them.
         if (!d.LoadForPrinting(List1->item(i)->text())) continue;
+        codes << d.Text12->text();
         const int copies = CountOf(ListText(List2, i));
         for (int copy = 0; copy < copies; ++copy) {
             printer.SetCurrentY(printer.CurrentY() + spacing);
@@ -122,6 +134,7 @@ void PrintCoupons::PrintColumn() {
     printer.SetFontName(QStringLiteral("Helv"));
     printer.EndDoc();
     d.Unload();
+    TellCodesWithoutBarcode(codes);
 }
 
 void PrintCoupons::PrintCouponOnce(Printer& printer, Form59& d) {
@@ -197,6 +210,7 @@ void PrintCoupons::PrintSheet() {
     const auto lists = d.LineLists();
     const int lines = d.List5->count();
     const QString code = d.Text12->text().trimmed();
+    TellCodesWithoutBarcode({code});
     // A coupon without lines still has its barcode on the labels.
     const bool barcode = !code.isEmpty();
     const int fields = lines + (barcode ? 1 : 0);

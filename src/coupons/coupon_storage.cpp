@@ -11,12 +11,16 @@
 #include "coupons/coupon_designer.h"
 #include "coupons/coupon_ranges.h"
 #include "db/key_index.h"
+#include "dialogs/yes_no_box.h"
+#include "discounts/coupon_codes.h"
+#include "platform/code39.h"
 #include "db/table_openers.h"
 #include "platform/text.h"
 #include "ui/helpers.h"
 #include "ui/msgbox.h"
 #include "ui/phrases.h"
 #include "ui/regional.h"
+#include "ui/sorted_lists.h"
 
 namespace qv {
 namespace {
@@ -57,7 +61,7 @@ QString LineFieldList() {
 
 void Form59::ImgCom5_Click() {
     PressButtonPause(ImgCom5, ClkImgCom5);
-    if (!CouponCanBeSaved()) return;
+    if (!CouponCanBeSaved() || !BarcodeAccepted()) return;
     SaveCoupon();
     ShowInformation(Tr(QStringLiteral("Info updated succesfully!"), QStringLiteral("I.IUS")));
     ImgCom3_Click();
@@ -114,6 +118,16 @@ bool Form59::CouponCanBeSaved() {
         Combo2->setFocus();
         return false;
     }
+    // A code the register never takes for a coupon makes a coupon that
+    // never rings up.
+    if (IsNeverACoupon(code)) {
+        MsgBox(QStringLiteral("The register never takes the Coupon Code %1 for a coupon (it is the number printed on "
+                              "sample packaging). Please enter another Coupon Code!")
+                   .arg(code),
+               vbCritical, Tr(QStringLiteral("Error"), QStringLiteral("DtoE.Error")));
+        Text12->setFocus();
+        return false;
+    }
     // The register takes the first coupon with a code: a second coupon with
     // the same code would never ring up (the designer's default code is the
     // example coupon's).
@@ -135,6 +149,20 @@ bool Form59::CouponCanBeSaved() {
         }
     }
     return true;
+}
+
+bool Form59::BarcodeAccepted() {
+    // A code Code 39 cannot draw prints as text that no scanner reads; the
+    // shop may want it so (a code typed in at the register).
+    const QStringList without = TextsWithoutSymbol({CodeToStore()});
+    if (without.isEmpty()) return true;
+    if (YesNoBox(QStringLiteral("A Code 39 barcode cannot hold the Coupon Code \"%1\" (it holds digits, capital "
+                                "letters, the blank and -.$/+%): the printed coupons will show the code as text, "
+                                "which a scanner cannot read. Save the coupon all the same?")
+                     .arg(without.first())) == QLatin1String("vbYes"))
+        return true;
+    Text12->setFocus();
+    return false;
 }
 
 // ---- storage ------------------------------------------------------------------
@@ -189,7 +217,7 @@ void Form59::SaveCoupon() {
         }
     });
     coupons.Close();
-    if (!existed) Combo2->addItem(Combo2->currentText());
+    if (!existed) AddSortedItem(Combo2, Combo2->currentText());
 }
 
 void Form59::LoadCoupon() {

@@ -421,6 +421,9 @@ QList<Table> BuildMainTables() {
                  {"balance", Real},
                  {"Category"},
                  {"cleared"},
+                 // The Accounting row each register row shows: Edit and
+                 // Delete write that row.
+                 {"EntryRow", Integer},
              }),
     };
 }
@@ -455,6 +458,10 @@ const QList<FoldedColumn>& FoldedKeyColumns() {
         for (const char* column : {"FName", "Lname", "home", "Cell", "work", "city", "State", "Zip", "Country"})
             list.append({QStringLiteral("Customer"), QLatin1String(column)});
         list.append({QStringLiteral("Customer"), QStringLiteral("Email"), true});
+        // The checkbook's register selects an account's entries by its name
+        // folded as the reports fold it, at every key typed into the
+        // account box.
+        list.append({QStringLiteral("Accounting"), QStringLiteral("AccountID")});
         return list;
     }();
     return columns;

@@ -15,6 +15,7 @@
 #include "db/key_index.h"
 #include "db/table_openers.h"
 #include "platform/text.h"
+#include "discounts/coupon_codes.h"
 #include "discounts/coupon_rules.h"
 #include "discounts/discount_item.h"
 #include "ui/phrases.h"
@@ -32,6 +33,12 @@ struct Coupon {
     double priceDiscount = 0, percentage = 0;
 };
 
+}  // namespace
+
+bool IsNeverACoupon(const QString& code) { return KeyOf(code) == kNeverACoupon; }
+
+namespace {
+
 // A discount as stored: Null or text that is no number is 0, as the register
 // has always read it; an infinity SQLite made of "1e999" stays one, so that
 // it is refused rather than taken for 0.
@@ -42,7 +49,7 @@ double StoredDiscount(const Recordset& coupon, const QString& field) {
 }
 
 std::optional<Coupon> FindCoupon(const QString& typed) {
-    if (KeyOf(typed) == kNeverACoupon) return std::nullopt;
+    if (IsNeverACoupon(typed)) return std::nullopt;
     auto coupons = OpenCoupons();
     if (!coupons->FindFirstKey(QStringLiteral("cpncode"), typed)) return std::nullopt;
     return Coupon{coupons->Text(QStringLiteral("cpnname")), coupons->Text(QStringLiteral("cpncode")),

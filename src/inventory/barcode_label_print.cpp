@@ -100,9 +100,7 @@ void Form24::TellNumbersWithoutBarcode(bool list) {
     } else {
         numbers << BarcodeText(Text1->text());
     }
-    QStringList refused;
-    for (const QString& n : numbers)
-        if (!n.trimmed().isEmpty() && !EncodeCode39(n) && !refused.contains(n.trimmed())) refused << n.trimmed();
+    const QStringList refused = TextsWithoutSymbol(numbers);
     if (refused.isEmpty()) return;
     MsgBox(QStringLiteral("A Code 39 barcode cannot hold these item numbers; their labels show the number as text "
                           "instead:\r\n%1")

@@ -11,6 +11,17 @@ bool IsRowOfLanguage(const QVariant& language, const QString& name) {
     return language.isValid() && KeyOf(language.toString()) == KeyOf(name);
 }
 
+bool LanguageHasRows(const QString& name) {
+    DbHandle file = OpenDatabase(QString::fromLatin1(LanguageDatabaseFile));
+    for (const QString& table : schema::PhraseTableNames()) {
+        bool found = false;
+        file.db().ForEachRow(QStringLiteral("SELECT Language FROM %1 WHERE Language IS NOT NULL").arg(schema::Quoted(table)),
+                             {}, [&](const QVariantList& row) { found = found || IsRowOfLanguage(row.at(0), name); });
+        if (found) return true;
+    }
+    return false;
+}
+
 void LoadLanguagePhrases() {
     // The order the tables are read in decides which phrases are new when a
     // table fails part-way; it is kept as it has always been.

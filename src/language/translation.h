@@ -13,6 +13,10 @@ namespace qv {
 // it was typed in. A Null Language is nobody's.
 bool IsRowOfLanguage(const QVariant& language, const QString& name);
 
+// Whether any phrase table of the language file holds a row of the language
+// `name` (IsRowOfLanguage). Throws DbError when the file cannot be read.
+bool LanguageHasRows(const QString& name);
+
 // Loads the phrases of LanguageName into PhraseTable from the language file:
 // in each phrase table the first row of the language (IsRowOfLanguage).
 // A failure (no file, a missing table or column, a Null phrase) ends the

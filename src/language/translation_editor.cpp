@@ -9,6 +9,7 @@
 #include "ui/globals.h"
 #include "ui/helpers.h"
 #include "ui/msgbox.h"
+#include "ui/phrases.h"
 
 namespace qv {
 namespace {
@@ -78,10 +79,18 @@ void Form48::Form_Load() {
     EditedLanguageName.clear();
     LanguageExists = false;
     QString answer;
-    do {
+    for (;;) {
         answer = TextInputBox(QStringLiteral("Please enter the Name of the Language"), QString());
         if (InputBoxCancelled) return;
-    } while (TrimSpaces(answer).isEmpty());
+        if (TrimSpaces(answer).isEmpty()) continue;
+        if (!IsEnglishName(answer)) break;
+        // The English rows are the texts every translation is made from:
+        // saved under this name they would be renamed or overwritten.
+        MsgBox(QStringLiteral("\"%1\" is English, the language the program is written in: its texts cannot be "
+                              "changed here.\r\nPlease enter the name of the language you translate into.")
+                   .arg(TrimSpaces(answer)),
+               vbCritical, QStringLiteral("Error"));
+    }
     EditedLanguageName = answer;
     Text2->setText(answer);
     try {

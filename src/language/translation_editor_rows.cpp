@@ -84,6 +84,11 @@ void Form48::LoadTranslations() {
 
 void Form48::SaveLanguage() {
     const QString name = TrimSpaces(Text2->text());
+    // The English rows are found by either name as any language's rows are:
+    // they are never renamed or written over (the load refuses the name).
+    for (const QString& given : {name, EditedLanguageName})
+        if (IsRowOfLanguage(kEnglish, given))
+            throw DbError(ErrGeneral, QStringLiteral("The English texts are never changed by the translation editor."));
     DbHandle file = OpenDatabase(LanguageFile());
     InOneTransaction(file.db(), [&] {
         for (const QString& table : schema::PhraseTableNames()) {

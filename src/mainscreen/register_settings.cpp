@@ -110,7 +110,29 @@ void DatabasePathRefused(const QString& stored, const QString& reason) {
     ReportStartUpFailure(text, title);
 }
 
+// The shared database file. A refused path is not stored over: the
+// register works on its own file this time and goes back to the shared one
+// when it can be reached again.
+void TakeDatabasePath(Recordset& rs) {
+    QString stored;
+    Field([&] { stored = rs.Text(QStringLiteral("databasepath")); });
+    // A shared file that cannot take this register's sales is refused like a
+    // missing one: a read-only or damaged file would only fail at the first sale.
+    const QString problem = SharedDatabaseProblem(stored);
+    if (problem.isEmpty()) {
+        DatabasePath = TrimSpaces(stored);
+    } else {
+        DatabasePathRefused(stored, problem);
+        DatabasePath = QString::fromLatin1(LocalDatabaseFile);
+    }
+}
+
 }  // namespace
+
+void LoadDatabasePath() {
+    auto t = OpenLocalSetup();
+    if (!t->Eof()) TakeDatabasePath(t.rs());
+}
 
 ScreenSettings LoadRegisterSettings() {
     ScreenSettings screen;
@@ -176,20 +198,7 @@ ScreenSettings LoadRegisterSettings() {
     });
     asStored("logo", LogoPath);
 
-    // The shared database file. A refused path is not stored over: the
-    // register works on its own file this time and goes back to the shared
-    // one when it can be reached again.
-    QString stored;
-    Field([&] { stored = rs.Text(QStringLiteral("databasepath")); });
-    // A shared file that cannot take this register's sales is refused like a
-    // missing one: a read-only or damaged file would only fail at the first sale.
-    const QString problem = SharedDatabaseProblem(stored);
-    if (problem.isEmpty()) {
-        DatabasePath = TrimSpaces(stored);
-    } else {
-        DatabasePathRefused(stored, problem);
-        DatabasePath = QString::fromLatin1(LocalDatabaseFile);
-    }
+    TakeDatabasePath(rs);
 
     Field([&] {
         screen.tax1 = rs.Text(QStringLiteral("tax1"));

@@ -26,6 +26,10 @@ struct ScreenSettings {
 // is kept, so the register goes back to the shared file once it is usable.
 ScreenSettings LoadRegisterSettings();
 
+// The database path alone, read into DatabasePath as the pass above reads it
+// (refused alike): the shared file the settings name now.
+void LoadDatabasePath();
+
 // The number a text starts with, blanks ignored ("2.2997", " 2.29abc"); 0 when
 // it starts with none.
 double LeadingNumber(const QString& text);

@@ -2,11 +2,14 @@
 
 #include <cstdio>
 
+#include "db/db_error.h"
 #include "db/file_check.h"
+#include "language/translation.h"
 #include "platform/data_folder.h"
 #include "platform/text.h"
 #include "ui/globals.h"
 #include "ui/msgbox.h"
+#include "ui/phrases.h"
 
 namespace qv {
 namespace {
@@ -35,11 +38,35 @@ bool LocalDatabaseUsable() {
 void CheckLanguageFile() {
     const QString file = MapFixedPath(QString::fromLatin1(LanguageDatabaseFile));
     const QString problem = DatabaseFileProblem(file, {LanguageDatabaseTables(), QString(), false});
-    if (problem.isEmpty()) return;
-    // Without its phrases another language would show empty texts.
+    if (!problem.isEmpty()) {
+        // Without its phrases another language would show empty texts.
+        LanguageName = QStringLiteral("English");
+        ReportStartUpFailure(QStringLiteral("The language file cannot be used!\r\n") + problem +
+                             QStringLiteral("\r\nNothing was changed in the file. The program goes on in English."));
+        return;
+    }
+    if (LanguageIsEnglish()) return;
+    // A language the file holds no texts of (an upgrade brought its name
+    // along, not its texts) would leave every caption empty. The setting
+    // stays: the language shows once its texts are in the file.
+    bool held = true;
+    QString error;
+    try {
+        held = LanguageHasRows(LanguageName);
+    } catch (const DbError& e) {
+        error = e.text();
+    }
+    if (held && error.isEmpty()) return;
+    const QString name = LanguageName;
     LanguageName = QStringLiteral("English");
-    ReportStartUpFailure(QStringLiteral("The language file cannot be used!\r\n") + problem +
-                         QStringLiteral("\r\nNothing was changed in the file. The program goes on in English."));
+    ReportStartUpFailure(
+        error.isEmpty()
+            ? QStringLiteral("The language file \"%1\" holds no texts of the language \"%2\" that the settings "
+                             "name.\r\nThe program goes on in English; choose a language in the Regional "
+                             "Settings.")
+                  .arg(file, name)
+            : QStringLiteral("The language file cannot be used!\r\n") + error +
+                  QStringLiteral("\r\nNothing was changed in the file. The program goes on in English."));
 }
 
 QString SharedDatabaseProblem(const QString& stored) {

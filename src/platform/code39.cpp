@@ -36,6 +36,15 @@ QString BarcodeText(const QString& text) {
     return number;
 }
 
+QStringList TextsWithoutSymbol(const QStringList& texts) {
+    QStringList without;
+    for (const QString& text : texts) {
+        const QString shown = BarcodeText(text);
+        if (!shown.isEmpty() && !EncodeCode39(text.trimmed()) && !without.contains(shown)) without << shown;
+    }
+    return without;
+}
+
 void PaintCode39(QPainter& painter, const Code39& code, const QRectF& box) {
     QList<QRectF> bars;
     bars.reserve(code.bars.size());

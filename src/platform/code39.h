@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QPainter;
@@ -38,6 +39,12 @@ std::optional<Code39> EncodeCode39(const QString& text);
 // What a barcode text stands for, shown as text where Code 39 cannot hold
 // it: blanks around it and the start and stop stars dropped ("*A1*" -> "A1").
 QString BarcodeText(const QString& text);
+
+// Of `texts` (barcode texts, with or without their stars), those Code 39
+// cannot hold, as BarcodeText shows them, each once, in their order; blank
+// ones are no barcode and left out. Code 39 holds digits, capital letters,
+// the blank and "-.$/+%".
+QStringList TextsWithoutSymbol(const QStringList& texts);
 
 // The font a barcode text that Code 39 cannot hold is shown in instead.
 inline constexpr const char* BarcodeTextFontName = "Arial";

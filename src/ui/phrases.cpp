@@ -4,7 +4,9 @@
 
 namespace qv {
 
-bool LanguageIsEnglish() { return LanguageName.trimmed().toUpper() == QLatin1String("ENGLISH"); }
+bool IsEnglishName(const QString& language) { return language.trimmed().toUpper() == QLatin1String("ENGLISH"); }
+
+bool LanguageIsEnglish() { return IsEnglishName(LanguageName); }
 
 QString Phrase(const QString& key) { return PhraseTable.value(key).toString(); }
 

@@ -8,6 +8,8 @@ namespace qv {
 
 // True when LanguageName, trimmed and upper-cased, is "ENGLISH".
 bool LanguageIsEnglish();
+// The same for any language name.
+bool IsEnglishName(const QString& language);
 
 // The phrase of `key` ("O.OK") in the loaded language, as stored; "" when
 // none was loaded (and for a Null).

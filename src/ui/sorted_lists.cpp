@@ -88,6 +88,14 @@ bool ListHolds(QComboBox* box, const QString& text) {
     return false;
 }
 
+void KeepTypedText(QComboBox* box) {
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setCompleter(nullptr);
+    // The box's own handling of a finished edit sets it to the first entry
+    // equal to its text in any letter case, and reports that as chosen.
+    if (QLineEdit* edit = box->lineEdit()) QObject::disconnect(edit, &QLineEdit::editingFinished, box, nullptr);
+}
+
 void MatchListedEntry(QComboBox* box, const QString& otherwise) {
     const QString key = KeyOf(box->currentText());
     QString match = otherwise;

@@ -30,4 +30,11 @@ bool ListHolds(QComboBox* box, const QString& text);
 // trimmed and upper-cased), or `otherwise` when it names none.
 void MatchListedEntry(QComboBox* box, const QString& otherwise);
 
+// An editable box whose text stays as it was typed: it completes nothing of
+// its own, and neither leaving it nor Enter turns its text into the list
+// entry that differs from it in letter case, or counts as a choice from the
+// list (its Click: only an entry chosen from the opened list, or with the
+// arrow keys, is one).
+void KeepTypedText(QComboBox* box);
+
 }  // namespace qv

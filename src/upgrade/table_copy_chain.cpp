@@ -334,7 +334,10 @@ void MovePreviousTables(const std::function<void(const CopyStep&, qint64 rows)>&
         for (const QString& table : {kApprovals, kKept})
             if (TableExists(previous, table)) EmptyTable(previous, table);
     }
-    if (!LanguageIsEnglish()) {
+    // The language the register works in from now on is the one the
+    // upgraded settings name, not the one it ran in before.
+    const QVariant language = local.SelectValue(QStringLiteral("SELECT Language FROM Setup ORDER BY rowid LIMIT 1"));
+    if (!IsEnglishName(language.toString())) {
         stage.what = QStringLiteral("the translations");
         RefreshPhraseTables();
     }

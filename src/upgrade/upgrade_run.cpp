@@ -7,6 +7,7 @@
 #include "db/database.h"
 #include "dialogs/yes_no_box.h"
 #include "mainscreen/form1.h"
+#include "mainscreen/register_settings.h"
 #include "platform/data_folder.h"
 #include "sale/ticket_lines.h"
 #include "ui/events.h"
@@ -85,7 +86,10 @@ void Form23::ImgCom1_Click() {
         const WaitCursor wait;
         failure = MoveTables();
         if (failure.isEmpty()) {
-            // The files in use repaired, as Repair Database does it.
+            // The files the register uses from now on repaired, as Repair
+            // Database does it: the upgraded settings name its shared file
+            // (the one it used before may be another register's now).
+            RunHandler([] { LoadDatabasePath(); });
             screen<Form1>().Rd_Click();
             ShowStatus(QStringLiteral("!"));
         }

@@ -9,6 +9,9 @@ namespace qv::test {
 namespace {
 
 const char* const kNoRow = "Information: You need to select (or click on) an item from the table first!";
+const QString kGone = QStringLiteral(
+    "Error: This entry was changed or deleted at another register: %1\r\n"
+    "The register now shows the account as it is stored.");
 
 class EditTest : public AccountingTest {
 protected:
@@ -154,14 +157,16 @@ TEST_F(EditTest, SavingAnEditedWithdrawalRewritesOneRowOfTheAccountShown) {
     f.Text1->setText("rye bread");
     f.ImgCom4_Click();
     EXPECT_TRUE(RecordedMsgBoxes().isEmpty());
+    // Of two identical entries, the one picked (the register's second row).
     EXPECT_EQ(StoredEntries(), QStringList({"Savings|2026-03-02|none|Baker|none|0|12.5|none|none",
-                                            "Checking|2026-03-02|none|Baker|rye bread|0|13|none|none",
-                                            "Checking|2026-03-02|none|Baker|none|0|12.5|none|none"}));
+                                            "Checking|2026-03-02|none|Baker|none|0|12.5|none|none",
+                                            "Checking|2026-03-02|none|Baker|rye bread|0|13|none|none"}));
     EXPECT_FALSE(f.EditingEntry);
     EXPECT_FALSE(Locked(f));
     EXPECT_EQ(f.Text4->text(), "");
 
-    // A row changed elsewhere meanwhile is not found: nothing is written.
+    // A row changed elsewhere meanwhile is not written: said so, the edit
+    // ended, the boxes as typed.
     Touch(f, 0);
     f.ImgCom3_Click();
     {
@@ -170,8 +175,11 @@ TEST_F(EditTest, SavingAnEditedWithdrawalRewritesOneRowOfTheAccountShown) {
     }
     f.Text4->setText("99");
     f.ImgCom4_Click();
+    EXPECT_EQ(MessageTexts(), QStringList({kGone.arg("nothing was saved.")}));
     EXPECT_FALSE(StoredEntries().join("\n").contains("|99|"));
     EXPECT_FALSE(f.EditingEntry);
+    EXPECT_FALSE(Locked(f));
+    EXPECT_EQ(f.Text4->text(), "99");
 }
 
 TEST_F(EditTest, SavingAnEditedTransferRewritesBothHalvesTogether) {
@@ -259,6 +267,101 @@ TEST_F(EditTest, DeleteRemovesTheEntryAndTheOtherHalfOfATransfer) {
         }());
         f.Unload();
     }
+}
+
+TEST_F(EditTest, EntriesHoldingTheEmptyMarkerInOtherLettersAreEditedAndDeletedAsPicked) {
+    // The register shows "none" in any letter case as a blank cell.
+    const struct {
+        const char* name;
+        Entry entry;
+        const char* boxes;
+        const char* saved;
+    } cases[] = {
+        {"payee None", {.account = "A", .withdrawal = 5, .payee = "None"}, "W|||None|5.00|none|3/2/2026|none|none|",
+         "A|2026-03-02|none|None|none|0|6|none|none"},
+        {"payee none", {.account = "A", .withdrawal = 5, .payee = "none"}, "W|||none|5.00|none|3/2/2026|none|none|",
+         "A|2026-03-02|none|none|none|0|6|none|none"},
+        {"check number NONE", {.account = "A", .withdrawal = 5, .checkId = "NONE"},
+         "W|||ACME Rent|5.00|NONE|3/2/2026|none|none|", "A|2026-03-02|NONE|ACME Rent|none|0|6|none|none"},
+        {"category None, memo NONE, cleared None",
+         {.account = "A", .deposit = 5, .category = "None", .description = "NONE", .cleared = "None"},
+         "D|||ACME Rent|5.00|none|3/2/2026|None|NONE|", "A|2026-03-02|none|ACME Rent|NONE|6|0|None|none"},
+    };
+    const QString other = "B|2026-03-02|none|Other|none|0|1|none|none";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReplaceEntries({c.entry, {.account = "B", .withdrawal = 1, .payee = "Other"}});
+        Form33& f = OpenOnRow("A", 0);
+        f.ImgCom3_Click();
+        EXPECT_EQ(Boxes(f), c.boxes);
+        f.Text4->setText("6");
+        f.ImgCom4_Click();
+        EXPECT_TRUE(RecordedMsgBoxes().isEmpty());
+        EXPECT_EQ(StoredEntries(), QStringList({c.saved, other}));
+        Touch(f, 0);
+        AnswerYesNo(true);
+        f.ImgCom7_Click();
+        EXPECT_TRUE(RecordedMsgBoxes().isEmpty());
+        EXPECT_EQ(StoredEntries(), QStringList({other}));
+        EXPECT_TRUE(GridRows(f).isEmpty());
+        f.Unload();
+    }
+    // A transfer paid to "None": both halves found, edited and deleted.
+    ReplaceEntries({{.account = "A", .withdrawal = 9, .payee = "None"}, {.account = "B", .deposit = 9, .payee = "None"}});
+    Form33& f = OpenOnRow("B", 0);
+    f.ImgCom3_Click();
+    EXPECT_EQ(Boxes(f), "T|A|B|None|9.00|none|3/2/2026|none|none|");
+    f.Text4->setText("10");
+    f.ImgCom4_Click();
+    QStringList stored = StoredEntries();
+    stored.sort();  // seen from its deposit, the two rows trade places
+    EXPECT_EQ(stored, QStringList({"A|2026-03-02|none|None|none|0|10|none|none",
+                                   "B|2026-03-02|none|None|none|10|0|none|none"}));
+    Touch(f, 0);
+    AnswerYesNo(true);
+    f.ImgCom7_Click();
+    EXPECT_TRUE(RecordedMsgBoxes().isEmpty());
+    EXPECT_TRUE(StoredEntries().isEmpty());
+}
+
+TEST_F(EditTest, AnEntryChangedOrDeletedAtAnotherRegisterIsSaidSoAndNothingWritten) {
+    const auto elsewhere = [](const char* sql) {
+        auto t = OpenAccounting();
+        t.db().Execute(QString::fromUtf8(sql));
+    };
+    // Edit of a row gone since the register showed it.
+    AddEntry({.account = "A", .withdrawal = 5, .payee = "Baker"});
+    Form33& f = OpenOnRow("A", 0);
+    elsewhere("DELETE FROM Accounting");
+    f.ImgCom3_Click();
+    EXPECT_EQ(MessageTexts(), QStringList({kGone.arg("it cannot be edited.")}));
+    EXPECT_FALSE(f.EditingEntry);
+    EXPECT_FALSE(Locked(f));
+    EXPECT_TRUE(GridRows(f).isEmpty()) << "the register shows the account as stored";
+
+    // Delete of a row whose place another entry took: the other entry stays.
+    ClearRecordedMsgBoxes();
+    AddEntry({.account = "A", .withdrawal = 5, .payee = "Baker"});
+    f.RefreshRegister();
+    Touch(f, 0);
+    elsewhere("DELETE FROM Accounting");
+    AddEntry({.account = "A", .withdrawal = 7, .payee = "Baker"});
+    AnswerYesNo(true);
+    f.ImgCom7_Click();
+    EXPECT_EQ(MessageTexts(), QStringList({kGone.arg("nothing was deleted.")}));
+    EXPECT_EQ(StoredEntries(), QStringList({"A|2026-03-02|none|Baker|none|0|7|none|none"}));
+    EXPECT_EQ(GridRows(f).size(), 1);
+
+    // The other half of a transfer goes only with the half picked.
+    ClearRecordedMsgBoxes();
+    ReplaceEntries({{.account = "A", .withdrawal = 9, .payee = "Me"}, {.account = "B", .deposit = 9, .payee = "Me"}});
+    f.RefreshRegister();
+    Touch(f, 0);
+    elsewhere("UPDATE Accounting SET Withdrawal = 8 WHERE AccountID = 'A'");
+    AnswerYesNo(true);
+    f.ImgCom7_Click();
+    EXPECT_EQ(MessageTexts(), QStringList({kGone.arg("nothing was deleted.")}));
+    EXPECT_EQ(StoredEntries().size(), 2);
 }
 
 TEST_F(EditTest, ATransferWhoseOtherHalfCannotGoStaysWhole) {

@@ -27,7 +27,8 @@ int LocalRows(const QString& table) {
 
 QStringList RegisterLayout() {
     return {"AccountID TEXT", "Date TEXT",  "Checkid TEXT",  "Payee TEXT",   "Description TEXT",
-            "Deposit REAL",   "withdrawal REAL", "balance REAL", "Category TEXT", "cleared TEXT"};
+            "Deposit REAL",   "withdrawal REAL", "balance REAL", "Category TEXT", "cleared TEXT",
+            "EntryRow INTEGER"};
 }
 
 TEST_F(AccountingTest, OpensFromBothMenuEntriesInItsDesignedState) {

@@ -3,6 +3,7 @@
 
 #include "accounting/accounting_fixture.h"
 #include "accounting/accounting_records.h"
+#include "accounting/checkbook_reports.h"
 #include "ui/regional.h"
 
 #include <QScrollBar>
@@ -43,6 +44,41 @@ TEST_F(AccountingTest, TheRegisterListsAnAccountByDateDepositsFirstWithItsRunnin
     EXPECT_TRUE(GridRows(f).isEmpty());
     f.Combo1->setEditText("Savings");
     EXPECT_EQ(GridRows(f), QStringList({"|3/1/2026|Gift|||999.00|999.00||"}));
+}
+
+TEST_F(AccountingTest, AnAccountIsOneInTheRegisterBalancesListsAndReportsWhateverTheCaseOfItsLetters) {
+    AddEntry({.account = "Ärzte", .date = "2026-03-02", .deposit = 10, .payee = "Zoë", .category = "Praxis"});
+    AddEntry({.account = "ärzte", .date = "2026-03-03", .deposit = 5, .payee = "ZOË", .category = "PRAXIS"});
+    AddEntry({.account = "Bank", .deposit = 1});
+    Form33& f = Open();
+    // The quick view: one line for the two spellings, named as first stored.
+    EXPECT_EQ(f.Text5->toPlainText(),
+              "Bank" + QString(67, '.') + "1.00\n\n" + QString::fromUtf8("Ärzte") + QString(65, '.') + "15.00\n\n");
+    for (QComboBox* box : {f.Combo1.get(), f.Combo4.get(), f.Combo5.get()})
+        EXPECT_EQ(ListOf(box), QStringList({"Bank", QString::fromUtf8("Ärzte")}));
+    EXPECT_EQ(ListOf(f.Combo2), QStringList({"ACME Rent", QString::fromUtf8("Zoë")}));
+    EXPECT_EQ(ListOf(f.Combo3), QStringList({"none", "Praxis"}));
+    // The register of either spelling, typed any way, holds both entries.
+    const QStringList both = {QString::fromUtf8("|3/2/2026|Zoë|||10.00|10.00|Praxis|"),
+                              QString::fromUtf8("|3/3/2026|ZOË|||5.00|15.00|PRAXIS|")};
+    for (const char* typed : {"ärzte", "ÄRZTE", " Ärzte "}) {
+        SCOPED_TRACE(typed);
+        f.Combo1->setEditText(QString::fromUtf8(typed));
+        EXPECT_EQ(GridRows(f), both);
+    }
+    // The reports take the same entries for the account.
+    ReportChoices choices{{QString::fromUtf8("ärzte")}, {"Praxis"}, {QString::fromUtf8("zoë")},
+                          QDate(2026, 3, 1), QDate(2026, 3, 31), ReportKind::SpendingByCategory};
+    EXPECT_TRUE(CalculateReport(choices).contains("+15.00"));
+    // An entry of the other spelling is deleted from the register it shows in.
+    f.Combo1->setEditText(QString::fromUtf8("Ärzte"));
+    f.DataGrid1_GotFocus();
+    f.DataGrid1->setCurrentIndex(f.DataGrid1->model()->index(1, 0));
+    AnswerYesNo(true);
+    f.ImgCom7_Click();
+    EXPECT_TRUE(RecordedMsgBoxes().isEmpty());
+    EXPECT_EQ(GridRows(f), QStringList({both.first()}));
+    EXPECT_EQ(StoredEntries().size(), 2);
 }
 
 TEST_F(AccountingTest, BalancesKeepTheirCentsBeyondAHundredThousandAndEntriesWithoutAmountsCountNothing) {

@@ -68,8 +68,9 @@ TEST_F(AppointmentPickingTest, AClickLoadsTheAppointmentWhoseTextAndSpanItHits) 
         {"12:00 AM", 2, "11:30-x | 12:00x- | Late | 555-0101 | night | Bo Lind"},  // ending at midnight
         {"", 1, fresh},
         {"10:00 AM", 0, fresh},
-        {"8:00 AM", 3, fresh},  // the second Ada Moss: the first one's number is looked for
-        {"8:00 AM", 1, fresh},
+        // Both Ada Moss columns show the appointments of both: the one clicked loads.
+        {"8:00 AM", 3, "08:00x- | 08:30x- | Dee | 555-0101 | d | Ada Moss"},
+        {"8:00 AM", 1, "08:00x- | 08:30x- | Dee | 555-0101 | d | Ada Moss"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.label) + " " + std::to_string(c.col));
@@ -181,14 +182,14 @@ TEST_F(AppointmentPickingTest, DeleteChecksTheFieldsInTheirOrder) {
     }
 }
 
-TEST_F(AppointmentPickingTest, FieldsThatMatchNoRowDeleteNothingQuietlyAndResetTheScreen) {
+TEST_F(AppointmentPickingTest, FieldsThatMatchNoRowDeleteNothingAndSaySo) {
     const struct {
         const char* what;
         std::function<void(Form22&)> change;
     } cases[] = {
         {"hour 9 instead of 09", [](Form22& f) { f.Text2->setText("9"); }},
         {"the name in another case", [](Form22& f) { f.Text4->setText("ann"); }},
-        {"the second Ada Moss's appointment", [](Form22& f) {
+        {"the second Ada Moss's appointment typed", [](Form22& f) {
              SetTime(f, "08", "00", true, true);
              SetTime(f, "08", "30", true, false);
              f.Text4->setText("Dee");
@@ -198,16 +199,68 @@ TEST_F(AppointmentPickingTest, FieldsThatMatchNoRowDeleteNothingQuietlyAndResetT
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ResetScreens();
+        ClearRecordedMsgBoxes();
         Form22& f = Book();
         ClickCell(f, Row(*f.MSFlexGrid1, "9:15 AM"), 1);
         c.change(f);
+        const QString typed = Fields(f);
+        test::AnswerYesNo(true);
+        f.ImgCom5_Click();
+        EXPECT_EQ(test::MessageTexts(), QStringList({"Error: No appointment is booked as the fields above describe it (the "
+                                               "date, the times, the employee, the customer's name and phone and the "
+                                               "comments, letter for letter): nothing was deleted."}));
+        EXPECT_EQ(Stored().size(), 6);
+        EXPECT_EQ(Fields(f), typed) << "the fields stay as they were";
+        EXPECT_EQ(f.MSFlexGrid1->Rows(), 74) << "the day shown again";
+    }
+}
+
+TEST_F(AppointmentPickingTest, TheAppointmentClickedIsDeletedWhateverItsTextBecameInTheBoxes) {
+    const struct {
+        const char* what;
+        Booked booked;
+        const char* label;
+        int col;
+    } cases[] = {
+        // The previous version's box wrote CR LF; the comments box gives LF back.
+        {"comments with CR LF", {kToday, "03:00 PM", "04:00 PM", "Eve", "wash\r\nand dry", "2"}, "3:15 PM", 2},
+        // Drawn in the "12:00 AM" row, the last one.
+        {"from 12:00 AM to 07:00 AM", {kToday, "12:00 AM", "07:00 AM", "Owl", "early", "1"}, "12:00 AM", 1},
+        {"the second Ada Moss's, from her column", {kToday, "08:00 AM", "08:30 AM", "Dee", "d", "3"}, "8:00 AM", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetScreens();
+        Store(c.booked);
+        const QList<QStringList> before = Stored();
+        Form22& f = Book();
+        ClickCell(f, Row(*f.MSFlexGrid1, c.label), c.col);
+        ASSERT_EQ(f.Text4->text(), QString::fromUtf8(c.booked.name));
         test::AnswerYesNo(true);
         f.ImgCom5_Click();
         EXPECT_TRUE(RecordedMsgBoxes().isEmpty());
-        EXPECT_EQ(Stored().size(), 6);
-        EXPECT_EQ(f.Text4->text(), "");
-        EXPECT_EQ(f.MSFlexGrid1->Rows(), 74);
+        QList<QStringList> after = before;
+        after.removeLast();
+        EXPECT_EQ(Stored(), after);
+        EXPECT_EQ(f.Text4->text(), "") << "the screen fresh again";
     }
+}
+
+TEST_F(AppointmentPickingTest, AnAppointmentDeletedAtAnotherRegisterSinceItsClickIsSaidSo) {
+    Form22& f = Book();
+    ClickCell(f, Row(*f.MSFlexGrid1, "2:00 PM"), 1);
+    ASSERT_EQ(f.Text4->text(), "Ann");
+    const QString picked = Fields(f);
+    // Another register deletes it, and books one equal in every field but
+    // the name's letter case.
+    Sql("DELETE FROM Appointments WHERE Comments = 'trim'");
+    Store({kToday, "02:00 PM", "02:30 PM", "ANN", "trim", "1", "555-0202"});
+    test::AnswerYesNo(true);
+    f.ImgCom5_Click();
+    EXPECT_EQ(test::MessageTexts(),
+              QStringList({"Error: This appointment was deleted or changed at another register: nothing was deleted."}));
+    EXPECT_EQ(Stored().size(), 6);
+    EXPECT_EQ(Fields(f), picked);
 }
 
 }  // namespace

@@ -94,10 +94,10 @@ TEST_F(CouponDesignerTest, TheListsAreSortedIgnoringCase) {
     EXPECT_TRUE(Items(d.Combo6).contains("Tahoma"));
     EXPECT_EQ(Items(d.Combo6).size(), QFontDatabase::families().size());
     EXPECT_TRUE(Items(d.Combo3).isEmpty());
-    // A new name goes to its place.
+    // A new name goes to its place at once, not to the end until reopened.
     Design("banana bread", "BB", "1");
     Save();
-    EXPECT_EQ(Items(d.Combo2).indexOf("banana bread"), Items(d.Combo2).size() - 1);
+    EXPECT_EQ(Items(d.Combo2), QStringList({"apple days", "banana bread", "Éclair", "Example Coupon", "Zebra"}));
 }
 
 TEST_F(CouponDesignerTest, ClearAllAndExternalMode) {

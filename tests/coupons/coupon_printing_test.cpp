@@ -303,6 +303,32 @@ TEST_F(CouponPrintingTest, AnExternalCouponPrintsAnEmptyLineAndItsBarcode) {
     EXPECT_NEAR(symbols[1].left(), w - w * 10 / 100 - 86 - width, 1) << "at the right";
 }
 
+TEST_F(CouponPrintingTest, ACodeCode39CannotHoldPrintsAsTextAndIsNamed) {
+    Store("Cafe", "caf_#1", {{"coffee"}});
+    Store("Plain", "PLAIN", {{"plain"}});
+    Store("Cafe Too", "caf_#1", {{"tea"}});
+    const QStringList told = {"Print Coupons: A Code 39 barcode cannot hold these Coupon Codes; their coupons show "
+                              "the code as text instead:\r\ncaf_#1"};
+    for (const char* coupon : {"Cafe", "Plain", "Cafe Too"}) List(coupon, "1");
+    P().Text8->setText("0");
+    Print();
+    EXPECT_EQ(Messages(), told) << "each code once";
+    EXPECT_EQ(Symbols().size(), 1) << "bars for PLAIN alone";
+    EXPECT_EQ(PrintedTexts().count("caf_#1"), 2);
+    // The sheet of the first one.
+    PrintCoupons& p = P();
+    p.Command9_Click();
+    List("Cafe", "1");
+    p.ImgUnOpt9_Click();
+    p.Text9->setText("1");
+    Print();
+    EXPECT_EQ(Messages(), told);
+    auto* preview = p.Window()->findChild<QPrintPreviewDialog*>("LabelSheetPreview");
+    ASSERT_TRUE(preview);
+    preview->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(CouponPrintingTest, AnAlignmentWordOfTheDesignersLanguagePrintsOnItsSide) {
     LanguageName = "Deutsch";
     PhraseTable.insert("L2.Left", "Links");

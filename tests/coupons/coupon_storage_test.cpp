@@ -244,6 +244,9 @@ TEST_F(CouponStorageTest, TheCodeTheRegisterRingsUpIsNoItemNumberAndNoOtherCoupo
         {"another coupon's code in other letter case", "Late Bird", " two for one",
          "Error: The Coupon Code two for one is already the code of the coupon \"Two For One\": the register "
          "would ring up that coupon. Please enter another Coupon Code!"},
+        {"the number the register never takes for a coupon", "Sample", " 123456789012 ",
+         "Error: The register never takes the Coupon Code 123456789012 for a coupon (it is the number printed on "
+         "sample packaging). Please enter another Coupon Code!"},
         {"a code of its own", "Early Bird", "EARLY", "", "EARLY"},
     };
     for (const auto& c : cases) {
@@ -264,6 +267,47 @@ TEST_F(CouponStorageTest, TheCodeTheRegisterRingsUpIsNoItemNumberAndNoOtherCoupo
     // Its own code again: a coupon saved a second time is no other coupon.
     Design("early bird", "EARLY", "2");
     Save();
+    EXPECT_EQ(Messages(), QStringList{kSaved});
+}
+
+TEST_F(CouponStorageTest, ACodeCode39CannotDrawIsNamedAndSavedOnlyWhenTheUserSaysSo) {
+    const QString question =
+        "A Code 39 barcode cannot hold the Coupon Code \"%1\" (it holds digits, capital letters, the blank and "
+        "-.$/+%): the printed coupons will show the code as text, which a scanner cannot read. Save the coupon all "
+        "the same?";
+    const struct {
+        const char* what;
+        QString name, code, named;
+    } cases[] = {
+        {"typed", "Cafe Club", " caf_#1 ", "caf_#1"},
+        {"a blank code: the name is the code", "Cafe #2", "", "Cafe #2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const bool yes : {false, true}) {
+            Design(c.name, c.code, "1");
+            QString asked;
+            test::AnswerYesNo(yes, &asked);
+            Save();
+            EXPECT_EQ(asked, question.arg(c.named));
+            if (!yes) {
+                EXPECT_TRUE(Messages().isEmpty());
+                EXPECT_FALSE(Stored(c.name));
+                EXPECT_EQ(D().Window()->focusWidget(), D().Text12.get());
+                EXPECT_EQ(D().Combo2->currentText(), c.name) << "the designer as it was";
+                continue;
+            }
+            EXPECT_EQ(Messages(), QStringList{kSaved});
+            ASSERT_TRUE(Stored(c.name));
+            EXPECT_EQ(Stored(c.name)->code, c.named);
+        }
+    }
+    // A code Code 39 holds, small letters too, asks nothing.
+    Design("Plain", "plain-5 $", "1");
+    QString asked;
+    test::AnswerYesNo(false, &asked);
+    Save();
+    EXPECT_TRUE(asked.isEmpty());
     EXPECT_EQ(Messages(), QStringList{kSaved});
 }
 

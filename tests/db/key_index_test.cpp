@@ -239,7 +239,7 @@ void MakeEarlierBuildsCustomerFile(int more = 0) {
             if (index.sql.contains(schema::FoldedKeyName(f.column)))
                 db.Execute("DROP INDEX IF EXISTS \"" + index.name + "\"");
     for (const schema::FoldedColumn& f : schema::FoldedKeyColumns())
-        db.Execute("ALTER TABLE Customer DROP COLUMN \"" + schema::FoldedKeyName(f.column) + "\"");
+        db.Execute("ALTER TABLE \"" + f.table + "\" DROP COLUMN \"" + schema::FoldedKeyName(f.column) + "\"");
     db.Execute(R"(CREATE INDEX "Customer_Lname_upper" ON "Customer"(upper(trim("Lname"))))");
     db.Execute(R"(CREATE INDEX "Customer_FName" ON "Customer"("FName"))");
     db.Execute(QString::fromUtf8(
@@ -262,8 +262,8 @@ int UnkeyedRows() {
     int unkeyed = 0;
     for (const schema::FoldedColumn& f : schema::FoldedKeyColumns())
         unkeyed += h.db()
-                       .SelectValue(QStringLiteral("SELECT count(*) FROM Customer WHERE %1")
-                                        .arg(schema::UnkeyedSql(f.table, f.column)))
+                       .SelectValue(QStringLiteral("SELECT count(*) FROM %1 WHERE %2")
+                                        .arg(schema::Quoted(f.table), schema::UnkeyedSql(f.table, f.column)))
                        .toInt();
     return unkeyed;
 }

@@ -2,6 +2,7 @@
 // the period, typed dates and times reach their boxes, and the book opens
 // again after " Main Menu" left it with a box in focus.
 
+#include <QComboBox>
 #include <QLineEdit>
 
 #include "appointments/appointment_book.h"
@@ -11,7 +12,9 @@
 #include "display/display_fixture.h"
 #include "platform/clock.h"
 #include "reports/report_texts.h"
+#include "ui/controls.h"
 #include "ui/globals.h"
+#include "ui/multi_line_box.h"
 
 namespace qv {
 namespace {
@@ -89,6 +92,37 @@ TEST_F(AppointmentBookOnDisplayTest, ANameTypedCompletesAndLeavingItFillsThePhon
     EXPECT_EQ(KeyboardTarget.data(), Book().Text6.peek());
     AutoCompleteArmed = false;
     AutoCompleteEnabled = false;
+}
+
+TEST_F(AppointmentBookOnDisplayTest, AnEmployeeNameTypedInOtherLettersStaysAsTypedAndIsRefused) {
+    {
+        DbHandle file = OpenDatabase(DatabasePath);
+        file.db().Execute("INSERT INTO Employee (empnumber, empfn, empln) VALUES ('41', 'Ada', 'Moss')");
+    }
+    Open();
+    Form22& b = Book();
+    ASSERT_TRUE(ClickInto(b.Combo1.peek()));
+    b.Combo1->lineEdit()->selectAll();
+    Type("ada moss");
+    PressEnter();
+    ASSERT_TRUE(ClickInto(b.Text4.peek()));  // the focus leaves the box
+    EXPECT_EQ(b.Combo1->currentText(), "ada moss") << "neither Enter nor leaving takes the listed name";
+    Type("John Smith");
+    b.Text1->setText(DateText(Now().date()));
+    b.Text2->setText("10");
+    b.Text7->setText("00");
+    b.Text9->setText("11");
+    b.Text8->setText("00");
+    PictureToggle{b.ImgChk1, b.ImgUnChk1}.SetValue(true);
+    PictureToggle{b.ImgChk3, b.ImgUnChk3}.SetValue(true);
+    b.Text6->setText("555-0101");
+    b.Text5->setPlainText("cut");
+    ClearRecordedMsgBoxes();
+    Click(b.Label24.peek());  // "Submit"
+    ASSERT_TRUE(WaitFor([] { return !RecordedMsgBoxes().isEmpty(); }));
+    EXPECT_EQ(test::MessageTexts(), QStringList({"Error: Please input a valid employee name here."}));
+    DbHandle file = OpenDatabase(DatabasePath);
+    EXPECT_EQ(file.db().SelectValue("SELECT count(*) FROM Appointments").toInt(), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // register is the row that Edit takes into the boxes and Delete removes; the
 // grid's focus, given by that click, is what tells them a row was chosen.
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTableView>
 
@@ -75,6 +76,27 @@ TEST_F(CheckbookOnDisplayTest, TheRowClickedIsTheRowDeleted) {
               QStringList({"Checking|2026-03-02|none|Café Müller|none|0|1234.5|none|none",
                            "Savings|2026-03-02|none|Café Müller|none|0|1234.5|none|none"}));
     EXPECT_EQ(R().DataGrid1->model()->rowCount(), 1);
+}
+
+TEST_F(CheckbookOnDisplayTest, AnAccountTypedAndLeftIsNoChoiceFromTheList) {
+    R().DataGrid1->hide();  // as before any choice
+    ASSERT_TRUE(ClickInto(R().Combo1));
+    R().Combo1->lineEdit()->selectAll();
+    Type("savings");
+    PressEnter();
+    ASSERT_TRUE(ClickInto(R().Text1));  // the memo box
+    QTest::qWait(100);
+    EXPECT_EQ(R().Combo1->currentText(), "savings") << "kept as typed";
+    EXPECT_TRUE(R().DataGrid1->isHidden()) << "no choice: the register is not shown";
+    EXPECT_TRUE(R().Text1->hasFocus()) << "the focus stays where it went";
+    // Its entries are the register's all the same (the quick view shows meanwhile).
+    EXPECT_EQ(R().DataGrid1->model()->rowCount(), 1);
+
+    // A choice with the arrow key is one.
+    ASSERT_TRUE(ClickInto(R().Combo1));
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Down);
+    EXPECT_TRUE(WaitFor([] { return !R().DataGrid1->isHidden(); }));
+    EXPECT_TRUE(WaitFor([] { return R().Combo2->hasFocus(); }));
 }
 
 }  // namespace

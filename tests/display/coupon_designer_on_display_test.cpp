@@ -57,6 +57,27 @@ TEST_F(CouponDesignerOnDisplayTest, ANameTypedAndLeftLoadsItsCoupon) {
     EXPECT_TRUE(RecordedMsgBoxes().isEmpty());
 }
 
+TEST_F(CouponDesignerOnDisplayTest, ANewCouponTakesItsPlaceInTheNameList) {
+    Open();
+    Form59& d = D();
+    ASSERT_TRUE(ClickInto(d.Combo2.peek()));
+    d.Combo2->lineEdit()->selectAll();
+    Type(QStringLiteral("Apple Pie"));
+    ASSERT_TRUE(ClickInto(d.Text12.peek()));
+    d.Text12->selectAll();
+    Type(QStringLiteral("PIE1"));
+    ASSERT_TRUE(ClickInto(d.Text4.peek()));
+    d.Text4->selectAll();
+    Type(QStringLiteral("2"));
+    d.Combo3->setEditText("0");  // black
+    d.ImgCom7_Click();            // Add Line: the designer's default line
+    Click(d.Label23.peek());  // " Save Coupon"
+    ASSERT_TRUE(WaitFor([] { return !RecordedMsgBoxes().isEmpty(); }));
+    EXPECT_EQ(test::MessageTexts(), QStringList({"Information: Info updated succesfully!"}));
+    ASSERT_GE(d.Combo2->count(), 2);
+    EXPECT_EQ(d.Combo2->itemText(0), "Apple Pie") << "before \"Example Coupon\", not at the end";
+}
+
 TEST_F(CouponDesignerOnDisplayTest, TheLineListsScrollTogether) {
     Open();
     Form59& d = D();

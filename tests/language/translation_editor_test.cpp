@@ -133,6 +133,41 @@ TEST_F(TranslationEditorTest, ACancelledNameReadsAndWritesNothingAndTheEditorClo
     EXPECT_TRUE(RecordedMsgBoxes().isEmpty());
 }
 
+TEST_F(TranslationEditorTest, EnglishInAnyLetterCaseIsRefusedAndItsRowsNeverChange) {
+    const QStringList before = Content();
+    for (const char* english : {"english", " ENGLISH ", "English"}) {
+        SCOPED_TRACE(english);
+        ClearRecordedMsgBoxes();
+        Form48& e = Open(QStringList{english, test::kCancel});
+        EXPECT_EQ(prompts, QStringList({kPrompt, kPrompt})) << "asked again";
+        EXPECT_EQ(test::MessageTexts(), QStringList({"Error: \"" + QString(english).trimmed() +
+                                               "\" is English, the language the program is written in: its texts "
+                                               "cannot be changed here.\r\nPlease enter the name of the language "
+                                               "you translate into."}));
+        EXPECT_FALSE(e.IsLoaded());
+        EXPECT_EQ(Content(), before);
+    }
+    // Another name after the refusal opens as usual; its save leaves the
+    // English rows as they were.
+    Form48& e = Open(QStringList{"english", "Deutsch"});
+    ASSERT_TRUE(e.Visible());
+    EXPECT_EQ(e.Text2->text(), "Deutsch");
+    e.ImgCom1_Click();
+    EXPECT_EQ(Rows("AtoB", "English").size(), 1);
+    EXPECT_EQ(Stored("AtoB", "English", "a"), "a");
+    EXPECT_EQ(Rows("AtoB", "Deutsch").size(), 1);
+    // A save under an English name, however it came about, writes nothing.
+    const QStringList saved = Content();
+    Form48& again = Open("Deutsch");
+    again.Text2->setText("english");
+    ClearRecordedMsgBoxes();
+    again.ImgCom1_Click();
+    ASSERT_EQ(RecordedMsgBoxes().size(), 1);
+    EXPECT_TRUE(RecordedMsgBoxes().at(0).prompt.contains("The English texts are never changed"));
+    EXPECT_EQ(Content(), saved);
+    CloseUnsaved(again);
+}
+
 TEST_F(TranslationEditorTest, ANewLanguageOpensOnSlotZeroWithNothingTranslated) {
     Form48& e = Open(QStringList{"  ", "Deutsch"});
     EXPECT_EQ(prompts.size(), 2);

@@ -232,6 +232,24 @@ const Case kCases[] = {
      0,
      {"The language file cannot be used!", "The file \"{data}/tz229.mdb\" is not a database file.",
       "The program goes on in English."}},
+    // An upgrade brings a language's name into the settings, not its texts.
+    {"a language the language file has no texts of",
+     [](const Place& p) {
+         {
+             auto t = OpenLocalSetup();
+             t->Edit();
+             t->SetValue("Language", "Deutsch");
+             t->Update();
+         }
+         // The language file as a register that has read it leaves it (in
+         // its journal mode): the start only reads it.
+         OpenDatabase(p.Language());
+         CloseAllConnections();
+         return p.Language();
+     },
+     0,
+     {"The language file \"{data}/tz229.mdb\" holds no texts of the language \"Deutsch\" that the settings name.",
+      "The program goes on in English; choose a language in the Regional Settings."}},
 };
 
 class StartUpFailuresTest : public ::testing::Test {

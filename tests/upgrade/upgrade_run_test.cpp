@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 
 #include "cards/card_secrets.h"
 #include "language/translation.h"
@@ -31,6 +32,8 @@ QString StepMessage(int n) {
 class UpgradeRunTest : public test::UpgradeTest {
 protected:
     static QStringList Prompts() { return test::MessagePrompts(test::MessagesBesidesDisplayWarning()); }
+    void UpgradeToDeutsch(bool oldFileHasTexts);
+    static QString NoTextsMessage();
 };
 
 TEST_F(UpgradeRunTest, ARefusedRunChangesNothing) {
@@ -278,6 +281,67 @@ TEST_F(UpgradeRunTest, InAnotherLanguageTheMessagesArePhrasesAndTheTranslationsA
     EXPECT_EQ(Rows(OpenDatabase(QString::fromLatin1(LanguageDatabaseFile)),
                    "SELECT AYSdoThis FROM AtoB WHERE Language = 'Suomi'"),
               QStringList{"Oletko varma"});
+}
+
+// A register working in English upgrades an old file that names "Deutsch",
+// which the register's language file lacks; the old language file holds its
+// texts or not.
+void UpgradeRunTest::UpgradeToDeutsch(bool oldFileHasTexts) {
+    MakePrevious();
+    Run(Previous(), "UPDATE Setup SET Language = 'Deutsch'");
+    const QString previousLanguages = MapFixedPath(QString::fromLatin1(PreviousLanguageFile));
+    CreateDatabaseFile(previousLanguages, schema::LanguageTables(), {});
+    if (oldFileHasTexts)
+        Run(OpenDatabase(previousLanguages), "INSERT INTO AtoB (Language, AYSdoThis) VALUES ('Deutsch', 'Sicher')");
+    ASSERT_TRUE(LanguageIsEnglish());
+    PressUpgrade();
+    EXPECT_TRUE(screen<Form1>().IsLoaded());
+    EXPECT_EQ(Value(Local(), "SELECT Language FROM Setup").toString(), "Deutsch");
+}
+
+QString UpgradeRunTest::NoTextsMessage() {
+    return QStringLiteral("The language file \"%1\" holds no texts of the language \"Deutsch\" that the settings "
+                          "name.\r\nThe program goes on in English; choose a language in the Regional Settings.")
+        .arg(MapFixedPath(QString::fromLatin1(LanguageDatabaseFile)));
+}
+
+TEST_F(UpgradeRunTest, TheLanguageTheUpgradedSettingsNameDecidesTheTranslationsRefresh) {
+    UpgradeToDeutsch(true);
+    EXPECT_EQ(Rows(OpenDatabase(QString::fromLatin1(LanguageDatabaseFile)),
+                   "SELECT AYSdoThis FROM AtoB WHERE Language = 'Deutsch'"),
+              QStringList{"Sicher"});
+    EXPECT_EQ(LanguageName, "Deutsch");
+    EXPECT_EQ(Phrase("AtoB.AYSdoThis"), "Sicher");
+    EXPECT_FALSE(Prompts().contains(NoTextsMessage()));
+}
+
+TEST_F(UpgradeRunTest, ALanguageWithoutTextsInTheFileFallsBackToEnglishAndSaysSo) {
+    UpgradeToDeutsch(false);
+    // Its captions would all be empty: the register goes on in English.
+    EXPECT_EQ(LanguageName, "English");
+    EXPECT_TRUE(Prompts().contains(NoTextsMessage())) << Prompts().join("\n").toStdString();
+    EXPECT_EQ(screen<Form1>().ControlAs<QLabel>(QStringLiteral("Label7"))->text(), "TENDER")
+        << "TENDER has its caption";
+}
+
+TEST_F(UpgradeRunTest, OnARegisterWithASharedFileTheClosingRepairWorksOnTheFileItUsesAfterwards) {
+    const QString shared = UseSharedFile();
+    MakePrevious();
+    // The old file's quick menu names tabs that the shared file has no
+    // pages of: a repair there would add them for every register.
+    SetTabRows(Previous(), "MainSubMenuButtons", {TabRow({"Sub Menu 1", "Drinks", "Food"})});
+    test::StartMainScreenWithoutPasswords();
+    CloseAllConnections();
+    const QByteArray before = FileHash(shared);
+    const QStringList sharedPages = Pages(OpenDatabase(shared), "Setup2");
+    ASSERT_FALSE(sharedPages.contains("Drinks|1"));
+    PressUpgrade();
+    EXPECT_TRUE(screen<Form1>().IsLoaded());
+    EXPECT_EQ(DatabasePath, QString::fromLatin1(LocalDatabaseFile)) << "the upgraded settings name the own file";
+    CloseAllConnections();
+    EXPECT_EQ(Pages(OpenDatabase(shared), "Setup2"), sharedPages);
+    EXPECT_EQ(FileHash(shared), before) << "the file the register left is untouched";
+    EXPECT_TRUE(Pages(Local(), "Setup2").contains("Drinks|1"));
 }
 
 TEST_F(UpgradeRunTest, NoSecretArrivesInTheClear) {
