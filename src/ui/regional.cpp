@@ -97,19 +97,16 @@ int CompareMoney(double a, double b, int decimals) {
 
 namespace {
 
-// The text is made from the whole units, never from the double's own
-// digits, so that every cent of a balance of 10,999,999,999,999.89 shows.
+// The text of the amount rounded to whole units: below kExactUnits the
+// double nearest to them lies within half a unit of them, so its fixed form
+// with `decimals` decimals is exactly those units, every cent of a balance of
+// 10,999,999,999,999.89 included.
 QString MoneyText(const QLocale& locale, double value, int decimals) {
     decimals = MoneyDecimals(decimals);
-    const double units = std::isfinite(value * Scale(decimals)) ? MoneyUnits(value, decimals) : HUGE_VAL;
-    if (!(std::fabs(units) < kExactUnits)) return MoneyTooLargeText();
-    const qint64 whole = qint64(std::fabs(units)), scale = qint64(Scale(decimals));
-    QString text = locale.toString(whole / scale);
-    if (decimals > 0) {
-        const QString fraction = locale.toString(whole % scale);
-        text += locale.decimalPoint() + locale.zeroDigit().repeated(decimals - int(fraction.size())) + fraction;
-    }
-    return units < 0 ? locale.negativeSign() + text : text;  // never "-0.00"
+    const double scale = Scale(decimals);
+    if (!(std::fabs(value) * scale < kExactUnits)) return MoneyTooLargeText();
+    const double rounded = MoneyUnits(value, decimals) / scale;
+    return locale.toString(rounded == 0 ? 0.0 : rounded, 'f', decimals);  // never "-0.00"
 }
 
 }  // namespace
