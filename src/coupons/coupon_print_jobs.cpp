@@ -195,7 +195,13 @@ void PrintCoupons::PrintSheet() {
 
     const auto product = FindLabelProduct(Text11->text());
     if (!product) {
-        MsgBox(UnknownLabelProductMessage(Text11->text()), vbCritical, ErrorTitle());
+        // No phrase says this: in another language the format typed and the
+        // label formats there are.
+        MsgBox(LanguageIsEnglish() ? UnknownLabelProductMessage(Text11->text())
+                                   : QStringLiteral("\"%1\"? %2 %3")
+                                         .arg(Text11->text().trimmed(), Phrase(QStringLiteral("KtoN.Label")),
+                                              KnownLabelProducts()),
+               vbCritical, ErrorTitle());
         return;
     }
     LabelLayout layout;
