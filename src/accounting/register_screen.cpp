@@ -329,7 +329,7 @@ void Form33::ChooseKind(int option) {
         (*off[i])->setVisible(i != option);
     }
     // The payee's caption is English in every language.
-    Label1->setText(option == 1 ? QStringLiteral("From :") : QStringLiteral("Pay to :"));
+    SetFittedCaption(Label1, option == 1 ? QStringLiteral("From :") : QStringLiteral("Pay to :"));
     const bool transfer = option == 2;
     for (QWidget* c : {static_cast<QWidget*>(Label8.get()), static_cast<QWidget*>(Combo5.get()),
                        static_cast<QWidget*>(Label7.get()), static_cast<QWidget*>(Combo4.get())})

@@ -127,6 +127,8 @@ void Form33::BindRegisterGrid() {
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->verticalHeader()->setDefaultSectionSize(TwipsToPixels(255));
+    // No row numbers: thousands of rows would push the balance off the grid.
+    grid->verticalHeader()->hide();
     grid->setFont(ScreenFont(QStringLiteral("Tahoma"), 8.25));
 }
 

@@ -1,5 +1,8 @@
 // Print: the grid as the screen shows it, on the reports printer, as a plain
 // table with the grid's own header row and first column as its headings.
+// Every booking comes out whole: a cell wider than its column goes on over
+// more lines of its row, and columns that do not fit across the page are
+// printed on pages of their own after it, each with the first column again.
 
 #include "appointments/appointment_book.h"
 #include "appointments/appointment_records.h"
@@ -14,15 +17,70 @@ namespace {
 
 constexpr double kMargin = 60, kGap = 120, kRowPad = 60;
 
-// What a cell prints: the separator of two day appointments as "|", the
-// line breaks of a week or month cell as blanks, all on one line.
-QString PrintedCellText(const QString& text) {
+// What a cell prints: the separator of two day appointments as "|"; the
+// line breaks of a week or month cell part its lines.
+QStringList PrintedCellLines(const QString& text) {
     QString printed = text;
     printed.replace(DayCellSeparator(), QStringLiteral("|"));
-    printed.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    printed.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    printed.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return printed;
+    printed.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    printed.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return printed.split(QLatin1Char('\n'));
+}
+
+// The line in lines no wider than `width` in the printer's font: each the
+// longest beginning that fits, taken back to just after its last blank or
+// "|" where it has one, so that names and bookings stay whole where they can.
+void WrapLine(const QString& line, double width, QStringList& lines) {
+    QString rest = line;
+    do {
+        QString part = FitTextToColumn(rest, width);
+        if (part.isEmpty() && !rest.isEmpty()) {
+            part = rest.left(1);  // not one character fits: one a line
+        } else if (part.size() < rest.size()) {
+            const qsizetype cut = std::max(part.lastIndexOf(QLatin1Char(' ')), part.lastIndexOf(QLatin1Char('|')));
+            if (cut > 0) part.truncate(cut + 1);
+        }
+        rest.remove(0, part.size());
+        lines << (rest.isEmpty() ? part : part.trimmed());
+        while (rest.startsWith(QLatin1Char(' '))) rest.remove(0, 1);
+    } while (!rest.isEmpty());
+}
+
+QStringList CellLines(const QString& text, double width) {
+    QStringList lines;
+    for (const QString& line : PrintedCellLines(text)) WrapLine(line, width, lines);
+    return lines;
+}
+
+// The columns printed on one run of pages: the first column and the others
+// that fit beside it, with where each starts and where the table ends.
+struct ColumnRun {
+    QList<int> columns;
+    QList<double> x;
+    double right = 0;
+};
+
+// The grid's columns at their widths, each no wider than a page leaves it
+// beside the first column, in runs as wide as the page.
+QList<ColumnRun> ColumnRuns(const QList<double>& widths, double pageWidth) {
+    QList<ColumnRun> runs;
+    if (widths.isEmpty()) return runs;
+    const auto first = [&] {
+        ColumnRun run;
+        run.columns << 0;
+        run.x << kMargin;
+        run.right = kMargin + widths.first() + kGap;
+        return run;
+    };
+    runs << first();
+    for (int c = 1; c < widths.size(); ++c) {
+        if (runs.last().columns.size() > 1 && runs.last().right + widths.at(c) + kGap > pageWidth) runs << first();
+        ColumnRun& run = runs.last();
+        run.columns << c;
+        run.x << run.right;
+        run.right += widths.at(c) + kGap;
+    }
+    return runs;
 }
 
 }  // namespace
@@ -55,30 +113,52 @@ void Form22::PrintAppointmentGrid() {
     const FlexGrid* grid = MSFlexGrid1;
     printer.SetFontName(grid->font().family());
     printer.SetFontSize(grid->font().pixelSize() * 3.0 / 4.0);
-    QList<double> x;
-    double right = kMargin;
+
+    // The first column takes at most half the page; any other at most what
+    // the page leaves beside the first.
+    const double page = printer.ScaleWidth(), lineHeight = printer.TextHeight();
+    QList<double> widths;
     for (int c = 0; c < grid->Cols(); ++c) {
-        x << right;
-        right += grid->ColWidth(c) + kGap;
+        const double room = c == 0 ? (page - kMargin - kGap) / 2 : page - widths.first() - kMargin - 2 * kGap;
+        widths << std::max(1.0, std::min(double(grid->ColWidth(c)), room));
     }
-    const double rowHeight = kRowPad + printer.TextHeight() + kRowPad;
-    double y = 0;
-    for (int r = 0; r < grid->Rows(); ++r) {
-        job.Progress(r, grid->Rows());
-        // A row that would pass the page's end begins the next page, its
-        // line above it.
-        if (r > 0 && y + rowHeight > printer.ScaleHeight()) {
-            printer.NewPage();
-            y = 0;
+    const QList<ColumnRun> runs = ColumnRuns(widths, page);
+    const int rows = grid->Rows();
+    for (qsizetype n = 0; n < runs.size(); ++n) {
+        const ColumnRun& run = runs.at(n);
+        if (n > 0) printer.NewPage();
+        double y = 0;
+        for (int r = 0; r < rows; ++r) {
+            job.Progress(n * rows + r, runs.size() * rows);
+            QList<QStringList> cells;
+            qsizetype height = 1;
+            for (int c : run.columns) {
+                cells << CellLines(grid->TextMatrix(r, c), widths.at(c));
+                height = std::max(height, cells.last().size());
+            }
+            // A row that would pass the page's end begins the next page, its
+            // line above it; a row taller than a page goes on over pages.
+            if (r > 0 && y > 0 && y + kRowPad + height * lineHeight + kRowPad > printer.ScaleHeight()) {
+                printer.NewPage();
+                y = 0;
+            }
+            if (r > 0) printer.Line(0, y, run.right, y);
+            y += kRowPad;
+            for (qsizetype line = 0; line < height; ++line) {
+                if (line > 0 && y + lineHeight > printer.ScaleHeight()) {
+                    printer.NewPage();
+                    y = 0;
+                }
+                for (qsizetype i = 0; i < cells.size(); ++i) {
+                    if (line >= cells.at(i).size()) continue;
+                    printer.SetCurrentX(run.x.at(i));
+                    printer.SetCurrentY(y);
+                    printer.Print(cells.at(i).at(line));
+                }
+                y += lineHeight;
+            }
+            y += kRowPad;
         }
-        if (r > 0) printer.Line(0, y, right, y);
-        y += kRowPad;
-        for (int c = 0; c < grid->Cols(); ++c) {
-            printer.SetCurrentX(x.at(c));
-            printer.SetCurrentY(y);
-            printer.Print(FitTextToColumn(PrintedCellText(grid->TextMatrix(r, c)), grid->ColWidth(c)));
-        }
-        y += printer.TextHeight() + kRowPad;
     }
     printer.EndDoc();
 }

@@ -37,6 +37,7 @@ void Form63::BuildControls() {
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->verticalHeader()->hide();  // the guests, not row numbers
     model_ = new QueryGridModel(grid);
     model_->ShowDatesOf(QStringLiteral("WaitList"));
     model_->ShowTimesOf(QStringLiteral("WaitList"));

@@ -189,9 +189,9 @@ void Form50::UpdateTenderBalance() {
     // Compared in cents: 10.00 + 5.95 makes 15.95 exactly.
     const int balance = CompareMoney(due, total);
     if (balance > 0) {
-        Label8->setText(FormatMoneyGrouped(due - total) + QStringLiteral(" Short!"));
+        SetFittedCaption(Label8, FormatMoneyGrouped(due - total) + QStringLiteral(" Short!"));
     } else if (balance < 0) {
-        Label8->setText(FormatMoneyGrouped(total - due) + QStringLiteral(" OVER !"));
+        SetFittedCaption(Label8, FormatMoneyGrouped(total - due) + QStringLiteral(" OVER !"));
     } else {
         // The parts make the amount due: only Submit and Cancel are left.
         Label7->clear();

@@ -229,7 +229,13 @@ void PrintCoupons::PrintSheet() {
     }
 
     if (!product) {
-        MsgBox(UnknownLabelProductMessage(Text11->text()), vbCritical, ErrorTitle());
+        // No phrase says this: in another language the format typed and the
+        // label formats there are.
+        MsgBox(LanguageIsEnglish() ? UnknownLabelProductMessage(Text11->text())
+                                   : QStringLiteral("\"%1\"? %2 %3")
+                                         .arg(Text11->text().trimmed(), Phrase(QStringLiteral("KtoN.Label")),
+                                              KnownLabelProducts()),
+               vbCritical, ErrorTitle());
         return;
     }
     LabelLayout layout;
@@ -254,7 +260,8 @@ void PrintCoupons::PrintSheet() {
     }
     // The sheet waits in a preview on the barcode printer, where the user
     // prints it; the designer stays loaded and hidden.
-    PreviewLabelSheets(Window(), *product, layout, merge, CurrentPrinter().DeviceName());
+    PreviewLabelSheets(Window(), *product, layout, merge, CurrentPrinter().DeviceName(),
+                       [](const QString& told) { MsgBox(told, vbCritical, ErrorTitle()); });
 }
 
 }  // namespace qv

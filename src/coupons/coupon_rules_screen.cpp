@@ -463,10 +463,15 @@ void CouponRules::Command2_Click() {
     // The register never meets a range that runs past midnight: it would
     // shut the coupon out at every hour.
     if (*from > *to) {
-        ShowError(QStringLiteral("'%1': the \"from time\" is later than the \"to time\", and a time range cannot run "
-                                 "past midnight. Please add it as two ranges, one up to 11:59 PM and one from "
-                                 "12:00 AM!")
-                      .arg(range));
+        // In another language, as the reversed date range is told.
+        ShowError(LanguageIsEnglish()
+                      ? QStringLiteral("'%1': the \"from time\" is later than the \"to time\", and a time range "
+                                       "cannot run past midnight. Please add it as two ranges, one up to 11:59 PM and "
+                                       "one from 12:00 AM!")
+                            .arg(range)
+                      : QStringLiteral("'%1': ").arg(range) + Phrase(QStringLiteral("Pl_ItoPl.PMS")) + QLatin1Char(' ') +
+                            Phrase(QStringLiteral("FtoH.FromTime")) + QLatin1Char(' ') +
+                            Phrase(QStringLiteral("I.IEDT")) + QLatin1Char(' ') + Phrase(QStringLiteral("TitoT.tt")));
         Text2->setFocus();
         return;
     }

@@ -140,9 +140,15 @@ bool Form59::CouponCanBeSaved() {
             {name, code});
         coupons.Close();
         if (other.isValid()) {
-            MsgBox(QStringLiteral("The Coupon Code %1 is already the code of the coupon \"%2\": the register would "
-                                  "ring up that coupon. Please enter another Coupon Code!")
-                       .arg(code, other.toString()),
+            // No phrase says this: in another language the code and the
+            // coupon that has it, and the prompt to fill in the code.
+            MsgBox(LanguageIsEnglish()
+                       ? QStringLiteral("The Coupon Code %1 is already the code of the coupon \"%2\": the register "
+                                        "would ring up that coupon. Please enter another Coupon Code!")
+                             .arg(code, other.toString())
+                       : QStringLiteral("%1 %2: \"%3\"!\n%4!")
+                             .arg(Phrase(QStringLiteral("C.Code")), code, other.toString(),
+                                  Phrase(QStringLiteral("FtoH2.FITC"))),
                    vbCritical, Tr(QStringLiteral("Error"), QStringLiteral("DtoE.Error")));
             Text12->setFocus();
             return false;

@@ -90,7 +90,8 @@ void Form64::MergeLabels() {
     const bool address = !ImgChk5->isHidden(), emails = !ImgChk6->isHidden(), phones = !ImgChk7->isHidden();
     const int lines = int(AddressLabelLayout(address, emails, phones, 10).size());
     const LabelLayout layout = AddressLabelLayout(address, emails, phones, AddressLabelPoints(*product, lines));
-    PreviewLabelSheets(Window(), *product, layout, *merge);
+    PreviewLabelSheets(Window(), *product, layout, *merge, QString(),
+                       [](const QString& told) { MsgBox(told, vbCritical, QStringLiteral("Error")); });
 }
 
 }  // namespace qv

@@ -197,6 +197,7 @@ void Form15::BuildResult() {
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->verticalHeader()->setDefaultSectionSize(TwipsToPixels(285));
+    grid->verticalHeader()->hide();  // the lines, not row numbers
     grid->horizontalHeader()->setMinimumSectionSize(TwipsToPixels(900));
     DataGrid1 = grid;
 

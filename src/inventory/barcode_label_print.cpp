@@ -204,7 +204,8 @@ void Form24::MailMergeLabels() {
         {kDescription, QStringLiteral("Arial"), BoxNumber(Text4->text()).value_or(10)},
         {kPrice, QStringLiteral("Arial"), BoxNumber(Text6->text()).value_or(10)},
     };
-    PreviewLabelSheets(Window(), *product, layout, *merge);
+    PreviewLabelSheets(Window(), *product, layout, *merge, QString(),
+                       [](const QString& told) { MsgBox(told, vbCritical, ErrorTitle()); });
 }
 
 }  // namespace qv

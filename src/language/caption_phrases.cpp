@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "ui/caption_fitting.h"
 #include "ui/phrases.h"
 
 namespace qv {
@@ -15,7 +16,7 @@ void SetCaptionPhrases(std::initializer_list<CaptionPhrase> table) {
         const QString text =
             (c.key ? Phrase(QString::fromLatin1(c.key)) : QString()) + QString::fromLatin1(c.suffix);
         if (auto* label = qobject_cast<QLabel*>(c.control))
-            label->setText(text);
+            SetFittedCaption(label, text);
         else if (auto* frame = qobject_cast<QGroupBox*>(c.control))
             frame->setTitle(text);
         else if (auto* box = qobject_cast<QLineEdit*>(c.control))

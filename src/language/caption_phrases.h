@@ -23,7 +23,8 @@ struct CaptionPhrase {
 
 // Sets each control's caption (a label's or button's text, a frame's title,
 // a text or combo box's text) to its phrase as stored followed by its
-// suffix, in the order of the table.
+// suffix, in the order of the table. A label fitted before (a heading
+// fitted to its English words) is fitted again to its phrase.
 void SetCaptionPhrases(std::initializer_list<CaptionPhrase> table);
 
 }  // namespace qv

@@ -45,11 +45,12 @@ void MenuEditor::Slot_Click(int slot) {
     const int page = mainMenuNum;
     // A path is taken only when it names a file that shows as a picture:
     // every reader of the menu expects "none" or a picture it can load. A
-    // picture too large to be shown is refused by name, the slot unchanged.
+    // file that gives no picture at the slot's size (not a picture, damaged,
+    // too large) is refused by name, the slot unchanged.
     const QString path = TrimSpaces(Text18->text());
     const BoxPicture picture = path.size() > 4 ? ReadBoxPicture(path, SlotPicture(slot)) : BoxPicture();
-    if (picture.tooLarge) {
-        MsgBox(PictureTooLargeText(path, picture.fullSize), vbCritical,
+    if (picture.unreadable) {
+        MsgBox(PictureRefusedText(path, picture), vbCritical,
                Tr(QStringLiteral("Error"), QStringLiteral("DtoE.Error")));
         return;
     }

@@ -4,13 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTextLayout>
 #include <algorithm>
 #include <memory>
@@ -21,6 +19,7 @@
 #include "platform/cp1252.h"
 #include "platform/printer.h"
 #include "platform/text.h"
+#include "platform/whole_files.h"
 
 namespace qv {
 
@@ -67,51 +66,71 @@ QString MergeFile::Field(int record, const QString& name) const {
     return QString();
 }
 
-QByteArray MergeFileBytes(const MergeFile& merge) {
-    QByteArray bytes;
-    auto line = [&bytes](const QStringList& fields) {
+namespace {
+
+// The merge file's text, every letter as held: the header, then the records,
+// each line ending in CR LF, fields parted by one TAB, each on one line.
+QString MergeFileText(const MergeFile& merge) {
+    QString text;
+    auto line = [&text](const QStringList& fields) {
         for (qsizetype i = 0; i < fields.size(); ++i) {
-            if (i > 0) bytes += '\t';
-            bytes += ToCp1252(SingleLine(fields.at(i)));
+            if (i > 0) text += QLatin1Char('\t');
+            text += SingleLine(fields.at(i));
         }
     };
     line(merge.fields);
-    bytes += "\r\n";
+    text += QStringLiteral("\r\n");
     for (qsizetype r = 0; r < merge.records.size(); ++r) {
         line(merge.records.at(r));
-        if (r + 1 < merge.records.size() || merge.lastLineEnded) bytes += "\r\n";
+        if (r + 1 < merge.records.size() || merge.lastLineEnded) text += QStringLiteral("\r\n");
     }
-    return bytes;
+    return text;
 }
 
-namespace {
-
-// What this run wrote into each merge file, by the file's full path: the
-// bytes, and the records as the program holds them (each field on one
-// line, as written).
-struct WrittenMerge {
-    QByteArray bytes;
+// A merge file's lines read back: the header's names, then the records, a
+// record short of fields filled with empty ones. None for no line at all.
+std::optional<MergeFile> ParseMergeText(const QString& text) {
+    QStringList lines = text.split(QLatin1Char('\n'));
+    const bool lastLineEnded = lines.size() > 1 && lines.last().isEmpty();
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();  // the last line's end
+    if (lines.isEmpty()) return std::nullopt;
+    for (QString& l : lines)
+        if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
     MergeFile merge;
-};
-QHash<QString, WrittenMerge>& WrittenMerges() {
-    static QHash<QString, WrittenMerge> written;
-    return written;
+    merge.fields = lines.takeFirst().split(QLatin1Char('\t'));
+    merge.lastLineEnded = lastLineEnded;
+    for (const QString& l : lines) {
+        QStringList record = l.split(QLatin1Char('\t'));
+        while (record.size() < merge.fields.size()) record << QString();
+        merge.records << record;
+    }
+    return merge;
 }
 
-QString FullPath(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
+// Beside each merge file the program writes, the same text in UTF-8, made in
+// the same step: the merge file keeps the code page word processors read,
+// and the program's own labels take every letter as stored from here, in
+// this run or any later one. It is hidden: nobody else needs it.
+QString CompanionPath(const QString& path) {
+    const QFileInfo file(path);
+    return file.absolutePath() + QStringLiteral("/.") + file.fileName() + QStringLiteral(".utf-8");
+}
+
+QByteArray ReadAll(const QString& path, bool& read) {
+    QFile file(path);
+    read = file.open(QIODevice::ReadOnly);
+    return read ? file.readAll() : QByteArray();
+}
 
 }  // namespace
 
+QByteArray MergeFileBytes(const MergeFile& merge) { return ToCp1252(MergeFileText(merge)); }
+
 bool WriteMergeFile(const QString& path, const MergeFile& merge) {
-    const QByteArray bytes = MergeFileBytes(merge);
-    WrittenMerges().remove(FullPath(path));
-    if (!WriteMergeFileBytes(path, bytes)) return false;
-    MergeFile held = merge;
-    for (QString& f : held.fields) f = SingleLine(f);
-    for (QStringList& record : held.records)
-        for (QString& f : record) f = SingleLine(f);
-    WrittenMerges().insert(FullPath(path), {bytes, held});
-    return true;
+    const QString text = MergeFileText(merge);
+    // The companion first: killed between the two, the merge file left from
+    // before no longer matches it and is read as it stands.
+    return WriteWholeFile(CompanionPath(path), text.toUtf8()) && WriteWholeFile(path, ToCp1252(text));
 }
 
 QList<int> RecordsNarrowedByCodePage(const MergeFile& merge) {
@@ -125,35 +144,16 @@ QList<int> RecordsNarrowedByCodePage(const MergeFile& merge) {
     return narrowed;
 }
 
-bool WriteMergeFileBytes(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
-
 std::optional<MergeFile> ReadMergeFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    const auto written = WrittenMerges().constFind(FullPath(path));
-    if (written != WrittenMerges().cend() && written->bytes == bytes) return written->merge;
-    QStringList lines = FromCp1252(bytes).split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();  // the last line's end
-    if (lines.isEmpty()) return std::nullopt;
-    for (QString& l : lines)
-        if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
-    MergeFile merge;
-    merge.fields = lines.takeFirst().split(QLatin1Char('\t'));
-    for (const QString& l : lines) {
-        QStringList record = l.split(QLatin1Char('\t'));
-        while (record.size() < merge.fields.size()) record << QString();
-        merge.records << record;
-    }
-    return merge;
+    bool read = false;
+    const QByteArray bytes = ReadAll(path, read);
+    if (!read) return std::nullopt;
+    // The companion counts only while the merge file holds what was written
+    // with it: another program may have written the merge file since.
+    bool companionRead = false;
+    const QString companion = QString::fromUtf8(ReadAll(CompanionPath(path), companionRead));
+    if (companionRead && ToCp1252(companion) == bytes) return ParseMergeText(companion);
+    return ParseMergeText(FromCp1252(bytes));
 }
 
 namespace {
@@ -232,6 +232,9 @@ std::vector<DrawnLine> LayOutLabel(const LabelLayout& layout, const QStringList&
         const QString font = IsBarcodeFont(line.fontName) ? QLatin1String(BarcodeTextFontName) : line.fontName;
         const QString shown = IsBarcodeFont(line.fontName) ? BarcodeText(text) : text;
         drawn.rows = LayOut(shown, font, line, drawn.points, width, device, drawn.height);
+        // A blank field (a used position) keeps its line's room and draws
+        // nothing: no underline or strike-through of blanks.
+        if (text.trimmed().isEmpty()) drawn.rows.reset();
         height += drawn.height;
         lines.push_back(std::move(drawn));
     }
@@ -277,12 +280,12 @@ void PaintLabel(QPainter& painter, QPaintDevice& device, const LabelLayout& layo
 
 }  // namespace
 
-void PaintLabelSheets(QPagedPaintDevice& device, const LabelProduct& product, const LabelLayout& layout,
+bool PaintLabelSheets(QPagedPaintDevice& device, const LabelProduct& product, const LabelLayout& layout,
                       const MergeFile& merge) {
     if (auto* printer = dynamic_cast<QPrinter*>(&device)) printer->setFullPage(true);
     device.setPageLayout(QPageLayout(QPageSize(product.page), QPageLayout::Portrait, QMarginsF()));
     QPainter painter;
-    if (!painter.begin(&device)) return;
+    if (!painter.begin(&device)) return false;
     const double dpiX = device.logicalDpiX(), dpiY = device.logicalDpiY();
     int sheet = 0;
     for (int i = 0; i < merge.records.size(); ++i) {
@@ -304,14 +307,41 @@ void PaintLabelSheets(QPagedPaintDevice& device, const LabelProduct& product, co
         PaintLabel(painter, device, layout, texts, box);
         painter.restore();
     }
-    painter.end();
+    return painter.end();
+}
+
+bool PrintLabelSheets(QPrinter& printer, const LabelProduct& product, const LabelLayout& layout,
+                      const MergeFile& merge) {
+    // A system printer's job, or a preview of a PDF printer not yet given a
+    // file (Qt's printer when the system has none).
+    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty())
+        return PaintLabelSheets(printer, product, layout, merge);
+    // The document goes into a hidden file beside the name asked for, and
+    // takes that name (or the next free one) only when it is whole.
+    const QFileInfo target(printer.outputFileName());
+    PendingFile file(target.absolutePath());
+    if (!file.Ready()) return false;
+    printer.setOutputFileName(file.TemporaryPath());
+    const bool drawn = PaintLabelSheets(printer, product, layout, merge);
+    printer.setOutputFileName(target.absoluteFilePath());
+    if (!drawn) return false;
+    // A preview draws the pages without writing the file.
+    if (QFileInfo(file.TemporaryPath()).size() == 0) return true;
+    const QString stem = target.completeBaseName(), suffix = target.suffix();
+    return !file
+                .Publish([&](int n) {
+                    return (n == 1 ? stem : stem + QStringLiteral("-%1").arg(n)) + QLatin1Char('.') + suffix;
+                })
+                .isEmpty();
 }
 
 void PreviewLabelSheets(QWidget* parent, const LabelProduct& product, const LabelLayout& layout,
-                        const MergeFile& merge, const QString& printerName) {
+                        const MergeFile& merge, const QString& printerName,
+                        std::function<void(const QString&)> notWritten) {
     auto* printer = new QPrinter(QPrinter::HighResolution);
     if (IsPdfPrinter(printerName)) {
-        QDir().mkpath(PrintFolder());
+        // There before the print dialog looks at the file's folder.
+        MakePrivateFolder(PrintFolder());
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(PrintFolder() + QStringLiteral("/labels-") +
                                    Now().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")) + QStringLiteral(".pdf"));
@@ -324,7 +354,15 @@ void PreviewLabelSheets(QWidget* parent, const LabelProduct& product, const Labe
     preview->setAttribute(Qt::WA_DeleteOnClose);
     preview->setWindowTitle(QStringLiteral("Labels %1").arg(product.number));
     QObject::connect(preview, &QPrintPreviewDialog::paintRequested, preview,
-                     [product, layout, merge](QPrinter* p) { PaintLabelSheets(*p, product, layout, merge); });
+                     [product, layout, merge, notWritten](QPrinter* p) {
+                         // A system printer tells of its own failures (and a
+                         // preview on no printer at all draws nothing).
+                         if (PrintLabelSheets(*p, product, layout, merge) || p->outputFormat() != QPrinter::PdfFormat ||
+                             !notWritten)
+                             return;
+                         notWritten(QStringLiteral("The labels could not be written to %1.")
+                                        .arg(QDir::toNativeSeparators(p->outputFileName())));
+                     });
     preview->show();
 }
 

@@ -17,9 +17,11 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class QPagedPaintDevice;
+class QPrinter;
 class QWidget;
 
 namespace qv {
@@ -66,13 +68,13 @@ struct MergeFile {
 // (SingleLine): a TAB or line break in a stored value would shift the
 // columns of its record or start a record of its own.
 QByteArray MergeFileBytes(const MergeFile& merge);
-// Writes the file whole or not at all (a temporary file renamed over it).
+// Writes the file whole or not at all (a temporary file renamed over it),
+// owner-only, with a hidden UTF-8 copy of it beside it.
 bool WriteMergeFile(const QString& path, const MergeFile& merge);
-bool WriteMergeFileBytes(const QString& path, const QByteArray& bytes);
-// Reads a merge file; none when it cannot be read. A file this run wrote
-// with WriteMergeFile and nobody changed since gives back what was written,
-// every letter as stored, also those its code page could not hold; any
-// other file is read as it stands.
+// Reads a merge file; none when it cannot be read. A file WriteMergeFile
+// wrote (in this run or an earlier one) and nobody changed since gives back
+// what was written, every letter as stored, also those its code page could
+// not hold; any other file is read as it stands.
 std::optional<MergeFile> ReadMergeFile(const QString& path);
 // The records whose line in the file differs from what they hold, because
 // the file's code page lacks some of their letters.
@@ -102,15 +104,25 @@ using LabelLayout = QList<LabelLine>;
 // page for each further sheet. A line too long for its label wraps onto
 // further rows; the label's text gets smaller only when the rows do not fit
 // its height. A barcode whose text Code 39 cannot hold shows the text. The device takes the product's page size,
-// and its coordinates start at the paper's corner.
-void PaintLabelSheets(QPagedPaintDevice& device, const LabelProduct& product, const LabelLayout& layout,
+// and its coordinates start at the paper's corner. False when the device
+// refused the drawing.
+bool PaintLabelSheets(QPagedPaintDevice& device, const LabelProduct& product, const LabelLayout& layout,
+                      const MergeFile& merge);
+// Prints the sheets on `printer`, as a preview's Print does (a preview's
+// drawing goes through here too, and writes nothing). Into a PDF file the
+// document is written whole, owner-only, under the printer's output file
+// name, or the next free one ("labels-2.pdf") when another file has it.
+// False when the file could not be written (or the printer refused them).
+bool PrintLabelSheets(QPrinter& printer, const LabelProduct& product, const LabelLayout& layout,
                       const MergeFile& merge);
 // The sheets in a print preview over `parent` ("LabelSheetPreview"), shown
 // without waiting; printing them, on any printer, is the user's step. The
 // preview starts on `printerName` when it is one of InstalledPrinters() (one
 // of the PDF printers writes a file under the print folder), else on the
-// system's default printer.
+// system's default printer. A PDF file that could not be written is told
+// through `notWritten`.
 void PreviewLabelSheets(QWidget* parent, const LabelProduct& product, const LabelLayout& layout,
-                        const MergeFile& merge, const QString& printerName = QString());
+                        const MergeFile& merge, const QString& printerName = QString(),
+                        std::function<void(const QString&)> notWritten = {});
 
 }  // namespace qv

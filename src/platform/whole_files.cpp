@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 #include <QTemporaryFile>
 #include <cerrno>
@@ -35,11 +34,13 @@ bool MakePrivateFolder(const QString& folder) {
 bool CopyPrivateFile(const QString& from, const QString& to) {
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = source.readAll();
-    QSaveFile copy(to);
-    if (!copy.open(QIODevice::WriteOnly)) return false;
-    copy.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return copy.write(bytes) == bytes.size() && copy.commit();
+    return WriteWholeFile(to, source.readAll());
+}
+
+bool WriteWholeFile(const QString& path, const QByteArray& bytes) {
+    const QFileInfo target(path);
+    PendingFile file(target.absolutePath());
+    return file.Ready() && file.Device().write(bytes) == bytes.size() && file.Replace(target.fileName());
 }
 
 namespace {
@@ -91,10 +92,13 @@ QFileDevice& PendingFile::Device() { return d->file; }
 
 QString PendingFile::TemporaryPath() const { return d->file.fileName(); }
 
+// All of it on the disk before it takes its name.
+bool PendingFile::OnDisk() {
+    return Ready() && d->file.flush() && d->file.error() == QFileDevice::NoError && ::fsync(d->file.handle()) == 0;
+}
+
 QString PendingFile::Publish(const std::function<QString(int)>& nameOf) {
-    if (!Ready()) return QString();
-    // All of it on the disk before it takes its name.
-    if (!d->file.flush() || d->file.error() != QFileDevice::NoError || ::fsync(d->file.handle()) != 0) return QString();
+    if (!OnDisk()) return QString();
     const QByteArray from = QFile::encodeName(d->file.fileName());
     for (int n = 1; n < 1000; ++n) {
         const QString path = d->folder + QLatin1Char('/') + nameOf(n);
@@ -106,6 +110,17 @@ QString PendingFile::Publish(const std::function<QString(int)>& nameOf) {
         return path;
     }
     return QString();
+}
+
+bool PendingFile::Replace(const QString& name) {
+    if (!OnDisk()) return false;
+    const QString path = d->folder + QLatin1Char('/') + name;
+    // One step: whoever opens the name finds the old file or the new one.
+    if (::rename(QFile::encodeName(d->file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+        return false;
+    d->file.setAutoRemove(false);
+    d->file.close();
+    return true;
 }
 
 }  // namespace qv

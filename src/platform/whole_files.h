@@ -1,14 +1,19 @@
 #pragma once
-// Files the program writes for people (printouts, workbooks). Each is
-// written under a temporary name in the folder it is meant for, readable by
-// its owner only, and takes its own name only once it is complete: a
-// register stopped half-way (killed, power cut, full disk) leaves no file
-// that looks whole. A name another file has already is never taken over.
+// Files the program writes for people (printouts, workbooks, merge files).
+// Each is written under a temporary name in the folder it is meant for,
+// readable by its owner only, and takes its own name only once it is
+// complete: a register stopped half-way (killed, power cut, full disk)
+// leaves no file that looks whole. A document's name that another file has
+// already is never taken over; a file the program keeps under one fixed name
+// (a merge file) is replaced whole.
 //
 //   PendingFile file(PrintFolder());
 //   ... write into file.Device() (or file.TemporaryPath()) ...
 //   const QString path = file.Publish([](int n) { return n == 1 ? "a.pdf" : QString("a-%1.pdf").arg(n); });
+//
+//   WriteWholeFile(MapFixedPath("C:\\CMM.txt"), bytes);
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -25,6 +30,11 @@ bool MakePrivateFolder(const QString& folder);
 // Copies a file into `to`, readable by its owner only, replacing an older
 // copy whole. False when it could not be read or written.
 bool CopyPrivateFile(const QString& from, const QString& to);
+
+// Writes `bytes` as the file `path`, owner-only, replacing the file of that
+// name whole once they are all on disk. False when it could not be written;
+// the file of that name is then as it was.
+bool WriteWholeFile(const QString& path, const QByteArray& bytes);
 
 class PendingFile {
 public:
@@ -46,8 +56,14 @@ public:
     // file has, for up to 999 tries. Its path; an empty text when it could
     // not be written whole or named (the temporary file is removed then).
     QString Publish(const std::function<QString(int)>& nameOf);
+    // Once everything is written: the file goes to disk and takes the name
+    // `name` (within the folder), replacing at once a file that had it. False
+    // when it could not be written whole (the temporary file is removed, a
+    // file of that name stays as it was).
+    bool Replace(const QString& name);
 
 private:
+    bool OnDisk();
     struct Impl;
     std::unique_ptr<Impl> d;
 };

@@ -5,9 +5,10 @@
 #include "platform/xls_writer.h"
 
 #include <QHash>
-#include <QSaveFile>
 #include <cstring>
 #include <vector>
+
+#include "platform/whole_files.h"
 
 namespace qv {
 namespace {
@@ -211,10 +212,7 @@ QByteArray XlsWorkbook::Bytes() const {
 bool XlsWorkbook::Save(const QString& path) const {
     const QByteArray bytes = Bytes();
     if (bytes.isEmpty()) return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(bytes);
-    return file.commit();
+    return WriteWholeFile(path, bytes);
 }
 
 }  // namespace qv

@@ -159,7 +159,8 @@ void Form12::Form_Load() {
     if (!LanguageIsEnglish()) TranslateCaptions();
     Show();
     const QDate today = Now().date();
-    Label8->setText(Label8->text() + DateText(today));
+    // Fitted to its caption before the date came: fitted again with it.
+    SetFittedCaption(Label8, Label8->text() + DateText(today));
     ProgressBar1->setValue(0);
     MonthView1->setSelectedDate(today);
     MonthView2->setSelectedDate(today);

@@ -15,6 +15,7 @@ BrowseGrid MakeBrowseGrid(QWidget* parent, const BrowseGridPlace& at) {
     grid->setFont(ScreenFont(QStringLiteral("Tahoma"), 8.25));
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->verticalHeader()->setDefaultSectionSize(TwipsToPixels(285));
+    grid->verticalHeader()->hide();  // the rows, not their numbers
     // The widths come from the first rows: measuring the whole of a long
     // table would keep the grid from coming up.
     grid->horizontalHeader()->setResizeContentsPrecision(100);

@@ -113,7 +113,7 @@ void Form20::Form_Load() {
     MonthView1->setSelectedDate(Now().date());
     MonthView2->setSelectedDate(Now().date());
     PutToday();
-    Label5->setText(todayPrefix_ + DateText(Now().date()));
+    SetFittedCaption(Label5, todayPrefix_ + DateText(Now().date()));
     report_.clear();
 }
 

@@ -68,6 +68,30 @@ public:
         l_->setWordWrap(!on);
         Follow();
     }
+    // Leaves measuring on one line: word wrap off, the box as it was, or
+    // wider or higher where the caption needs it, grown about the side or
+    // the middle it is aligned on.
+    void OneLine(float left, float top, float width, float height) {
+        const float needW = Width(), needH = Height();
+        measuring_ = false;
+        l_->setWordWrap(false);
+        const Qt::Alignment a = l_->alignment();
+        if (needW > width) {
+            if (a & Qt::AlignRight)
+                left -= needW - width;
+            else if (a & Qt::AlignHCenter)
+                left -= (needW - width) / 2;
+            width = needW;
+        }
+        if (needH > height) {
+            if (a & Qt::AlignBottom)
+                top -= needH - height;
+            else if (a & Qt::AlignVCenter)
+                top -= (needH - height) / 2;
+            height = needH;
+        }
+        SetBox(left, top, width, height);
+    }
     double FontSize() const { return LabelFontSize(l_); }
     void SetFontSize(double points) {
         SetLabelFontSize(l_, points);
@@ -113,18 +137,53 @@ void Enlarge(FitLabel& l, float x, float y, float w, float h) {
 
 }  // namespace
 
-void FitCaption(QLabel* label) {
+namespace {
+
+// What a label was designed with and what its fitting left, kept on the
+// label: a label fitted again (its caption changed) starts from its design,
+// not from a font already lowered for another caption.
+constexpr const char* kDesignBox = "qvFitDesignBox";
+constexpr const char* kDesignFont = "qvFitDesignFont";
+constexpr const char* kFittedBox = "qvFitFittedBox";
+constexpr const char* kFittedFont = "qvFitFittedFont";
+constexpr const char* kFittedCaption = "qvFitFittedCaption";
+
+void BackToDesign(QLabel* label) {
+    const QVariant box = label->property(kDesignBox);
+    // A label placed or given a font since its last fitting has that as its design.
+    if (box.isValid() && label->geometry() == label->property(kFittedBox).toRect() &&
+        label->font() == label->property(kFittedFont).value<QFont>()) {
+        label->setGeometry(box.toRect());
+        label->setFont(label->property(kDesignFont).value<QFont>());
+        return;
+    }
+    label->setProperty(kDesignBox, label->geometry());
+    label->setProperty(kDesignFont, label->font());
+}
+
+void NoteFitted(QLabel* label) {
+    label->setProperty(kFittedBox, label->geometry());
+    label->setProperty(kFittedFont, label->font());
+    label->setProperty(kFittedCaption, label->text());
+}
+
+void FitFromHere(QLabel* label) {
     FitLabel l(label);
     l.SetCaption(l.Caption().trimmed());
     const float x = l.Left(), y = l.Top(), w = l.Width(), h = l.Height();
     l.Measuring(true);
-    const float lineHeight = l.Height();
+    // The lines of a wrapped caption follow each other at the font's line
+    // spacing, which may be a little less than a line's height: a box made
+    // two lines high for its caption holds two lines.
+    const float lineHeight = float(PixelsToTwips(QFontMetrics(label->font()).lineSpacing()));
     double r = l.FontSize() - 1;
     const QString caption = l.Caption();
 
     if (!caption.contains(QLatin1Char(' ')) || lineHeight > Threshold(h, 2)) {
-        // One line: shrink until it fits the width; the label stays sized to its caption.
+        // One line: shrink until it fits the width, in its own box, so that
+        // it keeps its side or its middle.
         Shrink(l, r, false, [&] { return l.Width() > w; });
+        l.OneLine(x, y, w, h);
         return;
     }
     int lines = 2;
@@ -157,6 +216,21 @@ void FitCaption(QLabel* label) {
     }
 }
 
+}  // namespace
+
+void FitCaption(QLabel* label) {
+    BackToDesign(label);
+    FitFromHere(label);
+    NoteFitted(label);
+}
+
+void SetFittedCaption(QLabel* label, const QString& caption) {
+    label->setText(caption);
+    if (label->property(kFittedCaption).isValid()) FitCaption(label);
+}
+
+QString FittedCaption(const QLabel* label) { return label->property(kFittedCaption).toString(); }
+
 namespace {
 void FitThroughScratch(QWidget* control, const QString& caption, QLabel* asf, float heightTwips, float widthTwips) {
     asf->setText(caption);
@@ -170,7 +244,8 @@ void FitThroughScratch(QWidget* control, const QString& caption, QLabel* asf, fl
     asf->setFont(f);
     Place(asf, PixelsToTwips(asf->x()), PixelsToTwips(asf->y()), int(std::lround(widthTwips)),
           int(std::lround(heightTwips)));
-    FitCaption(asf);
+    // Sized and given a font for this control: no design of its own to go back to.
+    FitFromHere(asf);
     QFont back = control->font();
     back.setFamily(asf->font().family());
     back.setPixelSize(asf->font().pixelSize());

@@ -13,8 +13,18 @@ class QString;
 
 namespace qv {
 
-// Fits the label's own caption into the label's box.
+// Fits the label's own caption into the label's box, keeping the box, its
+// alignment and its centring (a one-line caption too wide even at the
+// smallest size widens it about its side or middle). A label fitted before
+// is fitted from its design again: the box and font it had before its first
+// fitting, unless it was placed or given a font since.
 void FitCaption(QLabel* label);
+// Gives a label a new caption; a label that was fitted is fitted again to it
+// (a date added to a fitted caption, a heading translated after it was
+// fitted to its English words).
+void SetFittedCaption(QLabel* label, const QString& caption);
+// The caption a label was last fitted to; empty for a label never fitted.
+QString FittedCaption(const QLabel* label);
 // Fits a frame's caption (measured on the screen's hidden label `asf`, made
 // 195 twips high and 98% of the frame's width); only the frame's font changes.
 void FitFrameCaption(QGroupBox* frame, QLabel* asf);

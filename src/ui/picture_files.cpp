@@ -85,18 +85,23 @@ BoxPicture ReadBoxPicture(const QString& path, const QLabel* box, PictureFit fit
     BoxPicture read;
     if (QPixmapCache::find(key, &read.pixmap)) return read;
     read = Decode(file, pixels, fit);
-    if (read.pixmap.isNull()) return read;
+    read.unreadable = read.pixmap.isNull();
+    if (read.unreadable) return read;
     read.pixmap.setDevicePixelRatio(box->devicePixelRatioF());
     QPixmapCache::insert(key, read.pixmap);
     return read;
 }
 
-QString PictureTooLargeText(const QString& path, QSize size) {
-    return QStringLiteral("The picture \"%1\" is too large to be shown (%2 x %3 pixels). Please choose a smaller "
-                          "copy of it.")
-        .arg(path)
-        .arg(size.width())
-        .arg(size.height());
+QString PictureRefusedText(const QString& path, const BoxPicture& picture) {
+    if (picture.tooLarge)
+        return QStringLiteral("The picture \"%1\" is too large to be shown (%2 x %3 pixels). Please choose a "
+                              "smaller copy of it.")
+            .arg(path)
+            .arg(picture.fullSize.width())
+            .arg(picture.fullSize.height());
+    return QStringLiteral("The picture \"%1\" cannot be shown: it is not a picture of a kind this program reads, or "
+                          "it is damaged or too large. Please choose another file.")
+        .arg(path);
 }
 
 void ShowBoxPicture(QLabel* box, const BoxPicture& picture, PictureFit fit) {

@@ -25,14 +25,19 @@ struct BoxPicture {
     QPixmap pixmap;         // at the box's size; null when there is no picture to show
     QSize fullSize;         // the file's own size, when it was read now (not kept)
     bool tooLarge = false;  // a picture, but too large to be decoded
+    // A file that gave no picture at the box's size: of a kind not read
+    // here, damaged, or too large (also when its size could not be read).
+    bool unreadable = false;
 };
 
 // Reads the picture of the file `path` names at the size `box` shows it.
-// "none", a path to no file and a file that is no picture give no picture.
+// "none", a path to no file and a file that is no picture give no picture
+// (the last marked unreadable).
 // The path may be in the Windows form the settings keep ("C:\pos\pics\cola.jpg").
 BoxPicture ReadBoxPicture(const QString& path, const QLabel* box, PictureFit fit = PictureFit::Stretch);
-// The message for a picture too large to be decoded, naming its file.
-QString PictureTooLargeText(const QString& path, QSize size);
+// The message for a picture file that gave no picture, naming the file (and
+// its size, when it is known to be too large).
+QString PictureRefusedText(const QString& path, const BoxPicture& picture);
 
 // Shows the picture of the file `path` names in `box`, stretched to the box.
 // "none" (no picture), a path to no file and a file that is no picture all

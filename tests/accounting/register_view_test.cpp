@@ -6,6 +6,7 @@
 #include "accounting/checkbook_reports.h"
 #include "ui/regional.h"
 
+#include <QHeaderView>
 #include <QScrollBar>
 
 namespace qv::test {
@@ -22,6 +23,7 @@ TEST_F(AccountingTest, TheRegisterListsAnAccountByDateDepositsFirstWithItsRunnin
     Form33& f = Open();
     ChooseAccount(f, "Checking");
     EXPECT_FALSE(f.DataGrid1->isHidden());
+    EXPECT_TRUE(f.DataGrid1->verticalHeader()->isHidden()) << "no row numbers pushing the balance aside";
     // Same date: the deposit first (50, then 30); "none" and zero amounts blank.
     EXPECT_EQ(GridRows(f), QStringList({
                                "|3/2/2026|Employer|||50.00|50.00||",

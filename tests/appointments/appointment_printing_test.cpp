@@ -1,6 +1,7 @@
-// Print: the grid as shown, each cell at its column's place, cut to its
-// column's width by the printer's font, lines between the rows, rows past a
-// page's end on the next page.
+// Print: the grid as shown, each cell at its column's place, a text wider
+// than its column going on over more lines of its row, lines between the
+// rows, rows past a page's end on the next page, columns past its side on
+// pages of their own.
 
 #include "appointment_fixture.h"
 #include "platform/printer.h"
@@ -71,48 +72,104 @@ TEST_F(AppointmentPrintingTest, TheDayGridPrintsAtItsColumnsWidthsWithLinesBetwe
     for (const PrintedText& t : Printed()) EXPECT_LE(t.pos.y(), rec.PageSize().height());
 }
 
-TEST_F(AppointmentPrintingTest, ATextIsCutToItsColumnByThePrintersWidth) {
+TEST_F(AppointmentPrintingTest, ATextWiderThanItsColumnGoesOnOverMoreLines) {
     Store({kToday, "10:00 AM", "11:00 AM", "Annabel", "a", "1"});
     Form22& f = Book();
     FlexGrid& g = *f.MSFlexGrid1;
     Printer& printer = CurrentPrinter();
     printer.SetFontName("MS Sans Serif");
     printer.SetFontSize(8.25);
-    const double whole = printer.TextWidth("Annabel");
+    const double whole = printer.TextWidth("Annabel"), line = printer.TextHeight();
     const struct {
         int width;
-        const char* printed;
+        QStringList printed;
     } cases[] = {
-        {int(std::ceil(whole)), "Annabel"},
-        {int(std::ceil(printer.TextWidth("Annab"))), "Annab"},
-        {1, ""},
+        {int(std::ceil(whole)), {"Annabel"}},
+        {int(std::ceil(printer.TextWidth("Annab"))), {"Annab", "el"}},
+        {1, {"A", "n", "n", "a", "b", "e", "l"}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.printed);
+        SCOPED_TRACE(c.width);
         PrintRecording().Clear();
         g.SetColWidth(1, c.width);
         f.ImgCom6_Click();
-        bool found = false;
-        for (const PrintedText& t : Printed())
-            if (t.pos.x() == 60 + g.ColWidth(0) + 120 && QString("Annabel").startsWith(t.text) && !t.text.isEmpty())
-                found = found || t.text == c.printed;
-        EXPECT_EQ(found, QString(c.printed) != "") << c.width;
+        QStringList printed;
+        double top = -1;
+        const double slot = Find("10:00 AM")->pos.y();  // below the employees' names
+        for (const PrintedText& t : Printed()) {
+            if (t.pos.x() != 60 + g.ColWidth(0) + 120 || t.pos.y() < slot || printed.size() >= c.printed.size())
+                continue;
+            if (!printed.isEmpty() || t.text == c.printed.first()) {
+                if (!printed.isEmpty()) EXPECT_DOUBLE_EQ(t.pos.y(), top + printed.size() * line);
+                if (printed.isEmpty()) top = t.pos.y();
+                printed << t.text;
+            }
+        }
+        EXPECT_EQ(printed, c.printed);
     }
     EXPECT_EQ(FitTextToColumn("Annabel", whole), "Annabel");
     EXPECT_EQ(FitTextToColumn("Annabel", whole - 0.5), "Annabe");
     EXPECT_EQ(FitTextToColumn("Annabel", 0), "");
 }
 
-TEST_F(AppointmentPrintingTest, WeekCellsPrintOnOneLineAndAnEmptiedGridAnEmptyPage) {
+// Thirty bookings in one slot make that employee's column far wider than a
+// page: it wraps within the page, and the other employees' columns follow
+// on pages of their own, each with the times again. Every booking and every
+// employee is printed, nothing past the page's edges.
+TEST_F(AppointmentPrintingTest, ThirtyBookingsInOneSlotArePrintedWhole) {
+    QStringList employees = {"Ada Moss", "Bo Lind"};
+    for (int e = 3; e <= 20; ++e) {
+        AddEmployee(QString::number(e), QStringLiteral("Staff%1").arg(e), QStringLiteral("Member%1").arg(e));
+        employees << QStringLiteral("Staff%1 Member%1").arg(e);
+    }
+    QStringList guests;
+    {
+        DbHandle file = OpenDatabase(DatabasePath);
+        for (int i = 1; i <= 30; ++i) {
+            guests << QStringLiteral("Guest%1").arg(i, 2, 10, QLatin1Char('0'));
+            AddAppointment(file.db(), {kToday, "10:00 AM", "10:30 AM", guests.last(), "555-0101",
+                                       QStringLiteral("note%1").arg(i), "1"});
+        }
+    }
+    Form22& f = Book();
+    ASSERT_GT(f.MSFlexGrid1->ColWidth(1), 12240) << "the column of the thirty bookings wider than a page";
+    f.ImgCom6_Click();
+    const RecordingPaintDevice& rec = PrintRecording();
+    EXPECT_EQ(rec.documentNumber, 1);
+    Printer& printer = CurrentPrinter();
+    QString all;
+    int times = 0;
+    for (const PrintedText& t : Printed()) {
+        all += t.text + "\n";
+        if (t.text == "10:00 AM") ++times;
+        EXPECT_LE(t.pos.x() + printer.TextWidth(t.text), rec.PageSize().width() + 1) << t.text.toStdString();
+        EXPECT_LE(t.pos.y() + printer.TextHeight(), rec.PageSize().height() + 1) << t.text.toStdString();
+    }
+    for (const QString& name : employees + guests)
+        EXPECT_TRUE(all.contains(name + "\n") || all.contains(name + "|") || all.contains(name + " "))
+            << name.toStdString() << " printed whole";
+    for (int i = 1; i <= 30; ++i) EXPECT_TRUE(all.contains(QStringLiteral("note%1").arg(i))) << i;
+    EXPECT_GE(times, 2) << "the times again beside the columns that follow";
+    for (const PrintedLine& l : rec.lines) EXPECT_LE(l.line.x2(), rec.PageSize().width());
+}
+
+TEST_F(AppointmentPrintingTest, WeekCellsPrintTheirLinesAndAnEmptiedGridAnEmptyPage) {
     Store({kToday.addDays(-1), "10:00 AM", "11:00 AM", "Ann", "a\nb", "1"});
     Form22& f = Book();
     f.ImgUnOpt2_Click();
+    const FlexGrid& g = *f.MSFlexGrid1;
+    QString cell;
+    for (int r = 1; r < g.Rows(); ++r)
+        if (!g.TextMatrix(r, 1).isEmpty()) cell = g.TextMatrix(r, 1);
+    ASSERT_FALSE(cell.isEmpty());
     f.ImgCom6_Click();
-    // Cut as a whole to the width of its widest line.
-    bool cell = false;
+    // The cell's lines one under the other in its column.
+    QStringList printed;
     for (const PrintedText& t : Printed())
-        cell = cell || (t.text.startsWith("Ann 10:00 AM-1") && QString("Ann 10:00 AM-11:00 AM a b").startsWith(t.text));
-    EXPECT_TRUE(cell);
+        if (t.pos.x() == 60 + g.ColWidth(0) + 120 && !t.text.isEmpty() && t.text != "Ada Moss") printed << t.text;
+    QString expected = cell;
+    expected.replace("\r\n", "\n").replace('\r', '\n');
+    EXPECT_EQ(printed.join('\n'), expected);
     EXPECT_EQ(PrintRecording().lines.size(), 8);
 
     PrintRecording().Clear();

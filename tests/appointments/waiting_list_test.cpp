@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QTableView>
 
@@ -99,6 +100,7 @@ TEST_F(WaitingListTest, DeleteRemovesTheGuestShownSelectedAndNeedsAFreshSelectio
     AddGuest("Cy", "c");
     Form63& f = List();
     EXPECT_EQ(Captions(f), (QStringList{"Date", "Time", "Name", "Comments"}));
+    EXPECT_TRUE(f.DataGrid1->verticalHeader()->isHidden()) << "no row numbers";
     f.ImgCom5_Click();
     EXPECT_EQ(test::MessageTexts(), QStringList{"Restaurant Quorvel: Select an item from the table to delete!"});
     EXPECT_EQ(Names().size(), 3);

@@ -10,6 +10,7 @@
 #include <QTextBlock>
 
 #include "coupon_fixture.h"
+#include "language/translation.h"
 #include "coupons/coupon_printing.h"
 #include "coupons/coupon_rules_screen.h"
 #include "mainscreen/form1.h"
@@ -165,6 +166,25 @@ TEST_F(CouponDesignerTest, RulesAndPrintingOpenOverTheDesigner) {
     EXPECT_TRUE(screen<CouponRules>().Window()->isVisible());
     EXPECT_TRUE(screen<PrintCoupons>().Window()->isVisible());
     EXPECT_TRUE(d.Window()->isVisible()) << "the designer stays as it was";
+}
+
+// In a language whose phrases are a little longer than the English ones,
+// the right-aligned captions end where they did and "<Back" stays across its
+// button: every caption whole in its place.
+TEST_F(CouponDesignerTest, CaptionsOfAnotherLanguageKeepTheirPlace) {
+    D().Show();
+    const QList<test::LabelPlace> english = test::LabelPlaces(D().Window());
+    const QRect back = D().Label35->geometry();
+    ResetScreens();
+    test::AddPrefixedEnglishLanguage("Pfx", "Pfx ");
+    LanguageName = "Pfx";
+    LoadLanguagePhrases();
+    Form59& d = D();
+    d.Show();
+    test::ExpectCaptionsInPlace(english, d.Window());
+    EXPECT_EQ(d.Label35->text(), "<Pfx Back");
+    EXPECT_EQ(d.Label35->geometry(), back);
+    EXPECT_EQ(d.Label35->alignment(), Qt::AlignCenter);
 }
 
 TEST_F(CouponDesignerTest, InAnotherLanguage) {

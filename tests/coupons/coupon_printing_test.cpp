@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include "coupon_fixture.h"
+#include "language/translation.h"
 #include "mainscreen/form1.h"
 #include "platform/code39.h"
 #include "platform/data_folder.h"
@@ -329,6 +330,28 @@ TEST_F(CouponPrintingTest, ACodeCode39CannotHoldPrintsAsTextAndIsNamed) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// In a language whose phrases are a little longer than the English ones,
+// the boxed headings "Coupon" and "Qty." keep their boxes over their lists,
+// and every caption stays whole in its place.
+TEST_F(CouponPrintingTest, CaptionsOfAnotherLanguageKeepTheirPlace) {
+    P().Show();
+    const QList<test::LabelPlace> english = test::LabelPlaces(P().Window());
+    ResetScreens();
+    test::AddPrefixedEnglishLanguage("Pfx", "Pfx ");
+    LanguageName = "Pfx";
+    LoadLanguagePhrases();
+    PrintCoupons& p = P();
+    p.Show();
+    test::ExpectCaptionsInPlace(english, p.Window());
+    EXPECT_EQ(p.Label14->text(), "Pfx COUPONS");
+    EXPECT_EQ(p.Label13->text(), "Pfx Qty.");
+    for (const auto& [heading, list] : {std::pair{p.Label14.get(), p.List1.get()}, std::pair{p.Label13.get(), p.List2.get()}}) {
+        EXPECT_EQ(heading->x(), list->x());
+        EXPECT_EQ(heading->width(), list->width()) << "the box over its list, not shrunk to the text";
+        EXPECT_EQ(heading->alignment(), Qt::AlignCenter);
+    }
+}
+
 TEST_F(CouponPrintingTest, AnAlignmentWordOfTheDesignersLanguagePrintsOnItsSide) {
     LanguageName = "Deutsch";
     PhraseTable.insert("L2.Left", "Links");
@@ -523,6 +546,16 @@ TEST_F(CouponPrintingTest, TheSheetRefusesAStartThatIsNoCountAndAnUnknownProduct
     P().Text11->setText("9999");
     Print();
     EXPECT_EQ(Messages(), QStringList{"Error: " + UnknownLabelProductMessage("9999")});
+    EXPECT_FALSE(P().Window()->findChild<QPrintPreviewDialog*>());
+
+    // In another language: the format typed and the formats there are, in
+    // the phrase of the format's caption.
+    LanguageName = "Deutsch";
+    PhraseTable.insert("KtoN.Label", "Etikettenformat:");
+    PhraseTable.insert("DtoE.Error", "Fehler");
+    P().Text11->setText(" 9999 ");
+    Print();
+    EXPECT_EQ(Messages(), QStringList{"Fehler: \"9999\"? Etikettenformat: 5160, 5163"});
     EXPECT_FALSE(P().Window()->findChild<QPrintPreviewDialog*>());
 }
 

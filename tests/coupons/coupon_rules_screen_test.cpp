@@ -261,6 +261,22 @@ TEST_F(CouponRulesScreenTest, TimeRanges) {
     EXPECT_FALSE(r.Ticked(2));
 }
 
+// A range past midnight in another language: told as a reversed date range
+// is, in its phrases.
+TEST_F(CouponRulesScreenTest, AReversedTimeRangeIsToldInAnotherLanguage) {
+    LanguageName = "Deutsch";
+    for (const auto& [key, phrase] : QList<std::pair<const char*, const char*>>{{"Pl_ItoPl.PMS", "Bitte pruefen:"},
+                                                                               {"FtoH.FromTime", "Von-Zeit"},
+                                                                               {"I.IEDT", "liegt vor"},
+                                                                               {"TitoT.tt", "Bis-Zeit"},
+                                                                               {"DtoE.Error", "Fehler"}})
+        PhraseTable.insert(key, phrase);
+    CouponRules& r = R();
+    test::AddTimeRange(r, "11", "00", false, "2", "00", true);
+    EXPECT_EQ(Messages(), QStringList{"Fehler: '11:00 PM - 2:00 AM': Bitte pruefen: Von-Zeit liegt vor Bis-Zeit"});
+    EXPECT_TRUE(Entries(r.List3).isEmpty());
+}
+
 TEST_F(CouponRulesScreenTest, UpdateGivesEveryListedCouponTheScreensRules) {
     CouponRules& r = R();
     const QString range = DateText(QDate(2024, 6, 1)) + " - " + DateText(QDate(2024, 6, 30));

@@ -6,6 +6,7 @@
 
 #include "coupon_fixture.h"
 #include "ui/events.h"
+#include "ui/globals.h"
 
 namespace qv {
 namespace {
@@ -309,6 +310,23 @@ TEST_F(CouponStorageTest, ACodeCode39CannotDrawIsNamedAndSavedOnlyWhenTheUserSay
     Save();
     EXPECT_TRUE(asked.isEmpty());
     EXPECT_EQ(Messages(), QStringList{kSaved});
+}
+
+// No phrase says "that code is another coupon's": in another language the
+// message names the code and the coupon, and asks for a code in the phrase
+// that does.
+TEST_F(CouponStorageTest, AnotherCouponsCodeIsToldInAnotherLanguage) {
+    Design("Two For One", "TWO", "1");
+    Save();
+    ClearRecordedMsgBoxes();
+    LanguageName = "Deutsch";
+    PhraseTable.insert("C.Code", "Kode");
+    PhraseTable.insert("FtoH2.FITC", "Bitte Gutscheinkode eingeben");
+    PhraseTable.insert("DtoE.Error", "Fehler");
+    Design("Late Bird", "two", "1");
+    Save();
+    EXPECT_EQ(Messages(), QStringList{"Fehler: Kode two: \"Two For One\"!\nBitte Gutscheinkode eingeben!"});
+    EXPECT_FALSE(Stored("Late Bird"));
 }
 
 TEST_F(CouponStorageTest, ANameAndLinesAreNeeded) {

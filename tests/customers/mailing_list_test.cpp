@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
+#include <QPrinter>
 
 #include "customer_fixture.h"
 #include "customers/address_labels.h"
@@ -354,6 +355,36 @@ TEST_F(MailingListTest, LabelsPrintNamesAsStoredAndTheCustomersTheFileChangesAre
     ASSERT_TRUE(edited);
     EXPECT_EQ(edited->Field(0, "Contact_Name"), QString::fromUtf8("?ukasz Dvo?ák"));
     EXPECT_EQ(edited->records.size(), 4);
+}
+
+// Labels printed after a restart, from the merge file an earlier run wrote,
+// without "Calculate Report" first: the names as stored, through the
+// preview's own drawing.
+TEST_F(MailingListTest, AfterARestartTheLabelsStillPrintTheStoredNames) {
+    StoreCustomer(1, QString::fromUtf8("Łukasz"), QString::fromUtf8("Dvořák"));
+    StoreCustomer(2, QString::fromUtf8("Thị"), QString::fromUtf8("Nguyễn"), {{"city", QString::fromUtf8("Hà Nội")}});
+    M().ImgCom12_Click();
+    ClearRecordedMsgBoxes();
+    // The program ends; the next run opens the screen afresh.
+    ResetScreens();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ResetGlobals();
+
+    Form64& f = M();
+    f.ImgUnOpt_Click(9);
+    f.ImgCom13_Click();
+    auto* preview = f.Window()->findChild<QPrintPreviewDialog*>("LabelSheetPreview");
+    ASSERT_TRUE(preview);
+    const QString pdf = PrintFolder() + "/restart.pdf";
+    preview->printer()->setOutputFormat(QPrinter::PdfFormat);
+    preview->printer()->setOutputFileName(pdf);
+    emit preview->paintRequested(preview->printer());  // as the user's Print does
+    preview->close();
+    EXPECT_TRUE(RecordedMsgBoxes().isEmpty()) << RecordedMsgBoxes().value(0).prompt.toStdString();
+    const QList<QStringList> labels = WordsOnLabels(pdf, *FindLabelProduct("5160"), 2);
+    EXPECT_EQ(labels[0].mid(0, 2), (QStringList{QString::fromUtf8("Łukasz"), QString::fromUtf8("Dvořák")}));
+    EXPECT_EQ(labels[1].mid(0, 2), (QStringList{QString::fromUtf8("Thị"), QString::fromUtf8("Nguyễn")}));
+    EXPECT_TRUE(labels[1].contains(QString::fromUtf8("Nội,"))) << labels[1].join(' ').toStdString();
 }
 
 // The lines of a layout as the label shows them, fields in brackets.

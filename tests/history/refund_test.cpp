@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QTest>
 
 #include "cards/xcharge.h"
@@ -128,6 +129,7 @@ TEST_F(RefundTest, RefundSelectedNeedsAPickedLine) {
 TEST_F(RefundTest, TheLineIsPickedOnTheGridOrWithTheArrows) {
     OpenAndFind(11);
     QTableView* grid = H().DataGrid1;
+    EXPECT_TRUE(grid->verticalHeader()->isHidden()) << "no row numbers";
     H().Window()->activateWindow();
     QApplication::setActiveWindow(H().Window());
     const QRect cell = grid->visualRect(grid->model()->index(2, 1));

@@ -147,15 +147,89 @@ QLabel* MakeFitLabel(QWidget* parent, const QString& text, int width, int height
     return label;
 }
 
-TEST(CaptionFitting, AOneLineCaptionShrinksUntilItFitsAndTakesItsOwnSize) {
+// A one-line caption shrinks in its own box, so that it keeps its side or
+// its middle; one too wide even at the smallest size it takes widens the box
+// about that side or middle.
+TEST(CaptionFitting, AOneLineCaptionShrinksInItsBoxAndKeepsItsAlignment) {
+    const QString longWord = QString("Ausgewählte_Artikel_zurückerstatten").repeated(4);
+    const struct {
+        const char* what;
+        Qt::Alignment alignment;
+        QString caption;
+        bool fits;
+    } cases[] = {
+        {"left, shrunk", Qt::AlignLeft | Qt::AlignVCenter, "  Zurückerstatten  ", true},
+        {"right, shrunk", Qt::AlignRight | Qt::AlignVCenter, "Zurückerstatten", true},
+        {"centred, shrunk", Qt::AlignCenter, "Zurückerstatten", true},
+        {"right, fits at once", Qt::AlignRight | Qt::AlignVCenter, "OK", true},
+        {"left, too wide", Qt::AlignLeft | Qt::AlignVCenter, longWord, false},
+        {"right, too wide", Qt::AlignRight | Qt::AlignVCenter, longWord, false},
+        {"centred, too wide", Qt::AlignCenter, longWord, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget parent;
+        QLabel* label = MakeFitLabel(&parent, c.caption, 1335, 255, 8.25);
+        label->setAlignment(c.alignment);
+        const QRect design = label->geometry();
+        FitCaption(label);
+        EXPECT_EQ(label->text(), c.caption.trimmed()) << "trimmed";
+        EXPECT_FALSE(label->wordWrap());
+        EXPECT_EQ(label->alignment(), c.alignment);
+        const int textWidth = QFontMetrics(label->font()).horizontalAdvance(label->text());
+        if (c.fits) {
+            EXPECT_EQ(label->geometry(), design) << "its box kept";
+            EXPECT_LE(textWidth, design.width());
+            continue;
+        }
+        EXPECT_GE(label->width(), textWidth) << "the whole caption shown";
+        EXPECT_EQ(label->y(), design.y());
+        if (c.alignment & Qt::AlignRight)
+            EXPECT_EQ(label->geometry().right(), design.right());
+        else if (c.alignment & Qt::AlignHCenter)
+            EXPECT_NEAR(label->geometry().center().x(), design.center().x(), 1);
+        else
+            EXPECT_EQ(label->x(), design.x());
+    }
+}
+
+// A caption changed after its fitting is fitted again from the label's
+// design: a longer one shrinks from the designed size, a shorter one grows
+// back to it; fitting the same caption twice changes nothing.
+TEST(CaptionFitting, ACaptionChangedAfterFittingIsFittedAgainFromItsDesign) {
     QWidget parent;
-    QLabel* label = MakeFitLabel(&parent, "  Ausgewählte_Artikel_zurückerstatten  ", 1335, 255, 8.25);
+    QLabel* label = MakeFitLabel(&parent, "Date Range", 1335, 255, 8.25);
+    label->setAlignment(Qt::AlignCenter);
+    const QRect design = label->geometry();
     FitCaption(label);
-    EXPECT_EQ(label->text(), "Ausgewählte_Artikel_zurückerstatten") << "trimmed";
-    EXPECT_LT(LabelFontSize(label), 8.25);
-    EXPECT_FALSE(label->wordWrap());
-    EXPECT_EQ(label->width(), QFontMetrics(label->font()).horizontalAdvance(label->text()));
-    EXPECT_EQ(label->pos(), QPoint(TwipsToPixels(1200), TwipsToPixels(600)));
+    EXPECT_DOUBLE_EQ(LabelFontSize(label), 8.25);
+    EXPECT_EQ(FittedCaption(label), "Date Range");
+
+    SetFittedCaption(label, "Pfx: Datumsbereiche");
+    const double shrunk = LabelFontSize(label);
+    EXPECT_LT(shrunk, 8.25);
+    EXPECT_EQ(label->geometry(), design);
+    FitCaption(label);
+    EXPECT_DOUBLE_EQ(LabelFontSize(label), shrunk) << "the same caption fitted again";
+    EXPECT_EQ(label->geometry(), design);
+
+    SetFittedCaption(label, "Datum");
+    EXPECT_DOUBLE_EQ(LabelFontSize(label), 8.25) << "back to the designed size";
+    EXPECT_EQ(label->geometry(), design);
+    EXPECT_EQ(FittedCaption(label), "Datum");
+
+    // Placed elsewhere since: that is its box now.
+    Place(label, 300, 300, 2000, 255);
+    const QRect moved = label->geometry();
+    SetFittedCaption(label, "Pfx: Datumsbereich");
+    EXPECT_EQ(label->geometry(), moved);
+
+    // A label never fitted just takes the caption.
+    QLabel* plain = MakeFitLabel(&parent, "Total", 600, 255, 8.25);
+    const QFont font = plain->font();
+    SetFittedCaption(plain, "Pfx: Gesamtbetrag aller Rechnungen");
+    EXPECT_EQ(plain->font(), font);
+    EXPECT_TRUE(FittedCaption(plain).isEmpty());
 }
 
 TEST(CaptionFitting, ACaptionThatFitsKeepsItsFont) {
@@ -190,6 +264,9 @@ TEST(CaptionFitting, AMultiLineCaptionShrinksOrItsBoxGrows) {
     EXPECT_EQ(many->height(), TwipsToPixels(int(std::lround(975 * 1.1))));
     EXPECT_EQ(many->x(), TwipsToPixels(1140));
     EXPECT_EQ(many->y(), TwipsToPixels(570));
+    const QRect grown = many->geometry();
+    FitCaption(many);
+    EXPECT_EQ(many->geometry(), grown) << "fitted again from its design, not grown again";
 }
 
 TEST(CaptionFitting, AFrameTakesTheFontItsCaptionFitsIn) {

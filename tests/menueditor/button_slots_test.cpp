@@ -60,7 +60,6 @@ TEST_P(ButtonSlots, AStampStoresTheCaptionTrimmedAndOnlyAPictureThatShows) {
     const QString cola = WritePicture("cola.png");
     WritePicture("a.png");
     QFile::copy(cola, folder + "/abcd");  // a picture by its content
-    WriteText(folder + "/t.png");
     const InFolder here(folder);
     const struct {
         const char* name;
@@ -77,7 +76,6 @@ TEST_P(ButtonSlots, AStampStoresTheCaptionTrimmedAndOnlyAPictureThatShows) {
         {"a 4-character path", "7001", "abcd", "PicCom", 12, "7001", "none", false},
         {"a folder", "7001", folder, "LblCom", 1, "7001", "none", false},
         {"a missing file", "7001", folder + "/gone.png", "ImgCom", 2, "7001", "none", false},
-        {"a file that is no picture", "7001", folder + "/t.png", "ImgCom", 3, "7001", "none", false},
     };
     SetTabRows({{"Drinks"}});
     for (const auto& c : cases) {
@@ -125,28 +123,46 @@ TEST_P(ButtonSlots, AStampFindsTheFirstRowOfTheTrimmedNameExactly) {
     EXPECT_EQ(test::RowTexts(t.db(), pictures), (QStringList{"none", "none", cola, "none"}));
 }
 
-// A picture the chooser offers that is too large to be shown: the stamp
-// names it and stores nothing, so that the slot keeps its picture and the
-// manager can choose a smaller copy.
-TEST_P(ButtonSlots, APictureTooLargeToShowIsRefusedByItsName) {
+// A picture the chooser offers that cannot be shown at the slot's size (too
+// large, a header of 30000 x 30000 that no reader takes, no picture at all):
+// the stamp names it and stores nothing, so that the slot keeps its picture
+// and the manager can choose another file.
+TEST_P(ButtonSlots, APictureThatCannotBeShownIsRefusedByItsName) {
     const QString cola = WritePicture("cola.png");
-    const QString poster = Folder() + "/pics/poster.bmp";
+    const QString poster = Folder() + "/pics/poster.bmp", huge = Folder() + "/pics/huge.bmp",
+                  notes = Folder() + "/pics/t.png";
     ASSERT_TRUE(WriteOversizedBitmap(poster, 10000, 8000));
-    SetTabRows({{"Drinks"}});
-    ClearPages();
-    AddPage("Drinks", 1, {{7, "7001"}}, {{7, cola}});
-    Open();
-    E().Text1->setText("7002");
-    E().Text18->setText(poster);
-    Click("ImgCom7");
-    EXPECT_EQ(Messages(), QStringList{"Error: The picture \"" + poster +
-                                      "\" is too large to be shown (10000 x 8000 pixels). Please choose a smaller "
-                                      "copy of it."});
-    EXPECT_EQ(StoredCaption(7), "7001");
-    EXPECT_EQ(StoredPicture(7), cola);
-    EXPECT_TRUE(HasPicture(7));
-    EXPECT_EQ(Label("LblCom7")->text(), "7001");
-    EXPECT_EQ(E().Text18->text(), poster);
+    ASSERT_TRUE(WriteOversizedBitmap(huge, 30000, 30000));
+    WriteText(notes);
+    const auto cannot = [](const QString& path) {
+        return "Error: The picture \"" + path +
+               "\" cannot be shown: it is not a picture of a kind this program reads, or it is damaged or too "
+               "large. Please choose another file.";
+    };
+    const struct {
+        QString path, told;
+    } cases[] = {
+        {poster, "Error: The picture \"" + poster +
+                     "\" is too large to be shown (10000 x 8000 pixels). Please choose a smaller copy of it."},
+        {huge, cannot(huge)},
+        {notes, cannot(notes)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        SetTabRows({{"Drinks"}});
+        ClearPages();
+        AddPage("Drinks", 1, {{7, "7001"}}, {{7, cola}});
+        Open();
+        E().Text1->setText("7002");
+        E().Text18->setText(c.path);
+        Click("ImgCom7");
+        EXPECT_EQ(Messages(), QStringList{c.told});
+        EXPECT_EQ(StoredCaption(7), "7001");
+        EXPECT_EQ(StoredPicture(7), cola);
+        EXPECT_TRUE(HasPicture(7)) << "the slot's picture stays";
+        EXPECT_EQ(Label("LblCom7")->text(), "7001");
+        EXPECT_EQ(E().Text18->text(), c.path);
+    }
 }
 
 // A page that is not stored whole (another register deleted the sub-menu, or

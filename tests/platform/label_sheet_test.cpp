@@ -6,9 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPdfWriter>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "support/pdf_words.h"
@@ -93,9 +97,17 @@ TEST_F(MergeFileTest, AFileIsWrittenWholeOrNotAtAll) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), expected);
 
+    EXPECT_EQ(f.permissions(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                                   QFileDevice::WriteUser)
+        << "its owner's only";
+
+    QFile blocker(Path("no-folder"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
     EXPECT_FALSE(WriteMergeFile(Path("no-folder/BCMM.txt"), merge));
-    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"BCMM.txt"})
-        << "no temporary file left behind";
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{".BCMM.txt.utf-8", "BCMM.txt", "no-folder"}))
+        << "the file and its UTF-8 copy, no temporary file left behind";
 }
 
 // A value pasted with a TAB or a line break never splits its record nor
@@ -234,13 +246,25 @@ TEST_F(MergeFileTest, ABarcodeCode39CannotHoldShowsItsNumber) {
     EXPECT_EQ(read, (QStringList{QString::fromUtf8("ÉCLAIR-1"), "Eclair", "Cola"})) << "A1 is a symbol, not text";
 }
 
-// What this run wrote is read back with every letter as stored; a file
-// another program changed is read as it stands.
-TEST_F(MergeFileTest, AFileThisRunWroteIsReadBackAsStored) {
+// What the program wrote is read back with every letter as stored, by this
+// run or a later one (the file written by another process); a file another
+// program changed is read as it stands.
+TEST_F(MergeFileTest, AMergeFileIsReadBackAsStoredAlsoAfterARestart) {
+    const QString data = dir_.filePath("data");
+    QProcess writer;
+    writer.start(HELPER_write_document, {data, "merge"});
+    ASSERT_TRUE(writer.waitForFinished(60000));
+    ASSERT_EQ(writer.exitCode(), 0);
+    const QString path = data + "/CMM.txt";
+    auto read = ReadMergeFile(path);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Field(0, "Contact_Name"), QString::fromUtf8("Łukasz Dvořák"));
+    EXPECT_EQ(read->Field(0, "City"), QString::fromUtf8("Hà Nội"));
+    EXPECT_EQ(RecordsNarrowedByCodePage(*read).size(), read->records.size());
+
     MergeFile merge{{"Contact_Name", "City"}, {{QString::fromUtf8("Łukasz Dvořák"), QString::fromUtf8("Hà Nội")}}};
     ASSERT_TRUE(WriteMergeFile(Path("MMD.txt"), merge));
-    EXPECT_EQ(RecordsNarrowedByCodePage(merge), QList<int>{0});
-    auto read = ReadMergeFile(Path("MMD.txt"));
+    read = ReadMergeFile(Path("MMD.txt"));
     ASSERT_TRUE(read);
     EXPECT_EQ(read->records, merge.records);
     WriteBytes("MMD.txt", "Contact_Name\tCity\r\nAnn Lee\tSalem\r\n");
@@ -248,6 +272,68 @@ TEST_F(MergeFileTest, AFileThisRunWroteIsReadBackAsStored) {
     ASSERT_TRUE(read);
     EXPECT_EQ(read->Field(0, "Contact_Name"), "Ann Lee");
     EXPECT_TRUE(RecordsNarrowedByCodePage(*read).isEmpty());
+}
+
+// A position skipped as used gets no ink, whatever the style of its lines:
+// no underline or strike-through of a blank field, no symbol for a blank
+// code.
+TEST_F(MergeFileTest, ABlankFieldDrawsNothingWhateverItsStyle) {
+    LabelLayout layout = {{"Line1", "Arial", 12}, {"Line2", "Arial", 12}, {"Line3", "Times New Roman", 14},
+                          {"Line4", "IDAutomationHC39M", 12}};
+    layout[0].strikeOut = true;
+    layout[1].underline = true;
+    layout[2].bold = layout[2].italic = layout[2].underline = true;
+    layout[2].colour = Qt::red;
+    MergeFile merge{{"Line1", "Line2", "Line3", "Line4"}, {}};
+    for (int i = 0; i < 3; ++i) merge.records << QStringList{" ", " ", " ", " "};
+    merge.records << QStringList{"STRUCK", "UNDER", "ALL", "*C1*"};
+    const QString pdf = Path("used.pdf");
+    {
+        QPdfWriter writer(pdf);
+        PaintLabelSheets(writer, *FindLabelProduct("5160"), layout, merge);
+    }
+    constexpr int kDpi = 100;
+    const QImage page = test::PdfPageImage(pdf, 0, kDpi);
+    ASSERT_FALSE(page.isNull()) << "pdftoppm (poppler-utils) is installed by scripts/setup";
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_EQ(test::InkIn(page, PlaceOfLabel(*FindLabelProduct("5160"), i).box, kDpi), i == 3);
+    }
+}
+
+// The label sheet printed into a PDF file: written whole under the name the
+// printer was given, owner-only, never over another file; a preview's
+// drawing writes nothing.
+TEST_F(MergeFileTest, ASheetPrintedToAFileIsWrittenWholeUnderItsName) {
+    const MergeFile merge{{"Name"}, {{"Ann"}, {"Bob"}}};
+    const LabelLayout layout = {{"Name", "Arial", 10}};
+    const LabelProduct product = *FindLabelProduct("5160");
+    const QString folder = Path("print");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    WriteBytes("print/labels.pdf", "someone else's");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder + "/labels.pdf");
+
+    QPrintPreviewWidget preview(&printer);
+    QObject::connect(&preview, &QPrintPreviewWidget::paintRequested,
+                     [&](QPrinter* p) { EXPECT_TRUE(PrintLabelSheets(*p, product, layout, merge)); });
+    preview.updatePreview();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"labels.pdf"}) << "a preview writes nothing";
+
+    preview.print();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{"labels-2.pdf", "labels.pdf"}));
+    QStringList words;
+    for (const PdfWord& w : PdfWords(folder + "/labels-2.pdf")) words << w.text;
+    EXPECT_EQ(words, (QStringList{"Ann", "Bob"}));
+    EXPECT_EQ(QFile(folder + "/labels-2.pdf").permissions(),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+    EXPECT_EQ(printer.outputFileName(), folder + "/labels.pdf") << "the name given, for the next print";
+    QFile theirs(folder + "/labels.pdf");
+    ASSERT_TRUE(theirs.open(QIODevice::ReadOnly));
+    EXPECT_EQ(theirs.readAll(), "someone else's");
 }
 
 }  // namespace

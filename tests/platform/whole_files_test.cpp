@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 
@@ -53,6 +54,7 @@ TEST_F(WholeFilesTest, AWriterKilledAtAnyMomentLeavesNoDocumentCutShort) {
         {"roll", PrintFolder(), "*.pdf", 8},
         {"workbook", ExportFolder(), "*.xlsx", 8},
         {"stream", ExportFolder(), "*.xlsx", 8},
+        {"labels", PrintFolder(), "*.pdf", 8},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -78,6 +80,47 @@ TEST_F(WholeFilesTest, AWriterKilledAtAnyMomentLeavesNoDocumentCutShort) {
         EXPECT_EQ(Mode(c.folder + "/" + after.first()), 0600);
         EXPECT_EQ(Mode(c.folder), 0700) << "a folder made for the documents";
     }
+}
+
+// The merge file keeps its one name: a killed writer leaves the file of a
+// pass before it (or none), never part of one, and its UTF-8 copy the same.
+TEST_F(WholeFilesTest, AMergeFileIsReplacedWholeOrNotAtAll) {
+    const QString merge = Folder() + "/CMM.txt", companion = Folder() + "/.CMM.txt.utf-8";
+    // The pass that wrote the file when each of its lines ends with CR LF,
+    // it has the header and 6,000 records, and every record is of one pass;
+    // else 0.
+    const auto pass = [](const QString& path) {
+        QList<QByteArray> lines = Read(path).split('\n');
+        if (lines.size() != 6002 || !lines.takeLast().isEmpty()) return 0;
+        lines.removeFirst();
+        for (QByteArray& line : lines) {
+            if (!line.endsWith('\r')) return 0;
+            line.chop(1);
+        }
+        const QByteArray mark = lines.first().mid(lines.first().lastIndexOf(" pass "));
+        for (const QByteArray& line : lines)
+            if (!line.endsWith(mark)) return 0;
+        return mark.mid(6).toInt();
+    };
+    bool cutShort = false;
+    for (int run = 0; run < 10; ++run) {
+        ASSERT_TRUE(test::RunKilledAtARandomMoment(HELPER_write_document, {Folder(), "merge"}));
+        for (const QString& path : {merge, companion})
+            if (QFileInfo::exists(path)) EXPECT_GT(pass(path), 0) << "run " << run << " " << path.toStdString();
+        cutShort = cutShort || pass(merge) < 30;
+    }
+    EXPECT_TRUE(cutShort) << "no run was killed before its last pass: the test shows nothing";
+
+    QProcess p;
+    p.start(HELPER_write_document, {Folder(), "merge"});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    for (const QString& path : {merge, companion}) {
+        EXPECT_EQ(pass(path), 30) << path.toStdString();
+        EXPECT_EQ(Mode(path), 0600) << path.toStdString();
+    }
+    EXPECT_TRUE(Read(merge).startsWith("Contact_Name\tCity\tLine\r\n?ukasz Dvo?\xE1k\tH\xE0 N?i\t"))
+        << "Windows-1252, as word processors read it";
 }
 
 TEST_F(WholeFilesTest, ANameIsNeverTakenFromAnotherFile) {

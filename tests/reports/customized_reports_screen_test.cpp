@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 
+#include "language/translation.h"
 #include "mainscreen/form1.h"
 #include "mainscreen/passwords.h"
 #include "reports/customized_reports_form.h"
@@ -68,6 +69,27 @@ TEST_F(CustomizedReportsScreen, LoadsWithTheItemsListedAndNoText) {
     EXPECT_TRUE(s.MonthView2->isHidden());
     EXPECT_EQ(s.Text4->toPlainText(), "");
     EXPECT_EQ(s.Text4->font().family(), "Courier");
+}
+
+// In a language whose phrases are a little longer than the English ones,
+// the two "Calendar" captions stay centred on their buttons and every
+// caption stays whole in its place.
+TEST_F(CustomizedReportsScreen, CaptionsOfAnotherLanguageKeepTheirPlace) {
+    S().Load();
+    const QList<LabelPlace> english = LabelPlaces(S().Window());
+    const QRect calendar = S().Label25->geometry();
+    ResetScreens();
+    AddPrefixedEnglishLanguage("Pfx", "Pfx ");
+    LanguageName = "Pfx";
+    LoadLanguagePhrases();
+    Form25& s = S();
+    s.Load();
+    ExpectCaptionsInPlace(english, s.Window());
+    for (QLabel* caption : {s.Label25.get(), s.Label19.get()}) {
+        EXPECT_EQ(caption->text(), "Pfx Calendar");
+        EXPECT_EQ(caption->alignment(), Qt::AlignCenter);
+        EXPECT_EQ(caption->size(), calendar.size()) << "across its button, not at its top left";
+    }
 }
 
 TEST_F(CustomizedReportsScreen, EachSubjectFillsTheListAfresh) {

@@ -3,10 +3,13 @@
 
 #include <QAction>
 #include <QCalendarWidget>
+#include <QListView>
 
 #include "mainscreen/form1.h"
 #include "mainscreen/passwords.h"
+#include "language/translation.h"
 #include "reports/traffic_report_fixture.h"
+#include "ui/caption_fitting.h"
 
 namespace qv::test {
 namespace {
@@ -79,6 +82,31 @@ TEST_F(TrafficScreen, CaptionsInAnotherLanguage) {
         {t.Label13, "Hauptmenü"}};
     for (const auto& [label, text] : expected) EXPECT_EQ(label->text(), text) << qPrintable(label->objectName());
     EXPECT_EQ(t.Frame2->title(), "Bereich");
+}
+
+// In a language whose phrases are a little longer than the English ones:
+// the date line keeps its date, the headings stand centred over their lists
+// at a readable size, every caption whole in its place.
+TEST_F(TrafficScreen, CaptionsOfAnotherLanguageKeepTheirTextAndPlace) {
+    T().Load();
+    const QList<LabelPlace> english = LabelPlaces(T().Window());
+    ResetScreens();
+    AddPrefixedEnglishLanguage("Pfx", "Pfx ");
+    LanguageName = "Pfx";
+    LoadLanguagePhrases();
+    Form12& t = T();
+    t.Load();
+    EXPECT_EQ(t.Label8->text(), "Pfx Today's date:" + DateText(kToday));
+    ExpectCaptionsInPlace(english, t.Window());
+    const QList<std::pair<QLabel*, QListView*>> headings = {{t.Label4, t.List1}, {t.Label5, t.List2},
+                                                               {t.Label6, t.List3}};
+    for (const auto& [heading, list] : headings) {
+        SCOPED_TRACE(heading->text().toStdString());
+        EXPECT_EQ(heading->x(), list->x());
+        EXPECT_EQ(heading->width(), list->width());
+        EXPECT_EQ(heading->alignment(), Qt::AlignCenter);
+        EXPECT_GE(LabelFontSize(heading), 6) << "not shrunk to a dot";
+    }
 }
 
 TEST_F(TrafficScreen, OpenedFromTheMenuWithItsRightAndLeftByMainMenu) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
 #include <QTableView>
 
 #include "staff/employee_editor.h"
@@ -51,6 +52,7 @@ TEST_F(EmployeeGridTest, ShowsEveryRowAndFieldWithThePasswordsMasked) {
     DbHandle(OpenEmployee()).db().Execute("UPDATE Employee SET payrate = 12.5, hourly = -1 WHERE empnumber = 'E2'");
     Form16& f = Grid();
     EXPECT_EQ(Headers(f), FieldNames());
+    EXPECT_TRUE(f.DataGrid1->verticalHeader()->isHidden()) << "no row numbers";
     ASSERT_EQ(f.DataGrid1->model()->rowCount(), 3);
     EXPECT_EQ(Cell(f, 0, 0), "E2") << "stored order";
     EXPECT_EQ(Cell(f, 1, 0), "E1");

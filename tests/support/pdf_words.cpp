@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace qv::test {
 
@@ -36,6 +37,25 @@ QList<QSizeF> PdfPageSizes(const QString& path) {
         sizes << QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
     }
     return sizes;
+}
+
+QImage PdfPageImage(const QString& path, int page, int dpi) {
+    QTemporaryDir dir;
+    QProcess p;
+    const QString number = QString::number(page + 1), root = dir.filePath(QStringLiteral("page"));
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
+                                         QStringLiteral("-f"), number, QStringLiteral("-l"), number,
+                                         QStringLiteral("-singlefile"), path, root});
+    if (!dir.isValid() || !p.waitForFinished(60000) || p.exitCode() != 0) return {};
+    return QImage(root + QStringLiteral(".png"));
+}
+
+bool InkIn(const QImage& page, const QRectF& inches, int dpi) {
+    const QRect dots = QRectF(inches.topLeft() * dpi, inches.size() * dpi).toAlignedRect().intersected(page.rect());
+    for (int y = dots.top(); y <= dots.bottom(); ++y)
+        for (int x = dots.left(); x <= dots.right(); ++x)
+            if (page.pixelColor(x, y) != QColor(Qt::white)) return true;
+    return false;
 }
 
 }  // namespace qv::test

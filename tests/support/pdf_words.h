@@ -1,7 +1,8 @@
 #pragma once
 // The words of a PDF file with their page and box, as pdftotext
-// (poppler-utils) reads them back.
+// (poppler-utils) reads them back, and its pages as pdftoppm draws them.
 
+#include <QImage>
 #include <QList>
 #include <QRectF>
 #include <QSizeF>
@@ -20,5 +21,12 @@ QList<PdfWord> PdfWords(const QString& path);
 
 // The page sizes a PDF file declares, in points, page by page.
 QList<QSizeF> PdfPageSizes(const QString& path);
+
+// Page `page` (0 = first) drawn at `dpi` dots to the inch; null when it
+// cannot be drawn (or pdftoppm is missing).
+QImage PdfPageImage(const QString& path, int page, int dpi);
+// Whether any dot of `inches` (a box measured from the page's top left
+// corner) on a page drawn at `dpi` is not white.
+bool InkIn(const QImage& page, const QRectF& inches, int dpi);
 
 }  // namespace qv::test

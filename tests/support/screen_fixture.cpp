@@ -2,12 +2,17 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QTimer>
+#include <gtest/gtest.h>
 
+#include "db/english_phrases.h"
 #include "db/schema.h"
 #include "platform/clock.h"
 #include "platform/data_folder.h"
 #include "platform/web_pages.h"
+#include "ui/caption_fitting.h"
 #include "ui/helpers.h"
 #include "ui/msgbox.h"
 #include "ui/screen.h"
@@ -71,14 +76,63 @@ void StartMainScreenWithoutPasswords() {
     ClearRecordedMsgBoxes();
 }
 
-void AddMarkedLanguage(const QString& name, const QString& prefix) {
+namespace {
+void AddLanguage(const QString& name, const std::function<QString(const QString& table, const QString& column)>& phrase) {
     for (const QString& table : schema::PhraseTableNames()) {
         auto t = OpenTable(LanguageDatabaseFile, table);
         t->AddNew();
         t->SetValue(QStringLiteral("Language"), name);
-        for (int i = 1; i < t->FieldCount(); ++i) t->SetValue(t->FieldName(i), prefix + t->FieldName(i));
+        for (int i = 1; i < t->FieldCount(); ++i) t->SetValue(t->FieldName(i), phrase(table, t->FieldName(i)));
         t->Update();
     }
+}
+}  // namespace
+
+void AddMarkedLanguage(const QString& name, const QString& prefix) {
+    AddLanguage(name, [&](const QString&, const QString& column) { return prefix + column; });
+}
+
+void AddPrefixedEnglishLanguage(const QString& name, const QString& prefix) {
+    AddLanguage(name, [&](const QString& table, const QString& column) {
+        return prefix + EnglishPhraseTexts().value(table + QLatin1Char('.') + column);
+    });
+}
+
+QList<LabelPlace> LabelPlaces(const QWidget* window) {
+    QList<LabelPlace> places;
+    for (const QLabel* label : window->findChildren<QLabel*>()) places << LabelPlace{label->geometry(), label->alignment()};
+    return places;
+}
+
+void ExpectCaptionsInPlace(const QList<LabelPlace>& english, const QWidget* translated) {
+    const QList<QLabel*> labels = translated->findChildren<QLabel*>();
+    ASSERT_EQ(labels.size(), english.size()) << "the same screen";
+    int fitted = 0;
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        const QLabel* label = labels.at(i);
+        if (FittedCaption(label).isEmpty()) continue;
+        ++fitted;
+        SCOPED_TRACE(label->text().toStdString());
+        EXPECT_EQ(label->text(), FittedCaption(label)) << "changed after it was fitted";
+        const LabelPlace& was = english.at(i);
+        EXPECT_EQ(label->alignment(), was.alignment);
+        if (label->wordWrap() || label->isHidden()) continue;
+        const QRect box = label->geometry();
+        EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), box.width() + 1) << "shown whole";
+        if (was.alignment & Qt::AlignRight)
+            EXPECT_EQ(box.right(), was.box.right());
+        else if (was.alignment & Qt::AlignHCenter)
+            EXPECT_NEAR(box.center().x(), was.box.center().x(), 1);
+        else
+            EXPECT_EQ(box.left(), was.box.left());
+        if (was.alignment & Qt::AlignTop)
+            EXPECT_EQ(box.top(), was.box.top());
+        else if (was.alignment & Qt::AlignBottom)
+            EXPECT_EQ(box.bottom(), was.box.bottom());
+        else
+            EXPECT_NEAR(box.center().y(), was.box.center().y(), 1);
+    }
+    EXPECT_GT(fitted, 0) << "no caption was fitted: the test shows nothing";
 }
 
 int PhraseSlotOf(const char* table, const char* column) {

@@ -4,10 +4,14 @@
 // must have an action waiting for them.
 
 #include <QByteArray>
+#include <QList>
+#include <QRect>
 #include <QString>
 #include <functional>
 
 #include "support/data_folder_fixture.h"
+
+class QWidget;
 
 namespace qv::test {
 
@@ -48,6 +52,22 @@ private:
 // A language besides English in the language file, each of its phrases
 // `prefix` and its column's name ("de IUS" for "Deutsch", "de ").
 void AddMarkedLanguage(const QString& name, const QString& prefix);
+// A language besides English whose phrases are the English ones with
+// `prefix` before them ("Pfx: Today's date"): captions about as long as the
+// English ones, a little longer.
+void AddPrefixedEnglishLanguage(const QString& name, const QString& prefix);
+// Where each label of a screen stands, in the order the screen made them.
+struct LabelPlace {
+    QRect box;
+    Qt::Alignment alignment;
+};
+QList<LabelPlace> LabelPlaces(const QWidget* window);
+// The labels of `translated` (the same screen as `english`, loaded in another
+// language) that were fitted to their captions: each shows the caption it
+// was fitted to, aligned as in English; one on one line shows it whole, on
+// the side or the middle its English box had.
+void ExpectCaptionsInPlace(const QList<LabelPlace>& english, const QWidget* translated);
+
 // The translation editor's slot of a phrase ("O", "OK"); -1 for none.
 int PhraseSlotOf(const char* table, const char* column);
 

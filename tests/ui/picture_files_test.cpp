@@ -84,8 +84,12 @@ TEST_F(PictureFiles, APictureShownAgainIsNotReadAgainUnlessItsFileChanged) {
     EXPECT_LT(middle.green(), 60);
 }
 
-TEST_F(PictureFiles, APictureTooLargeToDecodeIsToldApartFromNoPicture) {
+// A file that gives no picture at its box's size is told apart from no
+// file: a picture too large to decode (by its size when the file tells it),
+// a header of 30000 x 30000 that no reader takes, a file that is no picture.
+TEST_F(PictureFiles, AFileThatGivesNoPictureIsToldApartFromNoPicture) {
     ASSERT_TRUE(WriteOversizedBitmap(Path("poster.bmp"), 10000, 8000));
+    ASSERT_TRUE(WriteOversizedBitmap(Path("huge.bmp"), 30000, 30000));
     QFile text(Path("notes.jpg"));
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
     text.write("not a picture");
@@ -93,28 +97,33 @@ TEST_F(PictureFiles, APictureTooLargeToDecodeIsToldApartFromNoPicture) {
     const struct {
         const char* name;
         QString path;
-        bool tooLarge;
-        QSize size;
+        bool unreadable, tooLarge;
+        QString told;
     } cases[] = {
-        {"too large", Path("poster.bmp"), true, {10000, 8000}},
-        {"no picture in the file", Path("notes.jpg"), false, {}},
-        {"no file", Path("gone.jpg"), false, {}},
-        {"none", "none", false, {}},
+        {"too large", Path("poster.bmp"), true, true,
+         "The picture \"" + Path("poster.bmp") +
+             "\" is too large to be shown (10000 x 8000 pixels). Please choose a smaller copy of it."},
+        {"30000 x 30000", Path("huge.bmp"), true, false,
+         "The picture \"" + Path("huge.bmp") +
+             "\" cannot be shown: it is not a picture of a kind this program reads, or it is damaged or too "
+             "large. Please choose another file."},
+        {"no picture in the file", Path("notes.jpg"), true, false,
+         "The picture \"" + Path("notes.jpg") +
+             "\" cannot be shown: it is not a picture of a kind this program reads, or it is damaged or too "
+             "large. Please choose another file."},
+        {"no file", Path("gone.jpg"), false, false, {}},
+        {"none", "none", false, false, {}},
     };
     std::unique_ptr<QLabel> box(Box(41, 33));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const BoxPicture read = ReadBoxPicture(c.path, box.get());
         EXPECT_TRUE(read.pixmap.isNull());
+        EXPECT_EQ(read.unreadable, c.unreadable);
         EXPECT_EQ(read.tooLarge, c.tooLarge);
-        if (c.tooLarge) {
-            EXPECT_EQ(read.fullSize, c.size);
-        }
+        if (c.unreadable) EXPECT_EQ(PictureRefusedText(c.path, read), c.told);
         EXPECT_FALSE(ShowPicture(box.get(), c.path));
     }
-    EXPECT_EQ(PictureTooLargeText(Path("poster.bmp"), {10000, 8000}),
-              "The picture \"" + Path("poster.bmp") +
-                  "\" is too large to be shown (10000 x 8000 pixels). Please choose a smaller copy of it.");
 }
 
 }  // namespace

@@ -1,14 +1,20 @@
 // A register writing one document for people, for the tests that kill it
 // while it writes:
-//   write_document DATADIR page|roll|workbook|stream
+//   write_document DATADIR page|roll|workbook|stream|labels|merge
 // Prints "begun" as it starts writing the file (a page PDF is written as its
 // pages come, a receipt roll and a workbook at their end, a streamed sheet
-// row by row) and "written" once the document is complete under its name.
+// row by row, a label sheet's PDF sheet by sheet, a merge file and its UTF-8
+// copy thirty times over, each at its end, its records marked "pass 1" to
+// "pass 30") and "written" once the document is complete under its name. The merge file is DATADIR/CMM.txt, the label sheets go to the print
+// folder as labels.pdf.
 
 #include <QGuiApplication>
 #include <cstdio>
 
+#include <QPrinter>
+
 #include "platform/data_folder.h"
+#include "platform/label_sheet.h"
 #include "platform/printer.h"
 #include "platform/sheet_stream.h"
 #include "platform/spreadsheet.h"
@@ -54,6 +60,40 @@ bool Stream() {
     return !sheet.Finish().isEmpty();
 }
 
+// Names the merge file's code page lacks.
+const QStringList kNames = {QStringLiteral("Łukasz Dvořák"), QStringLiteral("Hà Nội")};
+
+// Each record's last field ends with the number of the pass that wrote it.
+qv::MergeFile Merge(int records, int pass = 1) {
+    qv::MergeFile merge{{QStringLiteral("Contact_Name"), QStringLiteral("City"), QStringLiteral("Line")}, {}};
+    for (int i = 0; i < records; ++i)
+        merge.records << (kNames + QStringList{LineText(i) + QStringLiteral(" pass %1").arg(pass)});
+    return merge;
+}
+
+bool Labels() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(qv::PrintFolder() + QStringLiteral("/labels.pdf"));
+    const qv::LabelLayout layout = {{QStringLiteral("Contact_Name"), QStringLiteral("Arial"), 10},
+                                    {QStringLiteral("City"), QStringLiteral("Arial"), 10},
+                                    {QStringLiteral("Line"), QStringLiteral("Arial"), 8}};
+    const qv::MergeFile merge = Merge(kLines / 2);
+    Begun();
+    return qv::PrintLabelSheets(printer, *qv::FindLabelProduct(QStringLiteral("5160")), layout, merge);
+}
+
+// Written again and again, as by one "Calculate" after another: a kill
+// lands while a file is made as well as between two.
+bool MergeFile() {
+    QList<qv::MergeFile> passes;
+    for (int pass = 1; pass <= 30; ++pass) passes << Merge(kLines, pass);
+    Begun();
+    for (const qv::MergeFile& merge : passes)
+        if (!qv::WriteMergeFile(qv::DataFolder() + QStringLiteral("/CMM.txt"), merge)) return false;
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -71,6 +111,10 @@ int main(int argc, char* argv[]) {
         written = Workbook();
     else if (kind == QLatin1String("stream"))
         written = Stream();
+    else if (kind == QLatin1String("labels"))
+        written = Labels();
+    else if (kind == QLatin1String("merge"))
+        written = MergeFile();
     if (!written) return 1;
     std::printf("written\n");
     std::fflush(stdout);
