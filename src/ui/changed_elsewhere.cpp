@@ -16,7 +16,7 @@ QString ChangedElsewhereText(StoredState state, const QString& record) {
 }
 
 void TellChangedElsewhere(StoredState state, const QString& record) {
-    MsgBox(ChangedElsewhereText(state, record), vbExclamation, Tr(QStringLiteral("Error"), QStringLiteral("DtoE.Error")));
+    MsgBox(ChangedElsewhereText(state, record), vbCritical, Tr(QStringLiteral("Error"), QStringLiteral("DtoE.Error")));
 }
 
 }  // namespace qv
