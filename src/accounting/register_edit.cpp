@@ -17,6 +17,17 @@
 
 namespace qv {
 
+namespace {
+
+// An entry's columns as Edit reads them and Submit checks them.
+QStringList EntryColumns() {
+    return {QStringLiteral("AccountID"), QStringLiteral("Date"),    QStringLiteral("CheckID"),
+            QStringLiteral("Payee"),     QStringLiteral("Description"), QStringLiteral("Deposit"),
+            QStringLiteral("Withdrawal"), QStringLiteral("Category"), QStringLiteral("Cleared")};
+}
+
+}  // namespace
+
 bool Form33::TakeChosenEntry() {
     // The grid must have been touched, and must stand on a row.
     const QModelIndex current = DataGrid1->currentIndex();
@@ -45,11 +56,19 @@ void Form33::ImgCom3_Click() {
         ImgUnOpt1_Click();
     else
         ImgUnOpt2_Click();
-    // The other half of a transfer, in any account.
+    // The other half of a transfer, in any account. The entry's rows as read
+    // here are what Submit rests on.
     std::optional<FoundEntry> other;
+    editedEntry_.Clear();
     {
         auto file = OpenAccounting();
-        other = FindEntry(file.db(), e, true, AccountScope::Anywhere);
+        Database& db = file.db();
+        InOneTransaction(db, [&] {
+            const auto row = FindEntry(db, e, false, AccountScope::InAccount, TrimSpaces(Combo1->currentText()));
+            other = FindEntry(db, e, true, AccountScope::Anywhere);
+            for (const auto& found : {row, other})
+                if (found) editedEntry_.ReadRow(db, QStringLiteral("Accounting"), EntryColumns(), found->rowid);
+        });
     }
     if (other) {
         ImgUnOpt3_Click();
@@ -92,18 +111,27 @@ void Form33::ImgCom7_Click() {
     RefreshRegister();
 }
 
-void Form33::SaveEditedEntry(EntryKind kind, AccountingEntry entry, double amount) {
+StoredState Form33::SaveEditedEntry(EntryKind kind, AccountingEntry entry, double amount) {
     const QString shown = TrimSpaces(Combo1->currentText());
     auto file = OpenAccounting();
     Database& db = file.db();
+    StoredState state = StoredState::Unchanged;
     // Both halves of a transfer are rewritten together, so that they never
     // disagree.
     InOneTransaction(db, [&] {
+        // An entry Edit could not find, or whose rows changed or went since,
+        // is not the one the register showed: nothing is written.
+        state = editedEntry_.IsEmpty() ? StoredState::Changed : editedEntry_.Now(db);
+        if (state != StoredState::Unchanged) return;
         const auto row = FindEntry(db, ChosenEntry, false, AccountScope::InAccount, shown);
+        if (!row) {
+            state = StoredState::Changed;
+            return;
+        }
         if (kind != EntryKind::Transfer) {
             entry.account = shown;
             (kind == EntryKind::Deposit ? entry.deposit : entry.withdrawal) = amount;
-            if (row) RewriteEntry(db, row->rowid, entry);
+            RewriteEntry(db, row->rowid, entry);
             return;
         }
         AccountingEntry from = entry, to = entry;
@@ -111,12 +139,14 @@ void Form33::SaveEditedEntry(EntryKind kind, AccountingEntry entry, double amoun
         from.withdrawal = amount;
         to.account = TrimSpaces(Combo4->currentText());
         to.deposit = amount;
-        if (row) RewriteEntry(db, row->rowid, from);
+        RewriteEntry(db, row->rowid, from);
         // The other half lies in the other account of the two.
         const QString other = ChosenEntry.at(4) != QLatin1String("0") ? to.account : from.account;
         if (const auto half = FindEntry(db, ChosenEntry, true, AccountScope::InAccount, other))
             RewriteEntry(db, half->rowid, to);
     });
+    editedEntry_.Clear();
+    return state;
 }
 
 }  // namespace qv

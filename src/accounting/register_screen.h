@@ -12,6 +12,7 @@
 #include <QString>
 
 #include "accounting/accounting_records.h"
+#include "db/loaded_record.h"
 #include "ui/controls.h"
 #include "ui/screen.h"
 
@@ -130,7 +131,10 @@ private:
     void UnlockEditControls();
     bool TakeChosenEntry();
     void AddNewEntry(EntryKind kind, AccountingEntry entry, double amount);
-    void SaveEditedEntry(EntryKind kind, AccountingEntry entry, double amount);
+    // Rewrites the entry Edit took (and the other half of a transfer), only
+    // while its rows read as Edit read them; else writes nothing and says
+    // how the stored entry stands.
+    StoredState SaveEditedEntry(EntryKind kind, AccountingEntry entry, double amount);
     bool EntryIsValid();
     bool TransferAccountsGiven();
     void RecordEntry();
@@ -138,6 +142,8 @@ private:
     // The register's money columns with digit grouping (every refresh), or
     // plain with three decimals (as the load leaves them).
     bool moneyGrouped_ = true;
+    // The rows of the entry Edit took, as Edit read them: what Submit rests on.
+    LoadedRecord editedEntry_;
 };
 
 }  // namespace qv

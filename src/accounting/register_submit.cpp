@@ -7,6 +7,7 @@
 #include "accounting/register_screen.h"
 #include "platform/text.h"
 #include "reports/report_texts.h"
+#include "ui/changed_elsewhere.h"
 #include "ui/helpers.h"
 #include "ui/msgbox.h"
 #include "ui/phrases.h"
@@ -116,17 +117,21 @@ void Form33::RecordEntry() {
     entry.cleared = ImgChk1->isHidden() ? QStringLiteral("none") : QStringLiteral("C");
     const double amount = *ParseAmount(Text4->text());
 
+    StoredState state = StoredState::Unchanged;
     if (EditingEntry) {
-        // An entry whose row changed or went meanwhile is found no more:
-        // nothing is written, and the edit ends all the same.
-        SaveEditedEntry(kind, entry, amount);
+        state = SaveEditedEntry(kind, entry, amount);
     } else {
         AddNewEntry(kind, entry, amount);
     }
+    // An entry changed or gone meanwhile ends the edit too: the register
+    // then shows it as it is stored, and says that nothing was written.
+    const QString edited = QStringLiteral("The entry of %1 to \"%2\"").arg(ChosenEntry.value(1), ChosenEntry.value(2));
     clearacc();
     EditingEntry = false;
     UnlockEditControls();
     RefreshRegister();
+    if (state != StoredState::Unchanged)
+        TellChangedElsewhere(state, edited);
 }
 
 void Form33::AddNewEntry(EntryKind kind, AccountingEntry entry, double amount) {
