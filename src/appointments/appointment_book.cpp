@@ -329,6 +329,7 @@ QString Form22::EntryTime(bool start) const {
 }
 
 void Form22::ResetAfterChange() {
+    picked_.Clear();
     ClearAppointmentGrid();
     SelectView(View::Day);
     SelectAllEmployees(true);

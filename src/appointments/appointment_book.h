@@ -16,7 +16,10 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <optional>
 
+#include "appointments/appointment_records.h"
+#include "db/loaded_record.h"
 #include "ui/controls.h"
 #include "ui/screen.h"
 
@@ -29,7 +32,6 @@ namespace qv {
 
 class FlexGrid;
 class MultiLineBox;
-struct BookedAppointment;
 
 // Tests stop a booking between its writes: called with "appointment stored"
 // once the appointment is written, before its customer is.
@@ -184,6 +186,14 @@ private:
 
     bool BookingRefused();
     bool DeleteRefused();
+    // The appointment the entry fields describe, the employee found by the
+    // name chosen (none: empty); none while the date box holds no date.
+    std::optional<NewAppointment> DescribedAppointment();
+    // The appointment a grid click loaded, as its rows were read, and the
+    // entry fields as that click left them: while the fields still describe
+    // it, Delete removes that appointment and no other.
+    LoadedRecord picked_;
+    NewAppointment pickedFields_;
     bool FirstTestRefused();
     void StoreAppointment();
     void AddBookedCustomer(const QString& phone);

@@ -13,6 +13,7 @@
 #include "dialogs/yes_no_box.h"
 #include "platform/text.h"
 #include "reports/report_texts.h"
+#include "ui/changed_elsewhere.h"
 #include "ui/globals.h"
 #include "ui/helpers.h"
 #include "ui/msgbox.h"
@@ -24,6 +25,11 @@ namespace qv {
 namespace {
 
 bool Ticked(const ClickLabel* box) { return !box->isHidden(); }
+
+bool SameAppointment(const NewAppointment& a, const NewAppointment& b) {
+    return a.date == b.date && a.fromTime == b.fromTime && a.toTime == b.toTime && a.name == b.name &&
+           a.phone == b.phone && a.comments == b.comments && a.employee == b.employee;
+}
 
 // The first entry of a day cell: up to the first separator, or after a
 // leading one up to the next.
@@ -53,6 +59,7 @@ void Form22::LoadClickedAppointment() {
     const std::optional<int> clicked = EndMinutes(label.size() == 8 ? label : QLatin1Char('0') + label);
     if (!day || !clicked) return;
     const QString entry = FirstEntry(grid->TextMatrix(row, col));
+    std::optional<BookedAppointment> loaded;
     for (const BookedAppointment& a : AppointmentsOfEmployee(employee, *day)) {
         if (entry != a.name && entry != a.fromTime + QLatin1Char('-') + a.toTime && entry != a.comments) continue;
         const std::optional<int> from = StartMinutes(a.fromTime), to = EndMinutes(a.toTime.right(8));
@@ -69,7 +76,26 @@ void Form22::LoadClickedAppointment() {
         Text5->setPlainText(a.comments);
         Combo1->setEditText(header);
         AutoCompleteArmed = AutoCompleteEnabled;
+        loaded = a;
     }
+    if (!loaded) return;
+    // What Delete rests on: the appointment as stored now, and the fields as
+    // they show it.
+    picked_ = ReadPickedAppointment(*loaded);
+    pickedFields_ = DescribedAppointment().value_or(NewAppointment{});
+}
+
+std::optional<NewAppointment> Form22::DescribedAppointment() {
+    const std::optional<QDate> date = ReadDateText(Text1->text());
+    if (!date) return std::nullopt;
+    const QString employee = EmployeeNumberOfName(Combo1->currentText()).value_or(QString());
+    return NewAppointment{*date,
+                          EntryTime(true),
+                          EntryTime(false),
+                          TrimSpaces(Text4->text()),
+                          TrimSpaces(Text6->text()),
+                          TrimSpaces(Text5->toPlainText()),
+                          employee};
 }
 
 // ---- Delete ----
@@ -86,11 +112,19 @@ void Form22::DeleteAppointment() {
         ImgCom4_Click();
         return;
     }
-    const QString employee = EmployeeNumberOfName(Combo1->currentText()).value_or(QString());
-    DeleteFirstAppointment({*ReadDateText(Text1->text()), EntryTime(true), EntryTime(false), TrimSpaces(Text4->text()),
-                            TrimSpaces(Text6->text()), TrimSpaces(Text5->toPlainText()), employee});
+    const NewAppointment described = *DescribedAppointment();  // the checks passed a date
+    if (picked_.IsEmpty() || !SameAppointment(described, pickedFields_)) {
+        DeleteFirstAppointment(described);
+        ResetAfterChange();
+        ImgCom4_Click();
+        return;
+    }
+    // The appointment picked, and only while it is stored as it was picked.
+    const StoredState state = DeletePickedAppointment(picked_);
     ResetAfterChange();
     ImgCom4_Click();
+    if (state != StoredState::Unchanged)
+        TellChangedElsewhere(state, QStringLiteral("The appointment of %1 at %2").arg(described.name, described.fromTime));
 }
 
 bool Form22::DeleteRefused() {

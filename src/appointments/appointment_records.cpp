@@ -1,6 +1,7 @@
 #include "appointments/appointment_records.h"
 
 #include "db/database.h"
+#include "db/loaded_record.h"
 #include "db/table_openers.h"
 #include "staff/paycheck.h"
 
@@ -16,6 +17,15 @@ QString AppointmentColumns(const QString& prefix = QString()) {
     for (const char* c : {"Date", "FromTime", "ToTime", "Name", "phone", "Comments", "employee"})
         columns << QStringLiteral("%1\"%2\"").arg(prefix, QLatin1String(c));
     return columns.join(QStringLiteral(", "));
+}
+
+// Every column an appointment is stored with but FromTime1 (the start once
+// more).
+const QStringList& StoredColumns() {
+    static const QStringList columns = {QStringLiteral("Date"),     QStringLiteral("FromTime"), QStringLiteral("ToTime"),
+                                        QStringLiteral("Name"),     QStringLiteral("phone"),    QStringLiteral("Comments"),
+                                        QStringLiteral("employee")};
+    return columns;
 }
 
 BookedAppointment ReadBooked(const QVariantList& row) {
@@ -143,6 +153,31 @@ void AddAppointment(Database& shared, const NewAppointment& a) {
     t.SetValue(QStringLiteral("Comments"), a.comments);
     t.SetValue(QStringLiteral("employee"), a.employee);
     t.Update();
+}
+
+LoadedRecord ReadPickedAppointment(const BookedAppointment& picked) {
+    DbHandle file = OpenDatabase(DatabasePath);
+    LoadedRecord loaded;
+    loaded.ReadRows(file.db(), QStringLiteral("Appointments"), StoredColumns(),
+                    QStringLiteral(R"("Date" >= ?1 AND "Date" < ?2 AND "FromTime" = ?3 COLLATE BINARY )"
+                                   R"(AND "ToTime" = ?4 COLLATE BINARY AND "Name" = ?5 COLLATE BINARY )"
+                                   R"(AND "phone" = ?6 COLLATE BINARY AND "Comments" = ?7 COLLATE BINARY )"
+                                   R"(AND "employee" = ?8 COLLATE BINARY)"),
+                    {IsoDay(picked.date), IsoDay(picked.date.addDays(1)), picked.fromTime, picked.toTime, picked.name,
+                     picked.phone, picked.comments, picked.employee});
+    return loaded;
+}
+
+StoredState DeletePickedAppointment(const LoadedRecord& picked) {
+    DbHandle file = OpenDatabase(DatabasePath);
+    Database& db = file.db();
+    StoredState state = StoredState::Deleted;
+    InOneTransaction(db, [&] {
+        state = picked.Rows().isEmpty() ? StoredState::Deleted : picked.Now(db);
+        if (state == StoredState::Unchanged)
+            db.Execute(QStringLiteral(R"(DELETE FROM "Appointments" WHERE rowid = ?1)"), {picked.RowId()});
+    });
+    return state;
 }
 
 }  // namespace qv

@@ -21,6 +21,8 @@
 namespace qv {
 
 class Database;
+class LoadedRecord;
+enum class StoredState;
 
 // Between two appointments' texts in one cell of the day grid: three
 // characters of code 1.
@@ -90,5 +92,17 @@ bool DeleteFirstAppointment(const NewAppointment& appointment);
 // Adds the row on `shared` (the shared file, perhaps inside a transaction of
 // the caller); FromTime1 is the start's time of day.
 void AddAppointment(Database& shared, const NewAppointment& appointment);
+
+// ---- an appointment picked from a grid ----
+
+// The rows stored with every value of `picked` as it was read (its day,
+// times, name, phone, comments and employee), in stored order: the
+// appointment as the book loaded it. Rows equal in all of these are one
+// appointment to the book; the first is the one a delete removes.
+LoadedRecord ReadPickedAppointment(const BookedAppointment& picked);
+// Deletes the first of those rows while they are all still stored as
+// picked (checked in the delete's transaction); else deletes nothing and
+// says how they stand.
+StoredState DeletePickedAppointment(const LoadedRecord& picked);
 
 }  // namespace qv
