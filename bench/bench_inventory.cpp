@@ -188,6 +188,7 @@ BENCHMARK(BM_Export)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::
 // Yes at once, the item, its class and supplier written, the editor cleared.
 void BM_UpdateItem(benchmark::State& state) {
     UseShop(100000);
+    StartMainScreenWithoutPasswords();  // the editor takes its tax captions from the main screen
     qv::RecordMsgBoxes(true);
     qv::AutoCompleteEnabled = qv::AutoCompleteArmed = false;
     qv::Form2& f = qv::screen<qv::Form2>();

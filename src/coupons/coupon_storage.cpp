@@ -232,7 +232,6 @@ void Form59::LoadCoupon() {
     // What is shown is what Save rests on: the coupon's row and its lines,
     // as read here.
     loadedName_ = name;
-    loaded_.Clear();
     loaded_.ReadRows(db, QStringLiteral("Coupons"), CouponFields(), NameMatch(QStringLiteral("Coupons")), {name});
     loaded_.ReadRows(db, QStringLiteral("CouponLines"), LineFields(), NameMatch(QStringLiteral("CouponLines")), {name});
     coupons.Close();

@@ -335,5 +335,35 @@ TEST_F(CheckoutCustomerTest, TwoSalesInARowUpdateOnlyTheCustomerShown) {
         EXPECT_EQ(bytes(sale.other), other) << "the other customer's row byte for byte as it was";
     }
 }
+
+// The customer shown changed at another register before Update: nothing is
+// written, it is said, and the screen stays open on the customer as stored,
+// to be taken as it is.
+TEST_F(CheckoutCustomerTest, AnUpdateOverAnotherRegistersEditKeepsTheScreenOnTheStoredCustomer) {
+    bool stayed = false;
+    QString comment;
+    TenderWith({"25"}, [&](Form5& f) {
+        f.Text3->setText("555-0101");
+        f.Text3_LostFocus();
+        ASSERT_TRUE(Found(f));
+        {
+            auto t = OpenCustomer();
+            t.db().Execute("UPDATE Customer SET Comments = 'changed elsewhere' WHERE customerid = 7");
+        }
+        f.Text8->setText("Springfield");
+        f.ImgCom2_Click();
+        stayed = f.Visible() && Found(f);
+        comment = f.Text6->toPlainText();
+        f.ImgCom4_Click();  // " No Changes"
+    });
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(comment, "changed elsewhere");
+    EXPECT_TRUE(Messages().contains("Error: The customer 7 (Ann Lee) was changed at another register after it was "
+                                    "shown here: nothing was saved.\r\nIt is shown again as it is stored now; please "
+                                    "make your changes again."))
+        << Messages().join("\n").toStdString();
+    EXPECT_EQ(Row("7").value("city").toString(), "") << "nothing of this register's written";
+    EXPECT_EQ(LineCustomers(), QStringList{"7"});
+}
 }  // namespace
 }  // namespace qv::test
