@@ -172,11 +172,15 @@ StoredState Form59::SaveCoupon() {
     // coupon as it was.
     InOneTransaction(db, [&] {
         const QString coupon = NameMatch(QStringLiteral("Coupons"));
-        existed =
-            db.SelectValue(QStringLiteral(R"(SELECT count(*) FROM "Coupons" WHERE %1)").arg(coupon), {name}).toInt() >
-            0;
-        if (loaded) state = loaded_.Now(db);
-        if (!loaded && !listed && existed) state = StoredState::Changed;
+        if (loaded) {
+            // Read as loaded, the coupon's rows are those loaded.
+            state = loaded_.Now(db);
+            existed = !loaded_.Rows(0).isEmpty();
+        } else {
+            existed = db.SelectValue(QStringLiteral(R"(SELECT count(*) FROM "Coupons" WHERE %1)").arg(coupon), {name})
+                          .toInt() > 0;
+            if (!listed && existed) state = StoredState::Changed;
+        }
         if (state != StoredState::Unchanged) return;
         if (existed) {
             db.Execute(QStringLiteral(R"(UPDATE "Coupons" SET "cpnname" = ?2, "cpncode" = ?3, "brcdfntsize" = ?4,

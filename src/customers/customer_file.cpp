@@ -321,23 +321,18 @@ std::optional<long> CustomerNumberOnFile(const QString& number) {
 }
 
 StoredState RewriteLoadedCustomer(const LoadedRecord& loaded, const CustomerRecord& record) {
-    auto file = OpenDatabase(DatabasePath);
-    Database& db = file.db();
+    auto t = OpenCustomer();
     StoredState state = StoredState::Deleted;
-    InOneTransaction(db, [&] {
+    InOneTransaction(t.db(), [&] {
         // Written only while it is the customer the editor showed.
-        state = loaded.IsEmpty() ? StoredState::Deleted : loaded.Now(db);
+        state = loaded.IsEmpty() ? StoredState::Deleted : loaded.Now(t.db());
         if (state != StoredState::Unchanged) return;
-        QStringList sets;
-        QVariantList values{loaded.RowId()};
-        for (const TextColumn& c : kTextColumns) {
-            values << record.*c.member;
-            sets << QStringLiteral("\"%1\" = ?%2").arg(Name(c)).arg(values.size());
-        }
-        values << (record.specialsSent ? 1 : 0);
-        sets << QStringLiteral("\"specialssent\" = ?%1").arg(values.size());
-        db.Execute(QStringLiteral("UPDATE Customer SET %1 WHERE rowid = ?1").arg(sets.join(QLatin1Char(','))), values);
-        FillFoldedKeys(db, QStringLiteral("Customer"));
+        t->FindFirst(QStringLiteral("rowid = ?1"), {loaded.RowId()});
+        t->Edit();
+        for (const TextColumn& c : kTextColumns) t->SetValue(Name(c), record.*c.member);
+        t->SetValue(QStringLiteral("specialssent"), record.specialsSent ? 1 : 0);
+        t->Update();
+        FillFoldedKeys(t.db(), QStringLiteral("Customer"));
     });
     return state;
 }

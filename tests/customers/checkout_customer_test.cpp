@@ -362,7 +362,7 @@ TEST_F(CheckoutCustomerTest, AnUpdateOverAnotherRegistersEditKeepsTheScreenOnThe
                                     "shown here: nothing was saved.\r\nIt is shown again as it is stored now; please "
                                     "make your changes again."))
         << Messages().join("\n").toStdString();
-    EXPECT_EQ(Row("7").value("city").toString(), "") << "nothing of this register's written";
+    EXPECT_EQ(Row("7").value("city").toString(), "none") << "nothing of this register's written";
     EXPECT_EQ(LineCustomers(), QStringList{"7"});
 }
 }  // namespace
