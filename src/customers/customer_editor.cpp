@@ -212,6 +212,7 @@ void Form21::EnterAddingState() {
 void Form21::OpenEmpty() {
     LoadEmpty();
     Show();
+    Text1->setFocus();  // also when the editor was open already
 }
 
 void Form21::OpenForNames(const QString& first, const QString& last) {
