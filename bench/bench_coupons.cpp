@@ -3,6 +3,9 @@
 //                       of 100,000 items: the code tested against the item
 //                       numbers, the coupon and its lines written, the
 //                       designer cleared                     (target 20 ms)
+//   BM_SaveLoadedCoupon " Save Coupon" of a stored 6-line coupon loaded
+//                       from the name list, its percentage changed, with
+//                       the same inventory
 //   BM_PreviewKeystroke a key typed into the code box of a 20-line coupon:
 //                       the preview rebuilt and drawn        (target: median
 //                       10 ms; the median of every keystroke is the counter
@@ -79,6 +82,33 @@ void BM_SaveCoupon(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SaveCoupon)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+void BM_SaveLoadedCoupon(benchmark::State& state) {
+    BigInventory inventory;
+    qv::Form59& d = qv::screen<qv::Form59>();
+    d.Show();
+    for (int coupon = 1; coupon <= 20; ++coupon) {
+        Design(d, QStringLiteral("Lunch Deal %1").arg(coupon), QStringLiteral("LUNCH-%1").arg(coupon), 6);
+        d.ImgCom5_Click();
+    }
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        d.ImgCom3_Click();
+        d.Combo2->setEditText(QStringLiteral("Lunch Deal %1").arg(1 + n % 20));
+        d.Combo2_Click();
+        d.Text6->setText(QString::number(1 + ++n % 50));
+        qv::ClearRecordedMsgBoxes();
+        state.ResumeTiming();
+        d.ImgCom5_Click();
+        state.PauseTiming();
+        if (d.List5->count() != 0 || qv::RecordedMsgBoxes().size() != 1 ||
+            qv::RecordedMsgBoxes().first().prompt != QLatin1String("Info updated succesfully!"))
+            state.SkipWithError("not saved");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SaveLoadedCoupon)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 void BM_PreviewKeystroke(benchmark::State& state) {
     FreshDataFolder folder;

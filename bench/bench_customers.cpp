@@ -8,7 +8,8 @@
 // times as much (2 times for the e-mail lookup). And the customer grid
 // shown (at most 300 ms), "Calculate Report" of every customer with all
 // three includes until the results box is filled (at most 3 s), and of the
-// buyers of one item among 1,000,000 sale lines (at most 2 s).
+// buyers of one item among 1,000,000 sale lines (at most 2 s). And Update of
+// a customer the editor shows, its comment changed.
 //   build/bench/bench_customers
 // The customer files are made once per run in temporary folders.
 
@@ -32,6 +33,7 @@
 #include "platform/data_folder.h"
 #include "ui/globals.h"
 #include "ui/helpers.h"
+#include "ui/msgbox.h"
 
 namespace {
 
@@ -207,6 +209,34 @@ void BM_Submit(benchmark::State& state) {
     Report(state, times);
 }
 BENCHMARK(BM_Submit)->Arg(kAscii)->Arg(kAccented)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Update of a customer found by its names among 100,000, its comment
+// changed: the row rewritten with its keys, the editor emptied.
+void BM_UpdateCustomer(benchmark::State& state) {
+    qv::Form21& e = Editor(kAscii);
+    qv::AutoCompleteEnabled = qv::AutoCompleteArmed = false;
+    std::vector<double> times;
+    int n = 0;
+    for (auto _ : state) {
+        e.ImgCom6_Click();
+        const int customer = kCustomers - n % 1000;
+        e.Text1->setText(FirstName(kAscii, customer));
+        e.Text2->setText(LastName(kAscii, customer));
+        e.Text2_LostFocus();
+        if (e.Text4->text() != QString::number(customer)) state.SkipWithError("not found");
+        e.Text6->setPlainText(QStringLiteral("Updated %1").arg(++n));
+        qv::ClearRecordedMsgBoxes();
+        QElapsedTimer timer;
+        timer.start();
+        e.ImgCom2_Click();
+        const double seconds = double(timer.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(seconds);
+        times.push_back(seconds);
+        if (!e.Text4->text().isEmpty() || !qv::RecordedMsgBoxes().isEmpty()) state.SkipWithError("not updated");
+    }
+    Report(state, times);
+}
+BENCHMARK(BM_UpdateCustomer)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 
 // The customer grid shown with its first rows drawn.
 void BM_GridOpen(benchmark::State& state) {

@@ -7,6 +7,10 @@
 //                     "Page (PDF)" printer                      (target 10 s)
 //   BM_Export         the export of 10,000 and 100,000 items    (target 3 s,
 //                     memory that does not grow with the table)
+//   BM_UpdateItem     Update of an item the item editor loaded, the question
+//                     answered: the item, its class and supplier written, the
+//                     editor cleared (the question and the message untimed by
+//                     nature: they are answered at once)
 //   build/bench/bench_inventory
 // The inventories are made once per run in temporary folders.
 
@@ -20,6 +24,8 @@
 #include "db/first_run.h"
 #include "db/sample_inventory.h"
 #include "db/table_openers.h"
+#include "dialogs/yes_no_box.h"
+#include "inventory/item_editor.h"
 #include "inventory/inventory_export.h"
 #include "inventory/inventory_grids.h"
 #include "inventory/inventory_list_page.h"
@@ -28,7 +34,9 @@
 #include "offscreen_main.h"
 #include "platform/data_folder.h"
 #include "platform/printer.h"
+#include "ui/globals.h"
 #include "ui/helpers.h"
+#include "ui/msgbox.h"
 
 namespace {
 
@@ -175,6 +183,34 @@ void BM_Export(benchmark::State& state) {
     state.counters["peak_growth_kib"] = double(growth);
 }
 BENCHMARK(BM_Export)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Update of an item the editor loaded, among 100,000: the question answered
+// Yes at once, the item, its class and supplier written, the editor cleared.
+void BM_UpdateItem(benchmark::State& state) {
+    UseShop(100000);
+    StartMainScreenWithoutPasswords();  // the editor takes its tax captions from the main screen
+    qv::RecordMsgBoxes(true);
+    qv::AutoCompleteEnabled = qv::AutoCompleteArmed = false;
+    qv::Form2& f = qv::screen<qv::Form2>();
+    f.Show();
+    int n = 0;
+    for (auto _ : state) {
+        f.ImgCom3_Click();
+        const int item = 100000 - n % 1000;
+        f.Text1->setText(QStringLiteral("ITEM%1").arg(item, 6, 10, QLatin1Char('0')));
+        f.Text1_LostFocus();
+        f.Text2->setText(QStringLiteral("Updated item %1").arg(++n));
+        for (QLineEdit* box : {f.Text16.get(), f.Text17.get(), f.Text18.get()})
+            if (box->text().isEmpty()) box->setText(QStringLiteral("none"));
+        qv::WhenModal(QStringLiteral("Form44"), [](qv::Screen& s) { static_cast<qv::Form44&>(s).ImgCom1_Click(); });
+        qv::ClearRecordedMsgBoxes();
+        Timed(state, [&] { f.ImgCom4_Click(); });
+        if (qv::RecordedMsgBoxes().size() != 1 ||
+            qv::RecordedMsgBoxes().first().prompt != QLatin1String("Database Succesfully updated!"))
+            state.SkipWithError("not updated");
+    }
+}
+BENCHMARK(BM_UpdateItem)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 
 }  // namespace
 

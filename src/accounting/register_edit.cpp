@@ -18,6 +18,17 @@
 
 namespace qv {
 
+namespace {
+
+// An entry's columns as Edit reads them and Submit checks them.
+QStringList EntryColumns() {
+    return {QStringLiteral("AccountID"), QStringLiteral("Date"),    QStringLiteral("CheckID"),
+            QStringLiteral("Payee"),     QStringLiteral("Description"), QStringLiteral("Deposit"),
+            QStringLiteral("Withdrawal"), QStringLiteral("Category"), QStringLiteral("Cleared")};
+}
+
+}  // namespace
+
 bool Form33::TakeChosenEntry() {
     // The grid must have been touched, and must stand on a row.
     const QModelIndex current = DataGrid1->currentIndex();
@@ -50,11 +61,19 @@ void Form33::ImgCom3_Click() {
     PressButtonPause(ImgCom3, ClkImgCom3);
     if (!TakeChosenEntry()) return;
     // The entry as stored, and the other half of a transfer in any account.
+    // Their rows as read here are what Submit rests on.
     std::optional<StoredEntry> chosen, other;
+    editedEntry_.Clear();
     {
         auto file = OpenAccounting();
-        chosen = ChosenStoredEntry(file.db());
-        if (chosen) other = OtherHalf(file.db(), *chosen, AccountScope::Anywhere);
+        Database& db = file.db();
+        InOneTransaction(db, [&] {
+            chosen = ChosenStoredEntry(db);
+            if (!chosen) return;
+            other = OtherHalf(db, *chosen, AccountScope::Anywhere);
+            for (const auto& found : {chosen, other})
+                if (found) editedEntry_.ReadRow(db, QStringLiteral("Accounting"), EntryColumns(), found->rowid);
+        });
     }
     if (!chosen) return TellEntryGone(QStringLiteral("it cannot be edited."));
     EditingEntry = true;
@@ -116,17 +135,23 @@ void Form33::ImgCom7_Click() {
     RefreshRegister();
 }
 
-bool Form33::SaveEditedEntry(EntryKind kind, AccountingEntry entry, double amount) {
+StoredState Form33::SaveEditedEntry(EntryKind kind, AccountingEntry entry, double amount) {
     const QString shown = TrimSpaces(Combo1->currentText());
     auto file = OpenAccounting();
     Database& db = file.db();
-    bool gone = false;
+    StoredState state = StoredState::Unchanged;
     // Both halves of a transfer are rewritten together, so that they never
     // disagree.
     InOneTransaction(db, [&] {
+        // An entry whose rows changed or went since Edit read them is not the
+        // one the register showed: nothing is written.
+        state = editedEntry_.IsEmpty() ? StoredState::Changed : editedEntry_.Now(db);
+        if (state != StoredState::Unchanged) return;
         const std::optional<StoredEntry> chosen = ChosenStoredEntry(db);
-        gone = !chosen;
-        if (gone) return;
+        if (!chosen) {
+            state = StoredState::Changed;
+            return;
+        }
         if (kind != EntryKind::Transfer) {
             entry.account = shown;
             (kind == EntryKind::Deposit ? entry.deposit : entry.withdrawal) = amount;
@@ -145,8 +170,8 @@ bool Form33::SaveEditedEntry(EntryKind kind, AccountingEntry entry, double amoun
         RewriteEntry(db, chosen->rowid, from);
         if (half) RewriteEntry(db, half->rowid, to);
     });
-    if (gone) TellEntryGone(QStringLiteral("nothing was saved."));
-    return !gone;
+    editedEntry_.Clear();
+    return state;
 }
 
 }  // namespace qv

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "accounting/accounting_records.h"
+#include "db/loaded_record.h"
 #include "ui/controls.h"
 #include "ui/screen.h"
 
@@ -139,8 +140,10 @@ private:
     // Says so, `outcome` telling what was not done.
     void TellEntryGone(const QString& outcome);
     void AddNewEntry(EntryKind kind, AccountingEntry entry, double amount);
-    // False (and the user told) when the entry changed or went meanwhile.
-    bool SaveEditedEntry(EntryKind kind, AccountingEntry entry, double amount);
+    // Rewrites the entry Edit took (and the other half of a transfer), only
+    // while its rows read as Edit read them; else writes nothing and says
+    // how the stored entry stands.
+    StoredState SaveEditedEntry(EntryKind kind, AccountingEntry entry, double amount);
     bool EntryIsValid();
     bool TransferAccountsGiven();
     void RecordEntry();
@@ -148,6 +151,8 @@ private:
     // The register's money columns with digit grouping (every refresh), or
     // plain with three decimals (as the load leaves them).
     bool moneyGrouped_ = true;
+    // The rows of the entry Edit took, as Edit read them: what Submit rests on.
+    LoadedRecord editedEntry_;
 };
 
 }  // namespace qv

@@ -7,6 +7,7 @@
 #include "accounting/register_screen.h"
 #include "platform/text.h"
 #include "reports/report_texts.h"
+#include "ui/changed_elsewhere.h"
 #include "ui/helpers.h"
 #include "ui/msgbox.h"
 #include "ui/phrases.h"
@@ -118,18 +119,21 @@ void Form33::RecordEntry() {
     // report adds up what is seen.
     const double amount = *ParseMoney(Text4->text());
 
-    if (EditingEntry && !SaveEditedEntry(kind, entry, amount)) {
-        // The entry changed or went at another register: nothing was written
-        // (and the user told). The edit ends; the boxes keep what was typed.
-        EditingEntry = false;
-        UnlockEditControls();
-        return;
+    StoredState state = StoredState::Unchanged;
+    if (EditingEntry) {
+        state = SaveEditedEntry(kind, entry, amount);
+    } else {
+        AddNewEntry(kind, entry, amount);
     }
-    if (!EditingEntry) AddNewEntry(kind, entry, amount);
+    // An entry changed or gone meanwhile ends the edit too: the register
+    // then shows it as it is stored, and says that nothing was written.
+    const QString edited = QStringLiteral("The entry of %1 to \"%2\"").arg(ChosenEntry.value(1), ChosenEntry.value(2));
     clearacc();
     EditingEntry = false;
     UnlockEditControls();
     RefreshRegister();
+    if (state != StoredState::Unchanged)
+        TellChangedElsewhere(state, edited);
 }
 
 void Form33::AddNewEntry(EntryKind kind, AccountingEntry entry, double amount) {

@@ -95,13 +95,9 @@ void Form22::ImgCom7_Click() {
     if (split.blanks != 1 && split.blanks != 2) return;
     const bool onFile = FindCustomerByFullName(name).has_value();
     if (onFile != (split.blanks == 1)) return;
-    Form21& editor = screen<Form21>();
-    if (!editor.IsLoaded()) editor.Load();
-    AutoCompleteArmed = false;
-    editor.Text1->setText(split.words[0]);
-    editor.Text2->setText(split.words[split.blanks]);
-    editor.Text2_LostFocus();
-    editor.Show();
+    // The editor may still show another customer: it is emptied before this
+    // one is looked up, never left with that one's number under these names.
+    screen<Form21>().OpenForNames(split.words[0], split.words[split.blanks]);
 }
 
 }  // namespace qv

@@ -235,6 +235,8 @@ std::array<QListWidget*, Form59::kLineColumns> Form59::LineLists() {
 // ---- load ---------------------------------------------------------------------
 
 void Form59::Form_Load() {
+    loaded_.Clear();
+    loadedName_.clear();
     CenterForm(*this);
     SetSortedItems(Combo6, QFontDatabase::families());
     if (LanguageIsEnglish()) {
@@ -375,24 +377,29 @@ void Form59::Combo2_LostFocus() {
 
 bool Form59::LoadForPrinting(const QString& name) {
     ImgCom3_Click();
-    // A coupon another register saved since the designer was loaded is
-    // printed too: its name joins the list the load looks in.
-    if (!NameListed(name)) {
-        auto coupons = OpenCoupons();
-        const QVariant stored = coupons.db().SelectValue(
-            QStringLiteral(R"(SELECT "cpnname" FROM "Coupons" WHERE qv_key("cpnname") = qv_key(?1) LIMIT 1)"), {name});
-        coupons.Close();
-        if (stored.isValid()) AddSortedItem(Combo2, stored.toString());
-    }
+    ListNameIfStored(name);  // printed too
     Combo2->setEditText(name);
     Combo2_Click();
     return couponFound_;
+}
+
+void Form59::ListNameIfStored(const QString& name) {
+    // A coupon another register saved since the designer was loaded: its
+    // name joins the list the load looks in.
+    if (NameListed(name)) return;
+    auto coupons = OpenCoupons();
+    const QVariant stored = coupons.db().SelectValue(
+        QStringLiteral(R"(SELECT "cpnname" FROM "Coupons" WHERE qv_key("cpnname") = qv_key(?1) LIMIT 1)"), {name});
+    coupons.Close();
+    if (stored.isValid()) AddSortedItem(Combo2, stored.toString());
 }
 
 bool Form59::NameListed(const QString& name) { return ListHolds(Combo2, name); }
 
 void Form59::ImgCom3_Click() {
     PressButtonPause(ImgCom3, ClkImgCom3);
+    loaded_.Clear();  // a new coupon from here on
+    loadedName_.clear();
     Combo2->setEditText(NamePrompt());
     ResetLineFields();
     for (QListWidget* list : LineLists()) list->clear();

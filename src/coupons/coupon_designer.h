@@ -21,6 +21,7 @@
 #include <array>
 #include <optional>
 
+#include "db/loaded_record.h"
 #include "ui/controls.h"
 #include "ui/screen.h"
 
@@ -129,8 +130,11 @@ public:
 
     // ---- operations ----
     // Writes the coupon named in Combo2 from the fields and the lists: the
-    // coupon row and its lines in one transaction.
-    void SaveCoupon();
+    // coupon row and its lines in one transaction. A coupon loaded is written
+    // only while it is stored as loaded, a new name only while no coupon has
+    // it; else nothing is written and the result says how the stored one
+    // stands.
+    StoredState SaveCoupon();
     // Resets the fields and lists and loads the coupon named in Combo2.
     void LoadCoupon();
     // Deletes the coupon named in Combo2 with its lines; its rules stay.
@@ -161,10 +165,18 @@ private:
 
     // True when the name box's list holds `name` (trimmed, letter case ignored).
     bool NameListed(const QString& name);
+    // Lists the name of a stored coupon the list does not hold yet.
+    void ListNameIfStored(const QString& name);
     // The name box's text when it last got the focus.
     QString nameOnFocus_;
     // True when the last LoadCoupon found the coupon's row.
     bool couponFound_ = false;
+    // The coupon the designer loaded (its row and lines as read), and its
+    // name; empty for a new coupon.
+    LoadedRecord loaded_;
+    QString loadedName_;
+    // A save refused: the coupon as stored now, and the message.
+    void ShowStoredCouponAgain(StoredState state);
 
     // The name box's prompt in the designer's language.
     QString NamePrompt() const;

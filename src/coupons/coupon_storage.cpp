@@ -16,6 +16,7 @@
 #include "platform/code39.h"
 #include "db/table_openers.h"
 #include "platform/text.h"
+#include "ui/changed_elsewhere.h"
 #include "ui/helpers.h"
 #include "ui/msgbox.h"
 #include "ui/phrases.h"
@@ -55,6 +56,18 @@ QString LineFieldList() {
     return fields.join(QStringLiteral(", "));
 }
 
+QStringList LineFields() {
+    QStringList fields;
+    for (const char* f : kLineFields) fields << QLatin1String(f);
+    return fields;
+}
+
+// The coupon row's columns the designer shows and writes, the name first.
+QStringList CouponFields() {
+    return {QStringLiteral("cpnname"),         QStringLiteral("cpncode"),         QStringLiteral("brcdfntsize"),
+            QStringLiteral("pricedscnt"),      QStringLiteral("percentagedscnt"), QStringLiteral("barcodeAlignment")};
+}
+
 }  // namespace
 
 // ---- Save Coupon --------------------------------------------------------------
@@ -62,9 +75,19 @@ QString LineFieldList() {
 void Form59::ImgCom5_Click() {
     PressButtonPause(ImgCom5, ClkImgCom5);
     if (!CouponCanBeSaved() || !BarcodeAccepted()) return;
-    SaveCoupon();
+    const StoredState state = SaveCoupon();
+    if (state != StoredState::Unchanged) return ShowStoredCouponAgain(state);
     ShowInformation(Tr(QStringLiteral("Info updated succesfully!"), QStringLiteral("I.IUS")));
     ImgCom3_Click();
+}
+
+void Form59::ShowStoredCouponAgain(StoredState state) {
+    const QString name = TrimSpaces(Combo2->currentText());
+    // The coupon as stored now (one stored under a new name joins the list);
+    // a deleted one leaves the designer reset under its name.
+    ListNameIfStored(name);
+    LoadCoupon();
+    TellChangedElsewhere(state, QStringLiteral("The coupon \"%1\"").arg(name));
 }
 
 QString Form59::CodeToStore() {
@@ -173,7 +196,7 @@ bool Form59::BarcodeAccepted() {
 
 // ---- storage ------------------------------------------------------------------
 
-void Form59::SaveCoupon() {
+StoredState Form59::SaveCoupon() {
     const QString name = TrimSpaces(Combo2->currentText());
     const QString alignment = TrimSpaces(Combo1->currentText());
     const bool sideways = KeyOf(alignment) == KeyOf(LeftWord) || KeyOf(alignment) == KeyOf(RightWord);
@@ -186,16 +209,30 @@ void Form59::SaveCoupon() {
     const bool withLines = !ExternalMode();
     const auto lists = LineLists();
 
+    // The coupon loaded is saved only as it was loaded. A name the designer
+    // never loaded nor listed is a new coupon: one stored under it meanwhile
+    // is another register's.
+    const bool loaded = !loaded_.IsEmpty() && KeyOf(loadedName_) == KeyOf(name);
+    const bool listed = NameListed(name);
+
     auto coupons = OpenCoupons();
     Database& db = coupons.db();
     bool existed = false;
+    StoredState state = StoredState::Unchanged;
     // The coupon row and its lines are one: a failure leaves the stored
     // coupon as it was.
     InOneTransaction(db, [&] {
         const QString coupon = NameMatch(QStringLiteral("Coupons"));
-        existed =
-            db.SelectValue(QStringLiteral(R"(SELECT count(*) FROM "Coupons" WHERE %1)").arg(coupon), {name}).toInt() >
-            0;
+        if (loaded) {
+            // Read as loaded, the coupon's rows are those loaded.
+            state = loaded_.Now(db);
+            existed = !loaded_.Rows(0).isEmpty();
+        } else {
+            existed = db.SelectValue(QStringLiteral(R"(SELECT count(*) FROM "Coupons" WHERE %1)").arg(coupon), {name})
+                          .toInt() > 0;
+            if (!listed && existed) state = StoredState::Changed;
+        }
+        if (state != StoredState::Unchanged) return;
         if (existed) {
             db.Execute(QStringLiteral(R"(UPDATE "Coupons" SET "cpnname" = ?2, "cpncode" = ?3, "brcdfntsize" = ?4,
                                          "pricedscnt" = ?5, "percentagedscnt" = ?6, "barcodeAlignment" = ?7
@@ -223,7 +260,9 @@ void Form59::SaveCoupon() {
         }
     });
     coupons.Close();
+    if (state != StoredState::Unchanged) return state;
     if (!existed) AddSortedItem(Combo2, Combo2->currentText());
+    return state;
 }
 
 void Form59::LoadCoupon() {
@@ -238,31 +277,31 @@ void Form59::LoadCoupon() {
 
     // Once, however often the list holds the name.
     couponFound_ = false;
+    loaded_.Clear();
+    loadedName_.clear();
     const QString name = Combo2->currentText();
     if (!NameListed(name)) return;
 
     auto coupons = OpenCoupons();
     Database& db = coupons.db();
-    for (const QVariantList& r : db.SelectRows(
-             QStringLiteral(R"(SELECT "cpncode", "brcdfntsize", "pricedscnt", "percentagedscnt", "barcodeAlignment"
-                               FROM "Coupons" WHERE %1 ORDER BY rowid)")
-                 .arg(NameMatch(QStringLiteral("Coupons"))),
-             {name})) {
+    // What is shown is what Save rests on: the coupon's row and its lines,
+    // as read here.
+    loadedName_ = name;
+    loaded_.ReadRows(db, QStringLiteral("Coupons"), CouponFields(), NameMatch(QStringLiteral("Coupons")), {name});
+    loaded_.ReadRows(db, QStringLiteral("CouponLines"), LineFields(), NameMatch(QStringLiteral("CouponLines")), {name});
+    coupons.Close();
+    for (const QVariantList& r : loaded_.Rows(0)) {
         couponFound_ = true;
-        Text12->setText(r.value(0).toString());
-        Text5->setText(NumberText(r.value(1).toDouble()));
-        Text4->setText(NumberText(r.value(2).toDouble()));
-        Text6->setText(NumberText(r.value(3).toDouble()));
-        Combo1->setEditText(r.value(4).toString());
+        Text12->setText(r.value(2).toString());
+        Text5->setText(NumberText(r.value(3).toDouble()));
+        Text4->setText(NumberText(r.value(4).toDouble()));
+        Text6->setText(NumberText(r.value(5).toDouble()));
+        Combo1->setEditText(r.value(6).toString());
     }
     const auto lists = LineLists();
     // The lines as they were written: never sorted here.
-    db.ForEachRow(QStringLiteral(R"(SELECT %1 FROM "CouponLines" WHERE %2 ORDER BY rowid)")
-                      .arg(LineFieldList(), NameMatch(QStringLiteral("CouponLines"))),
-                  {name}, [&lists](const QVariantList& line) {
-                      for (int c = 0; c < kLineColumns; ++c) lists[c]->addItem(line.value(c).toString());
-                  });
-    coupons.Close();
+    for (const QVariantList& line : loaded_.Rows(1))
+        for (int c = 0; c < kLineColumns; ++c) lists[c]->addItem(line.value(c + 1).toString());
 
     if (List5->count() == 0) {
         ShowLineGroup(false);
@@ -288,6 +327,9 @@ void Form59::DeleteCoupon() {
     });
     coupons.Close();
     if (found) {
+        // Gone from here: saving the name again makes a new coupon.
+        loaded_.Clear();
+        loadedName_.clear();
         ShowInformation(
             Tr(QStringLiteral("Data Deleted Succesfully!"), QStringLiteral("DtoE.DataDeleted"), QStringLiteral("!")));
     } else {

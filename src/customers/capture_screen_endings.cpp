@@ -56,9 +56,16 @@ void CaptureScreen::ImgCom2_Click() {
 CaptureScreen::Ending CaptureScreen::UpdateCustomer() {
     if (AskMissingNames() == NamePrompts::Cancelled) return Ending::UpdateCancelled;
     ImgCom3_Click();
-    if (RewriteCustomer(Text4->text(), RecordFromBoxes())) return Ending::WithCustomer;
-    TellNotFound();
-    return Ending::NotFound;
+    if (!ShowsLoadedCustomer()) {
+        TellNotFound();
+        return Ending::NotFound;
+    }
+    const StoredState state = RewriteShownCustomer(RecordFromBoxes());
+    if (state == StoredState::Unchanged) return Ending::WithCustomer;
+    // A customer changed at another register is shown again, to be taken
+    // as stored or updated once more.
+    TellShownCustomerChanged(state);
+    return state == StoredState::Changed ? Ending::StayOpen : Ending::NotFound;
 }
 
 void CaptureScreen::ImgCom4_Click() {

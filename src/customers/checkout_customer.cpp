@@ -32,6 +32,7 @@ Form5::Form5() : CaptureScreen("Form5", kDesign, kDesignWidth, kDesignHeight) {}
 bool Form5::TakeSaleCustomer(const QString& doneMessage) {
     doneMessage_ = doneMessage;
     saleStored_ = false;
+    if (IsLoaded()) ClearCustomer();  // never the customer of an earlier sale
     ShowModal();
     return saleStored_;
 }

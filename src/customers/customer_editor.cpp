@@ -13,6 +13,7 @@
 #include "dialogs/file_pickers.h"
 #include "mainscreen/form1.h"
 #include "ui/caption_fitting.h"
+#include "ui/globals.h"
 #include "ui/helpers.h"
 #include "ui/phrases.h"
 
@@ -204,6 +205,30 @@ void Form21::EnterAddingState() {
     for (QWidget* c : {ImgCom1.get(), Label24.get()}) c->show();
     for (QWidget* c : {ClkImgCom2.get(), ImgCom2.get(), Label36.get(), ImgCom7.get(), ClkImgCom7.get(), Label38.get()})
         c->hide();
+}
+
+// ---- opening ------------------------------------------------------------------------------
+
+void Form21::OpenEmpty() {
+    LoadEmpty();
+    Show();
+    Text1->setFocus();  // also when the editor was open already
+}
+
+void Form21::OpenForNames(const QString& first, const QString& last) {
+    LoadEmpty();
+    AutoCompleteArmed = false;  // the names are written, not typed; the lookup arms it again
+    Text1->setText(first);
+    Text2->setText(last);
+    Text2_LostFocus();
+    Show();
+}
+
+void Form21::LoadEmpty() {
+    // A screen loaded afresh is empty already (and keeps its translated
+    // captions); one left open is cleared as Clear All clears it.
+    if (IsLoaded()) return ClearCustomer();
+    Load();
 }
 
 // ---- buttons ------------------------------------------------------------------------------

@@ -9,7 +9,8 @@
 //   e.Text1->setText(first); e.Text2->setText(last); e.Text3->setText(phone);
 //   e.ImgCom1_Click();   // Submit: asks nothing when both names are there
 //   e.Unload();
-// or writes the names and runs e.Text2_LostFocus() before showing it.
+// or opens it on a customer of its names:
+//   e.OpenForNames(first, last);   // emptied first, then the lookup, shown
 
 #include "customers/customer_screen.h"
 
@@ -35,6 +36,14 @@ public:
     Ctl<ClickLabel> Label24{this}, Label36{this}, Label38{this}, Label35{this}, Label39{this}, Label26{this},
         Label22{this}, Label23{this};
 
+    // ---- opening: every way in empties the editor first, so that it never
+    // shows one customer's number under another's names ----
+    // Loads and shows the editor empty, adding a customer.
+    void OpenEmpty();
+    // Loads the editor, writes the names, looks the customer up as leaving
+    // the last-name box does, and shows it.
+    void OpenForNames(const QString& first, const QString& last);
+
     // ---- handlers ----
     void ImgCom1_Click();  // Submit: SubmitCustomer
     void ImgCom2_Click();  // Update: UpdateCustomer
@@ -58,6 +67,7 @@ private:
     void BuildButtons();
     void ConnectHandlers();
     void TranslateCaptions();
+    void LoadEmpty();
 
     // Asks for a missing first or last name; a cancelled prompt empties the
     // editor, is told, and gives false.

@@ -56,7 +56,12 @@ void Form21::ImgCom2_Click() {
 void Form21::UpdateCustomer() {
     if (!NamesGiven()) return;
     ImgCom3_Click();
-    if (!RewriteCustomer(Text4->text(), RecordFromBoxes())) TellNotFound();
+    if (!ShowsLoadedCustomer()) {
+        TellNotFound();
+        return ResetCustomerEditor();
+    }
+    const StoredState state = RewriteShownCustomer(RecordFromBoxes());
+    if (state != StoredState::Unchanged) return TellShownCustomerChanged(state);
     ResetCustomerEditor();
 }
 
@@ -68,9 +73,13 @@ void Form21::ImgCom7_Click() {
 void Form21::BlankCustomer() {
     // The row stays, so that its number is never given out again and the
     // sales that carry it still point to it.
-    const bool found = RewriteCustomer(Text4->text(), BlankCustomerRecord());
+    if (!ShowsLoadedCustomer()) {
+        ResetCustomerEditor();
+        return TellNotFound();
+    }
+    const StoredState state = RewriteShownCustomer(BlankCustomerRecord());
+    if (state != StoredState::Unchanged) return TellShownCustomerChanged(state);
     ResetCustomerEditor();
-    if (!found) return TellNotFound();
     MsgBox(Tr(QStringLiteral("Data updated successfully!"), QStringLiteral("DtoE.DataUpdated")), vbInformation,
            Tr(QStringLiteral("Information"), QStringLiteral("I.Information")));
 }

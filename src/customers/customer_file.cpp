@@ -7,6 +7,7 @@
 
 #include "db/database.h"
 #include "db/key_index.h"
+#include "db/loaded_record.h"
 #include "db/schema.h"
 #include "db/setup_counters.h"
 #include "db/table_openers.h"
@@ -37,6 +38,17 @@ constexpr TextColumn kTextColumns[] = {
 
 QString Name(const TextColumn& c) { return QString::fromLatin1(c.name); }
 
+// The columns an editor shows and writes: the customer as loaded.
+const QStringList& EditedColumns() {
+    static const QStringList columns = [] {
+        QStringList list{QStringLiteral("customerid")};
+        for (const TextColumn& c : kTextColumns) list << Name(c);
+        list << QStringLiteral("specialssent");
+        return list;
+    }();
+    return columns;
+}
+
 // The current row of an open Customer table. The two names stand on their
 // own: a Null there reads as no name, not as the marker.
 CustomerRecord ReadRow(const Recordset& t) {
@@ -50,11 +62,21 @@ CustomerRecord ReadRow(const Recordset& t) {
     return record;
 }
 
+// The row a recordset stands on, and, when asked, kept as the customer loaded.
+CustomerRecord TakeRow(const Recordset& t, LoadedRecord* loaded) {
+    if (loaded) {
+        loaded->Clear();
+        loaded->TakeRow(t, EditedColumns());
+    }
+    return ReadRow(t);
+}
+
 // The first customer in stored order for which `condition` holds.
-std::optional<CustomerRecord> FindFirstCustomer(const QString& condition, const QVariantList& params) {
+std::optional<CustomerRecord> FindFirstCustomer(const QString& condition, const QVariantList& params,
+                                                LoadedRecord* loaded = nullptr) {
     auto t = OpenCustomer();
     if (!t->FindFirst(condition, params)) return std::nullopt;
-    return ReadRow(t.rs());
+    return TakeRow(t.rs(), loaded);
 }
 
 // The last name (?1), the first name (?2) and, where given, the middle name
@@ -161,9 +183,10 @@ bool EmailListHolds(const QString& stored, const QString& typed) {
     return false;
 }
 
-std::optional<CustomerRecord> FindCustomerByName(const QString& first, const QString& last, const QString& middle) {
-    if (middle.isEmpty()) return FindFirstCustomer(NamesEqual(false), {last, first});
-    return FindFirstCustomer(NamesEqual(true), {last, first, middle});
+std::optional<CustomerRecord> FindCustomerByName(const QString& first, const QString& last, const QString& middle,
+                                                 LoadedRecord* loaded) {
+    if (middle.isEmpty()) return FindFirstCustomer(NamesEqual(false), {last, first}, loaded);
+    return FindFirstCustomer(NamesEqual(true), {last, first, middle}, loaded);
 }
 
 std::optional<CustomerRecord> FindCustomerByFullName(const QString& fullName) {
@@ -207,13 +230,13 @@ bool CustomerNameOnFile(const QString& first, const QString& last, const QString
         .isValid();
 }
 
-std::optional<CustomerRecord> FindCustomerByPhone(CustomerPhone which, const QString& phone) {
+std::optional<CustomerRecord> FindCustomerByPhone(CustomerPhone which, const QString& phone, LoadedRecord* loaded) {
     // trim() gives text without a collation of its own: compared exactly.
     return FindFirstCustomer(QStringLiteral("trim(\"%1\") = ?1").arg(QLatin1String(PhoneColumn(which))),
-                             {TrimSpaces(phone)});
+                             {TrimSpaces(phone)}, loaded);
 }
 
-std::optional<CustomerRecord> FindCustomerByEmail(const QString& typed) {
+std::optional<CustomerRecord> FindCustomerByEmail(const QString& typed, LoadedRecord* loaded) {
     // The folded typed address with its ";" is found within the folded list
     // of every row that may hold it, read from the e-mail index (the list
     // and its stored key) rather than the whole table; the rows whose key
@@ -241,9 +264,16 @@ std::optional<CustomerRecord> FindCustomerByEmail(const QString& typed) {
               [](const QVariantList& a, const QVariantList& b) { return a.at(0).toLongLong() < b.at(0).toLongLong(); });
     for (const QVariantList& row : candidates) {
         if (!EmailListHolds(row.at(1).toString(), typed)) continue;
-        if (t->FindFirst(QStringLiteral("rowid = ?1"), {row.at(0)})) return ReadRow(t.rs());
+        if (t->FindFirst(QStringLiteral("rowid = ?1"), {row.at(0)})) return TakeRow(t.rs(), loaded);
     }
     return std::nullopt;
+}
+
+std::optional<CustomerRecord> ReadLoadedCustomerAgain(LoadedRecord& loaded) {
+    const qint64 rowid = loaded.RowId();
+    loaded.Clear();
+    if (rowid == 0) return std::nullopt;
+    return FindFirstCustomer(QStringLiteral("rowid = ?1"), {rowid}, &loaded);
 }
 
 long PeekNextCustomerNumber() {
@@ -290,19 +320,21 @@ std::optional<long> CustomerNumberOnFile(const QString& number) {
     return value;
 }
 
-bool RewriteCustomer(const QString& number, const CustomerRecord& record) {
+StoredState RewriteLoadedCustomer(const LoadedRecord& loaded, const CustomerRecord& record) {
     auto t = OpenCustomer();
-    bool found = false;
+    StoredState state = StoredState::Deleted;
     InOneTransaction(t.db(), [&] {
-        if (!t->FindFirst(QStringLiteral("trim(\"customerid\") = ?1"), {TrimSpaces(number)})) return;
-        found = true;
+        // Written only while it is the customer the editor showed.
+        state = loaded.IsEmpty() ? StoredState::Deleted : loaded.Now(t.db());
+        if (state != StoredState::Unchanged) return;
+        t->FindFirst(QStringLiteral("rowid = ?1"), {loaded.RowId()});
         t->Edit();
         for (const TextColumn& c : kTextColumns) t->SetValue(Name(c), record.*c.member);
         t->SetValue(QStringLiteral("specialssent"), record.specialsSent ? 1 : 0);
         t->Update();
         FillFoldedKeys(t.db(), QStringLiteral("Customer"));
     });
-    return found;
+    return state;
 }
 
 std::optional<QString> CompleteCustomerColumn(CompletedColumn column, const QString& typed) {

@@ -7,7 +7,7 @@
 //
 //   if (auto found = FindCustomerByPhone(CustomerPhone::Home, "555-0101")) ...
 //   const long number = AddCustomer(record);        // the next customer number
-//   RewriteCustomer(shownNumber, record);           // false: no such customer
+//   RewriteLoadedCustomer(loaded, record);          // only the customer shown
 //
 // A file that cannot be read or written is a DbError for the caller.
 
@@ -18,6 +18,8 @@
 namespace qv {
 
 class Database;
+class LoadedRecord;
+enum class StoredState;
 
 // One customer as stored. Text columns hold the marker "none" for no value;
 // a Null reads as "none" too, but as "" in the number and the two names.
@@ -71,11 +73,13 @@ QStringList SplitEmailList(const QString& stored);
 bool EmailListHolds(const QString& stored, const QString& typed);
 
 // ---- lookups: the first customer in stored order, or none ----
+// A lookup given `loaded` keeps there the row it found, as the customer an
+// editor shows; when it finds none, `loaded` is left as it was.
 
 // First and last name compared trimmed and upper-cased; so is the middle
 // name, when one is given (empty: any middle name).
 std::optional<CustomerRecord> FindCustomerByName(const QString& first, const QString& last,
-                                                 const QString& middle = QString());
+                                                 const QString& middle = QString(), LoadedRecord* loaded = nullptr);
 // The first customer whose full name (FName, one blank, Lname, as stored)
 // equals `fullName`, both upper-cased; nothing is trimmed, so that a name
 // with two blanks in a row finds a first or last name that begins or ends
@@ -92,9 +96,13 @@ bool CustomerNameOnFile(const QString& first, const QString& last, const QString
 enum class CustomerPhone { Home, Cell, Work };
 // The stored phone, trimmed, equal to `phone` exactly (punctuation, inner
 // blanks and letter case count).
-std::optional<CustomerRecord> FindCustomerByPhone(CustomerPhone which, const QString& phone);
+std::optional<CustomerRecord> FindCustomerByPhone(CustomerPhone which, const QString& phone,
+                                                  LoadedRecord* loaded = nullptr);
 // The customer whose e-mail list holds the typed address (EmailListHolds).
-std::optional<CustomerRecord> FindCustomerByEmail(const QString& typed);
+std::optional<CustomerRecord> FindCustomerByEmail(const QString& typed, LoadedRecord* loaded = nullptr);
+// The customer an editor loaded, as it is stored now, kept in `loaded`
+// afresh; none when its row is gone.
+std::optional<CustomerRecord> ReadLoadedCustomerAgain(LoadedRecord& loaded);
 
 // The whole number a box holds (blanks around it allowed), when a customer
 // has it; none for any other text ("", "12a", "1e3", "inf", a number too
@@ -115,9 +123,11 @@ long PeekNextCustomerNumber();
 long AddCustomer(Database& shared, const CustomerRecord& record);
 long AddCustomer(const CustomerRecord& record);
 
-// Rewrites every column but the number of the first customer whose number,
-// trimmed, is `number` trimmed (compared as text). False when none has it.
-bool RewriteCustomer(const QString& number, const CustomerRecord& record);
+// Rewrites every column but the number of the customer an editor loaded,
+// when it is stored as it was loaded (checked in the write's transaction);
+// else writes nothing and says how the stored one stands. Nothing loaded
+// counts as a customer gone.
+StoredState RewriteLoadedCustomer(const LoadedRecord& loaded, const CustomerRecord& record);
 
 // ---- type-ahead ----
 

@@ -11,6 +11,7 @@
 #include "db/database.h"
 #include "dialogs/input_boxes.h"
 #include "platform/text.h"
+#include "ui/changed_elsewhere.h"
 #include "ui/globals.h"
 #include "ui/msgbox.h"
 #include "ui/phrases.h"
@@ -81,6 +82,7 @@ void CustomerScreen::ShowCustomer(const CustomerRecord& row, const FillOptions& 
     if (options.chooseLayout) ChooseLayoutFor(row.firstName);
     if (options.middleFromRow) Text12->setText(KeyOf(row.middle) == QLatin1String("NONE") ? QString() : TrimSpaces(row.middle));
     Text4->setText(row.customerId);
+    loadedNumber_ = row.customerId;
     Text1->setText(row.firstName);  // "BUSINESS" selects the Business layout
     Text2->setText(row.lastName);
     if (row.specialsSent) ImgUnChk1_Click();  // a row without specials leaves the box as it is
@@ -111,13 +113,18 @@ void CustomerScreen::ShowCustomer(const CustomerRecord& row, const FillOptions& 
 
 // ---- lookups ----------------------------------------------------------------------------
 
-void CustomerScreen::RunLookup(bool wanted, const std::function<std::optional<CustomerRecord>()>& find,
+void CustomerScreen::RunLookup(bool wanted,
+                               const std::function<std::optional<CustomerRecord>(LoadedRecord*)>& find,
                                const FillOptions& options) {
     const DisarmedLookup disarmed;
     if (!wanted || CustomerShown()) return;
     // The row is read whole before any box is written: a file that fails
     // leaves the editor as it was.
-    if (const std::optional<CustomerRecord> row = find()) ShowCustomer(*row, options);
+    LoadedRecord found;
+    if (const std::optional<CustomerRecord> row = find(&found)) {
+        loaded_ = found;
+        ShowCustomer(*row, options);
+    }
 }
 
 void CustomerScreen::LookupCustomerByName(bool noPictureEmptiesWhenMiddleTyped) {
@@ -130,7 +137,8 @@ void CustomerScreen::LookupCustomerByName(bool noPictureEmptiesWhenMiddleTyped) 
     options.noPictureEmpties = middleTyped && noPictureEmptiesWhenMiddleTyped;
     RunLookup(
         !first.isEmpty() && !last.isEmpty(),
-        [&] { return FindCustomerByName(first, last, middleTyped ? middle : QString()); }, options);
+        [&](LoadedRecord* found) { return FindCustomerByName(first, last, middleTyped ? middle : QString(), found); },
+        options);
 }
 
 void CustomerScreen::LookupCustomerByPhone(QLineEdit* box, CustomerPhone which) {
@@ -139,7 +147,7 @@ void CustomerScreen::LookupCustomerByPhone(QLineEdit* box, CustomerPhone which) 
     options.keepBox = box;  // it keeps the phone as typed
     RunLookup(
         !phone.isEmpty() && phone != kNone && phone != QLatin1String("(000)000-0000"),
-        [&] { return FindCustomerByPhone(which, phone); }, options);
+        [&](LoadedRecord* found) { return FindCustomerByPhone(which, phone, found); }, options);
 }
 
 void CustomerScreen::LookupCustomerByEmail() {
@@ -147,7 +155,9 @@ void CustomerScreen::LookupCustomerByEmail() {
     FillOptions options;
     options.chooseLayout = true;
     options.emailLast = true;
-    RunLookup(!typed.isEmpty() && typed != kNone, [&] { return FindCustomerByEmail(typed); }, options);
+    RunLookup(
+        !typed.isEmpty() && typed != kNone,
+        [&](LoadedRecord* found) { return FindCustomerByEmail(typed, found); }, options);
 }
 
 void CustomerScreen::WireLookupsOnLeaving() {
@@ -218,11 +228,6 @@ CustomerScreen::NamePrompts CustomerScreen::AskMissingNames() {
     return InputBoxCancelled ? NamePrompts::Cancelled : NamePrompts::Answered;
 }
 
-void CustomerScreen::TellNotFound() {
-    MsgBox(Tr(QStringLiteral("Customer not Found!"), QStringLiteral("C.customerNot"), QStringLiteral("!")), vbCritical,
-           Tr(QStringLiteral("Error"), QStringLiteral("DtoE.Error")));
-}
-
 void CustomerScreen::TellCancelled() {
     const QString text = Tr(QString::fromLatin1(design_.cancelText), QString::fromLatin1(design_.cancelKey),
                             QStringLiteral("!"));
@@ -239,7 +244,47 @@ bool CustomerScreen::NameOnFile() {
 
 void CustomerScreen::ShowNextCustomerNumber() { Text4->setText(QString::number(PeekNextCustomerNumber())); }
 
+// ---- rewriting the customer shown ------------------------------------------------------
+
+bool CustomerScreen::ShowsLoadedCustomer() { return !loaded_.IsEmpty() && loadedNumber_ == Text4->text(); }
+
+void CustomerScreen::TellNotFound() {
+    MsgBox(Tr(QStringLiteral("Customer not Found!"), QStringLiteral("C.customerNot"), QStringLiteral("!")), vbCritical,
+           Tr(QStringLiteral("Error"), QStringLiteral("DtoE.Error")));
+}
+
+StoredState CustomerScreen::RewriteShownCustomer(const CustomerRecord& record) {
+    return RewriteLoadedCustomer(loaded_, record);
+}
+
+void CustomerScreen::TellShownCustomerChanged(StoredState state) {
+    const QString who = QStringLiteral("The customer %1 (%2 %3)")
+                            .arg(loadedNumber_, loaded_.Value(QStringLiteral("FName")).toString(),
+                                 loaded_.Value(QStringLiteral("Lname")).toString());
+    if (state == StoredState::Changed) {
+        LoadedRecord again = loaded_;
+        const std::optional<CustomerRecord> stored = ReadLoadedCustomerAgain(again);
+        ClearCustomer();
+        if (stored) {
+            const DisarmedLookup disarmed;
+            loaded_ = again;
+            FillOptions options;
+            options.chooseLayout = true;
+            ShowCustomer(*stored, options);
+        }
+    } else {
+        ClearCustomer();
+    }
+    TellChangedElsewhere(state, who);
+}
+
+void CustomerScreen::ClearCustomer() {
+    EmptyEditor();
+    EnterAddingState();
+}
+
 void CustomerScreen::EmptyEditor() {
+    ForgetShownCustomer();
     for (QLineEdit* box : {Text1.get(), Text2.get(), Text3.get(), Text4.get(), Text5.get()}) box->clear();
     Text6->clear();
     for (QLineEdit* box : {Text7.get(), Text8.get(), Text9.get()}) box->clear();
@@ -262,6 +307,8 @@ struct CustomerScreen::EditorState {
     QStringList addresses;
     bool ticked = false, business = false, found = false;
     QString lastNameCaption;
+    LoadedRecord loaded;
+    QString loadedNumber;
 };
 
 CustomerScreen::EditorState CustomerScreen::Snapshot() {
@@ -277,6 +324,8 @@ CustomerScreen::EditorState CustomerScreen::Snapshot() {
     s.business = BusinessSelected();
     s.found = CustomerShown();
     s.lastNameCaption = Label2->text();
+    s.loaded = loaded_;
+    s.loadedNumber = loadedNumber_;
     return s;
 }
 
@@ -305,6 +354,8 @@ void CustomerScreen::Restore(const EditorState& s) {
         ImgChk1_Click();
     }
     Label2->setText(s.lastNameCaption);
+    loaded_ = s.loaded;
+    loadedNumber_ = s.loadedNumber;
     if (s.found) {
         EnterFoundState();
     } else {

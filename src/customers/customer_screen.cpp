@@ -84,6 +84,7 @@ void CustomerScreen::MakeEmailBox(QComboBox* box) {
 }
 
 void CustomerScreen::WireCustomerControls() {
+    ForgetShownCustomer();  // a screen loaded anew shows no customer
     const struct {
         Ctl<QLineEdit>* box;
         CompletedColumn column;

@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "customers/customer_file.h"
+#include "db/loaded_record.h"
 #include "ui/controls.h"
 #include "ui/screen.h"
 
@@ -99,11 +100,15 @@ public:
     // The customer as the boxes would store it (the number as Text4 holds it).
     CustomerRecord RecordFromBoxes();
 
+    // Empties every box and the e-mail list, forgets the customer shown and
+    // offers adding one: what the screen shows before anything fills it.
+    void ClearCustomer();
+
 protected:
     CustomerScreen(const char* name, const Design& design) : Screen(name), design_(design) {}
 
     // Connects the shared controls' handlers; the screen calls it once its
-    // controls are made.
+    // controls are made. A screen loaded anew shows no customer.
     void WireCustomerControls();
     // Connects the lookups on leaving the name, phone and e-mail boxes.
     void WireLookupsOnLeaving();
@@ -121,8 +126,6 @@ protected:
     static ClickLabel* MakeFieldLabel(QWidget* parent, const QString& text, int left, int top, int width);
     // A caption after a picture option or check box.
     static ClickLabel* MakeToggleLabel(QWidget* parent, const QString& text, int left, int top, int width);
-    // "Customer not Found!": no row has the number shown.
-    static void TellNotFound();
 
     // A Text4 that can be focused and read, not typed into.
     static void MakeNumberBox(QLineEdit* box);
@@ -169,9 +172,26 @@ protected:
     // The number the next customer will get, shown in Text4.
     void ShowNextCustomerNumber();
 
+    // Whether the number box shows the customer a lookup loaded (it is never
+    // typed into); "Customer not Found!" when not.
+    bool ShowsLoadedCustomer();
+    static void TellNotFound();
+    // Writes the boxes into the customer shown, as it was loaded: only that
+    // customer, and only while no other register has changed it since.
+    StoredState RewriteShownCustomer(const CustomerRecord& record);
+    // After a rewrite that wrote nothing: a customer changed elsewhere is
+    // shown again as stored, a deleted one is no longer shown; then the
+    // message says so.
+    void TellShownCustomerChanged(StoredState state);
+
     // Every box, the e-mail list and the check box emptied, the Individual
-    // layout selected.
+    // layout selected; no customer loaded.
     void EmptyEditor();
+    // No customer is shown any more: Update writes no one.
+    void ForgetShownCustomer() {
+        loaded_.Clear();
+        loadedNumber_.clear();
+    }
     void ClearEmailList();  // the list only; the typed address stays
 
     // Runs a step that uses the customer file: when the file fails, the
@@ -188,7 +208,7 @@ private:
     bool TakeTyped(QLineEdit* box);
     void ChooseLayoutFor(const QString& storedFirstName);
     void FillEmailList(const QString& stored);
-    void RunLookup(bool wanted, const std::function<std::optional<CustomerRecord>()>& find,
+    void RunLookup(bool wanted, const std::function<std::optional<CustomerRecord>(LoadedRecord*)>& find,
                    const FillOptions& options);
 
     struct EditorState;
@@ -196,6 +216,10 @@ private:
     void Restore(const EditorState& state);
 
     const Design& design_;
+    // The customer the boxes show, as its row was read: the one row Update
+    // and Delete may write.
+    LoadedRecord loaded_;
+    QString loadedNumber_;  // its number as the number box shows it
     QLineEdit* typedBox_ = nullptr;  // the box whose text a key just changed
     QString typedText_;
 };

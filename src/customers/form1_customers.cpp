@@ -9,12 +9,8 @@
 namespace qv {
 
 // "Customer Search, Add, Update": no access right; the editor opens beside
-// the main screen.
-void Form1::ci_Click() {
-    Form21& editor = screen<Form21>();
-    editor.Load();
-    editor.Show();
-}
+// the main screen, empty whatever it showed before.
+void Form1::ci_Click() { screen<Form21>().OpenEmpty(); }
 
 // "Browse Customer Data": the menu has checked pass2.
 void Form1::bcd_Click() { screen<Form14>().Show(); }

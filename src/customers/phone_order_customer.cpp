@@ -25,6 +25,8 @@ const CustomerScreen::Design kDesign{4560, 0, 6000, 2295, 1440, 4000, "Transacti
 Form56::Form56() : CaptureScreen("Form56", kDesign, kDesignWidth, kDesignHeight) {}
 
 void Form56::OpenForPhone(const QString& phone, bool delivery) {
+    // A screen left open shows no earlier guest under this phone.
+    if (IsLoaded()) ClearCustomer();
     Load();
     delivery_ = delivery;
     Text3->setText(phone);  // written by code: never completed
@@ -62,6 +64,7 @@ void Form56::CustomerNotFound() {
     Combo1->setEditText(QString());
     if (SpecialsTicked()) ImgChk1_Click();
     ImgUnOpt1_Click();
+    ForgetShownCustomer();
     EnterAddingState();
     ImgCom4->show();  // No Changes stays offered
     Label39->show();

@@ -1089,6 +1089,11 @@ bool RecordsetImpl::FindFirst(const QString& sql, const QVariantList& params) {
     return false;
 }
 
+qint64 Recordset::RowId() const {
+    RecordsetImpl& r = Impl(d);
+    return r.page.rowid(r.Current());
+}
+
 int Recordset::FieldCount() const { return int(Impl(d).info->columns.size()); }
 QString Recordset::FieldName(int index) const { return Impl(d).info->columns.value(index); }
 bool Recordset::HasField(const QString& name) const { return Impl(d).info->index.contains(name.toLower()); }

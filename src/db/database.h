@@ -149,6 +149,9 @@ public:
     // The same for the program's key comparison: trimmed, upper-cased text.
     bool FindFirstKey(const QString& field, const QString& key);
 
+    // The rowid of the current row: the row's identity, whatever its values.
+    qint64 RowId() const;
+
     // Fields by name, letter case ignored.
     int FieldCount() const;
     QString FieldName(int index) const;

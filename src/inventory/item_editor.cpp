@@ -329,6 +329,7 @@ void Form2::WhenFocusLeaves(QWidget* box, void (Form2::*handler)()) {
 
 void Form2::Form_Load() {
     writing_ = 0;
+    loaded_.Clear();
     CenterForm(*this);
     if (!LanguageIsEnglish()) TranslateCaptions();
     for (QWidget* c : {ImgCom4.get(), ClkImgCom4.get(), Label36.get(), ImgCom6.get(), ClkImgCom6.get(), Label34.get()})
@@ -475,6 +476,16 @@ void Form2::Text1_LostFocus() {
     if (KeyOf(Combo1->currentText()) == kModifier) RefreshModifierMenus();
 }
 
+const QStringList& Form2::EditedColumns() {
+    static const QStringList columns = {
+        QStringLiteral("ItemID"),     QStringLiteral("itemdescription"), QStringLiteral("supplyprice"),
+        QStringLiteral("datesupplied"), QStringLiteral("Class"),         QStringLiteral("supplierid"),
+        QStringLiteral("invoicepath"), QStringLiteral("lsan"),           QStringLiteral("markup"),
+        QStringLiteral("comm"),        QStringLiteral("lsa"),            QStringLiteral("dtq"),
+        QStringLiteral("weighed")};
+    return columns;
+}
+
 bool Form2::LookUpItem(bool takeStoredNumber) {
     struct Row {
         QString id, description, supply, date, className, supplier, invoice, stock, lsan, markup, comm;
@@ -486,6 +497,10 @@ bool Form2::LookUpItem(bool takeStoredNumber) {
             t.Close();
             return false;
         }
+        // What the editor shows and writes, as read: Update writes this row
+        // only while it still reads so.
+        loaded_.Clear();
+        loaded_.TakeRow(t.rs(), EditedColumns());
         const auto f = [&t](const char* field) { return StoredText(t->Value(QString::fromLatin1(field))); };
         row = {f("ItemID"),
                f("itemdescription"),

@@ -11,8 +11,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
+#include "db/loaded_record.h"
 #include "ui/controls.h"
 #include "ui/screen.h"
 
@@ -164,6 +166,8 @@ private:
 
     // The lookup of the item in Text1; true when found.
     bool LookUpItem(bool takeStoredNumber);
+    // The columns the editor shows and writes: the item as loaded.
+    static const QStringList& EditedColumns();
     void LoadClassTaxes();
     void LoadSupplier();
     void ShowFinalPrice();
@@ -183,10 +187,19 @@ private:
     void StoreDescriptionAndFields(Recordset& row, bool newRow);
     void AddModifierMenus(bool replace);
     void ShowSaved();
+    // Writes the item loaded, in one transaction with the check that it is
+    // stored as loaded; nothing is written otherwise.
+    StoredState WriteLoadedItem(const std::function<void(Recordset& row)>& write);
+    // A write refused: the item is shown again as stored (or the editor
+    // emptied when it is gone) and the message says why.
+    void ShowStoredItemAgain(StoredState state);
     void PrepareZeroCostItem(const QString& className);
     QString CompanyName();
 
     int writing_ = 0;
+    // The item the boxes show, as its row was read (its stock left out: every
+    // sale changes it, and Update adds to it as stored).
+    LoadedRecord loaded_;
 };
 
 }  // namespace qv

@@ -108,6 +108,7 @@ void Form2::ImgCom3_Click() {
     Text20->setText(QStringLiteral("0"));
     --writing_;
     SetItemLoadedMode(false);
+    loaded_.Clear();
     List1->clear();
     ShowModifierSection(false);
     Text1->setFocus();

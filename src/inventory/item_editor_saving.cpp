@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <functional>
 
+#include "ui/changed_elsewhere.h"
 #include "ui/events.h"
 #include "ui/globals.h"
 #include "ui/helpers.h"
@@ -308,25 +309,47 @@ void Form2::ImgCom4_Click() {
                     QStringLiteral("AtoB.AYSadd"), QStringLiteral("?"))) != QLatin1String("vbYes"))
         return;
     if (!ChecksPass(Check::Update)) return;
-    {
-        auto t = OpenInventory();
-        if (!t->FindFirstKey(QStringLiteral("ItemID"), Text1->text())) {
-            // Renamed or deleted on another register since it was looked up.
-            t.Close();
-            MsgBox(QStringLiteral("This item number is no longer in the inventory (it was renamed or deleted "
-                                  "meanwhile): nothing was updated!"),
-                   vbCritical, ErrorTitle());
-            return;
-        }
-        t->Edit();
-        StoreDescriptionAndFields(t.rs(), false);
-        t->Update();
-        t.Close();
-    }
+    const StoredState state = WriteLoadedItem([this](Recordset& row) {
+        row.Edit();
+        StoreDescriptionAndFields(row, false);
+        row.Update();
+    });
+    if (state != StoredState::Unchanged) return ShowStoredItemAgain(state);
     StoreClass();
     StoreSupplier();
     AddModifierMenus(true);
     ShowSaved();
+}
+
+StoredState Form2::WriteLoadedItem(const std::function<void(Recordset& row)>& write) {
+    StoredState state = StoredState::Deleted;
+    auto t = OpenInventory();
+    InOneTransaction(t.db(), [&] {
+        // Nothing loaded is an item gone: the boxes name no stored row.
+        state = loaded_.IsEmpty() ? StoredState::Deleted : loaded_.Now(t.db());
+        if (state != StoredState::Unchanged) return;
+        t->FindFirst(QStringLiteral("rowid = ?1"), {loaded_.RowId()});
+        write(t.rs());
+        // The row as this write left it is what the editor shows now.
+        loaded_.Clear();
+        loaded_.TakeRow(t.rs(), EditedColumns());
+    });
+    return state;
+}
+
+void Form2::ShowStoredItemAgain(StoredState state) {
+    const QString shown = loaded_.Value(QStringLiteral("ItemID")).toString();
+    QString stored;  // the item's number now: another register may have changed it
+    if (state == StoredState::Changed) {
+        auto t = OpenInventory();
+        if (t->FindFirst(QStringLiteral("rowid = ?1"), {loaded_.RowId()})) stored = t->Text(QStringLiteral("ItemID"));
+    }
+    ImgCom3_Click();
+    if (!stored.isEmpty()) {
+        SetBox(Text1, stored);
+        LookUpItem(true);
+    }
+    TellChangedElsewhere(state, QStringLiteral("The item \"%1\"").arg(shown));
 }
 
 // ---- Delete ----------------------------------------------------------------------------
@@ -427,11 +450,18 @@ void Form2::ImgCom10_Click() {
                                        "the item, not only for all the future sales, but for the past ones as well!"),
                         QStringLiteral("AtoB.AYSdoThis"), QStringLiteral("?"))) != QLatin1String("vbYes"))
             return;
+        // The item shown is renamed only as it was loaded; the number it now
+        // has is what the next Update rests on.
+        const QString stored = renamed.toUpper();
+        const StoredState state = WriteLoadedItem([&stored](Recordset& row) {
+            row.Edit();
+            row.SetValue(QStringLiteral("ItemID"), stored);
+            row.Update();
+        });
+        if (state != StoredState::Unchanged) return ShowStoredItemAgain(state);
         // The sub-menus stay listed; the next Update stores them under the new number.
         if (KeyOf(Combo1->currentText()) == kModifier) RemoveModifierRows(old);
         SetBox(Text1, renamed);
-        const QString stored = renamed.toUpper();
-        RenumberRows(OpenInventory(), QStringLiteral("ItemID"), old, stored);
         RenumberRows(OpenCross(), QStringLiteral("ItemID"), old, stored);
         RenumberRows(OpenLocalSalesGrid(), QStringLiteral("ItemID"), old, stored);
     }();

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "menueditor/menu_editors.h"
+#include "platform/text.h"
 #include "ui/picture_files.h"
 
 namespace qv {
@@ -20,11 +21,40 @@ void MenuEditor::ShowMenuPage() {
     FillPage(MainSubMenu, mainMenuNum);
 }
 
+namespace {
+
+// A page table's columns of one page: its name, its number, the slots'
+// captions and pictures.
+QStringList PageColumns(const MenuEditor::PageTable& table) {
+    QStringList columns{QStringLiteral("Menu"), QStringLiteral("Page")};
+    for (int slot = table.firstCaption; slot && slot <= table.lastCaption; ++slot)
+        columns << QStringLiteral("button%1").arg(slot);
+    for (int slot = table.firstPicture; slot && slot <= table.lastPicture; ++slot)
+        columns << QStringLiteral("bp%1").arg(slot);
+    return columns;
+}
+
+}  // namespace
+
+LoadedRecord MenuEditor::ReadPage(const QString& menu, int page) {
+    LoadedRecord rows;
+    for (int i = 0; i < design_.tableCount; ++i) {
+        const PageTable& table = design_.tables[design_.shownOrder[i]];
+        auto t = table.open();
+        if (FindPageRow(t.rs(), menu, page)) rows.TakeRow(t.rs(), PageColumns(table));
+    }
+    return rows;
+}
+
 void MenuEditor::FillPage(const QString& menu, int page) {
+    shownPage_.Clear();
+    shownMenu_ = TrimSpaces(menu);
+    shownPageNumber_ = page;
     for (int i = 0; i < design_.tableCount; ++i) {
         const PageTable& table = design_.tables[design_.shownOrder[i]];
         auto t = table.open();
         if (!FindPageRow(t.rs(), menu, page)) continue;
+        shownPage_.TakeRow(t.rs(), PageColumns(table));
         for (int slot = table.firstCaption; slot && slot <= table.lastCaption; ++slot) {
             const QString field = QStringLiteral("button%1").arg(slot);
             // A Null caption names no item: the slot shows as free.

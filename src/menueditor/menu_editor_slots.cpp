@@ -9,9 +9,11 @@
 #include <limits>
 
 #include "db/db_error.h"
+#include "db/table_openers.h"
 #include "dialogs/yes_no_box.h"
 #include "menueditor/menu_editors.h"
 #include "platform/text.h"
+#include "ui/changed_elsewhere.h"
 #include "ui/helpers.h"
 #include "ui/msgbox.h"
 #include "ui/picture_files.h"
@@ -58,8 +60,21 @@ void MenuEditor::Slot_Click(int slot) {
     const QString typed = TrimSpaces(Text1->text());
     const QString caption = typed.isEmpty() ? SlotPlaceholder(slot) : typed;
 
+    // The page as shown is what the stamp rests on: a page another register
+    // changed or deleted since is shown again as stored, and not stamped.
+    const bool shown = menu == shownMenu_ && page == shownPageNumber_;
+    StoredState state = StoredState::Unchanged;
+    LoadedRecord stamped;
     const bool written = WriteAtOnce(
         [&] {
+            if (shown) {
+                auto shared = OpenDatabase(DatabasePath);
+                state = shownPage_.Now(shared.db());
+                if (state != StoredState::Unchanged)
+                    throw DbError(ErrGeneral, ChangedElsewhereText(state, QStringLiteral("Page %1 of \"%2\"")
+                                                                              .arg(page)
+                                                                              .arg(menu)));
+            }
             // The picture's table first, then the caption's (one row, one update,
             // where a table holds both). A page that is not stored (gone on
             // another register) takes neither.
@@ -82,9 +97,16 @@ void MenuEditor::Slot_Click(int slot) {
                     t->Update();
                 }
             }
+            // The page as this stamp leaves it is the page shown.
+            if (shown) stamped = ReadPage(menu, page);
         },
         false);
-    if (!written) return;
+    if (!written) {
+        if (state == StoredState::Changed) FillPage(menu, page);
+        if (state == StoredState::Deleted) StartOver();
+        return;
+    }
+    if (shown) shownPage_ = stamped;
     ShowBoxPicture(SlotPicture(slot), picture);
     Text18->setText(QStringLiteral("none"));
     SlotCaption(slot)->setText(caption);
@@ -141,6 +163,10 @@ void MenuEditor::ImgCom73_Click() {
     Text5->setText(QString::number(mainMenuNum));
     for (int slot = 1; slot <= design_.slotCount; ++slot) SlotPicture(slot)->clear();
     for (int slot = 1; slot <= design_.slotCount; ++slot) SlotCaption(slot)->setText(SlotPlaceholder(slot));
+    // The new page's rows, as the stamps on it will find them.
+    shownPage_ = ReadPage(menu, page);
+    shownMenu_ = menu;
+    shownPageNumber_ = page;
 }
 
 // ---- Delete Last Page ------------------------------------------------------

@@ -19,6 +19,7 @@
 #include <optional>
 
 #include "db/database.h"
+#include "db/loaded_record.h"
 #include "ui/screen.h"
 
 class QComboBox;
@@ -180,6 +181,14 @@ private:
     // Positions on the first row of a page: the stored name exactly as
     // `menu` (case and blanks count), the page as a number; a Null never matches.
     static bool FindPageRow(Recordset& rs, const QString& menu, int page);
+    // The page's row of each page table as it is stored now, in the order
+    // the page is shown: the slots' captions and pictures.
+    LoadedRecord ReadPage(const QString& menu, int page);
+    // The page shown, as FillPage read it (the sub-menu's name trimmed):
+    // a stamp writes it only while it is stored so.
+    LoadedRecord shownPage_;
+    QString shownMenu_;
+    int shownPageNumber_ = 0;
     void StartChooser();
     // The page number in the page box; none for a text that is no page.
     std::optional<int> ShownPage();

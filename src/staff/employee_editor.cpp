@@ -208,6 +208,7 @@ void Form17::ConnectHandlers() {
 
 void Form17::Form_Load() {
     leftByFocus_ = false;
+    loaded_.Clear();
     Text4->setText(QStringLiteral("0"));
     Text6->setText(QStringLiteral("none"));
     for (QLineEdit* box : {Text7.get(), Text8.get(), Text9.get()}) box->setText(QStringLiteral("0"));
@@ -317,6 +318,7 @@ void Form17::ClearBoxes() {
 
 void Form17::ImgCom5_Click() {
     PressButtonPause(ImgCom5, ClkImgCom5);
+    loaded_.Clear();
     ClearBoxes();
     ShowExistingRecordMode(false);
 }

@@ -17,6 +17,7 @@
 #include <QString>
 #include <utility>
 
+#include "db/loaded_record.h"
 #include "ui/controls.h"
 #include "ui/screen.h"
 
@@ -133,6 +134,12 @@ private:
     // The fields Add and Update write alike: the Yes/No fields and the
     // address, contact and comments fields.
     void WriteChecksAndAddress(Recordset& row);
+    // Update refused: the employee shown again as stored (the screen cleared
+    // when gone), and the message.
+    void ShowStoredEmployeeAgain(StoredState state);
+    // The employee the boxes show, as its row was read by the lookup: the one
+    // row Update writes, and only while it still reads so.
+    LoadedRecord loaded_;
     void FillFromRow(Recordset& row);
     void ClearBoxes();
 

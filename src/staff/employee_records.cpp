@@ -13,6 +13,7 @@
 #include "mainscreen/passwords.h"
 #include "platform/text.h"
 #include "staff/employee_editor.h"
+#include "ui/changed_elsewhere.h"
 #include "ui/helpers.h"
 #include "ui/msgbox.h"
 #include "ui/multi_line_box.h"
@@ -80,6 +81,8 @@ void Form17::Text1_LostFocus() {
         auto employees = OpenEmployee();
         if (!FindEmployee(employees.rs(), Text1->text())) return;  // the screen stays as it is
         FillFromRow(employees.rs());
+        loaded_.Clear();
+        loaded_.TakeRow(employees.rs());
     }
     ShowExistingRecordMode(true);
 }
@@ -216,11 +219,23 @@ void Form17::ImgCom4_Click() {
     const QString typedPassword = TrimSpaces(Text5->text());
     const QString empPass = typedPassword.isEmpty() ? QString() : EmpPassStoredForm(typedPassword);
     bool found = false;
+    StoredState state = StoredState::Unchanged;
     {
         auto employees = OpenEmployee();
         InOneTransaction(employees.db(), [&] {
             found = FindEmployee(employees.rs(), Text1->text());
-            if (!found) return;
+            // The employee shown is written only as it was loaded: the row
+            // the number finds must be that one, reading as it did.
+            const bool shown = !loaded_.IsEmpty() &&
+                               TrimSpaces(loaded_.Value(QStringLiteral("empnumber")).toString()) ==
+                                   TrimSpaces(Text1->text());
+            if (!found) {
+                if (shown) state = StoredState::Deleted;
+                return;
+            }
+            state = shown && loaded_.RowId() == employees->RowId() ? loaded_.Now(employees.db())
+                                                                   : StoredState::Changed;
+            if (state != StoredState::Unchanged) return;
             Recordset& row = employees.rs();
             row.Edit();
             // Names and notes as typed; the number stays as stored.
@@ -236,9 +251,20 @@ void Form17::ImgCom4_Click() {
             row.Update();
         });
     }
+    if (state != StoredState::Unchanged) return ShowStoredEmployeeAgain(state);
     if (!found) return;  // a number nobody has: nothing written, nothing said
     ShowStored();
     ImgCom5_Click();
+}
+
+void Form17::ShowStoredEmployeeAgain(StoredState state) {
+    const QString number = TrimSpaces(Text1->text());
+    ImgCom5_Click();
+    if (state == StoredState::Changed) {
+        Text1->setText(number);
+        Text1_LostFocus();
+    }
+    TellChangedElsewhere(state, QStringLiteral("The employee %1").arg(number));
 }
 
 void Form17::ImgCom3_Click() {

@@ -165,8 +165,7 @@ TEST_F(EditTest, SavingAnEditedWithdrawalRewritesOneRowOfTheAccountShown) {
     EXPECT_FALSE(Locked(f));
     EXPECT_EQ(f.Text4->text(), "");
 
-    // A row changed elsewhere meanwhile is not written: said so, the edit
-    // ended, the boxes as typed.
+    // A row changed elsewhere meanwhile: nothing is written, and it is said.
     Touch(f, 0);
     f.ImgCom3_Click();
     {
@@ -175,11 +174,13 @@ TEST_F(EditTest, SavingAnEditedWithdrawalRewritesOneRowOfTheAccountShown) {
     }
     f.Text4->setText("99");
     f.ImgCom4_Click();
-    EXPECT_EQ(MessageTexts(), QStringList({kGone.arg("nothing was saved.")}));
     EXPECT_FALSE(StoredEntries().join("\n").contains("|99|"));
     EXPECT_FALSE(f.EditingEntry);
     EXPECT_FALSE(Locked(f));
-    EXPECT_EQ(f.Text4->text(), "99");
+    EXPECT_EQ(MessageTexts(), QStringList{"Error: The entry of 3/2/2026 to \"Baker\" was changed at another register "
+                                          "after it was shown here: nothing was saved.\r\nIt is shown again as it is "
+                                          "stored now; please make your changes again."});
+    EXPECT_EQ(GridRows(f).value(0).section('|', 2, 2), "Elsewhere") << "the register shows the entry as stored";
 }
 
 TEST_F(EditTest, SavingAnEditedTransferRewritesBothHalvesTogether) {

@@ -101,5 +101,39 @@ TEST_F(RegisterProcessesTest, ARegisterKilledWhileEditingOrDeletingTransfersLeav
     }
 }
 
+
+// Another register's edit of a transfer between this register's Edit and
+// Submit: nothing is written, it is said, and the register shows the
+// transfer as the other register left it.
+TEST_F(RegisterProcessesTest, AnEditOverAnotherRegistersEditWritesNothingAndSaysSo) {
+    AddEntry({.account = "Checking", .withdrawal = 100, .payee = "Myself"});
+    AddEntry({.account = "Savings", .deposit = 100, .payee = "Myself"});
+    Form33& f = Open();
+    ChooseAccount(f, "Checking");
+    f.DataGrid1_GotFocus();
+    f.DataGrid1->setCurrentIndex(f.DataGrid1->model()->index(0, 0));
+    f.ImgCom3_Click();
+    ASSERT_TRUE(f.EditingEntry);
+
+    QProcess other;
+    other.start(HELPER_transfer_reviser, {RegisterFolder("other"), Shared(), "edit"});
+    ASSERT_TRUE(other.waitForFinished(60000));
+    ASSERT_EQ(other.exitCode(), 0) << other.readAllStandardError().constData();
+
+    f.Text4->setText("150");
+    ClearRecordedMsgBoxes();
+    f.ImgCom4_Click();
+    EXPECT_EQ(MessageTexts(), QStringList{"Error: The entry of 3/2/2026 to \"Myself\" was changed at another register "
+                                          "after it was shown here: nothing was saved.\r\nIt is shown again as it is "
+                                          "stored now; please make your changes again."});
+    EXPECT_EQ(WholeTransfers(), 1);
+    QStringList stored = StoredEntries();
+    stored.sort();
+    EXPECT_EQ(stored, QStringList({"Checking|2026-03-02|none|Myself|none|0|1100|none|none",
+                                   "Savings|2026-03-02|none|Myself|none|1100|0|none|none"}))
+        << "the other register's edit kept";
+    EXPECT_FALSE(f.EditingEntry);
+    EXPECT_EQ(GridRows(f).value(0).section('|', 4, 4), "1,100.00") << "the register shows it as stored";
+}
 }  // namespace
 }  // namespace qv::test

@@ -2,11 +2,14 @@
 // the lookups on leaving a box with the birthday note, and Customer Info.
 
 #include <QTest>
+#include <functional>
 
 #include "appointment_fixture.h"
 #include "customers/customer_editor.h"
 #include "db/database.h"
 #include "db/key_index.h"
+#include "mainscreen/form1.h"
+#include "support/query_rows.h"
 
 namespace qv {
 namespace {
@@ -230,5 +233,65 @@ TEST_F(AppointmentCustomersTest, CustomerInfoOpensTheRecordOfTheNameTyped) {
     }
 }
 
+
+// Customer Info while the editor still shows another customer, and the main
+// menu's entry after it: each fills the editor with one customer whole, and
+// Update writes that customer only.
+TEST_F(AppointmentCustomersTest, EveryWayIntoTheEditorShowsOneCustomerWholeAndUpdateWritesOnlyThatOne) {
+    const auto stored = [](const char* first) {
+        DbHandle file = OpenDatabase(DatabasePath);
+        return test::StoredBytes(file.db(), "Customer", "FName = ?1", {first});
+    };
+    const auto customerInfo = [](const char* name) {
+        Form22& f = Book();
+        AutoCompleteArmed = false;
+        f.Text4->setText(name);
+        f.ImgCom7_Click();
+    };
+    const auto fromTheMenu = [](const char* first, const char* last) {
+        screen<Form1>().ci_Click();
+        Form21& e = screen<Form21>();
+        EXPECT_TRUE(e.Text4->text().isEmpty()) << "opened empty";
+        EXPECT_FALSE(e.ImgCom1->isHidden()) << "adding";
+        e.Text1->setText(first);
+        e.Text2->setText(last);
+        e.Text2_LostFocus();
+    };
+    const struct {
+        const char* way;
+        std::function<void()> first, second;
+    } cases[] = {
+        {"Customer Info twice", [&] { customerInfo("John Smith"); }, [&] { customerInfo("Joan Baker"); }},
+        {"the menu after Customer Info", [&] { customerInfo("John Smith"); }, [&] { fromTheMenu("Joan", "Baker"); }},
+        {"Customer Info after the menu", [&] { fromTheMenu("John", "Smith"); }, [&] { customerInfo("Joan Baker"); }},
+        {"the menu twice", [&] { fromTheMenu("John", "Smith"); }, [&] { fromTheMenu("Joan", "Baker"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        ClearRecordedMsgBoxes();
+        const QStringList john = stored("John");
+        c.first();
+        Form21& e = screen<Form21>();
+        ASSERT_EQ(e.Text3->text(), "555-0101");
+        e.Text15->setText("Canada");  // typed for John, never stored
+        c.second();
+        EXPECT_EQ(e.Text1->text(), "Joan");
+        EXPECT_EQ(e.Text2->text(), "Baker");
+        EXPECT_EQ(e.Text4->text(), Rows("SELECT customerid FROM Customer WHERE FName = 'Joan'").value(0).value(0).toString())
+            << "Joan's number";
+        EXPECT_EQ(e.Text3->text(), "555-0100");
+        EXPECT_EQ(e.Text5->text(), "") << "nothing of John's left";
+        EXPECT_EQ(e.Text7->text(), "");
+        EXPECT_EQ(e.Text15->text(), "");
+        e.Text6->setPlainText(QString("seen by %1").arg(c.way));
+        e.ImgCom2_Click();
+        EXPECT_TRUE(test::MessageTexts().isEmpty());
+        EXPECT_EQ(stored("John"), john) << "John's row byte for byte as it was";
+        const QStringList joan = stored("Joan");
+        ASSERT_EQ(joan.size(), 1) << "one Joan Baker";
+        EXPECT_TRUE(joan.first().contains(QString("'seen by %1'").arg(c.way))) << joan.first().toStdString();
+        EXPECT_TRUE(joan.first().contains("'555-0100'"));
+    }
+}
 }  // namespace
 }  // namespace qv

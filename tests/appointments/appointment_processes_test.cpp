@@ -69,5 +69,46 @@ TEST_F(AppointmentProcessesTest, TwoRegistersBookingTheSameNewCustomersAddEachOn
     ExpectEachBookingWhole();
 }
 
+
+// Another register moves an appointment (picked, deleted, booked an hour
+// later) between this register's pick and Delete: this Delete removes
+// nothing, says so, and the other register's booking stays.
+TEST_F(AppointmentProcessesTest, ADeleteOfAnAppointmentAnotherRegisterMovedRemovesNothingAndSaysSo) {
+    const auto pick = [](Form22& f, const char* label) {
+        FlexGrid* g = f.MSFlexGrid1;
+        for (int row = 1; row < g->Rows(); ++row)
+            if (g->TextMatrix(row, 0) == label) emit g->clicked(g->model()->index(row - 1, 0));
+    };
+    for (const bool moved : {false, true}) {
+        SCOPED_TRACE(moved ? "moved by another register" : "left alone");
+        Sql("DELETE FROM Appointments");
+        Store({test::kToday, "10:00 AM", "11:00 AM", "Kim Lee", "cut", "7"});
+        Store({test::kToday, "02:00 PM", "03:00 PM", "Kim Lee", "colour", "7"});
+        Form22& f = Book();
+        f.ImgCom4_Click();
+        pick(f, "10:00 AM");
+        ASSERT_EQ(f.Text4->text(), "Kim Lee");
+        ASSERT_EQ(f.Text5->toPlainText(), "cut");
+        if (moved) {
+            QProcess other;
+            other.start(HELPER_appointment_booker, {Folder(), "move", "Kim Lee"});
+            ASSERT_TRUE(other.waitForFinished(60000));
+            ASSERT_EQ(other.exitCode(), 0) << other.readAllStandardError().constData();
+        }
+        ClearRecordedMsgBoxes();
+        test::AnswerYesNo(true);
+        f.ImgCom5_Click();
+        QStringList left;
+        for (const QStringList& row : Stored()) left << row.at(1) + " " + row.at(6);
+        if (moved) {
+            EXPECT_EQ(test::MessagePrompts(), QStringList{"This appointment was deleted or changed at another "
+                                                          "register: nothing was deleted."});
+            EXPECT_EQ(left, QStringList({"02:00 PM colour", "11:00 AM moved"})) << "the other register's move kept";
+        } else {
+            EXPECT_TRUE(test::MessagePrompts().isEmpty());
+            EXPECT_EQ(left, QStringList{"02:00 PM colour"});
+        }
+    }
+}
 }  // namespace
 }  // namespace qv

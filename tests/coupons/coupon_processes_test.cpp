@@ -7,6 +7,7 @@
 
 #include <QProcess>
 
+#include "coupon_fixture.h"
 #include "db/database.h"
 #include "db/table_openers.h"
 #include "support/data_folder_fixture.h"
@@ -94,5 +95,79 @@ TEST_F(CouponProcessesTest, NumbersAreStoredAsTheRegistersLocaleReadsThem) {
     }
 }
 
+
+// Two registers on one coupon: the second register's save comes between the
+// first one's load and save. The first save writes nothing, says so, and
+// the designer shows the coupon as the other register left it.
+class CouponOfTwoRegistersTest : public test::CouponTest {
+protected:
+    void Elsewhere(const QStringList& args) {
+        QProcess other;
+        other.start(HELPER_coupon_saver, QStringList{Folder()} + args);
+        ASSERT_TRUE(other.waitForFinished(60000));
+        ASSERT_EQ(other.exitCode(), 0) << other.readAllStandardError().constData();
+    }
+    static void Load(const QString& name) {
+        D().Combo2->setEditText(name);
+        D().Combo2_Click();
+    }
+};
+
+TEST_F(CouponOfTwoRegistersTest, ASaveOverAnotherRegistersEditWritesNothingAndShowsTheStoredCoupon) {
+    const QString changed = "Error: The coupon \"%1\" was changed at another register after it was shown here: "
+                            "nothing was saved.\r\nIt is shown again as it is stored now; please make your changes "
+                            "again.";
+    const QString deleted =
+        "Error: The coupon \"%1\" was deleted at another register after it was shown here: nothing was saved.";
+    const struct {
+        const char* what;
+        QString name;
+        bool stored;            // saved here first, then loaded
+        QStringList elsewhere;  // the other register's work
+        QString message;
+        QStringList linesAfter;  // stored, and shown here
+        double percentageAfter;
+    } cases[] = {
+        {"a line removed and one added", "Lunch Deal", true, {"edit", "Lunch Deal"}, changed,
+         {"line two", "added here"}, 0},
+        {"the coupon deleted", "Brunch", true, {"delete", "Brunch"}, deleted, {}, -1},
+        {"a new coupon's name taken", "Spring Deal", false, {"once", "Spring Deal", "1", "0", "10"}, changed,
+         {"CODE Spring Deal line 1"}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.stored) {
+            Design(c.name, c.name.left(2) + "-1", "2", {"line one", "line two"});
+            Save();
+            Load(c.name);
+            ASSERT_EQ(Column(1), QStringList({"line one", "line two"}));
+        } else {
+            Design(c.name, "MINE", "2", {"mine"});
+        }
+        Elsewhere(c.elsewhere);
+        D().Text4->setText("0");
+        D().Text6->setText("25");
+        Save();
+        EXPECT_EQ(Messages(), QStringList{c.message.arg(c.name)});
+        const auto stored = Stored(c.name);
+        EXPECT_EQ(stored.has_value(), c.percentageAfter >= 0);
+        if (stored) {
+            EXPECT_EQ(stored->percentage, c.percentageAfter) << "the other register's coupon kept";
+            EXPECT_NE(stored->code, "MINE");
+        }
+        QStringList lines;
+        for (const QStringList& line : StoredLines(c.name)) lines << line.at(1);
+        EXPECT_EQ(lines, c.linesAfter);
+        EXPECT_EQ(Column(1), c.linesAfter) << "the designer shows the coupon as stored";
+        EXPECT_EQ(D().Text6->text(), "0");
+        // Saved again now, it rests on what is shown.
+        if (stored) {
+            D().Text6->setText("30");
+            Save();
+            EXPECT_EQ(Messages(), QStringList{"Information: Info updated succesfully!"});
+            EXPECT_EQ(Stored(c.name)->percentage, 30);
+        }
+    }
+}
 }  // namespace
 }  // namespace qv

@@ -12,6 +12,7 @@
 #include "customer_fixture.h"
 #include "customers/checkout_customer.h"
 #include "sale/tender_fixture.h"
+#include "support/query_rows.h"
 #include "ui/phrases.h"
 
 namespace qv::test {
@@ -302,5 +303,67 @@ TEST_F(CheckoutCustomerTest, TheLastNameCaptionIsEnglishAfterALayoutChange) {
     EXPECT_EQ(LineCustomers(), QStringList{"21"});
 }
 
+
+// Two sales in a row, each with another customer: the screen shows each
+// customer whole, and Update writes only the customer shown.
+TEST_F(CheckoutCustomerTest, TwoSalesInARowUpdateOnlyTheCustomerShown) {
+    const auto bytes = [](const char* id) {
+        auto t = OpenCustomer();
+        return StoredBytes(t.db(), "Customer", "trim(customerid) = ?1", {id});
+    };
+    const struct {
+        const char* phone;
+        const char* customer;
+        const char* city;
+        const char* other;
+    } sales[] = {{"555-0101", "7", "Springfield", "8"}, {"555-0202", "8", "Shelbyville", "7"}};
+    for (const auto& sale : sales) {
+        SCOPED_TRACE(sale.customer);
+        const QStringList other = bytes(sale.other);
+        TenderWith({"25"}, [&](Form5& f) {
+            EXPECT_EQ(f.Text4->text(), "") << "nothing of the sale before";
+            EXPECT_EQ(f.Text8->text(), "");
+            f.Text3->setText(sale.phone);
+            f.Text3_LostFocus();
+            ASSERT_TRUE(Found(f));
+            EXPECT_EQ(f.Text4->text(), sale.customer);
+            f.Text8->setText(sale.city);
+            f.ImgCom2_Click();
+        });
+        EXPECT_EQ(LineCustomers().last(), sale.customer);
+        EXPECT_EQ(Row(sale.customer).value("city").toString(), sale.city);
+        EXPECT_EQ(bytes(sale.other), other) << "the other customer's row byte for byte as it was";
+    }
+}
+
+// The customer shown changed at another register before Update: nothing is
+// written, it is said, and the screen stays open on the customer as stored,
+// to be taken as it is.
+TEST_F(CheckoutCustomerTest, AnUpdateOverAnotherRegistersEditKeepsTheScreenOnTheStoredCustomer) {
+    bool stayed = false;
+    QString comment;
+    TenderWith({"25"}, [&](Form5& f) {
+        f.Text3->setText("555-0101");
+        f.Text3_LostFocus();
+        ASSERT_TRUE(Found(f));
+        {
+            auto t = OpenCustomer();
+            t.db().Execute("UPDATE Customer SET Comments = 'changed elsewhere' WHERE customerid = 7");
+        }
+        f.Text8->setText("Springfield");
+        f.ImgCom2_Click();
+        stayed = f.Visible() && Found(f);
+        comment = f.Text6->toPlainText();
+        f.ImgCom4_Click();  // " No Changes"
+    });
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(comment, "changed elsewhere");
+    EXPECT_TRUE(Messages().contains("Error: The customer 7 (Ann Lee) was changed at another register after it was "
+                                    "shown here: nothing was saved.\r\nIt is shown again as it is stored now; please "
+                                    "make your changes again."))
+        << Messages().join("\n").toStdString();
+    EXPECT_EQ(Row("7").value("city").toString(), "none") << "nothing of this register's written";
+    EXPECT_EQ(LineCustomers(), QStringList{"7"});
+}
 }  // namespace
 }  // namespace qv::test

@@ -5,10 +5,12 @@
 
 #include <QProcess>
 
+#include "customer_fixture.h"
 #include "db/schema.h"
 #include "db/table_openers.h"
 #include "support/data_folder_fixture.h"
 #include "support/killed_runs.h"
+#include "support/query_rows.h"
 
 namespace qv {
 namespace {
@@ -124,5 +126,70 @@ TEST_F(DataFolderTest, ARegisterKilledWhileAddingCustomersLeavesWholeOnes) {
     EXPECT_EQ(again.db().SelectValue("SELECT customerid FROM Customer WHERE FName = 'Next'").toLongLong(), highest + 1);
 }
 
+
+// Two registers on one customer: the other register's Update comes between
+// this one's lookup and Update. This Update writes nothing, says so, and the
+// editor shows the customer as stored; the other customers are untouched.
+class CustomerOfTwoRegistersTest : public test::CustomerTest {
+protected:
+    static QStringList Bytes(const char* id) {
+        auto t = OpenCustomer();
+        return test::StoredBytes(t.db(), "Customer", "trim(customerid) = ?1", {id});
+    }
+};
+
+TEST_F(CustomerOfTwoRegistersTest, AnUpdateOverAnotherRegistersEditWritesNothingAndShowsTheStoredCustomer) {
+    StoreCustomer(7, "Ann", "Lee", {{"home", "555-0101"}});
+    StoreCustomer(8, "Bo", "Kim", {{"home", "555-0202"}});
+    const QStringList bo = Bytes("8");
+    Form21& e = E();
+    e.Text1->setText("Ann");
+    e.Text2->setText("Lee");
+    e.Text2_LostFocus();
+    ASSERT_TRUE(Found());
+
+    QProcess other;
+    other.start(HELPER_customer_adder, {Folder(), "update", "Ann", "Lee", "from the other register"});
+    ASSERT_TRUE(other.waitForFinished(60000));
+    ASSERT_EQ(other.exitCode(), 0) << other.readAllStandardError().constData();
+
+    e.Text8->setText("Springfield");
+    e.ImgCom2_Click();
+    EXPECT_EQ(Messages(), QStringList{"The customer 7 (Ann Lee) was changed at another register after it was "
+                                      "shown here: nothing was saved.\r\nIt is shown again as it is stored now; "
+                                      "please make your changes again."});
+    EXPECT_EQ(Row("7").value("Comments"), "from the other register");
+    EXPECT_EQ(Row("7").value("city"), "none") << "as the other register wrote it, nothing of this one's";
+    EXPECT_EQ(Bytes("8"), bo);
+    EXPECT_TRUE(Found());
+    EXPECT_EQ(e.Text4->text(), "7");
+    EXPECT_EQ(e.Text6->toPlainText(), "from the other register");
+    EXPECT_EQ(e.Text8->text(), "");
+
+    // Updated again, it rests on what is shown now.
+    ClearRecordedMsgBoxes();
+    e.Text8->setText("Springfield");
+    e.ImgCom2_Click();
+    EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_EQ(Row("7").value("city"), "Springfield");
+    EXPECT_EQ(Row("7").value("Comments"), "from the other register");
+
+    // A customer whose row another program removed: nothing is written
+    // back, and the editor empties.
+    e.Text1->setText("Bo");
+    e.Text2->setText("Kim");
+    e.Text2_LostFocus();
+    ASSERT_TRUE(Found());
+    {
+        auto t = OpenCustomer();
+        t.db().Execute("DELETE FROM Customer WHERE customerid = 8");
+    }
+    ClearRecordedMsgBoxes();
+    e.ImgCom2_Click();
+    EXPECT_EQ(Messages(), QStringList{"The customer 8 (Bo Kim) was deleted at another register after it was "
+                                      "shown here: nothing was saved."});
+    EXPECT_TRUE(Bytes("8").isEmpty());
+    EXPECT_TRUE(Adding());
+}
 }  // namespace
 }  // namespace qv

@@ -9,6 +9,7 @@
 #include "customers/phone_order_customer.h"
 #include "sale/sale_fixture.h"
 #include "support/modal_answers.h"
+#include "support/query_rows.h"
 #include "tables/order_screen.h"
 #include "tables/phone_orders.h"
 #include "ui/phrases.h"
@@ -182,5 +183,38 @@ TEST_F(PhoneOrderCustomerTest, TheSelectedOptionPictureHasNoClickAndASecondPress
     EXPECT_EQ(C().Text1->text(), "Ann");
 }
 
+
+// The screen left open with one guest shown, then opened for another phone:
+// it shows the second guest whole, and Update writes that guest only.
+TEST_F(PhoneOrderCustomerTest, AScreenLeftOpenShowsTheNextGuestWholeAndUpdateWritesOnlyThatOne) {
+    StoreCustomer(9, "Bea", "Ruiz", {{"home", "555-0404"}, {"Cell", "555-1111"}});
+    const auto bytes = [](const char* id) {
+        auto t = OpenCustomer();
+        return StoredBytes(t.db(), "Customer", "trim(customerid) = ?1", {id});
+    };
+    for (const bool annFirst : {true, false}) {
+        SCOPED_TRACE(annFirst ? "Ann, then Bea" : "Bea, then Ann");
+        const char* first = annFirst ? "7" : "9";
+        const char* second = annFirst ? "9" : "7";
+        AddNewOrder(annFirst ? "555-0101" : "555-0404");
+        ASSERT_TRUE(Found());
+        ASSERT_EQ(C().Text4->text(), first);
+        C().Text9->setText("typed for the first guest");
+        const QStringList before = bytes(first);
+        AddNewOrder(annFirst ? "555-0404" : "555-0101");
+        ASSERT_TRUE(Found());
+        EXPECT_EQ(C().Text4->text(), second);
+        EXPECT_EQ(C().Text1->text(), annFirst ? "Bea" : "Ann");
+        EXPECT_EQ(C().Text5->text(), annFirst ? "555-1111" : "") << "nothing of the first guest left";
+        EXPECT_EQ(C().Text9->text(), "");
+        C().Text8->setText(annFirst ? "Springfield" : "Shelbyville");
+        C().ImgCom2_Click();
+        EXPECT_TRUE(O().IsLoaded()) << "the order opened";
+        EXPECT_EQ(bytes(first), before) << "the first guest's row byte for byte as it was";
+        EXPECT_EQ(Row(second).value("city").toString(), annFirst ? "Springfield" : "Shelbyville");
+        EXPECT_TRUE(Shown().isEmpty());
+        O().Unload();
+    }
+}
 }  // namespace
 }  // namespace qv::test

@@ -151,5 +151,43 @@ TEST_F(CustomerFocusTest, NoLookupWhenThePictureBrowserOpens) {
     EXPECT_TRUE(Found());
 }
 
+
+// The main menu's entry with a customer left on the editor: it opens empty,
+// and the next customer looked up is the one Update writes, whole.
+TEST_F(CustomerFocusTest, TheMenuEntryOpensTheEditorEmptyAndUpdateWritesOnlyTheCustomerLookedUpThen) {
+    CustomerRecord bo;
+    bo.firstName = QStringLiteral("Bo");
+    bo.lastName = QStringLiteral("Kim");
+    bo.home = QStringLiteral("555-0202");
+    const QString boNumber = QString::number(AddCustomer(bo));
+    TypeInto(E().Text1, "Ann");
+    TypeInto(E().Text2, "Lee");
+    ASSERT_TRUE(ClickInto(E().Text8));
+    ASSERT_TRUE(Found());
+    Type("Springfield");
+    F().ci_Click();
+    ASSERT_TRUE(Activated(E().Window()));
+    EXPECT_FALSE(Found());
+    EXPECT_EQ(E().Text4->text(), "");
+    EXPECT_EQ(E().Text8->text(), "");
+    ASSERT_TRUE(WaitFor([] { return E().Text1->hasFocus(); }));
+    Type("Bo");
+    TypeInto(E().Text2, "Kim");
+    ASSERT_TRUE(ClickInto(E().Text8));
+    ASSERT_TRUE(Found());
+    EXPECT_EQ(E().Text4->text(), boNumber);
+    EXPECT_EQ(E().Text3->text(), "555-0202");
+    Type("Shelbyville");
+    E().Window()->grab().save(QStringLiteral("/tmp/wtb_customer_editor.png"));
+    Click(E().Label36);  // "Update"
+    ASSERT_TRUE(WaitFor([] { return !Found(); }));
+    const auto ann = FindCustomerByName(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    const auto kim = FindCustomerByName(QStringLiteral("Bo"), QStringLiteral("Kim"));
+    ASSERT_TRUE(ann && kim);
+    EXPECT_EQ(ann->customerId, number_);
+    EXPECT_EQ(ann->city, "none") << "nothing typed for Ann stored";
+    EXPECT_EQ(kim->customerId, boNumber);
+    EXPECT_EQ(kim->city, "Shelbyville");
+}
 }  // namespace
 }  // namespace qv

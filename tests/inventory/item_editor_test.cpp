@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QTest>
+#include <functional>
 
 #include "platform/clock.h"
 #include "ui/globals.h"
@@ -117,6 +119,17 @@ protected:
         });
     }
     static QStringList Messages() { return test::MessagePrompts(); }
+    static void Sql(const QString& sql) {
+        DbHandle file = OpenDatabase(DatabasePath);
+        file.db().Execute(sql);
+    }
+    // Another register's work on the item, in its own process on this file.
+    void Elsewhere(const QStringList& args) {
+        QProcess other;
+        other.start(HELPER_item_updater, QStringList{Folder()} + args);
+        ASSERT_TRUE(other.waitForFinished(60000));
+        ASSERT_EQ(other.exitCode(), 0) << other.readAllStandardError().constData();
+    }
 
     // A complete new item on the screen, as a user fills it in.
     void FillNewItem(Form2& f, const QString& number) {
@@ -168,7 +181,7 @@ TEST_F(ItemEditorTest, LookupFillsTheScreenByEnterOrByLeavingTheBox) {
         EXPECT_EQ(f.Text11->isHidden(), !c.quantityShown);
         if (c.loaded) {
             EXPECT_EQ(f.LowStockAlert(), c.lowStockChecked);
-            EXPECT_EQ(f.Text3->text(), "2.5");
+            EXPECT_EQ(f.Text12->text(), "none");
             EXPECT_EQ(f.Text14->text(), "35");  // as stored, not recomputed
             EXPECT_EQ(f.Text19->text(), "3.38");
             EXPECT_EQ(f.Text11->text(), "0");
@@ -426,20 +439,57 @@ TEST_F(ItemEditorTest, UpdateRewritesTheStoredRowAndAddsToItsStock) {
     }
 }
 
-TEST_F(ItemEditorTest, UpdateOfANumberNoLongerStoredSaysSo) {
-    AddItem({.id = "AB100"});
-    Form2& f = Editor();
-    f.Text1->setText("AB100");
-    f.Text1_LostFocus();
-    DbHandle(OpenInventory()).db().Execute(R"(UPDATE Inventory SET ItemID = 'OTHER')");
-    f.Text2->setText("changed");
-    Answer(true);
-    f.ImgCom4_Click();
-    ASSERT_EQ(RecordedMsgBoxes().size(), 1);
-    EXPECT_EQ(RecordedMsgBoxes()[0].icon, vbCritical);
-    EXPECT_NE(RecordedMsgBoxes()[0].prompt, "Database Succesfully updated!");
-    EXPECT_EQ(Column(R"(SELECT itemdescription FROM Inventory)"), QStringList{"Thing"});
-    EXPECT_EQ(f.Text1->text(), "AB100");  // the screen stays for the user
+// Another register's change or delete between this register's lookup and
+// Update: nothing is written, it is said, and the item is shown as stored.
+TEST_F(ItemEditorTest, AnUpdateOverAnotherRegistersEditWritesNothingAndShowsTheStoredItem) {
+    AddItem({.id = "Deleted Item", .description = "Deleted Item"});  // a delete then removes the row
+    const QString changed = "The item \"AB100\" was changed at another register after it was shown here: nothing "
+                            "was saved.\r\nIt is shown again as it is stored now; please make your changes again.";
+    const QString deleted =
+        "The item \"AB100\" was deleted at another register after it was shown here: nothing was saved.";
+    const struct {
+        const char* what;
+        std::function<void()> elsewhere;
+        QString message;
+        QStringList stored;  // number, description, invoice path afterwards
+        QString shown;       // the number the editor shows then
+    } cases[] = {
+        {"its description changed by another register",
+         [this] { Elsewhere({"AB100", "update", "Soup of the day"}); }, changed, {"AB100|Soup of the day|none"},
+         "AB100"},
+        {"deleted by another register", [this] { Elsewhere({"AB100", "delete"}); }, deleted, {}, ""},
+        {"renamed by another program", [] { Sql("UPDATE Inventory SET ItemID = 'OTHER' WHERE ItemID = 'AB100'"); },
+         changed, {"OTHER|Thing|none"}, "OTHER"},
+        {"its stock sold down: no change to the record",
+         [] { Sql("UPDATE Inventory SET stock = 3 WHERE ItemID = 'AB100'"); }, "Database Succesfully updated!",
+         {"AB100|Thing|inv-9"}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sql("DELETE FROM Inventory WHERE ItemID <> 'Deleted Item'");
+        AddItem({.id = "AB100"});
+        Form2& f = Editor();
+        f.Text1->setText("AB100");
+        f.Text1_LostFocus();
+        ASSERT_FALSE(f.ImgCom4->isHidden());
+        c.elsewhere();
+        f.Text12->setText("inv-9");
+        ClearRecordedMsgBoxes();
+        Answer(true);
+        f.ImgCom4_Click();
+        ASSERT_EQ(RecordedMsgBoxes().size(), 1);
+        EXPECT_EQ(RecordedMsgBoxes()[0].prompt, c.message);
+        EXPECT_EQ(Column("SELECT ItemID || '|' || itemdescription || '|' || invoicepath FROM Inventory "
+                         "WHERE ItemID <> 'Deleted Item'"),
+                  c.stored);
+        EXPECT_EQ(f.Text1->text(), c.shown);
+        if (!c.shown.isEmpty()) {
+            EXPECT_EQ(f.Text2->text(), c.stored.first().section('|', 1, 1)) << "the stored item shown";
+            EXPECT_EQ(f.Text3->text(), "2.5");
+            EXPECT_FALSE(f.ImgCom4->isHidden()) << "Update offered for it";
+        }
+        f.Unload();
+    }
 }
 
 // ---- delete and rename ---------------------------------------------------------------

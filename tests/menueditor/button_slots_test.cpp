@@ -165,6 +165,33 @@ TEST_P(ButtonSlots, APictureThatCannotBeShownIsRefusedByItsName) {
     }
 }
 
+// Another register stamped a slot of the page shown: this stamp stores
+// nothing, says so, and the page is shown as stored; stamped again, it is
+// stored, and so is a third stamp on the page it left.
+TEST_P(ButtonSlots, AStampOnAPageAnotherRegisterChangedStoresNothingAndShowsTheStoredPage) {
+    SetTabRows({{"Drinks"}});
+    ClearPages();
+    AddPage("Drinks", 1);
+    Open();
+    Shared("UPDATE " + CaptionTable() + " SET button3 = 'Tea' WHERE Menu = 'Drinks'");
+    E().Text1->setText("7001");
+    Click("ImgCom5");
+    EXPECT_EQ(Messages(), QStringList{"Error: Page 1 of \"Drinks\" was changed at another register after it was shown "
+                                      "here: nothing was saved.\r\nIt is shown again as it is stored now; please make "
+                                      "your changes again."});
+    EXPECT_EQ(StoredCaption(5), "Button5");
+    EXPECT_EQ(Label("LblCom5")->text(), "Button5");
+    EXPECT_EQ(Label("LblCom3")->text(), "Tea") << "the page as stored";
+    ClearRecordedMsgBoxes();
+    Click("ImgCom5");
+    E().Text1->setText("7002");
+    Click("ImgCom6");
+    EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_EQ(StoredCaption(5), "7001");
+    EXPECT_EQ(StoredCaption(6), "7002");
+    EXPECT_EQ(StoredCaption(3), "Tea");
+}
+
 // A page that is not stored whole (another register deleted the sub-menu, or
 // one of the order menu's three tables lost its row): the stamp stores
 // nothing, says so, and leaves the slot and the value boxes as they were.
@@ -184,8 +211,10 @@ TEST_P(ButtonSlots, AStampOnAPageThatIsNotStoredWholeStoresNothingAndSaysSo) {
         E().Text1->setText("7001");
         E().Text18->setText(cola);
         Click("ImgCom5");
-        EXPECT_EQ(Messages(), QStringList{"Error: Page 1 of \"Drinks\" is not stored (another register may have "
-                                          "deleted it): the button was not set."});
+        const QStringList shown = Messages();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown.first().startsWith("Error: Page 1 of \"Drinks\" was ")) << shown.first().toStdString();
+        EXPECT_TRUE(shown.first().contains(" at another register after it was shown here: nothing was saved."));
         EXPECT_EQ(StoredCaption(5), tables.contains(CaptionTable()) ? "" : "Button5");
         EXPECT_EQ(StoredPicture(5), tables.contains(PictureTable(5)) ? "" : "none");
         EXPECT_EQ(Label("LblCom5")->text(), "Button5");

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTest>
 
 #include "mainscreen/access_rights.h"
@@ -332,6 +333,62 @@ TEST_F(EmployeeEditorTest, ANumberNobodyHasAfterAKnownOneChangesNothing) {
     EXPECT_EQ(RecordedMsgBoxes()[0].icon, vbCritical);
     EXPECT_EQ(EmployeeCount(), 1);
     EXPECT_EQ(f.Text1->text(), "E9") << "the screen keeps its contents";
+}
+
+// Another register's change or delete between this register's lookup and
+// Update: nothing is written, it is said, and the employee is shown as
+// stored.
+TEST_F(EmployeeEditorTest, AnUpdateOverAnotherRegistersEditWritesNothingAndShowsTheStoredEmployee) {
+    const struct {
+        const char* what;
+        QStringList elsewhere;
+        QString message;
+        QVariantList stored;  // first name, pay rate afterwards
+        bool shown;
+    } cases[] = {
+        {"the pay rate changed", {"update", "20"},
+         "The employee E1 was changed at another register after it was shown here: nothing was saved.\r\nIt is shown "
+         "again as it is stored now; please make your changes again.",
+         {"Ada", 20.0}, true},
+        {"deleted", {"delete"},
+         "The employee E1 was deleted at another register after it was shown here: nothing was saved.", {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            auto t = OpenEmployee();
+            t.db().Execute("DELETE FROM Employee");
+        }
+        AddEmployee({"E1"});
+        AddEmployee({"E2", "none", {}, "Bo", "Lind"});
+        const QVariantList other = Row("E2", "*");
+        Form17& f = Editor();
+        f.Text1->setText("E1");
+        f.Text1_LostFocus();
+        ASSERT_TRUE(f.ExistingRecordMode());
+        QProcess elsewhere;
+        elsewhere.start(HELPER_employee_updater, QStringList{Folder(), "E1"} + c.elsewhere);
+        ASSERT_TRUE(elsewhere.waitForFinished(60000));
+        ASSERT_EQ(elsewhere.exitCode(), 0) << elsewhere.readAllStandardError().constData();
+        f.Text2->setText("Changed");
+        ClearRecordedMsgBoxes();
+        Answer(true);
+        f.ImgCom4_Click();
+        EXPECT_EQ(Messages(), QStringList{c.message});
+        EXPECT_EQ(Row("E1", "empfn, payrate"), c.stored);
+        EXPECT_EQ(Row("E2", "*"), other);
+        EXPECT_EQ(f.ExistingRecordMode(), c.shown);
+        EXPECT_EQ(f.Text2->text(), c.shown ? "Ada" : "");
+        EXPECT_EQ(f.Text4->text(), c.shown ? "20" : "");
+        if (!c.shown) continue;
+        // Updated again, it rests on what is shown now.
+        f.Text2->setText("Changed");
+        ClearRecordedMsgBoxes();
+        Answer(true);
+        f.ImgCom4_Click();
+        EXPECT_EQ(Messages(), QStringList{"Database Succesfully updated!"});
+        EXPECT_EQ(Row("E1", "empfn, payrate"), (QVariantList{"Changed", 20.0}));
+    }
 }
 
 // ---- Delete ----------------------------------------------------------------------------------

@@ -16,6 +16,16 @@ QStringList RowTexts(Database& db, const QString& sql, const QVariantList& param
     return rows;
 }
 
+QStringList StoredBytes(Database& db, const QString& table, const QString& condition, const QVariantList& params) {
+    QStringList columns;
+    for (const QVariantList& c : db.SelectRows(QStringLiteral("SELECT name FROM pragma_table_info(?1)"), {table}))
+        columns << QStringLiteral("quote(\"%1\")").arg(c.at(0).toString());
+    return RowTexts(db,
+                    QStringLiteral("SELECT %1 FROM \"%2\" WHERE %3 ORDER BY rowid")
+                        .arg(columns.join(QLatin1Char(',')), table, condition),
+                    params);
+}
+
 QStringList Sorted(QStringList rows) {
     std::sort(rows.begin(), rows.end());
     return rows;

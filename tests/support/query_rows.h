@@ -19,4 +19,10 @@ QStringList RowTexts(Database& db, const QString& sql, const QVariantList& param
 
 QStringList Sorted(QStringList rows);
 
+// Every column of the rows of `table` for which `condition` holds, in stored
+// order, each value as SQLite quotes it (its type and every byte shown):
+// what a write that must leave the rows alone is held against.
+QStringList StoredBytes(Database& db, const QString& table, const QString& condition,
+                        const QVariantList& params = {});
+
 }  // namespace qv::test

@@ -5,6 +5,10 @@
 // loaded unseen, the n-th for the customer "NAME n" (a customer step each).
 // With STEP and HIT, the process kills itself at the HIT-th pass of that
 // step.
+//   appointment_booker DATADIR move NAME
+// Moves NAME's appointment with Ada Moss on 14 March 2024 at 10:00 AM an hour
+// later, as a user does: picked in the day grid, deleted, booked again from
+// 11:00 AM to 12:00 PM.
 
 #include <QApplication>
 #include <QComboBox>
@@ -12,6 +16,8 @@
 #include <cstdio>
 
 #include "appointments/appointment_book.h"
+#include "appointments/flex_grid.h"
+#include "dialogs/yes_no_box.h"
 #include "db/table_openers.h"
 #include "platform/data_folder.h"
 #include "reports/report_texts.h"
@@ -20,6 +26,48 @@
 #include "ui/helpers.h"
 #include "ui/msgbox.h"
 #include "ui/multi_line_box.h"
+
+namespace {
+
+// Picks the appointment drawn in the day grid's cell of `label` under the
+// employee's column, as a click there does.
+bool Pick(qv::Form22& book, const QString& label, const QString& employee) {
+    qv::FlexGrid* grid = book.MSFlexGrid1;
+    for (int row = 1; row < grid->Rows(); ++row) {
+        if (grid->TextMatrix(row, 0) != label) continue;
+        for (int col = 1; col < grid->Cols(); ++col) {
+            if (grid->TextMatrix(0, col) != employee) continue;
+            emit grid->clicked(grid->model()->index(row - 1, col - 1));
+            return true;
+        }
+    }
+    return false;
+}
+
+int Move(qv::Form22& book, const QString& name) {
+    book.Text10->setText(qv::DateText(QDate(2024, 3, 14)));  // the day shown, in both date boxes
+    if (!Pick(book, QStringLiteral("10:00 AM"), QStringLiteral("Ada Moss")) || book.Text4->text() != name) return 3;
+    qv::WhenModal(QStringLiteral("Form44"), [](qv::Screen& s) { static_cast<qv::Form44&>(s).ImgCom1_Click(); });
+    book.ImgCom5_Click();
+    if (qv::helper::ReportedAMessage()) return 1;
+    book.Text1->setText(qv::DateText(QDate(2024, 3, 14)));
+    book.Text2->setText(QStringLiteral("11"));
+    book.Text7->setText(QStringLiteral("00"));
+    book.Text9->setText(QStringLiteral("12"));
+    book.Text8->setText(QStringLiteral("00"));
+    book.ImgChk1->show();
+    book.ImgUnChk1->hide();
+    book.ImgChk4->show();
+    book.ImgUnChk4->hide();
+    book.Combo1->setEditText(QStringLiteral("Ada Moss"));
+    book.Text4->setText(name);
+    book.Text6->setText(QStringLiteral("555-0101"));
+    book.Text5->setPlainText(QStringLiteral("moved"));
+    book.ImgCom2_Click();
+    return qv::helper::ReportedAMessage() ? 1 : 0;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -35,6 +83,11 @@ int main(int argc, char* argv[]) {
     return qv::helper::ReportingDbErrors([&] {
         qv::Form22& book = qv::screen<qv::Form22>();
         book.Load();
+        if (args.at(2) == QLatin1String("move")) {
+            const int status = Move(book, name);
+            qv::ScreenRegistry::DestroyAll();
+            return status;
+        }
         for (int n = 1; n <= bookings; ++n) {
             book.Text1->setText(qv::DateText(QDate(2024, 3, 14)));
             book.Text2->setText(QStringLiteral("10"));

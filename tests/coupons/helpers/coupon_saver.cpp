@@ -8,10 +8,15 @@
 //                                    one coupon of one line, the boxes
 //                                    typed as given (under the locale the
 //                                    environment gives)
+//   coupon_saver DIR edit NAME       the stored coupon loaded, its first
+//                                    line removed, a line "added here"
+//                                    added, saved
+//   coupon_saver DIR delete NAME     the stored coupon deleted
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <cstdio>
 
 #include "coupons/coupon_designer.h"
@@ -34,6 +39,13 @@ void Design(qv::Form59& d, const QString& name, const QString& code, int lines) 
         d.Text14->setText(QStringLiteral("%1 line %2").arg(code).arg(n));
         d.ImgCom7_Click();
     }
+}
+
+// True when the save was refused because another register had just stored
+// the coupon: the designer then shows that coupon.
+bool RefusedAsChangedElsewhere() {
+    const auto shown = qv::RecordedMsgBoxes();
+    return shown.size() == 1 && shown.first().prompt.contains(QLatin1String("was changed at another register"));
 }
 
 // True when the save's one message was its success; else the messages
@@ -62,9 +74,14 @@ int main(int argc, char** argv) {
             const int saves = args.at(3).toInt();
             for (int n = 0; n < saves; ++n) {
                 const bool a = n % 2 == 0;
-                Design(d, QStringLiteral("Killed"), a ? QStringLiteral("KA") : QStringLiteral("KB"), a ? 3 : 12);
-                qv::ClearRecordedMsgBoxes();
-                d.ImgCom5_Click();
+                // A new coupon the other register has just stored is shown,
+                // not overwritten: designed again over it, it is saved.
+                for (int tries = 0; tries < 2; ++tries) {
+                    Design(d, QStringLiteral("Killed"), a ? QStringLiteral("KA") : QStringLiteral("KB"), a ? 3 : 12);
+                    qv::ClearRecordedMsgBoxes();
+                    d.ImgCom5_Click();
+                    if (!RefusedAsChangedElsewhere()) break;
+                }
                 if (!SavedAlone()) return 1;
                 if (n == 0) {
                     std::printf("saved\n");
@@ -79,6 +96,23 @@ int main(int argc, char** argv) {
             qv::ClearRecordedMsgBoxes();
             d.ImgCom5_Click();
             if (!SavedAlone()) return 1;
+        } else if (args.at(2) == QLatin1String("edit") && args.size() == 4) {
+            d.Combo2->setEditText(args.at(3));
+            d.Combo2_Click();
+            if (d.List5->count() == 0) return 3;
+            d.List5->setCurrentRow(0);
+            d.List5->item(0)->setSelected(true);
+            d.ImgCom8_Click();
+            d.Text17->setText(QString::number(d.List5->count() + 2));  // after the lines left
+            d.Text14->setText(QStringLiteral("added here"));
+            d.Combo3->setEditText(QStringLiteral("0"));
+            d.ImgCom7_Click();
+            qv::ClearRecordedMsgBoxes();
+            d.ImgCom5_Click();
+            if (!SavedAlone()) return 1;
+        } else if (args.at(2) == QLatin1String("delete") && args.size() == 4) {
+            d.Combo2->setEditText(args.at(3));
+            d.ImgCom2_Click();
         } else {
             return 2;
         }

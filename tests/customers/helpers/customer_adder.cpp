@@ -1,9 +1,13 @@
 // A second register for the tests: adds customers through the customer
 // editor, loaded unseen, from its own process.
 //   customer_adder DIR N TAG     N customers named TAG 1 .. TAG N
+//   customer_adder DIR update FIRST LAST COMMENT
+//                                the customer of these names looked up, its
+//                                first comment made COMMENT, Update
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <cstdio>
 
 #include "customers/customer_editor.h"
@@ -12,12 +16,35 @@
 #include "ui/helpers.h"
 #include "ui/msgbox.h"
 
+namespace {
+
+int Update(qv::Form21& editor, const QString& first, const QString& last, const QString& comment) {
+    editor.Text1->setText(first);
+    editor.Text2->setText(last);
+    editor.Text2_LostFocus();
+    if (editor.ImgCom2->isHidden()) return 3;  // not found
+    editor.Text6->setPlainText(comment);
+    editor.ImgCom2_Click();
+    return qv::helper::ReportedAMessage() ? 1 : 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc != 4) return 2;
+    if (argc != 4 && argc != 6) return 2;
     qv::SetDataFolder(QString::fromLocal8Bit(argv[1]));
     qv::RecordMsgBoxes(true);
     qv::SetPauseScale(0);
+    if (argc == 6) {
+        if (QString::fromLatin1(argv[2]) != QLatin1String("update")) return 2;
+        qv::Form21& editor = qv::screen<qv::Form21>();
+        editor.Load();
+        const int status = Update(editor, QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]),
+                                  QString::fromLocal8Bit(argv[5]));
+        qv::ScreenRegistry::DestroyAll();
+        return status;
+    }
     const int count = QString::fromLatin1(argv[2]).toInt();
     const QString tag = QString::fromLocal8Bit(argv[3]);
     qv::Form21& editor = qv::screen<qv::Form21>();
