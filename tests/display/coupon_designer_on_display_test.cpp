@@ -34,6 +34,7 @@ TEST_F(CouponDesignerOnDisplayTest, ANameTypedAndLeftLoadsItsCoupon) {
         Type(QStringLiteral("example coupon"));
         ASSERT_TRUE(ClickInto(D().Text12.peek()));  // the focus leaves the name box
         EXPECT_EQ(KeyboardTarget.data(), D().Text12.peek());
+        EXPECT_EQ(D().Combo2->currentText(), "example coupon") << "the name as typed";
         EXPECT_EQ(D().List6->count(), 2);
         EXPECT_EQ(D().Text4->text(), "1");
         EXPECT_TRUE(D().RTB1->toPlainText().startsWith("EXAMPLE COUPON"));
