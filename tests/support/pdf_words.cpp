@@ -1,8 +1,11 @@
 #include "support/pdf_words.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+
+#include "platform/printer.h"
 
 namespace qv::test {
 
@@ -36,6 +39,13 @@ QList<QSizeF> PdfPageSizes(const QString& path) {
         sizes << QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
     }
     return sizes;
+}
+
+QList<int> PrintFolderPdfPages() {
+    QList<int> pages;
+    for (const QFileInfo& file : QDir(PrintFolder()).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name))
+        pages << int(PdfPageSizes(file.filePath()).size());
+    return pages;
 }
 
 }  // namespace qv::test

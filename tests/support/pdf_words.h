@@ -21,4 +21,9 @@ QList<PdfWord> PdfWords(const QString& path);
 // The page sizes a PDF file declares, in points, page by page.
 QList<QSizeF> PdfPageSizes(const QString& path);
 
+// The number of pages of each file in the print folder, in the order of
+// their names; every file counts, a hidden temporary one too (with 0 pages
+// when it holds no whole page).
+QList<int> PrintFolderPdfPages();
+
 }  // namespace qv::test
