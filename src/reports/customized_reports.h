@@ -31,18 +31,20 @@ struct ReportDays {
 };
 
 // What a report shows while it is made: each stage's text as the stage
-// begins ("Gathering Invoices..."), and a step for every row it reads or
-// writes, which lets the screen repaint through a long read. Either may be
-// left out.
+// begins ("Gathering Invoices..."), and a step every few hundred rows it
+// reads or writes, which lets the screen repaint through a long read. Either
+// may be left out.
 struct ReportProgress {
     std::function<void(const QString& text)> stage;
-    std::function<void()> row;
+    std::function<void()> rows;
+    mutable unsigned counted = 0;
 
     void Stage(const QString& text) const {
         if (stage) stage(text);
     }
+    // One row: cheap enough for each of a year's million lines.
     void Row() const {
-        if (row) row();
+        if ((++counted & 255) == 0 && rows) rows();
     }
 };
 
