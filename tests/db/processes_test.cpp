@@ -113,7 +113,7 @@ TEST_F(ProcessesTest, AWriteWaitsForAnotherWriterThenFailsClearly) {
 // file nearly all the time: a write waits for its turn as long as the other
 // keeps making progress, even past the busy timeout, instead of failing.
 TEST_F(ProcessesTest, AWriteWaitsWhileAnotherRegisterKeepsCommitting) {
-    SetBusyTimeoutMs(1000);
+    SetBusyTimeoutMs(300);
     QProcess writer;
     Start(writer, {"groups", "3000"});
     WaitForLine(writer, "ready");
