@@ -2,19 +2,21 @@
 // fixed 3-second pause not counted:
 //  - a whole launch: the process started, its libraries loaded, Qt, the
 //    fonts, the data folder, the main screen and the log-in screen, timed
-//    from outside until the log-in screen is painted (bench/helpers/
+//    from outside until the log-in window is shown and painted (bench/helpers/
 //    register_until_login); on a fresh data folder (first start, the files
-//    made) and on one made before (every later start);
-//  - beside it, the same start-up inside a process that is already running,
+//    made) and on one made before (every later start); on a display (an X
+//    server of the benchmark's own, as a till's: the windows made, mapped and
+//    painted through it) and offscreen (no display at all) beside it;
+//  - beside them, the same start-up inside a process that is already running,
 //    which leaves out the process and Qt's own start.
 //   build/bench/bench_startup
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include "db/database.h"
+#include "display/x_server.h"
 #include "db/first_run.h"
 #include "mainscreen/form1.h"
 #include "offscreen_main.h"
@@ -26,19 +28,51 @@
 
 namespace {
 
+// The private X server of the launches on a display, started once for the
+// run; an empty text when it is up, else why not.
+const QString& DisplayServer() {
+    static qv::test::PrivateXServer server;
+    static const QString problem = [] {
+        QString why;
+        return server.Start(&why) ? QString() : why;
+    }();
+    return problem;
+}
+
+// The register's environment: this program's, but on the X server (its
+// display and cookie, which starting it put into this environment) or with
+// no display at all.
+QProcessEnvironment LaunchEnvironment(bool onDisplay) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), onDisplay ? QStringLiteral("xcb") : QStringLiteral("offscreen"));
+    if (!onDisplay) {
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    }
+    return environment;
+}
+
 // Arg 0: a fresh data folder every run; 1: one folder, made before the runs.
+// Arg 1: 1 on the display, 0 offscreen.
 void BM_WholeLaunchUntilLogIn(benchmark::State& state) {
     const bool madeBefore = state.range(0) == 1;
+    const bool onDisplay = state.range(1) == 1;
+    if (onDisplay && !DisplayServer().isEmpty()) {
+        state.SkipWithError(qPrintable(DisplayServer()));
+        return;
+    }
+    const QProcessEnvironment environment = LaunchEnvironment(onDisplay);
     QTemporaryDir kept;
     if (madeBefore) {
         QProcess first;
+        first.setProcessEnvironment(environment);
         first.start(QStringLiteral(HELPER_register_until_login), {kept.path()});
         if (!first.waitForFinished(60000) || first.exitCode() != 0) state.SkipWithError("the first start failed");
     }
     for (auto _ : state) {
         QTemporaryDir fresh;
         QProcess launch;
-        launch.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+        launch.setProcessEnvironment(environment);
         QElapsedTimer timer;
         timer.start();
         launch.start(QStringLiteral(HELPER_register_until_login), {madeBefore ? kept.path() : fresh.path()});
@@ -54,9 +88,8 @@ void BM_WholeLaunchUntilLogIn(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WholeLaunchUntilLogIn)
-    ->ArgName("made_before")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"made_before", "display"})
+    ->ArgsProduct({{0, 1}, {1, 0}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10)

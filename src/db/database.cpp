@@ -231,10 +231,40 @@ std::shared_ptr<const Layout> MakeLayout(const TableInfo& info, const std::vecto
     return layout;
 }
 
+// What a file looks like from outside: a commit of another register changes
+// its log, or the file itself when it has none.
+struct FileStamp {
+    qint64 size = -1, modified = -1;
+    qint64 logSize = -1, logModified = -1;
+    bool operator==(const FileStamp&) const = default;
+};
+
+FileStamp StampOf(const QByteArray& file) {
+    FileStamp stamp;
+    struct stat st {};
+    if (::stat(file.constData(), &st) == 0) {
+        stamp.size = st.st_size;
+        stamp.modified = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    }
+    if (::stat((file + "-wal").constData(), &st) == 0) {
+        stamp.logSize = st.st_size;
+        stamp.logModified = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    }
+    return stamp;
+}
+
+// How often a register waiting for a file looks again.
+constexpr int kLookAgainMs = 1;
+
 struct Connection {
     QString path;
+    QByteArray fileName;  // the path for the system
     QString connName;
     sqlite3* db = nullptr;
+    // While another register holds the file: since when it has not changed,
+    // and how it looked then.
+    QElapsedTimer unchangedSince;
+    FileStamp lastSeen;
     dev_t dev = 0;
     ino_t ino = 0;
     bool closed = false;
@@ -335,6 +365,26 @@ private:
     bool owned_ = false;
 };
 
+// Waiting for a file another register writes. SQLite's own wait looks again
+// ever less often, at last every tenth of a second: a register that commits
+// in batches takes the file back long before a waiting one looks, and the
+// waiting one gave up although the file was free between every two batches.
+// Here a register looks every millisecond, and gives up only when the file
+// has not changed for the whole busy timeout: one that keeps committing is
+// making progress and will let go; one that holds the file and writes
+// nothing (a transaction left open) is told of.
+int WaitForTheFile(void* connection, int tries) {
+    Connection& c = *static_cast<Connection*>(connection);
+    const FileStamp now = StampOf(c.fileName);
+    if (tries == 0 || !(now == c.lastSeen)) {
+        c.lastSeen = now;
+        c.unchangedSince.start();
+    }
+    if (c.unchangedSince.elapsed() >= g_busyTimeoutMs) return 0;
+    sqlite3_sleep(kLookAgainMs);
+    return 1;
+}
+
 // The settings a connection starts with. Two registers opening the file at
 // the same moment can find it busy (one is setting up the shared log) on a
 // path where SQLite does not wait by itself: such a step is tried again for
@@ -357,6 +407,7 @@ void RunPragma(Connection& c, const char* sql) {
 std::shared_ptr<Connection> OpenConnection(const QString& file, const struct stat& st) {
     auto c = std::make_shared<Connection>();
     c->path = file;
+    c->fileName = QFile::encodeName(file);
     c->dev = st.st_dev;
     c->ino = st.st_ino;
     c->connName = QStringLiteral("qv:") + QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -373,7 +424,7 @@ std::shared_ptr<Connection> OpenConnection(const QString& file, const struct sta
     const QVariant handle = qdb.driver()->handle();
     c->db = *static_cast<sqlite3* const*>(handle.constData());
     try {
-        sqlite3_busy_timeout(c->db, g_busyTimeoutMs);
+        sqlite3_busy_handler(c->db, WaitForTheFile, c.get());
         RegisterFunctions(c->db);
         // WAL does not work across hosts: a file on a network mount keeps the
         // rollback journal.
@@ -461,13 +512,11 @@ QString KeyOf(const QString& text) { return KeyOfImpl(text); }
 
 QString FoldCase(const QString& text) { return text.toUpper(); }
 
-void SetBusyTimeoutMs(int ms) {
-    g_busyTimeoutMs = ms;
-    for (const auto& c : std::as_const(Connections()))
-        if (!c->closed) sqlite3_busy_timeout(c->db, ms);
-}
+void SetBusyTimeoutMs(int ms) { g_busyTimeoutMs = ms; }
 
 int BusyTimeoutMs() { return g_busyTimeoutMs; }
+
+void LetWaitingWritersIn() { sqlite3_sleep(5 * kLookAgainMs); }
 
 void CloseAllConnections() {
     for (const auto& c : std::as_const(Connections())) c->Shutdown();
@@ -531,6 +580,7 @@ public:
     }
     // Reads the row again after a change.
     void read(int row, sqlite3_stmt* st) {
+        if (cols_ == 0) return;  // a page of rowids only: no cell to read
         Cell* cells = &cells_[size_t(row) * size_t(cols_)];
         for (int col = 0; col < cols_; ++col) {
             Cell& c = cells[col];

@@ -222,9 +222,16 @@ qint64 CopyRows(Database& from, const QString& select, Database& to, const QStri
 // of that name), even while other registers write to it.
 void BackupDatabaseFile(const QString& path, const QString& target);
 
-// How long a write waits for another writer before it fails.
+// How long a write waits for another writer before it fails: the time the
+// file may stay unchanged while another register holds it. A register that
+// keeps committing is making progress, and is waited for.
 void SetBusyTimeoutMs(int ms);
 int BusyTimeoutMs();
+
+// For a writer that commits batch after batch (an import): a pause between
+// two batches, long enough for a register waiting for the file to take its
+// turn, so that a sale is stored while a long import runs.
+void LetWaitingWritersIn();
 
 // Closes every cached connection (before copying or replacing a file, at
 // exit, between tests). Open handles become closed.

@@ -151,8 +151,8 @@ void Step(const char* name) {
 
 // The rows are stored in batches, each batch one transaction and each row
 // a nested part of it: a row is stored whole or not at all, one disk sync
-// serves a whole batch, and between batches the other registers get their
-// turn at the file.
+// serves a whole batch, and between batches a register waiting for the file
+// (a sale, another import) gets its turn.
 class RowBatches {
 public:
     explicit RowBatches(Database& db) : db_(db) {}
@@ -200,6 +200,7 @@ private:
     static constexpr int kRowsPerBatch = 250;
 
     void Begin(int sheetRow) {
+        if (first_ > 0) LetWaitingWritersIn();
         try {
             db_.BeginTrans();
         } catch (const DbError& e) {

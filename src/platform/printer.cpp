@@ -373,15 +373,21 @@ QPainter& Printer::Painter() {
     return *d.painter;
 }
 
+void Printer::Begin() {
+    if (!device_->roll)
+        Painter();
+    else if (device_->rollPages.isEmpty())
+        device_->rollPages.append(Device::RollPage());
+}
+
 void Printer::Paint(std::function<void(QPainter&)> draw, double bottom) {
     pageBottom_ = std::max(pageBottom_, bottom);
     pageUsed_ = true;
-    if (!device_->roll) {
+    Begin();
+    if (!device_->roll)
         draw(Painter());
-        return;
-    }
-    if (device_->rollPages.isEmpty()) device_->rollPages.append(Device::RollPage());
-    device_->rollPages.last().drawing.append(std::move(draw));
+    else
+        device_->rollPages.last().drawing.append(std::move(draw));
 }
 
 // The roll's pages, each cut where its printing ends, into one file; false
@@ -425,6 +431,9 @@ void Printer::Print(const QString& text) {
         NewPage();
         x_ = x;
     }
+    // A line is paper even when empty: a report of one empty line is an
+    // empty page, not no document.
+    Begin();
     if (!text.isEmpty()) {
         if (BarcodeFont() && EncodeCode39(text)) {
             DrawBarcode(text);
@@ -514,6 +523,24 @@ bool Printer::EndDoc() {
     return sent;
 }
 
+void Printer::AbortDoc() {
+    Device& d = *device_;
+    d.rollPages.clear();
+    if (d.painter) {
+        if (d.printer) d.printer->abort();
+        if (d.painter->isActive()) d.painter->end();
+        d.painter.reset();
+        d.writer.reset();
+        d.pdfFile.reset();  // never published: the temporary file goes
+        if (d.recording) Recorder().AbandonDocument();
+    }
+    d.failed = false;
+    docName_.clear();
+    pageUsed_ = false;
+    pageBottom_ = 0;
+    x_ = y_ = 0;
+}
+
 void Printer::PrintForm(QWidget& screen) {
     if (pageUsed_) NewPage();
     // The screen draws itself into a picture, which keeps every text, line
@@ -578,6 +605,15 @@ QPaintEngine* RecordingPaintDevice::paintEngine() const { return engine_.get(); 
 
 void RecordingPaintDevice::EndDocument() {
     ++documentNumber;
+    pageNumber = 0;
+}
+
+void RecordingPaintDevice::AbandonDocument() {
+    const auto inThisDocument = [this](const auto& printed) { return printed.document == documentNumber; };
+    texts.removeIf(inThisDocument);
+    lines.removeIf(inThisDocument);
+    rects.removeIf(inThisDocument);
+    pictures.removeIf(inThisDocument);
     pageNumber = 0;
 }
 

@@ -7,8 +7,10 @@
 // Positions and sizes are twips (1440 to the inch) inside the printable area:
 // x = 0, y = 0 is its top left corner, as the printer reports the margins it
 // cannot print on, and the scale width and height are its size.
-// A document starts with the first output after EndDoc (or the printer's
-// choice) and ends with EndDoc; nothing printed, nothing sent.
+// A document begins with the first output after EndDoc (or the printer's
+// choice), an empty line too, and ends with EndDoc, which sends it: one empty
+// page when nothing was drawn on it. A printer only set up (its font, its
+// position) and ended sends nothing.
 
 #include <QByteArray>
 #include <QColor>
@@ -123,6 +125,10 @@ public:
     // False when the printer or the PDF file refused the document (nothing
     // of it came out); true also when nothing was printed.
     bool EndDoc();
+    // Throws the document in progress away, as EndDoc would end it: a PDF of
+    // ours is never written, not even in part. A system printer cannot take
+    // back what Qt's print engine has begun: the pages drawn so far go to it.
+    void AbortDoc();
 
     // Ends any document and goes back to the page PDF printer, Arial 10.
     void Reset();
@@ -139,6 +145,7 @@ private:
 
     QPaintDevice* MetricsDevice() const;
     QPainter& Painter();  // starts the document when needed
+    void Begin();         // the document begins, with nothing drawn yet
     // Draws on the page now, or, on the receipt PDF printer, when the
     // document ends and the page's length is known; `bottom` (twips) is how
     // far down the page the drawing reaches.
@@ -212,6 +219,8 @@ public:
     void SetPageSize(QSizeF pageTwips) { page_ = pageTwips; }
     void NewPage() { ++pageNumber; }
     void EndDocument();
+    // The document in progress is forgotten, as if it had never begun.
+    void AbandonDocument();
     void Clear();
 
     QList<PrintedText> texts;

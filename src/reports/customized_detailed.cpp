@@ -80,7 +80,8 @@ private:
 // quantity (a refund taking its quantity off), of the amount and, for an
 // employee, of the commission. Every column is at least its heading's
 // length plus `headingExtra`.
-QString WriteDetailed(const QString& subject, const QStringList& headings, int headingExtra, const QList<Entry>& entries) {
+QString WriteDetailed(const QString& subject, const QStringList& headings, int headingExtra, const QList<Entry>& entries,
+                      const ReportProgress& progress) {
     if (entries.isEmpty()) return NoDataText();
     const bool commission = headings.size() == 5;
     ReportTextTable table(SoldLineColumns(headings, headingExtra));
@@ -97,6 +98,7 @@ QString WriteDetailed(const QString& subject, const QStringList& headings, int h
         return *it;
     };
     for (const Entry& e : entries) {
+        progress.Row();
         QStringList cells{e.date, e.second, textOf(quantities, e.quantity, &NumberText),
                           textOf(prices, e.price, &CurrencyText)};
         if (commission) {
@@ -117,24 +119,28 @@ QString WriteDetailed(const QString& subject, const QStringList& headings, int h
     return table.Text();
 }
 
-QString ProductReport(Database& db, const QString& item, const QVariantList& period) {
+QString ProductReport(Database& db, const QString& item, const QVariantList& period, const ReportProgress& progress) {
     Entries entries;
     db.ForEachRow(PeriodLines(QStringLiteral("v.invoiceid, c.qty, c.price"),
                               QStringLiteral(" AND c.ItemID = ?3 COLLATE BINARY")),
                   QVariantList(period) << item,
-                  [&](const RowView& row) { entries.Add(row, TrimSpaces(row.Value(1).toString()), 2); });
+                  [&](const RowView& row) {
+                      progress.Row();
+                      entries.Add(row, TrimSpaces(row.Value(1).toString()), 2);
+                  });
     return WriteDetailed(item,
                          {Heading("Date", "DtoE.Date"), Heading("Invoice", "I.invoice"), Heading("Quantity", "PmtoR.qty"),
                           Heading("Total", "TitoT.total")},
-                         1, entries.List());
+                         1, entries.List(), progress);
 }
 
-QString CustomerReport(Database& db, const QString& name, const QVariantList& period) {
+QString CustomerReport(Database& db, const QString& name, const QVariantList& period, const ReportProgress& progress) {
     // The customers of that name: a line is listed once for every one of
     // them its customer number names.
     QHash<qint64, int> named;
     db.ForEachRow(QStringLiteral("SELECT customerid, FName, Lname FROM Customer WHERE customerid IS NOT NULL"), {},
                   [&](const QVariantList& row) {
+                      progress.Row();
                       if (FullName(row.at(1), row.at(2)) == name) ++named[row.at(0).toLongLong()];
                   });
     Entries entries;
@@ -142,6 +148,7 @@ QString CustomerReport(Database& db, const QString& name, const QVariantList& pe
         db.ForEachRow(PeriodLines(QStringLiteral("c.customerid, c.ItemID, c.qty, c.price"),
                                   QStringLiteral(" AND c.customerid IS NOT NULL")),
                       period, [&](const RowView& row) {
+                          progress.Row();
                           const int n = named.value(row.Value(1).toLongLong());
                           if (n == 0) return;
                           const QString item = TrimSpaces(row.Value(2).toString());
@@ -150,37 +157,42 @@ QString CustomerReport(Database& db, const QString& name, const QVariantList& pe
     return WriteDetailed(name,
                          {Heading("Date", "DtoE.Date"), Heading("Product/Service", "PmtoR.ProductService"),
                           Heading("Quantity", "PmtoR.qty"), Heading("Total", "TitoT.total")},
-                         1, entries.List());
+                         1, entries.List(), progress);
 }
 
 // The items by their number as the lines find them, with a value of each.
 QMultiHash<QString, QVariant> ItemsByNumber(Database& db, const QString& column, const QString& condition,
-                                            const QVariantList& params) {
+                                            const QVariantList& params, const ReportProgress& progress) {
     QMultiHash<QString, QVariant> items;
     db.ForEachRow(QStringLiteral("SELECT ItemID, %1 FROM Inventory WHERE ItemID IS NOT NULL%2 ORDER BY rowid")
                       .arg(column, condition),
-                  params, [&](const QVariantList& row) { items.insert(ColumnCompareKey(row.at(0).toString()), row.at(1)); });
+                  params, [&](const QVariantList& row) {
+                      progress.Row();
+                      items.insert(ColumnCompareKey(row.at(0).toString()), row.at(1));
+                  });
     return items;
 }
 
-QString EmployeeReport(Database& db, const QString& name, const QVariantList& period) {
+QString EmployeeReport(Database& db, const QString& name, const QVariantList& period, const ReportProgress& progress) {
     // The employees of that name by their number as the invoices find them,
     // each with whether it earns commission.
     QMultiHash<QString, bool> named;
     db.ForEachRow(QStringLiteral("SELECT empnumber, empfn, empln, commision FROM Employee WHERE empnumber IS NOT NULL"),
                   {}, [&](const QVariantList& row) {
+                      progress.Row();
                       if (FullName(row.at(1), row.at(2)) == name)
                           named.insert(ColumnCompareKey(row.at(0).toString()), YesNoValue(row.at(3)));
                   });
     Entries entries;
     if (!named.isEmpty()) {
-        const QMultiHash<QString, QVariant> percent = ItemsByNumber(db, QStringLiteral("comm"), QString(), {});
+        const QMultiHash<QString, QVariant> percent = ItemsByNumber(db, QStringLiteral("comm"), QString(), {}, progress);
         // Only the invoices of employees of that name are read.
         db.ForEachRow(
             PeriodLines(QStringLiteral("v.salesperson, c.ItemID, c.qty, c.price"),
                         QStringLiteral(" AND v.salesperson IN (SELECT empnumber FROM Employee WHERE"
                                        " coalesce(empfn, '') || ' ' || coalesce(empln, '') = ?3 COLLATE BINARY)")),
             QVariantList(period) << name, [&](const RowView& row) {
+                progress.Row();
                 if (row.IsNull(2)) return;
                 const QList<bool> earns = named.values(ColumnCompareKey(row.Value(1).toString()));
                 const QString itemId = row.Value(2).toString();
@@ -197,14 +209,14 @@ QString EmployeeReport(Database& db, const QString& name, const QVariantList& pe
     return WriteDetailed(name,
                          {Heading("Date", "DtoE.Date"), Heading("ItemID", "I.ItemID"), Heading("Quantity", "PmtoR.qty"),
                           Heading("Price", "PmtoR.price"), Heading("Commission", "C.Commission")},
-                         1, entries.List());
+                         1, entries.List(), progress);
 }
 
-QString ClassReport(Database& db, const QString& name, const QVariantList& period) {
+QString ClassReport(Database& db, const QString& name, const QVariantList& period, const ReportProgress& progress) {
     // The items of the class as they stand now: a line of an item in it is
     // listed once for each of its rows.
     const QMultiHash<QString, QVariant> inClass =
-        ItemsByNumber(db, QStringLiteral("Class"), QStringLiteral(" AND Class = ?1 COLLATE BINARY"), {name});
+        ItemsByNumber(db, QStringLiteral("Class"), QStringLiteral(" AND Class = ?1 COLLATE BINARY"), {name}, progress);
     Entries entries;
     if (!inClass.isEmpty()) {
         // Every line of the period is read and matched here, each item
@@ -217,6 +229,7 @@ QString ClassReport(Database& db, const QString& name, const QVariantList& perio
         };
         QHash<QByteArray, Item> items;
         db.ForEachRow(PeriodLines(QStringLiteral("c.ItemID, c.qty, c.price")), period, [&](const RowView& row) {
+            progress.Row();
             if (row.IsNull(1)) return;
             const QByteArrayView id = row.Utf8(1);
             auto it = items.constFind(QByteArray::fromRawData(id.data(), id.size()));
@@ -230,22 +243,23 @@ QString ClassReport(Database& db, const QString& name, const QVariantList& perio
     return WriteDetailed(name,
                          {Heading("Date", "DtoE.Date"), Heading("ItemID", "I.ItemID"), Heading("Quantity", "PmtoR.qty"),
                           Heading("Total", "TitoT.total")},
-                         0, entries.List());
+                         0, entries.List(), progress);
 }
 
 }  // namespace
 
-QString DetailedReport(ReportSubject subject, const QString& subjectText, const ReportDays& period) {
+QString DetailedReport(ReportSubject subject, const QString& subjectText, const ReportDays& period,
+                       const ReportProgress& progress) {
     DbHandle file = OpenDatabase(DatabasePath);
     Database& db = file.db();
     const QVariantList params = PeriodParams(period);
     switch (subject) {
-        case ReportSubject::Product: return ProductReport(db, subjectText, params);
-        case ReportSubject::Customer: return CustomerReport(db, subjectText, params);
-        case ReportSubject::Employee: return EmployeeReport(db, subjectText, params);
+        case ReportSubject::Product: return ProductReport(db, subjectText, params, progress);
+        case ReportSubject::Customer: return CustomerReport(db, subjectText, params, progress);
+        case ReportSubject::Employee: return EmployeeReport(db, subjectText, params, progress);
         case ReportSubject::Class: break;
     }
-    return ClassReport(db, subjectText, params);
+    return ClassReport(db, subjectText, params, progress);
 }
 
 }  // namespace qv

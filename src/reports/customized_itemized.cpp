@@ -95,15 +95,19 @@ void SortByAmount(std::vector<Subject>& list) {
 
 QString ProductReport(Database& db, const QString& firstHeading, const QVariantList& period,
                       const ReportProgress& progress) {
-    progress(Text("Gathering Subjects...", "G2.gs", "..."));
+    progress.Stage(Text("Gathering Subjects...", "G2.gs", "..."));
     Subjects<QString> items;
     db.ForEachRow(QStringLiteral("SELECT ItemID, itemdescription FROM Inventory ORDER BY rowid"), {},
-                  [&items](const QVariantList& row) { items.Add(row.at(0).toString(), Subject{row.at(1).toString(), QString()}); });
+                  [&](const QVariantList& row) {
+                      progress.Row();
+                      items.Add(row.at(0).toString(), Subject{row.at(1).toString(), QString()});
+                  });
     if (items.Empty()) return NoDataText();
-    progress(Text("Gathering Invoices...", "G2.Gi", "..."));
+    progress.Stage(Text("Gathering Invoices...", "G2.Gi", "..."));
     if (!AnyInvoice(db, period)) return NoDataText();
-    progress(Text("Calculating Report...", "C.cr2", "..."));
-    db.ForEachRow(QStringLiteral("SELECT ItemID, qty, price") + kLinesOfPeriod, period, [&items](const QVariantList& row) {
+    progress.Stage(Text("Calculating Report...", "C.cr2", "..."));
+    db.ForEachRow(QStringLiteral("SELECT ItemID, qty, price") + kLinesOfPeriod, period, [&](const QVariantList& row) {
+        progress.Row();
         if (row.at(0).isNull()) return;
         const double price = row.at(2).toDouble(), quantity = SignedQuantity(row.at(1).toDouble(), price);
         items.ForEach(row.at(0).toString(), [&](Subject& s) {
@@ -117,7 +121,10 @@ QString ProductReport(Database& db, const QString& firstHeading, const QVariantL
                            {Text("Quantity", "PmtoR.quantity")},
                            {Text("Sales", "S.Sales"), Align::Right}});
     table.ReserveRows(qsizetype(list.size()));
-    for (const Subject& s : list) table.AddRow({s.first, NumberText(s.quantity), CurrencyText(s.amount.Value())});
+    for (const Subject& s : list) {
+        progress.Row();
+        table.AddRow({s.first, NumberText(s.quantity), CurrencyText(s.amount.Value())});
+    }
     return table.Text();
 }
 
@@ -127,15 +134,17 @@ QString ProductReport(Database& db, const QString& firstHeading, const QVariantL
 // the lines and the amount. `nameWidth` and `amountWidth` are the least
 // widths the report gives them.
 QString SubjectTable(std::vector<Subject>& list, const QString& firstHeading, const QString& amountHeading,
-                     int nameWidth, int amountWidth, bool twoNames) {
+                     int nameWidth, int amountWidth, bool twoNames, const ReportProgress& progress) {
     SortByAmount(list);
     ReportTextTable table({{firstHeading, Align::Left, nameWidth},
                            {Text("Items", "I.items")},
                            {amountHeading, Align::Right, amountWidth}});
     table.ReserveRows(qsizetype(list.size()));
-    for (const Subject& s : list)
+    for (const Subject& s : list) {
+        progress.Row();
         table.AddRow({twoNames ? s.first + QLatin1Char(' ') + s.last : s.first, QString::number(s.lines),
                       CurrencyText(s.amount.Value())});
+    }
     return table.Text();
 }
 
@@ -168,9 +177,10 @@ int CountedAmountWidth(const std::vector<Subject>& list) {
 // The people of a table (its key, first and last names) in stored order,
 // the name column's widths taken from them.
 template <typename Key, typename KeyOf>
-Subjects<Key> People(Database& db, const QString& sql, NameWidths& widths, KeyOf keyOf) {
+Subjects<Key> People(Database& db, const QString& sql, NameWidths& widths, KeyOf keyOf, const ReportProgress& progress) {
     Subjects<Key> people;
     db.ForEachRow(sql, {}, [&](const QVariantList& row) {
+        progress.Row();
         const Subject s{row.at(1).toString(), row.at(2).toString()};
         widths.Take(s);
         people.Add(keyOf(row.at(0)), s);
@@ -180,18 +190,19 @@ Subjects<Key> People(Database& db, const QString& sql, NameWidths& widths, KeyOf
 
 QString CustomerReport(Database& db, const QString& firstHeading, const QVariantList& period,
                        const ReportProgress& progress) {
-    progress(Text("Gathering Subjects...", "G2.gs", "..."));
+    progress.Stage(Text("Gathering Subjects...", "G2.gs", "..."));
     NameWidths widths;
     // A customer without a number is listed and takes no line.
     Subjects<qint64> customers =
         People<qint64>(db, QStringLiteral("SELECT customerid, FName, Lname FROM Customer ORDER BY rowid"), widths,
-                       [](const QVariant& id) { return id.isNull() ? -1 : id.toLongLong(); });
+                       [](const QVariant& id) { return id.isNull() ? -1 : id.toLongLong(); }, progress);
     if (customers.Empty()) return NoDataText();
-    progress(Text("Gathering Invoices...", "G2.Gi", "..."));
+    progress.Stage(Text("Gathering Invoices...", "G2.Gi", "..."));
     if (!AnyInvoice(db, period)) return NoDataText();
-    progress(Text("Calculating Report...", "C.cr2", "..."));
+    progress.Stage(Text("Calculating Report...", "C.cr2", "..."));
     bool counted = false;
     db.ForEachRow(QStringLiteral("SELECT customerid, price") + kLinesOfPeriod, period, [&](const QVariantList& row) {
+        progress.Row();
         if (row.at(0).isNull()) return;
         customers.ForEach(row.at(0).toLongLong(), [&](Subject& s) {
             AddAmount(s, row.at(1).toDouble());
@@ -200,46 +211,51 @@ QString CustomerReport(Database& db, const QString& firstHeading, const QVariant
     });
     const QString amountHeading = Text("Purchases", "PmtoR.purchases");
     const int amountWidth = std::max<int>(amountHeading.size() + 1, counted ? 5 : 0);
-    return SubjectTable(customers.List(), firstHeading, amountHeading, widths.Column(firstHeading), amountWidth, true);
+    return SubjectTable(customers.List(), firstHeading, amountHeading, widths.Column(firstHeading), amountWidth, true,
+                        progress);
 }
 
 QString EmployeeReport(Database& db, const QString& firstHeading, const QVariantList& period,
                        const ReportProgress& progress) {
-    progress(Text("Gathering Subjects...", "G2.gs", "..."));
+    progress.Stage(Text("Gathering Subjects...", "G2.gs", "..."));
     NameWidths widths;
     Subjects<QString> employees =
         People<QString>(db, QStringLiteral("SELECT empnumber, empfn, empln FROM Employee ORDER BY rowid"), widths,
-                        [](const QVariant& number) { return number.toString(); });
+                        [](const QVariant& number) { return number.toString(); }, progress);
     if (employees.Empty()) return NoDataText();
-    progress(Text("Gathering Invoices...", "G2.Gi", "..."));
+    progress.Stage(Text("Gathering Invoices...", "G2.Gi", "..."));
     db.ForEachRow(QStringLiteral("SELECT v.salesperson, c.price") + kInvoiceLines, period, [&](const QVariantList& row) {
+        progress.Row();
         if (row.at(0).isNull()) return;
         employees.ForEach(row.at(0).toString(), [&](Subject& s) { AddAmount(s, row.at(1).toDouble()); });
     });
     std::vector<Subject>& list = employees.List();
     return SubjectTable(list, firstHeading, Text("Sales", "S.Sales"), widths.Column(firstHeading),
-                        CountedAmountWidth(list), true);
+                        CountedAmountWidth(list), true, progress);
 }
 
 QString ClassReport(Database& db, const QString& firstHeading, const QVariantList& period,
                     const ReportProgress& progress) {
-    progress(Text("Gathering Subjects...", "G2.gs", "..."));
+    progress.Stage(Text("Gathering Subjects...", "G2.gs", "..."));
     Subjects<QString> classes;
     int classWidth = 0;
     db.ForEachRow(QStringLiteral("SELECT Class FROM Markup ORDER BY rowid"), {}, [&](const QVariantList& row) {
+        progress.Row();
         const QString name = row.at(0).toString();
         classWidth = std::max<int>(classWidth, name.size() + 1);
         classes.Add(name, Subject{name, QString()});
     });
     if (classes.Empty()) return NoDataText();
-    progress(Text("Gathering Invoices...", "G2.Gi", "..."));
+    progress.Stage(Text("Gathering Invoices...", "G2.Gi", "..."));
     // Each line takes the present class of every item of its number.
     QMultiHash<QString, QString> classOfItem;
     db.ForEachRow(QStringLiteral("SELECT ItemID, Class FROM Inventory WHERE ItemID IS NOT NULL ORDER BY rowid"), {},
                   [&](const QVariantList& row) {
+                      progress.Row();
                       if (!row.at(1).isNull()) classOfItem.insert(ColumnCompareKey(row.at(0).toString()), row.at(1).toString());
                   });
     db.ForEachRow(QStringLiteral("SELECT c.ItemID, c.price") + kInvoiceLines, period, [&](const QVariantList& row) {
+        progress.Row();
         if (row.at(0).isNull()) return;
         const double price = row.at(1).toDouble();
         for (auto [it, end] = classOfItem.equal_range(ColumnCompareKey(row.at(0).toString())); it != end; ++it)
@@ -247,7 +263,7 @@ QString ClassReport(Database& db, const QString& firstHeading, const QVariantLis
     });
     std::vector<Subject>& list = classes.List();
     return SubjectTable(list, firstHeading, Text("Sales", "S.Sales"), std::max<int>(classWidth, firstHeading.size()),
-                        CountedAmountWidth(list), false);
+                        CountedAmountWidth(list), false, progress);
 }
 
 }  // namespace

@@ -30,8 +30,23 @@ struct ReportDays {
     QDate from, to;
 };
 
-// A stage's text ("Gathering Invoices...") shown while the report is made.
-using ReportProgress = std::function<void(const QString& text)>;
+// What a report shows while it is made: each stage's text as the stage
+// begins ("Gathering Invoices..."), and a step every few hundred rows it
+// reads or writes, which lets the screen repaint through a long read. Either
+// may be left out.
+struct ReportProgress {
+    std::function<void(const QString& text)> stage;
+    std::function<void()> rows;
+    mutable unsigned counted = 0;
+
+    void Stage(const QString& text) const {
+        if (stage) stage(text);
+    }
+    // One row: cheap enough for each of a year's million lines.
+    void Row() const {
+        if ((++counted & 255) == 0 && rows) rows();
+    }
+};
 
 // "No data matches your request." in the chosen language.
 QString NoDataText();
@@ -43,6 +58,8 @@ QString ItemizedReport(ReportSubject subject, const QString& firstHeading, const
 // The detailed report of the subject whose key or name is `subjectText`:
 // an item number, a customer's or employee's first name, a blank and last
 // name, or a class.
-QString DetailedReport(ReportSubject subject, const QString& subjectText, const ReportDays& period);
+// It shows no stage texts.
+QString DetailedReport(ReportSubject subject, const QString& subjectText, const ReportDays& period,
+                       const ReportProgress& progress = {});
 
 }  // namespace qv

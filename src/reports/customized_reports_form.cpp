@@ -24,6 +24,7 @@
 #include "ui/events.h"
 #include "ui/globals.h"
 #include "ui/helpers.h"
+#include "ui/long_job.h"
 #include "ui/msgbox.h"
 #include "ui/phrases.h"
 #include "ui/wait_cursor.h"
@@ -274,14 +275,21 @@ void Form25::ImgCom12_Click() {
     const ReportDays period{*from, *to};
     const bool itemized = !ImgOpt5->isHidden();
     if (!itemized && ImgOpt6->isHidden()) return;
-    // A report that cannot be read leaves the last one in the box.
+    // A report that cannot be read, or that the user calls off, leaves the
+    // last one in the box. Each stage's text shows before its work begins,
+    // and the screen repaints while the rows are read.
     const QString before = report_;
+    LongJob job(Tr(QStringLiteral("Calculating Report..."), QStringLiteral("C.cr2"), QStringLiteral("...")));
+    const ReportProgress progress{[this, &job](const QString& stage) {
+                                      SetReport(stage);
+                                      job.Refresh();
+                                  },
+                                  [&job] { job.Progress(); }};
     try {
         if (itemized)
-            SetReport(ItemizedReport(Subject(), SubjectLabel()->text(), period,
-                                     [this](const QString& stage) { SetReport(stage); }));
+            SetReport(ItemizedReport(Subject(), SubjectLabel()->text(), period, progress));
         else
-            SetReport(DetailedReport(Subject(), Combo1->currentText(), period));
+            SetReport(DetailedReport(Subject(), Combo1->currentText(), period, progress));
     } catch (...) {
         SetReport(before);
         throw;

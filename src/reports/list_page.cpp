@@ -23,11 +23,14 @@ QLabel* BorderedLabel(QWidget* parent, const QString& text, int left, int top, i
     return label;
 }
 
-// One step of a print run: a failure is passed over and the run goes on.
+// One step of a print run: a failure is passed over and the run goes on;
+// a run the user called off stops.
 template <typename F>
 void GoOn(F&& step) {
     try {
         step();
+    } catch (const JobCancelled&) {
+        throw;
     } catch (...) {
     }
 }

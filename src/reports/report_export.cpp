@@ -1,5 +1,6 @@
 #include "reports/report_export.h"
 
+#include <QFile>
 #include <QLocale>
 #include <QSet>
 #include <chrono>
@@ -157,7 +158,15 @@ QString ReportWorkbook::Show() {
     // A year of rows takes seconds to write: the file is written beside the
     // screen, which goes on repainting meanwhile.
     std::future<QString> written = std::async(std::launch::async, [this] { return book_.SaveNew(); });
-    while (written.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) job_.Progress();
+    try {
+        while (written.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) job_.Progress();
+    } catch (const JobCancelled&) {
+        // The writer cannot be stopped half-way: what it wrote goes once it
+        // is done, and nothing is shown.
+        const QString path = written.get();
+        if (!path.isEmpty()) QFile::remove(path);
+        throw;
+    }
     const QString path = written.get();
     OpenWithDesktop(path);
     return path;

@@ -14,6 +14,7 @@
 #include "db/db_error.h"
 #include "ui/controls.h"
 #include "ui/globals.h"
+#include "ui/long_job.h"
 #include "ui/msgbox.h"
 #include "ui/screen.h"
 
@@ -22,6 +23,8 @@ namespace qv {
 void RunHandler(const std::function<void()>& handler) {
     try {
         handler();
+    } catch (const JobCancelled&) {
+        // The user called a long job off: nothing to tell.
     } catch (const DbError& e) {
         MsgBox(e.text(), vbCritical, QStringLiteral("Error"));
     } catch (const std::exception& e) {

@@ -1,9 +1,12 @@
 #include "ui/long_job.h"
 
-#include <QCoreApplication>
-#include <algorithm>
+#include <QApplication>
 #include <QProgressDialog>
+#include <QWindow>
+#include <algorithm>
 
+#include "platform/printer.h"
+#include "ui/phrases.h"
 #include "ui/screen.h"
 
 namespace qv {
@@ -15,22 +18,79 @@ constexpr int kEventsEvery = 40;  // milliseconds
 // The scale of a known end: the bar counts thousandths, whatever the total.
 constexpr int kSteps = 1000;
 
-}  // namespace
+int g_dialogAfter = LongJob::kDialogAfter;
 
-LongJob::LongJob(const QString& what) : what_(what) {
-    running_.start();
-    sinceEvents_.start();
+bool IsUserInput(QEvent::Type type) {
+    switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::InputMethod:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel:
+        case QEvent::TabletPress:
+        case QEvent::TabletMove:
+        case QEvent::TabletRelease:
+        case QEvent::NativeGesture:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            return true;
+        default:
+            return false;
+    }
 }
 
-LongJob::~LongJob() = default;
+// While the job's events run: every click, key and touch is dropped, but
+// those meant for its progress window (the only way to call it off).
+class InputDrop : public QObject {
+public:
+    explicit InputDrop(const QWidget* window) : window_(window) { qApp->installEventFilter(this); }
+    ~InputDrop() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!IsUserInput(event->type())) return false;
+        return !ForTheWindow(watched);
+    }
+
+private:
+    bool ForTheWindow(QObject* watched) const {
+        if (!window_) return false;
+        if (const auto* w = qobject_cast<const QWidget*>(watched)) return w->window() == window_;
+        if (const auto* w = qobject_cast<const QWindow*>(watched)) return w == window_->windowHandle();
+        return false;
+    }
+
+    const QWidget* window_;
+};
+
+}  // namespace
+
+LongJob::LongJob(const QString& what) : what_(what) { running_.start(); }
+
+LongJob::~LongJob() {
+    // What came in after the last step is dropped too, not run once the
+    // job's click is over.
+    RunEvents();
+    if (cancelled_) CurrentPrinter().AbortDoc();
+}
 
 void LongJob::ShowDialog() {
     dialog_ = std::make_unique<QProgressDialog>();
-    // Text and bar only: a job printing half a document cannot be called off.
     dialog_->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
     dialog_->setWindowTitle(QStringLiteral("Restaurant Quorvel"));
     dialog_->setLabelText(what_);
-    dialog_->setCancelButton(nullptr);
+    dialog_->setCancelButtonText(Tr(QStringLiteral("Cancel"), QStringLiteral("C.Cancel")));
     dialog_->setAutoClose(false);
     dialog_->setAutoReset(false);
     dialog_->setMinimumDuration(0);
@@ -40,21 +100,38 @@ void LongJob::ShowDialog() {
 }
 
 void LongJob::Progress(qint64 done, qint64 total) {
-    if (sinceEvents_.elapsed() < kEventsEvery) return;
-    sinceEvents_.restart();
-    if (!dialog_ && running_.elapsed() >= kDialogAfter) ShowDialog();
+    if (sinceEvents_.isValid() && sinceEvents_.elapsed() < kEventsEvery) return;
+    done_ = done;
+    total_ = total;
+    Refresh();
+}
+
+void LongJob::Refresh() {
+    if (!dialog_ && running_.elapsed() >= g_dialogAfter) ShowDialog();
     if (dialog_) {
-        if (total > 0) {
+        if (total_ > 0) {
             dialog_->setRange(0, kSteps);
-            dialog_->setValue(int(std::clamp<qint64>(done, 0, total) * kSteps / total));
+            dialog_->setValue(int(std::clamp<qint64>(done_, 0, total_) * kSteps / total_));
         } else {
             dialog_->setRange(0, 0);  // a bar that moves to and fro
         }
     }
-    // Paint and expose events, timers and the like; what the user does
-    // waits for the end of the job. Like a pause, this is not the main loop.
-    NestedLoopScope scope;
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    RunEvents();
+    if (dialog_ && dialog_->wasCanceled()) {
+        cancelled_ = true;
+        throw JobCancelled();
+    }
 }
+
+void LongJob::RunEvents() {
+    sinceEvents_.start();
+    // Paint and expose events, timers and the like; like a pause, this is
+    // not the main loop.
+    const InputDrop drop(dialog_.get());
+    NestedLoopScope scope;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void SetLongJobDialogAfterForTest(int milliseconds) { g_dialogAfter = milliseconds; }
 
 }  // namespace qv

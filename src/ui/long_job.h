@@ -1,9 +1,15 @@
 #pragma once
-// A long printout or export that runs inside a click: the busy pointer from
-// its start to its end, a progress dialog once it has run for a second, and
-// the screens repainted on the way, so that the register never looks hung.
-// Nothing the user types or clicks is taken meanwhile: it waits until the job
-// is over, as it would during any other handler.
+// A long printout, export or calculation that runs inside a click: the busy
+// pointer from its start to its end, a progress window once it has run for a
+// second, and the screens repainted on the way, so that the register never
+// looks hung. What the user clicks or types meanwhile, anywhere but in the
+// progress window, is dropped, not kept for later: a second press of Print
+// during a printout prints nothing more.
+//
+// The progress window's Cancel calls the job off: its next step throws
+// JobCancelled, which unwinds the job and ends the click without a word. A
+// document begun on the printer is thrown away with it (see
+// Printer::AbortDoc), a file being written is removed as by any failure.
 //
 //   LongJob job(QStringLiteral("Printing the report..."));
 //   for (int i = 0; i < lines.size(); ++i) {
@@ -21,6 +27,10 @@ class QProgressDialog;
 
 namespace qv {
 
+// Thrown by a step of a job the user called off. Not a std::exception, so
+// that the "go on past a failure" steps of a printout let it through.
+struct JobCancelled {};
+
 class LongJob {
 public:
     explicit LongJob(const QString& what);
@@ -30,19 +40,31 @@ public:
 
     // `done` of `total` steps (a total of 0: no known end). Cheap enough to
     // call for every line: it does something only every few hundredths of
-    // a second.
+    // a second, and at the first step.
     void Progress(qint64 done = 0, qint64 total = 0);
+    // The screens' waiting events now, whatever the time since the last: a
+    // stage's new text shows before the stage's work begins.
+    void Refresh();
 
-    // How long a job runs before its dialog shows (milliseconds).
+    // How long a job runs before its window shows (milliseconds).
     static constexpr int kDialogAfter = 1000;
 
 private:
     void ShowDialog();
+    void RunEvents();
 
     const WaitCursor wait_;
     QString what_;
     QElapsedTimer running_, sinceEvents_;
     std::unique_ptr<QProgressDialog> dialog_;
+    qint64 done_ = 0, total_ = 0;  // as the last step gave them
+    bool cancelled_ = false;
 };
+
+// ---- test seam ----------------------------------------------------------------
+
+// How long a job runs before its progress window shows: 0 shows it at the
+// first step, so that a test can act in it without waiting.
+void SetLongJobDialogAfterForTest(int milliseconds);
 
 }  // namespace qv

@@ -11,6 +11,7 @@
 #include "accounting/report_screen.h"
 #include "db/schema.h"
 #include "platform/printer.h"
+#include "support/pdf_words.h"
 #include "ui/events.h"
 
 namespace qv::test {
@@ -460,9 +461,10 @@ TEST_F(ReportTest, PrintPutsTheReportOnTheReportsPrinterLineByLine) {
     }
     RecordPrinting(true);
     Form57& r = OpenReports();
-    // An empty report is one empty line: nothing on paper.
+    // An empty report is one empty line: an empty page.
     r.ImgCom13_Click();
     EXPECT_TRUE(PrintedTexts().isEmpty());
+    EXPECT_EQ(PrintRecording().documentNumber, 1);
     EXPECT_TRUE(RecordedMsgBoxes().isEmpty());
 
     RecordPrinting(true);
@@ -491,6 +493,20 @@ TEST_F(ReportTest, PrintPutsTheReportOnTheReportsPrinterLineByLine) {
     EXPECT_EQ(PrintRecording().documentNumber, 1) << "the document ended";
     EXPECT_FALSE(r.Text2->toPlainText().isEmpty()) << "the report stays to be printed again";
     RecordPrinting(false);
+}
+
+// After Clear All the box is empty, and Print gives what it holds: a PDF of
+// one empty page.
+TEST_F(ReportTest, PrintAfterClearAllIsOneEmptyPage) {
+    AddExample();
+    RecordPrinting(false);
+    Form57& r = OpenReports();
+    Calculate(r, &Form57::ImgUnOpt2_Click);
+    r.ImgCom14_Click();
+    ASSERT_EQ(r.Text2->toPlainText(), "");
+    r.ImgCom13_Click();
+    EXPECT_EQ(test::PrintFolderPdfPages(), QList<int>{1});
+    EXPECT_TRUE(RecordedMsgBoxes().isEmpty());
 }
 
 }  // namespace

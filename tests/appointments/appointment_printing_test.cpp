@@ -5,6 +5,7 @@
 
 #include "appointment_fixture.h"
 #include "platform/printer.h"
+#include "support/pdf_words.h"
 
 namespace qv {
 namespace {
@@ -177,6 +178,18 @@ TEST_F(AppointmentPrintingTest, WeekCellsPrintTheirLinesAndAnEmptiedGridAnEmptyP
     f.ImgCom6_Click();
     EXPECT_TRUE(PrintRecording().lines.isEmpty());
     for (const PrintedText& t : Printed()) EXPECT_EQ(t.text, "");
+    EXPECT_TRUE(RecordedMsgBoxes().isEmpty());
+}
+
+// Clear All empties the grid; Print gives it as it stands, on a PDF of
+// one page.
+TEST_F(AppointmentPrintingTest, PrintAfterClearAllIsAPdfOfOnePage) {
+    Store({kToday, "10:00 AM", "10:30 AM", "Ann", "a", "1"});
+    RecordPrinting(false);
+    Form22& f = Book();
+    f.ImgCom3_Click();
+    f.ImgCom6_Click();
+    EXPECT_EQ(test::PrintFolderPdfPages(), QList<int>{1});
     EXPECT_TRUE(RecordedMsgBoxes().isEmpty());
 }
 

@@ -22,15 +22,16 @@ using test::DataFolderTest;
 
 class ProcessesTest : public DataFolderTest {
 protected:
+    // The helpers' waits are for what they wait for, however loaded the
+    // machine; the test runner's own time limit stops a helper that hangs.
     void Start(QProcess& p, const QStringList& args) {
         p.setProcessChannelMode(QProcess::SeparateChannels);
         p.start(HELPER_db_writer, QStringList{Folder()} + args);
-        ASSERT_TRUE(p.waitForStarted(5000));
+        ASSERT_TRUE(p.waitForStarted(-1));
     }
     void WaitForLine(QProcess& p, const QByteArray& line) {
-        QElapsedTimer timer;
-        timer.start();
-        while (!p.canReadLine() && timer.elapsed() < 10000) p.waitForReadyRead(200);
+        while (!p.canReadLine() && p.waitForReadyRead(-1)) {
+        }
         ASSERT_EQ(p.readLine().trimmed(), line) << p.readAllStandardError().constData();
     }
 };
@@ -43,7 +44,7 @@ TEST_F(ProcessesTest, AWriterKilledMidWriteLeavesWholeTransactionsOnly) {
         WaitForLine(writer, "ready");
         QThread::msleep(delayMs);
         ::kill(pid_t(writer.processId()), SIGKILL);
-        ASSERT_TRUE(writer.waitForFinished(5000));
+        ASSERT_TRUE(writer.waitForFinished(-1));
 
         auto t = OpenLocalSalesGrid();
         EXPECT_EQ(t.db().SelectValue("PRAGMA integrity_check").toString(), "ok");
@@ -70,8 +71,8 @@ TEST_F(ProcessesTest, TwoRegistersAddingAtOnceLoseNoLine) {
     QProcess a, b;
     Start(a, {"add", "300", "A"});
     Start(b, {"add", "300", "B"});
-    ASSERT_TRUE(a.waitForFinished(60000));
-    ASSERT_TRUE(b.waitForFinished(60000));
+    ASSERT_TRUE(a.waitForFinished(-1));
+    ASSERT_TRUE(b.waitForFinished(-1));
     EXPECT_EQ(a.exitCode(), 0) << a.readAllStandardError().constData();
     EXPECT_EQ(b.exitCode(), 0) << b.readAllStandardError().constData();
     auto t = OpenLocalSalesGrid();
@@ -100,12 +101,31 @@ TEST_F(ProcessesTest, AWriteWaitsForAnotherWriterThenFailsClearly) {
     EXPECT_GE(timer.elapsed(), 350) << "it waited for the other writer first";
 
     holder.write("go\n");
-    ASSERT_TRUE(holder.waitForFinished(5000));
+    ASSERT_TRUE(holder.waitForFinished(-1));
     t->AddNew();
     t->SetValue("itemno", 2);
     t->Update();
     EXPECT_EQ(t->RecordCount(), 2);
     SetBusyTimeoutMs(5000);
+}
+
+// Another register committing one transaction after the other holds the
+// file nearly all the time: a write waits for its turn as long as the other
+// keeps making progress, even past the busy timeout, instead of failing.
+TEST_F(ProcessesTest, AWriteWaitsWhileAnotherRegisterKeepsCommitting) {
+    SetBusyTimeoutMs(300);
+    QProcess writer;
+    Start(writer, {"groups", "3000"});
+    WaitForLine(writer, "ready");
+    auto t = OpenLocalSalesGrid();
+    t->AddNew();
+    t->SetValue("itemno", 0);
+    t->SetValue("ItemID", "MINE");
+    EXPECT_NO_THROW(t->Update());
+    SetBusyTimeoutMs(5000);
+    ASSERT_TRUE(writer.waitForFinished(-1));
+    EXPECT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().constData();
+    EXPECT_EQ(t.db().SelectValue("SELECT count(*) FROM SalesGrid WHERE ItemID = 'MINE'").toInt(), 1);
 }
 
 // A register looks at its files (at start, at a restart after a settings
@@ -123,7 +143,7 @@ TEST_F(ProcessesTest, LookingAtAnOpenFileKeepsItsLogForTheLaterWrites) {
     EXPECT_EQ(DatabaseFileProblem(file, {MainDatabaseTables(), QStringLiteral("Setup"), true}), QString());
     QProcess other;
     Start(other, {"add", "1", "B"});
-    ASSERT_TRUE(other.waitForFinished(10000));
+    ASSERT_TRUE(other.waitForFinished(-1));
     ASSERT_EQ(other.exitCode(), 0) << other.readAllStandardError().constData();
 
     EXPECT_TRUE(QFile::exists(file + "-wal")) << "the other register took the log away";

@@ -99,11 +99,13 @@ TEST_F(InventoryImportFaultsTest, ARegisterKilledAtRandomMomentsLeavesEachRowWho
     }
 }
 
+// Each waits for its turn at the file while the other's batches go in, as
+// a sale waits during an import, however slow the machine: both finish.
 TEST_F(InventoryImportFaultsTest, TwoRegistersImportingOneWorkbookAtOnceStoreEachItemOnce) {
     QProcess a, b;
     for (QProcess* p : {&a, &b}) p->start(HELPER_import_workbook, {Folder(), workbook_});
     for (QProcess* p : {&a, &b}) {
-        ASSERT_TRUE(p->waitForFinished(120000));
+        ASSERT_TRUE(p->waitForFinished(-1));
         EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().constData();
     }
     EXPECT_EQ(ExpectWholeRows(), kRows);

@@ -11,6 +11,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <limits>
+#include <functional>
 #include <tuple>
 
 #include "completion/cash_drawer.h"
@@ -468,6 +469,91 @@ TEST_F(PrinterTest, AReceiptPdfIsAsLongAsTheReceipt) {
             EXPECT_NEAR(sizes[i].height(), c.pages[i] / 20 + 36, 1.5) << "page " << i << ", and its two margins";
         }
     }
+}
+
+// A document begun and ended comes out, an empty one as one empty page (a
+// report that holds one empty line is a sheet of paper too); a printer that
+// was only set up (a drawer kick's font) sends nothing; a document called off
+// leaves no file, not even a temporary one, and the next one is whole.
+TEST_F(PrinterTest, ADocumentBegunAndEndedComesOutAndOneCalledOffLeavesNothing) {
+    RecordPrinting(false);
+    using Steps = std::function<void(Printer&)>;
+    const Steps emptyLine = [](Printer& p) { p.Print(); };
+    const struct {
+        const char* name;
+        const char* printer;
+        Steps steps;
+        QList<int> pdfPages;  // of each file in the print folder
+    } cases[] = {
+        {"an empty line on a page", "Page (PDF)", emptyLine, {1}},
+        {"an empty line on the roll", "Receipt (PDF)", emptyLine, {1}},
+        {"empty lines past the page's end", "Page (PDF)",
+         [](Printer& p) {
+             while (p.CurrentY() + p.TextHeight() <= p.ScaleHeight()) p.Print();
+             p.Print();
+         },
+         {2}},
+        {"set up only, then ended", "Page (PDF)",
+         [](Printer& p) {
+             p.SetFontName("Arial");
+             p.SetFontSize(10);
+         },
+         {}},
+        {"an empty line, then another printer chosen", "Page (PDF)",
+         [](Printer& p) {
+             p.Print();
+             p.Select("Receipt (PDF)");
+         },
+         {1}},
+        {"a page called off", "Page (PDF)",
+         [](Printer& p) {
+             p.Print("Half a report");
+             p.NewPage();
+             p.Print("and more");
+             p.AbortDoc();
+         },
+         {}},
+        {"a roll called off", "Receipt (PDF)",
+         [](Printer& p) {
+             p.Print("Half a receipt");
+             p.AbortDoc();
+         },
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(PrintFolder()).removeRecursively();
+        Printer& p = CurrentPrinter();
+        ASSERT_TRUE(p.Select(c.printer));
+        c.steps(p);
+        p.EndDoc();
+        EXPECT_EQ(test::PrintFolderPdfPages(), c.pdfPages);
+        // Whatever came before, the next document is whole and on its own.
+        p.Print("Next");
+        p.EndDoc();
+        const QList<int> after = test::PrintFolderPdfPages();
+        EXPECT_EQ(after.size(), c.pdfPages.size() + 1);
+    }
+}
+
+// On the recorder a document called off is taken back: nothing of it was
+// printed, and the next document is counted as the first.
+TEST_F(PrinterTest, ARecordedDocumentCalledOffIsTakenBack) {
+    Printer& p = CurrentPrinter();
+    p.Print("Kept");
+    p.EndDoc();
+    p.Print("Called off");
+    p.Line(0, 0, 100, 0);
+    p.NewPage();
+    p.Print("on its second page");
+    p.AbortDoc();
+    p.Print();
+    p.EndDoc();
+    EXPECT_EQ(PrintRecording().documentNumber, 2);
+    QStringList texts;
+    for (const PrintedText& t : Texts()) texts << QStringLiteral("%1/%2 %3").arg(t.document).arg(t.page).arg(t.text);
+    EXPECT_EQ(texts, QStringList{"0/0 Kept"});
+    EXPECT_TRUE(PrintRecording().lines.isEmpty());
 }
 
 }  // namespace

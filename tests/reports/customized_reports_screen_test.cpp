@@ -4,7 +4,11 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QProgressDialog>
+#include <QTest>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 
@@ -13,6 +17,8 @@
 #include "mainscreen/passwords.h"
 #include "reports/customized_reports_form.h"
 #include "reports/report_fixture.h"
+#include "support/long_jobs.h"
+#include "support/pdf_words.h"
 #include "support/workbook_reader.h"
 
 namespace qv::test {
@@ -242,6 +248,108 @@ TEST_F(CustomizedReportsScreen, PrintsTheBoxLineByLine) {
         EXPECT_EQ(t.fontName, "Courier");
         EXPECT_EQ(t.fontSize, 9);
     }
+    EXPECT_TRUE(Messages().isEmpty());
+}
+
+// The box after Clear All holds nothing, and that is what is printed: one
+// empty page, not no document at all.
+TEST_F(CustomizedReportsScreen, PrintAfterClearAllIsOneEmptyPage) {
+    RecordPrinting(false);
+    AddSale(SaleOf(1, "2026-03-14", "E1", {Sold("C1", 2, 3)}));
+    Form25& s = S();
+    Calculate(kToday, kToday);
+    s.ImgCom14_Click();
+    ASSERT_EQ(s.ReportText(), "");
+    s.ImgCom13_Click();
+    EXPECT_EQ(PrintFolderPdfPages(), QList<int>{1});
+    EXPECT_TRUE(Messages().isEmpty());
+}
+
+// A report long enough to show its progress window, printed into a PDF.
+class CustomizedReportsPrintout : public CustomizedReportsScreen {
+protected:
+    void SetUp() override {
+        CustomizedReportsScreen::SetUp();
+        RecordPrinting(false);
+        for (int n = 0; n < 300; ++n) AddItem(QStringLiteral("I%1").arg(n), QStringLiteral("Item %1").arg(n));
+        AddSale(SaleOf(1, "2026-03-14", "E1", {Sold("C1", 2, 3)}));
+        S().Show();
+        Calculate(kToday, kToday);
+        ASSERT_GT(S().ReportText().count("\r\n"), 300);
+    }
+    static void PressPrint() { QTest::mouseClick(S().ImgCom13, Qt::LeftButton); }
+};
+
+// Print pressed again while the report prints, and a key typed: dropped,
+// not kept to run once the printout is over.
+TEST_F(CustomizedReportsPrintout, ASecondPressDuringThePrintoutPrintsNothingMore) {
+    AtJobProgress user([](QProgressDialog&) {
+        QueueClick(S().ImgCom13);
+        QCoreApplication::postEvent(S().Text2, new QKeyEvent(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5"));
+    });
+    const QString to = S().Text2->text();
+    PressPrint();
+    QCoreApplication::processEvents();  // what the main loop would run next
+    EXPECT_EQ(user.shown, 1);
+    const QList<int> pages = PrintFolderPdfPages();
+    ASSERT_EQ(pages.size(), 1) << "one printout";
+    EXPECT_GE(pages.first(), 2) << "the whole report";
+    EXPECT_EQ(S().Text2->text(), to);
+    // Once it is over, Print prints again.
+    PressPrint();
+    EXPECT_EQ(PrintFolderPdfPages().size(), 2);
+}
+
+// Cancel in the progress window: the printout stops, no file is left (not
+// even a part of one), nothing is told, and the next Print is whole.
+TEST_F(CustomizedReportsPrintout, CancelStopsThePrintoutAndLeavesNoFile) {
+    {
+        AtJobProgress user([](QProgressDialog& d) { QueueClick(CancelButton(d)); });
+        PressPrint();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(user.shown, 1);
+    }
+    EXPECT_EQ(PrintFolderPdfPages(), QList<int>{});
+    EXPECT_TRUE(Messages().isEmpty());
+    PressPrint();
+    const QList<int> pages = PrintFolderPdfPages();
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_GE(pages.first(), 2);
+}
+
+// The same for Export to Excel: no workbook is left or handed over.
+TEST_F(CustomizedReportsPrintout, CancelStopsTheExportAndLeavesNoFile) {
+    AtJobProgress user([](QProgressDialog& d) { QueueClick(CancelButton(d)); });
+    QTest::mouseClick(S().ImgCom9, Qt::LeftButton);
+    EXPECT_EQ(user.shown, 1);
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(QDir(ExportFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(Messages().isEmpty());
+}
+
+// While a report is made, each of its stages shows in the box, painted
+// before the next begins; Cancel leaves the report that was there before.
+TEST_F(CustomizedReportsPrintout, TheStagesShowWhileTheReportIsMadeAndCancelKeepsTheLastReport) {
+    Form25& s = S();
+    const QString before = s.ReportText();
+    s.ImgUnOpt_Click(2);  // customers: all three stages
+    QStringList painted;
+    PaintWatcher watcher(s.Text4->viewport(), [&] {
+        if (painted.isEmpty() || painted.last() != s.Text4->toPlainText()) painted << s.Text4->toPlainText();
+    });
+    Calculate(kToday, kToday);
+    ASSERT_GE(painted.size(), 4);
+    EXPECT_EQ(painted.mid(0, 3), QStringList({"Gathering Subjects...", "Gathering Invoices...", "Calculating Report..."}));
+    EXPECT_TRUE(painted.last().contains("|Ann Lee")) << qPrintable(painted.last());
+
+    s.ImgUnOpt_Click(1);
+    Calculate(kToday, kToday);
+    ASSERT_EQ(s.ReportText(), before);
+    AtJobProgress user([](QProgressDialog& d) { QueueClick(CancelButton(d)); });
+    s.ImgUnOpt_Click(2);
+    QTest::mouseClick(s.ImgCom12, Qt::LeftButton);
+    EXPECT_EQ(user.shown, 1);
+    EXPECT_EQ(s.ReportText(), before);
     EXPECT_TRUE(Messages().isEmpty());
 }
 

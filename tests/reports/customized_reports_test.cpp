@@ -21,7 +21,7 @@ protected:
     static QString Itemized(ReportSubject subject, const QString& heading, const QDate& from = kJan5,
                             const QDate& to = kJan31) {
         QStringList stages;
-        const QString text = ItemizedReport(subject, heading, {from, to}, [&stages](const QString& s) { stages << s; });
+        const QString text = ItemizedReport(subject, heading, {from, to}, {[&stages](const QString& s) { stages << s; }});
         return text;
     }
     static QString Detailed(ReportSubject subject, const QString& name, const QDate& from = kJan5,

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QWebEngineHistory>
 #include <QWebEngineView>
+#include <limits>
 
 #include "platform/installation_settings.h"
 #include "platform/web_pages.h"
@@ -84,23 +85,30 @@ protected:
         s.Show();
         return s;
     }
-    // Waits for the browser to finish its page; false after 30 seconds.
-    static bool Loaded(QWebEngineView* view) {
-        QSignalSpy finished(view, &QWebEngineView::loadFinished);
-        return finished.wait(30000);
+    // Waits until `done` holds, as long as the browser engine takes on a
+    // loaded machine (the test runner's own time limit stops a test that
+    // would wait for ever).
+    template <typename Done>
+    static bool Until(Done done) {
+        return QTest::qWaitFor(done, std::numeric_limits<int>::max());
     }
-    // Waits until the page's title is `title`.
+    // Until the page's title is `title`.
     static bool TitleBecomes(QWebEngineView* view, const QString& title) {
-        for (int i = 0; i < 300 && view->title() != title; ++i) QTest::qWait(100);
-        return view->title() == title;
+        return Until([&] { return view->title() == title; });
     }
-    // Waits until the browser shows the page at `url` with its title: the new
+    // Until the browser shows the page at `url` with its title: the new
     // title and the new address arrive as separate signals, in either order.
     static bool PageBecomes(QWebEngineView* view, const QString& title, const QString& url) {
-        for (int i = 0; i < 300 && (view->title() != title || view->url().toString() != url); ++i) {
-            QTest::qWait(100);
-        }
-        return view->title() == title && view->url().toString() == url;
+        return Until([&] { return view->title() == title && view->url().toString() == url; });
+    }
+    // Runs `work`, then reloads the page and waits until the reload is done:
+    // what `work` asked of the browser, before it, has been done by then.
+    template <typename Work>
+    static void Settled(QWebEngineView* view, Work work) {
+        work();
+        QSignalSpy finished(view, &QWebEngineView::loadFinished);
+        view->reload();
+        Until([&] { return !finished.isEmpty(); });
     }
 
     StandInHelpPages pages;
@@ -153,10 +161,14 @@ TEST_F(OnlineHelpTest, ThePageOpensSilentlyAndBackAndForwardWalkItsHistory) {
     EXPECT_EQ(view->url().toString(), pages.Address());
     EXPECT_TRUE(Shown().isEmpty());
 
-    s.ImgCom72_Click();  // no earlier page: nothing happens
-    s.ImgCom73_Click();
-    QTest::qWait(300);
+    // No earlier page, no later one: nothing happens.
+    Settled(view, [&] {
+        s.ImgCom72_Click();
+        s.ImgCom73_Click();
+    });
     EXPECT_EQ(view->url().toString(), pages.Address());
+    EXPECT_EQ(view->history()->count(), 1);
+    ASSERT_TRUE(TitleBecomes(view, "Help answered"));
 
     view->load(QUrl(pages.Address("/more")));
     ASSERT_TRUE(PageBecomes(view, "More help", pages.Address("/more")));
@@ -164,9 +176,10 @@ TEST_F(OnlineHelpTest, ThePageOpensSilentlyAndBackAndForwardWalkItsHistory) {
     ASSERT_TRUE(PageBecomes(view, "Help answered", pages.Address())) << qPrintable(view->url().toString());
     s.ImgCom73_Click();
     ASSERT_TRUE(PageBecomes(view, "More help", pages.Address("/more")));
-    s.ImgCom73_Click();  // no later page
-    QTest::qWait(300);
+    Settled(view, [&] { s.ImgCom73_Click(); });  // no later page
     EXPECT_EQ(view->url().toString(), pages.Address("/more"));
+    EXPECT_EQ(view->history()->currentItemIndex(), 1);
+    EXPECT_EQ(view->history()->count(), 2);
     EXPECT_TRUE(Shown().isEmpty());
 
     // The next opening starts again at the help page, with no history.

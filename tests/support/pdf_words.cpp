@@ -1,9 +1,12 @@
 #include "support/pdf_words.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include "platform/printer.h"
 
 namespace qv::test {
 
@@ -56,6 +59,13 @@ bool InkIn(const QImage& page, const QRectF& inches, int dpi) {
         for (int x = dots.left(); x <= dots.right(); ++x)
             if (page.pixelColor(x, y) != QColor(Qt::white)) return true;
     return false;
+}
+
+QList<int> PrintFolderPdfPages() {
+    QList<int> pages;
+    for (const QFileInfo& file : QDir(PrintFolder()).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name))
+        pages << int(PdfPageSizes(file.filePath()).size());
+    return pages;
 }
 
 }  // namespace qv::test

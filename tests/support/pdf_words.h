@@ -29,4 +29,9 @@ QImage PdfPageImage(const QString& path, int page, int dpi);
 // corner) on a page drawn at `dpi` is not white.
 bool InkIn(const QImage& page, const QRectF& inches, int dpi);
 
+// The number of pages of each file in the print folder, in the order of
+// their names; every file counts, a hidden temporary one too (with 0 pages
+// when it holds no whole page).
+QList<int> PrintFolderPdfPages();
+
 }  // namespace qv::test

@@ -1,15 +1,22 @@
 // A long printout or export keeps the screen alive: the busy pointer for its
 // whole run, the screens repainted on the way, and a progress dialog once it
-// has run for a second.
+// has run for a second; what the user does meanwhile is dropped, and the
+// dialog's Cancel calls the job off.
 
 #include "ui/long_job.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QProgressDialog>
 #include <QWidget>
+
+#include "support/long_jobs.h"
+#include "ui/controls.h"
 
 namespace qv {
 namespace {
@@ -82,6 +89,61 @@ TEST(LongJob, AJobWithNoKnownEndShowsABusyBar) {
     QProgressDialog* dialog = ShownDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->maximum(), 0);
+}
+
+// A screen with a button and a box, counting the button's clicks.
+struct ClickAndTypeScreen {
+    QWidget window;
+    ClickLabel* button = new ClickLabel(&window);
+    QLineEdit* box = new QLineEdit(&window);
+    int clicks = 0;
+
+    ClickAndTypeScreen() {
+        button->setGeometry(0, 0, 100, 40);
+        box->setGeometry(0, 50, 100, 30);
+        QObject::connect(button, &ClickLabel::clicked, [this] { ++clicks; });
+        window.resize(200, 100);
+        window.show();
+        QApplication::processEvents();
+    }
+    void ClickAndType() const {
+        test::QueueClick(button);
+        QCoreApplication::postEvent(box, new QKeyEvent(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5"));
+    }
+};
+
+// What the user clicks or types while a job runs is dropped, not run once
+// the job is over, also when it comes after the job's last step; once the
+// job is over the screen takes it again.
+TEST(LongJob, InputDuringTheJobIsDroppedNotKeptForAfterIt) {
+    ClickAndTypeScreen screen;
+    {
+        test::AtJobProgress user([&](QProgressDialog&) { screen.ClickAndType(); });
+        LongJob job(QStringLiteral("Printing the report..."));
+        job.Progress(1, 3);
+        EXPECT_EQ(user.shown, 1);
+        screen.ClickAndType();
+    }
+    QApplication::processEvents();  // what the main loop would run next
+    EXPECT_EQ(screen.clicks, 0);
+    EXPECT_EQ(screen.box->text(), "");
+
+    screen.ClickAndType();
+    QApplication::processEvents();
+    EXPECT_EQ(screen.clicks, 1);
+    EXPECT_EQ(screen.box->text(), "5");
+}
+
+// The dialog's Cancel calls the job off at its next step, which throws.
+TEST(LongJob, CancelCallsTheJobOffAtItsNextStep) {
+    test::AtJobProgress user([](QProgressDialog& dialog) {
+        ASSERT_NE(test::CancelButton(dialog), nullptr);
+        EXPECT_EQ(test::CancelButton(dialog)->text(), "Cancel");
+        test::QueueClick(test::CancelButton(dialog));
+    });
+    LongJob job(QStringLiteral("Exporting the report..."));
+    EXPECT_THROW(job.Progress(), JobCancelled);
+    EXPECT_EQ(user.shown, 1);
 }
 
 }  // namespace

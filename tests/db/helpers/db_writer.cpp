@@ -1,12 +1,14 @@
 // A second register for the tests: writes to a data folder's sale table from
 // its own process.
-//   db_writer DIR groups          transactions of 20 lines each, for ever
+//   db_writer DIR groups [MS]     transactions of 20 lines each, one after the
+//                                 other, for ever or for MS milliseconds
 //   db_writer DIR add N TAG       N lines, one write each
 //   db_writer DIR hold            holds the write lock until a line on stdin
 //   db_writer DIR update-indexes  brings the register's file up to date, as a
 //                                 start does
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -28,10 +30,12 @@ void AddLine(qv::Recordset& rs, int itemno, const QString& id, int qty, const QS
     rs.Update();
 }
 
-int Groups() {
+int Groups(int forMs) {
     auto t = qv::OpenLocalSalesGrid();
     const QString filler(200, QLatin1Char('x'));
-    for (int group = 1;; ++group) {
+    QElapsedTimer running;
+    running.start();
+    for (int group = 1; forMs < 0 || running.elapsed() < forMs; ++group) {
         t.db().BeginTrans();
         for (int k = 1; k <= 20; ++k) AddLine(t.rs(), group, QStringLiteral("G%1").arg(group), k, filler);
         t.db().CommitTrans();
@@ -40,6 +44,7 @@ int Groups() {
             std::fflush(stdout);
         }
     }
+    return 0;
 }
 
 int Add(int count, const QString& tag) {
@@ -76,7 +81,7 @@ int main(int argc, char* argv[]) {
     qv::SetDataFolder(args.at(1));
     const int rc = qv::helper::ReportingDbErrors([&] {
         const QString mode = args.at(2);
-        if (mode == "groups") return Groups();
+        if (mode == "groups") return Groups(args.size() == 4 ? args.at(3).toInt() : -1);
         if (mode == "add" && args.size() == 5) return Add(args.at(3).toInt(), args.at(4));
         if (mode == "hold") return Hold();
         if (mode == "update-indexes") return UpdateLocalIndexes();
