@@ -17,6 +17,7 @@
 #include "platform/printer.h"
 #include "ui/globals.h"
 #include "ui/helpers.h"
+#include "mainscreen/form1.h"
 
 namespace {
 

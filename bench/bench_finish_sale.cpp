@@ -27,6 +27,7 @@
 #include "offscreen_main.h"
 #include "platform/data_folder.h"
 #include "platform/printer.h"
+#include "mainscreen/form1.h"
 
 namespace {
 

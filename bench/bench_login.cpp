@@ -16,7 +16,6 @@
 #include "mainscreen/passwords.h"
 #include "db/table_openers.h"
 #include "mainscreen/access_rights.h"
-#include "mainscreen/form1.h"
 #include "mainscreen/login_form.h"
 #include "offscreen_main.h"
 #include "platform/data_folder.h"

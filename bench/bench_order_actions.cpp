@@ -22,6 +22,7 @@
 #include "tables/order_screen.h"
 #include "ui/globals.h"
 #include "ui/helpers.h"
+#include "mainscreen/form1.h"
 
 namespace {
 

@@ -88,7 +88,8 @@ struct PhotographMenu : FreshDataFolder {
             auto t = qv::OpenSetup2();
             t.db().Execute(QStringLiteral("DELETE FROM Setup2"));
         }
-        main = &StartMainScreenWithoutPasswords();
+        StartMainScreenWithoutPasswords();
+        main = &qv::screen<qv::Form1>();
         QCoreApplication::processEvents();
         main->Window()->repaint();
         qv::ForgetDecodedPictures();

@@ -13,11 +13,11 @@
 
 #include "db/sample_inventory.h"
 #include "db/schema.h"
-#include "mainscreen/form1.h"
 #include "offscreen_main.h"
 #include "sample_shops.h"
 #include "reports/sample_sales.h"
 #include "upgrade/repair_phases.h"
+#include "upgrade/upgrade_openers.h"
 
 namespace {
 
@@ -113,7 +113,7 @@ void BM_RepairRun(benchmark::State& state) {
         shop.Restore({shop.local, shop.shared});
         qv::ClearRecordedMsgBoxes();
         state.ResumeTiming();
-        qv::screen<qv::Form1>().Rd_Click();
+        qv::RepairDatabase();
     }
     const QList<qv::MsgBoxRecord> shown = qv::RecordedMsgBoxes();
     if (shown.isEmpty() || shown.last().prompt != QLatin1String("Operation completed!"))

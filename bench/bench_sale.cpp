@@ -66,7 +66,8 @@ struct Register {
         qv::SetDataFolder(dir.path());
         qv::InitialiseDataFolder();
         qv::FillSampleInventory(kItems);
-        qv::Form1& f = StartMainScreenWithoutPasswords();
+        StartMainScreenWithoutPasswords();
+        qv::Form1& f = qv::screen<qv::Form1>();
         qv::AutoCompleteEnabled = qv::AutoCompleteArmed = false;
 
         char name[256];

@@ -18,7 +18,6 @@
 #include "db/database.h"
 #include "display/x_server.h"
 #include "db/first_run.h"
-#include "mainscreen/form1.h"
 #include "offscreen_main.h"
 #include "platform/data_folder.h"
 #include "ui/controls.h"
@@ -112,7 +111,7 @@ void BM_StartUpInsideARunningProcess(benchmark::State& state) {
         });
         timer.start();
         qv::InitialiseDataFolder();
-        qv::screen<qv::Form1>().Show();
+        qv::ShowMainScreen();
         state.SetIterationTime(double(shown) / 1e9);
         qv::ResetScreens();
         qv::CloseAllConnections();

@@ -14,7 +14,6 @@
 #include "db/sample_inventory.h"
 #include "db/schema.h"
 #include "dialogs/yes_no_box.h"
-#include "mainscreen/form1.h"
 #include "offscreen_main.h"
 #include "sample_shops.h"
 #include "reports/sample_sales.h"
@@ -73,7 +72,7 @@ void BM_UpgradeRun(benchmark::State& state) {
         state.ResumeTiming();
         qv::screen<qv::Form23>().ImgCom1_Click();
         state.PauseTiming();
-        qv::screen<qv::Form1>().Unload();
+        qv::UnloadMainScreen();
         state.ResumeTiming();
     }
     const QList<qv::MsgBoxRecord> shown = qv::RecordedMsgBoxes();

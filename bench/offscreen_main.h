@@ -11,13 +11,13 @@
 #include "ui/msgbox.h"
 #include "ui/screen.h"
 #include "db/table_openers.h"
-#include "mainscreen/form1.h"
 #include "mainscreen/login_form.h"
+#include "mainscreen/main_screen.h"
 #include "bench_setup.h"
 
 // The main screen after its real start-up, the log-in passed with passwords
 // switched off; messages (the small display's warning) are noted, not shown.
-inline qv::Form1& StartMainScreenWithoutPasswords() {
+inline void StartMainScreenWithoutPasswords() {
     qv::RecordMsgBoxes(true);
     {
         auto t = qv::OpenLocalSetup();
@@ -26,8 +26,7 @@ inline qv::Form1& StartMainScreenWithoutPasswords() {
         t->Update();
     }
     qv::WhenModal(QStringLiteral("Form61"), [](qv::Screen& s) { static_cast<qv::Form61&>(s).ImgCom1_Click(); });
-    qv::screen<qv::Form1>().Show();
-    return qv::screen<qv::Form1>();
+    qv::ShowMainScreen();
 }
 
 inline int RunOffscreenBenchmarks(int argc, char** argv) {

@@ -17,7 +17,7 @@
 #include "db/db_error.h"
 #include "dialogs/input_boxes.h"
 #include "dialogs/yes_no_box.h"
-#include "mainscreen/form1.h"
+#include "mainscreen/main_screen.h"
 #include "platform/clock.h"
 #include "platform/text.h"
 #include "reports/report_dates.h"
@@ -282,7 +282,7 @@ void Form33::TranslateCaptions() {
 void Form33::ImgCom1_Click() {
     PressButtonPause(ImgCom1, ClkImgCom1);
     Unload();
-    screen<Form1>().Show();
+    ShowMainScreen();
 }
 
 void Form33::clearacc() {

@@ -12,7 +12,7 @@
 
 #include "appointments/appointment_records.h"
 #include "appointments/flex_grid.h"
-#include "mainscreen/form1.h"
+#include "mainscreen/main_screen.h"
 #include "platform/clock.h"
 #include "reports/report_dates.h"
 #include "reports/report_texts.h"
@@ -398,7 +398,7 @@ void Form22::RedrawAppointmentView() {
 void Form22::ImgCom1_Click() {
     PressButtonPause(ImgCom1, ClkImgCom1);
     Unload();
-    screen<Form1>().Show();
+    ShowMainScreen();
 }
 
 }  // namespace qv

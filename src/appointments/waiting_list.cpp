@@ -8,7 +8,7 @@
 #include "db/database.h"
 #include "db/table_openers.h"
 #include "dialogs/input_boxes.h"
-#include "mainscreen/form1.h"
+#include "mainscreen/main_screen.h"
 #include "platform/clock.h"
 #include "platform/text.h"
 #include "ui/button_designs.h"
@@ -159,7 +159,7 @@ void Form63::ImgCom5_Click() {
 void Form63::ImgCom1_Click() {
     PressButtonPause(ImgCom1, ClkImgCom1);
     Unload();
-    screen<Form1>().Show();
+    ShowMainScreen();
 }
 
 }  // namespace qv

@@ -19,7 +19,7 @@
 #include "ui/regional.h"
 #include "ui/screen.h"
 #include "dialogs/yes_no_box.h"
-#include "mainscreen/form1.h"
+#include "mainscreen/main_screen.h"
 
 namespace qv {
 namespace {
@@ -43,8 +43,7 @@ QList<ApprovedPart>& ApprovedParts() {
 
 // The grand total of the main screen (always loaded while the program runs).
 double GrandTotal() {
-    Form1& main = screen<Form1>();
-    return main.IsLoaded() ? MoneyAmount(main.Text5->text()) : 0;
+    return MainScreenIsLoaded() ? ShownTicketTotals().grandTotal : 0;
 }
 
 }  // namespace
@@ -148,7 +147,7 @@ void CancelCardPayment() {
     if (!GiveUpApprovedSplitParts()) return;
     UnloadAllButMain();
     PaymentSplit.clear();
-    screen<Form1>().Show();
+    ShowMainScreen();
 }
 
 void ChangeProcessor(Screen& cardScreen) {

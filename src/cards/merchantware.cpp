@@ -22,7 +22,7 @@
 #include "ui/helpers.h"
 #include "ui/msgbox.h"
 #include "db/table_openers.h"
-#include "mainscreen/form1.h"
+#include "mainscreen/main_screen.h"
 
 namespace qv {
 namespace {
@@ -198,8 +198,7 @@ void MerchantWare::ImgCom2_Click() {
     sale.amount = ProcessorAmount(TextAmount->text());
     sale.orderNumber = Text3->text().trimmed();
     sale.clerk = CurrentEmployeeNumber.trimmed();
-    Form1& main = screen<Form1>();
-    sale.business = main.IsLoaded() ? main.Label1->text().trimmed() : QString();
+    sale.business = ShownCompanyName().trimmed();
     sale.forceDuplicate = Check1->isChecked();
     for (Ctl<QLabel>* result : {&lblResult, &lblRefID, &lblAuthCode, &lblLast4Digits}) result->get()->clear();
 

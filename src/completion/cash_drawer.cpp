@@ -238,4 +238,8 @@ void OpenCashDrawer() {
     }
 }
 
+void OpenCashDrawerOnRequest() {
+    if (DrawerDevice != QLatin1String("none")) OpenCashDrawer();
+}
+
 }  // namespace qv

@@ -65,4 +65,7 @@ QString DrawerCodeRefusal(const QString& code, int base);
 // - anything else: nothing.
 void OpenCashDrawer();
 
+// The manager's "Open CashDrawer": the drawer opens when one is set up.
+void OpenCashDrawerOnRequest();
+
 }  // namespace qv

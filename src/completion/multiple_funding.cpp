@@ -13,7 +13,7 @@
 #include "ui/regional.h"
 #include "ui/caption_fitting.h"
 #include "ui/phrases.h"
-#include "mainscreen/form1.h"
+#include "mainscreen/main_screen.h"
 
 namespace qv {
 namespace {
@@ -222,7 +222,7 @@ void Form50::ImgCom1_Click() {
     // are recorded so that they can be given back through the card processor.
     if (!GiveUpApprovedSplitParts()) return;
     Unload();
-    screen<Form1>().Show();
+    ShowMainScreen();
 }
 
 void Form50::ImgCom4_Click() {

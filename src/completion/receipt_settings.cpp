@@ -5,7 +5,7 @@
 #include "completion/roll_receipt.h"
 #include "ui/regional.h"
 #include "db/table_openers.h"
-#include "mainscreen/form1.h"
+#include "mainscreen/main_screen.h"
 
 namespace qv {
 
@@ -25,10 +25,10 @@ bool ReadReceiptSettings() {
 }
 
 void TakeTicketTotals() {
-    Form1& main = screen<Form1>();
-    Tax1Amount = MoneyAmount(main.Text2->text());
-    Tax2Amount = MoneyAmount(main.Text8->text());
-    SaleTotal = MoneyAmount(main.Text5->text());
+    const ShownTotals shown = ShownTicketTotals();
+    Tax1Amount = shown.tax1;
+    Tax2Amount = shown.tax2;
+    SaleTotal = shown.grandTotal;
 }
 
 }  // namespace qv

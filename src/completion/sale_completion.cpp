@@ -20,7 +20,7 @@
 #include "db/table_openers.h"
 #include "db/table_rebuild.h"
 #include "history/card_copy.h"
-#include "mainscreen/form1.h"
+#include "mainscreen/main_screen.h"
 #include "platform/clock.h"
 #include "platform/data_folder.h"
 #include "platform/printer.h"
@@ -437,7 +437,6 @@ namespace {
 // and the drawer on. A sale that is not stored is told, and nothing else
 // happens: no receipt, no drawer, the ticket as it was.
 bool CompleteSale(bool walkInCustomer, const QString& doneMessage) {
-    Form1& main = screen<Form1>();
     TakeTicketTotals();
 
     const long invoiceNumber = long(SaleInvoiceNumber.trimmed().toLongLong());
@@ -453,7 +452,7 @@ bool CompleteSale(bool walkInCustomer, const QString& doneMessage) {
         // with the ticket for the next TENDER.
         TellSaleNotStored(SaleNotStored(
             e.number(),
-            e.text() + KeepPaymentOfUnstoredSale(ApprovedCardsOfThisSale(), MoneyAmount(main.Text5->text()))));
+            e.text() + KeepPaymentOfUnstoredSale(ApprovedCardsOfThisSale(), ShownTicketTotals().grandTotal)));
         return false;
     }
     if (!doneMessage.isEmpty())
@@ -474,13 +473,13 @@ bool CompleteSale(bool walkInCustomer, const QString& doneMessage) {
 
     // Clear All forgets a tip check of the ticket; the card copy still needs it.
     const bool tipCheckPrinted = TipReceiptPrinted;
-    main.ImgCom3_Click();
+    ClearAllOnMainScreen();
     TipReceiptPrinted = tipCheckPrinted;
     // A card sale gets a second copy for the card holder to sign.
     const QString payment = PaymentText.trimmed();
     if (payment.startsWith(QLatin1String("CC")) || payment.mid(10, 2) == QLatin1String("CC"))
         RunHandler([] { PrintCardCopy(); });
-    main.Text1->setFocus();
+    FocusItemNumber();
     TipReceiptPrinting = false;
     TipReceiptPrinted = false;
     SaleFromTable = false;

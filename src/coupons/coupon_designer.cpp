@@ -16,7 +16,7 @@
 #include "coupons/coupon_rules_screen.h"
 #include "db/table_openers.h"
 #include "language/caption_phrases.h"
-#include "mainscreen/form1.h"
+#include "mainscreen/main_screen.h"
 #include "platform/text.h"
 #include "setup/setup_controls.h"
 #include "ui/caption_fitting.h"
@@ -456,7 +456,7 @@ void Form59::ImgCom1_Click() {
     PressButtonPause(ImgCom1, ClkImgCom1);
     Unload();
     // The main screen below is the one left in front.
-    if (screen<Form1>().IsLoaded()) screen<Form1>().Show();
+    ShowMainScreenIfLoaded();
 }
 
 }  // namespace qv

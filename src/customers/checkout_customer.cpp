@@ -7,7 +7,7 @@
 #include <QLineEdit>
 
 #include "completion/sale_completion.h"
-#include "mainscreen/form1.h"
+#include "mainscreen/main_screen.h"
 #include "ui/caption_fitting.h"
 #include "ui/events.h"
 #include "ui/globals.h"
@@ -90,7 +90,7 @@ void Form5::AttachCustomerAndFinish() {
     } else {
         saleStored_ = FinishSaleWithWalkInCustomer(done);
     }
-    screen<Form1>().Show();
+    ShowMainScreen();
 }
 
 void Form5::NamePromptCancelled(bool) {
@@ -99,12 +99,12 @@ void Form5::NamePromptCancelled(bool) {
         const QString done = doneMessage_;
         Unload();
         saleStored_ = FinishSaleWithWalkInCustomer(done);
-        screen<Form1>().Show();
+        ShowMainScreen();
         return;
     }
     Unload();
     TellCancelled();
-    screen<Form1>().Show();
+    ShowMainScreen();
 }
 
 }  // namespace qv

@@ -11,7 +11,7 @@
 #include <QPlainTextEdit>
 
 #include "dialogs/file_pickers.h"
-#include "mainscreen/form1.h"
+#include "mainscreen/main_screen.h"
 #include "ui/caption_fitting.h"
 #include "ui/globals.h"
 #include "ui/helpers.h"
@@ -244,7 +244,7 @@ void Form21::ImgCom6_Click() {
 void Form21::ImgCom4_Click() {
     PressButtonPause(ImgCom4, ClkImgCom4);
     Unload();
-    screen<Form1>().Show();
+    ShowMainScreen();
 }
 
 void Form21::ImgCom9_Click() {

@@ -7,7 +7,7 @@
 #include "db/db_error.h"
 #include "db/schema.h"
 #include "db/table_openers.h"
-#include "mainscreen/form1.h"
+#include "mainscreen/main_screen.h"
 #include "ui/caption_fitting.h"
 #include "ui/helpers.h"
 #include "ui/msgbox.h"
@@ -97,7 +97,7 @@ void Form14::ImgCom4_Click() {
 void Form14::ImgCom1_Click() {
     PressButtonPause(ImgCom1, ClkImgCom1);
     Unload();
-    screen<Form1>().Show();
+    ShowMainScreen();
 }
 
 }  // namespace qv

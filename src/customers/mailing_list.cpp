@@ -9,7 +9,7 @@
 #include <QPlainTextEdit>
 
 #include "db/db_error.h"
-#include "mainscreen/form1.h"
+#include "mainscreen/main_screen.h"
 #include "platform/clock.h"
 #include "platform/data_folder.h"
 #include "platform/label_sheet.h"
@@ -382,7 +382,7 @@ void Form64::ImgCom14_Click() {
 void Form64::ImgCom15_Click() {
     PressButtonPause(ImgCom15, ClkImgCom15);
     Unload();
-    screen<Form1>().Show();
+    ShowMainScreen();
 }
 
 }  // namespace qv

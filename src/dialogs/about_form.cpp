@@ -79,4 +79,6 @@ void Form11::ImgCom1_Click() {
     if (Screen* main = FindScreen(QStringLiteral("Form1"))) main->Show();
 }
 
+void OpenAbout() { screen<Form11>().Show(); }
+
 }  // namespace qv

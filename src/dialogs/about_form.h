@@ -31,4 +31,7 @@ protected:
     void Form_Load() override;
 };
 
+// The menu's "About".
+void OpenAbout();
+
 }  // namespace qv

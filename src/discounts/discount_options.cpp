@@ -6,7 +6,7 @@
 #include "ui/helpers.h"
 #include "ui/caption_fitting.h"
 #include "ui/phrases.h"
-#include "mainscreen/form1.h"
+#include "mainscreen/main_screen.h"
 
 namespace qv {
 namespace {
@@ -96,13 +96,12 @@ void DiscountOptions::ImgCom24_Click() {
     PressButtonPause(ImgCom24, ClkImgCom24);
     // A failure is shown; the chooser closes all the same.
     RunHandler([this] {
-        Form1& main = screen<Form1>();
         if (!ImgOpt1->isHidden())
-            main.Discount1();
+            GiveDiscount(1);
         else if (!ImgOpt2->isHidden())
-            main.Discount2();
+            GiveDiscount(2);
         else
-            main.Discount3();
+            GiveDiscount(3);
     });
     ImgCom3_Click();
 }
@@ -110,7 +109,7 @@ void DiscountOptions::ImgCom24_Click() {
 void DiscountOptions::ImgCom3_Click() {
     PressButtonPause(ImgCom3, ClkImgCom3);
     Unload();
-    screen<Form1>().Show();
+    ShowMainScreen();
 }
 
 }  // namespace qv

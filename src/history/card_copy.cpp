@@ -5,7 +5,7 @@
 #include "ui/events.h"
 #include "ui/globals.h"
 #include "history/invoice_history.h"
-#include "mainscreen/form1.h"
+#include "mainscreen/main_screen.h"
 
 namespace qv {
 
@@ -23,7 +23,7 @@ void PrintCardCopy() {
         });
         CardCopyReprint = false;
         screen<Form15>().Unload();
-        screen<Form1>().Show();
+        ShowMainScreen();
     }
     TipReceiptPrinted = false;
 }

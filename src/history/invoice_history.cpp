@@ -24,7 +24,7 @@
 #include "history/invoice_lines.h"
 #include "ui/caption_fitting.h"
 #include "ui/phrases.h"
-#include "mainscreen/form1.h"
+#include "mainscreen/main_screen.h"
 
 namespace qv {
 namespace {
@@ -325,7 +325,7 @@ void Form15::DataGrid1_GotFocus() { LineSelected = true; }
 void Form15::ImgCom5_Click() {
     PressButtonPause(ImgCom5, ClkImgCom5);
     Unload();
-    screen<Form1>().Show();
+    ShowMainScreen();
 }
 
 // ---- Find ---------------------------------------------------------------------

@@ -15,7 +15,7 @@
 #include "db/table_openers.h"
 #include "history/history_messages.h"
 #include "history/invoice_history.h"
-#include "mainscreen/form1.h"
+#include "mainscreen/main_screen.h"
 
 namespace qv {
 void Form15::ImgCom1_Click() {
@@ -59,7 +59,7 @@ void Form15::Reprint() {
         return;
     }
     Unload();
-    screen<Form1>().Show();
+    ShowMainScreen();
 }
 
 }  // namespace qv

@@ -10,7 +10,7 @@
 #include "db/db_error.h"
 #include "inventory/inventory_list_page.h"
 #include "inventory/price_rules.h"
-#include "mainscreen/form1.h"
+#include "mainscreen/main_screen.h"
 #include "ui/button_designs.h"
 #include "ui/caption_fitting.h"
 #include "ui/events.h"
@@ -114,7 +114,7 @@ void InventoryGridScreen::LoadGrid() {
 void InventoryGridScreen::BackToMainMenu(QWidget* normal, QWidget* pressed) {
     PressButtonPause(normal, pressed);
     Unload();
-    screen<Form1>().Show();
+    ShowMainScreen();
 }
 
 // Column captions from the phrases, where the column has one.

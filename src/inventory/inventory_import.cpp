@@ -6,7 +6,7 @@
 #include "inventory/example_workbook.h"
 #include "inventory/inventory_boxes.h"
 #include "inventory/inventory_import_rows.h"
-#include "mainscreen/form1.h"
+#include "mainscreen/main_screen.h"
 #include "platform/data_folder.h"
 #include "platform/text.h"
 #include "platform/workbook_reader.h"
@@ -202,7 +202,7 @@ void Form46::ImgCom3_Click() {
 void Form46::ImgCom1_Click() {
     PressButtonPause(ImgCom1, ClkImgCom1);
     Unload();
-    screen<Form1>().Show();
+    ShowMainScreen();
 }
 
 }  // namespace qv

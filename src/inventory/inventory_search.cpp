@@ -6,7 +6,7 @@
 
 #include "db/table_openers.h"
 #include "inventory/price_rules.h"
-#include "mainscreen/form1.h"
+#include "mainscreen/main_screen.h"
 #include "platform/text.h"
 #include "ui/button_designs.h"
 #include "ui/caption_fitting.h"
@@ -202,7 +202,7 @@ void Form30::ImgCom3_Click() {
 void Form30::ImgCom1_Click() {
     PressButtonPause(ImgCom1, ClkImgCom1);
     Unload();
-    screen<Form1>().Show();
+    ShowMainScreen();
 }
 
 // The clicked item number alone goes on the clipboard.

@@ -22,7 +22,7 @@
 #include "ui/phrases.h"
 #include "ui/sorted_lists.h"
 #include "mainscreen/access_rights.h"
-#include "mainscreen/form1.h"
+#include "mainscreen/main_screen.h"
 #include "sale/item_number_completion.h"
 #include "ui/type_ahead.h"
 
@@ -341,10 +341,10 @@ void Form2::Form_Load() {
     FillClassAndSupplierLists();
     FillMenuList();
 
-    Form1& main = screen<Form1>();
-    Label16->setText(main.Label3->text() + QStringLiteral(" (%)"));
-    Label7->setText(main.Label15->text() + QStringLiteral(" (%)"));
-    const bool secondTax = !main.Label15->isHidden();
+    const TaxCaptions taxes = ShownTaxCaptions();
+    Label16->setText(taxes.tax1 + QStringLiteral(" (%)"));
+    Label7->setText(taxes.tax2 + QStringLiteral(" (%)"));
+    const bool secondTax = taxes.secondTaxShown;
     Label7->setVisible(secondTax);
     Text5->setVisible(secondTax);
     if (!secondTax) SetBox(Text5, QStringLiteral("0"));
@@ -750,7 +750,7 @@ void Form2::MonthView1_DateClick() {
 void Form2::ImgCom1_Click() {
     PressButtonPause(ImgCom1, ClkImgCom1);
     Unload();
-    screen<Form1>().Show();
+    ShowMainScreen();
 }
 
 }  // namespace qv

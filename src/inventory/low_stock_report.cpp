@@ -4,7 +4,7 @@
 
 #include "db/table_openers.h"
 #include "inventory/price_rules.h"
-#include "mainscreen/form1.h"
+#include "mainscreen/main_screen.h"
 #include "ui/button_designs.h"
 #include "reports/report_printing.h"
 #include "ui/caption_fitting.h"
@@ -145,7 +145,7 @@ void Form45::ImgCom5_Click() {
 void Form45::ImgCom1_Click() {
     PressButtonPause(ImgCom1, ClkImgCom1);
     Unload();
-    screen<Form1>().Show();
+    ShowMainScreen();
 }
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 // The main screen: the register's hub, loaded first and kept loaded while the
 // program runs. Its handlers live in the folders of the subsystems they
 // belong to; this folder holds its design, start-up, menus, layout and exit.
+// Other screens reach it through mainscreen/main_screen.h.
 
 #include <QHash>
 #include <QPointer>
@@ -66,8 +67,6 @@ public:
     void ShowTaxNames(const QString& tax1, const QString& tax2);
     // CurrencySymbol beside every amount.
     void ShowCurrencySymbol();
-    void MigrateMerchantWareColumns();
-    void MigrateXchargeColumns();
 
     // ---- buttons and menus ----
     void ImgCom29_Click();  // Log-Out
@@ -76,33 +75,6 @@ public:
     void Image2_Click();    // maximise / restore
     void Image3_Click();    // close: Exit
     void ext_Click();       // Exit with the backup copy
-    void abt_Click();
-    void tor_Click();   // Open CashDrawer
-    void FInv_Click();  // the inventory item editor
-    void ci_Click();    // the customer records editor
-    void bcd_Click();   // Browse Customer Data (the menu checks pass2)
-    void MLS_Click();   // Mailing Lists
-    void ap_Click();    // Reservations/Scheduling: the appointment book
-    void wwl_Click();   // Walk-In/Waiting List
-    void BrwsInv_Click();  // Browse Non-Confidential Inventory Data
-    void bcid_Click();     // Browse Confidential Inventory Data (the menu checks pass10)
-    void ins_Click();      // Inventory Search
-    void lsr_Click();      // Low Stock Report
-    void ix_Click();       // Import from Excel (the menu checks pass12)
-    void CD_Click();       // Coupon Designer
-    void CR_Click();       // Coupon Rules
-    void CPrnt_Click();    // Coupon Printing
-    void rss_Click();      // Regional Standards and Settings
-    void Hs_Click();       // Hardware Setup
-    void Gi_Click();       // General Info
-    void ri_Click();       // Main Setup
-    void rds_Click();      // Invoice / Receipt Setup
-    void hlp_Click();      // Online-Help: the notice, then the help screen
-    // Upgrade Database: the upgrade screen, over this one (the menu checks pass12).
-    void ud_Click();
-    // Repair Database: works on the files alone, whether or not this screen
-    // is loaded, and never loads it.
-    void Rd_Click();
     void ColorMenuBar();
 
     // ---- the pole display (for the sale's operations) ----
@@ -254,38 +226,10 @@ public:
     void ImgCom30_Click();  // Tip Receipt: the check before payment, then the tip
     void ConnectSyntheticItems();
 
-    // ---- invoice history ----
-    void lpi_Click();  // Lookup Past Invoices
-    void pi_Click();   // Reprint Past Invoices
-    void PLI_Click();  // Print Last Invoice: the newest invoice reprinted unseen
-    void ref_Click();  // Refund (the menu checks pass6)
-
     // ---- table service ----
     void ImgCom13_Click();  // Floor Table View
     void ImgCom24_Click();  // Pickup or Delivery
-    void rdfv_Click();      // Re-Design Floor View (the menu checks pass12)
     void ConnectTableService();
-
-    // ---- reports ----
-    void mr_Click();  // Close Register / General Report (the menu checks pass11)
-    void btr_Click();  // Business Traffic Report (the menu checks pass11)
-    void cdb_Click();  // Cash Drawer Balance
-    void pr_Click();  // Profit Reports (the menu checks pass11)
-    void cstrep_Click();  // Customized Reports (the menu checks pass11)
-
-    // ---- staff (the menu checks the rights) ----
-    void et_Click();    // Employee Table (pass5)
-    void scrt_Click();  // Security (pass7)
-    void tc_Click();    // TimeClock: punching in and out, no right
-    void tct_Click();   // Time Clock Table (pass8)
-    void cp_Click();    // Calculate Pay (pass4)
-
-    // ---- the checkbook ----
-    void Acc_Click();  // Accounting, and Customer Credit: the register, no right
-
-    // ---- the menu editors (the menu checks pass12) ----
-    void qmb_Click();  // Quick Menu Buttons
-    void omb_Click();  // Order Menu Buttons
 
 protected:
     void BuildControls() override;
@@ -305,24 +249,5 @@ private:
     QHash<QString, QPointer<QAction>> menuEntries_;
     bool maximizePending_ = false;
 };
-
-// Where the main screen goes on a display of this many pixels: centred on one
-// larger than the design, else at the top left corner, with a warning about
-// a display narrower or lower than the design.
-struct DisplayFit {
-    bool centred = false;
-    bool narrow = false;
-    bool low = false;
-};
-DisplayFit FitDisplay(double widthPixels, double heightPixels);
-
-// Clears the open sale as Clear All does: on the main screen when it is
-// loaded; otherwise its lines go and their stock comes back, and the main
-// screen stays unloaded. A failure is shown.
-void ClearOpenSale();
-
-// Clears the open sale, unloads every screen and loads the main screen
-// again, so that changed settings are read.
-void RestartMainScreen();
 
 }  // namespace qv

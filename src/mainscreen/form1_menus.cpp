@@ -5,21 +5,37 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "accounting/accounting_openers.h"
+#include "appointments/appointment_openers.h"
 #include "completion/cash_drawer.h"
+#include "coupons/coupon_openers.h"
+#include "customers/customer_openers.h"
 #include "dialogs/about_form.h"
 #include "ui/controls.h"
 #include "ui/events.h"
 #include "dialogs/floating_keyboard.h"
 #include "ui/globals.h"
 #include "ui/helpers.h"
-#include "inventory/item_editor.h"
+#include "history/history_openers.h"
+#include "inventory/inventory_openers.h"
 #include "mainscreen/access_rights.h"
 #include "mainscreen/form1.h"
+#include "menueditor/menu_editor_openers.h"
+#include "reports/report_openers.h"
+#include "setup/setup_openers.h"
+#include "staff/staff_openers.h"
+#include "tables/floor_designer.h"
+#include "upgrade/upgrade_openers.h"
 
 namespace qv {
 namespace {
 
+// Exit is the main screen's own: its backup copy and the end of the program.
+void ExitFromMenu() { screen<Form1>().ext_Click(); }
+
 // An entry of the menu bar. A top-level menu without entries acts itself.
+// An entry opens its screen through that screen's own opener, after the
+// access right that guards it.
 // An entry with no action yet belongs to a screen that is not built: it is
 // shown, but disabled, until that screen comes.
 struct MenuEntryDesign {
@@ -27,61 +43,61 @@ struct MenuEntryDesign {
     const char* name;  // the entry's name; the same as `menu` for the top-level one
     const char* caption;
     const char* right;  // the access right that guards it, or nullptr
-    void (Form1::*action)();
+    void (*action)();
 };
 
 constexpr MenuEntryDesign kMenus[] = {
     {"Inv", "Inv", "Inventory", nullptr, nullptr},
-    {"Inv", "FInv", "Fill, Update or Delete in  Inventory", nullptr, &Form1::FInv_Click},  // the editor checks pass10
-    {"Inv", "BrwsInv", "Browse Non-Confidential Inventory Data", nullptr, &Form1::BrwsInv_Click},
-    {"Inv", "bcid", "Browse Confidential Inventory Data", "pass10", &Form1::bcid_Click},
-    {"Inv", "ins", "Inventory Search", nullptr, &Form1::ins_Click},
-    {"Inv", "CD", "Coupon Designer", nullptr, &Form1::CD_Click},
-    {"Inv", "CR", "Coupon Rules", nullptr, &Form1::CR_Click},
-    {"Inv", "CPrnt", "Coupon Printing", nullptr, &Form1::CPrnt_Click},
+    {"Inv", "FInv", "Fill, Update or Delete in  Inventory", nullptr, &OpenItemEditor},  // the editor checks pass10
+    {"Inv", "BrwsInv", "Browse Non-Confidential Inventory Data", nullptr, &OpenInventoryBrowser},
+    {"Inv", "bcid", "Browse Confidential Inventory Data", "pass10", &OpenConfidentialInventoryBrowser},
+    {"Inv", "ins", "Inventory Search", nullptr, &OpenInventorySearch},
+    {"Inv", "CD", "Coupon Designer", nullptr, &OpenCouponDesigner},
+    {"Inv", "CR", "Coupon Rules", nullptr, &OpenCouponRules},
+    {"Inv", "CPrnt", "Coupon Printing", nullptr, &OpenCouponPrinting},
     {"rpts", "rpts", "Reports", nullptr, nullptr},
-    {"rpts", "mr", "Close Register / General Report", "pass11", &Form1::mr_Click},
-    {"rpts", "cdb", "Cash Drawer Balance", nullptr, &Form1::cdb_Click},
-    {"rpts", "pr", "Profit Reports", "pass11", &Form1::pr_Click},
-    {"rpts", "btr", "Business Traffic Report", "pass11", &Form1::btr_Click},
-    {"rpts", "lsr", "Low Stock Report", nullptr, &Form1::lsr_Click},
-    {"rpts", "cstrep", "Customized Reports", "pass11", &Form1::cstrep_Click},
+    {"rpts", "mr", "Close Register / General Report", "pass11", &OpenCloseRegisterReport},
+    {"rpts", "cdb", "Cash Drawer Balance", nullptr, &OpenCashDrawerBalance},
+    {"rpts", "pr", "Profit Reports", "pass11", &OpenProfitReports},
+    {"rpts", "btr", "Business Traffic Report", "pass11", &OpenTrafficReport},
+    {"rpts", "lsr", "Low Stock Report", nullptr, &OpenLowStockReport},
+    {"rpts", "cstrep", "Customized Reports", "pass11", &OpenCustomizedReports},
     {"Stp", "Stp", "Setup", nullptr, nullptr},
-    {"Stp", "ri", "Main Setup", "pass12", &Form1::ri_Click},
-    {"Stp", "Hs", "Hardware Setup", "pass12", &Form1::Hs_Click},
-    {"Stp", "Gi", "General Info", "pass12", &Form1::Gi_Click},
-    {"Stp", "rds", "Invoice / Receipt Setup", "pass12", &Form1::rds_Click},
-    {"Stp", "rss", "Regional Standards and Settings", "pass12", &Form1::rss_Click},
-    {"Stp", "qmb", "Quick Menu Buttons", "pass12", &Form1::qmb_Click},
-    {"Stp", "omb", "Order Menu Buttons", "pass12", &Form1::omb_Click},
-    {"Stp", "scrt", "Security", "pass7", &Form1::scrt_Click},
-    {"Stp", "rdfv", "Re-Design Floor View", "pass12", &Form1::rdfv_Click},
+    {"Stp", "ri", "Main Setup", "pass12", &OpenMainSetup},
+    {"Stp", "Hs", "Hardware Setup", "pass12", &OpenHardwareSetup},
+    {"Stp", "Gi", "General Info", "pass12", &OpenGeneralInfo},
+    {"Stp", "rds", "Invoice / Receipt Setup", "pass12", &OpenReceiptSetup},
+    {"Stp", "rss", "Regional Standards and Settings", "pass12", &OpenRegionalSettings},
+    {"Stp", "qmb", "Quick Menu Buttons", "pass12", &OpenQuickMenuEditor},
+    {"Stp", "omb", "Order Menu Buttons", "pass12", &OpenOrderMenuEditor},
+    {"Stp", "scrt", "Security", "pass7", &OpenSecurity},
+    {"Stp", "rdfv", "Re-Design Floor View", "pass12", &OpenFloorDesigner},
     {"hst", "hst", "History", nullptr, nullptr},
-    {"hst", "pi", "Reprint Past Invoices", nullptr, &Form1::pi_Click},
-    {"hst", "lpi", "Lookup Past Invoices", nullptr, &Form1::lpi_Click},
-    {"hst", "PLI", "Print Last Invoice", nullptr, &Form1::PLI_Click},
+    {"hst", "pi", "Reprint Past Invoices", nullptr, &OpenInvoiceReprint},
+    {"hst", "lpi", "Lookup Past Invoices", nullptr, &OpenInvoiceLookup},
+    {"hst", "PLI", "Print Last Invoice", nullptr, &PrintLastInvoice},
     {"mm", "mm", "Manager's Menu", nullptr, nullptr},
-    {"mm", "ref", "Refund", "pass6", &Form1::ref_Click},
-    {"mm", "tor", "Open CashDrawer", "pass9", &Form1::tor_Click},
-    {"mm", "et", "Employee Table", "pass5", &Form1::et_Click},
-    {"mm", "tct", "Time Clock Table", "pass8", &Form1::tct_Click},
-    {"mm", "cp", "Calculate Pay", "pass4", &Form1::cp_Click},
-    {"tc", "tc", "TimeClock", nullptr, &Form1::tc_Click},
+    {"mm", "ref", "Refund", "pass6", &OpenRefund},
+    {"mm", "tor", "Open CashDrawer", "pass9", &OpenCashDrawerOnRequest},
+    {"mm", "et", "Employee Table", "pass5", &OpenEmployeeTable},
+    {"mm", "tct", "Time Clock Table", "pass8", &OpenTimeClockTable},
+    {"mm", "cp", "Calculate Pay", "pass4", &OpenCalculatePay},
+    {"tc", "tc", "TimeClock", nullptr, &OpenTimeClockPunch},
     {"cust", "cust", "Customer", nullptr, nullptr},
-    {"cust", "ap", "Reservations/Scheduling", nullptr, &Form1::ap_Click},
-    {"cust", "wwl", "Walk-In/Waiting List", nullptr, &Form1::wwl_Click},
-    {"cust", "ci", "Customer Search, Add, Update", nullptr, &Form1::ci_Click},
-    {"cust", "MLS", "Mailing Lists", nullptr, &Form1::MLS_Click},
-    {"cust", "bcd", "Browse Customer Data", "pass2", &Form1::bcd_Click},
-    {"cust", "cc", "Customer Credit", nullptr, &Form1::Acc_Click},
-    {"Acc", "Acc", "Accounting", nullptr, &Form1::Acc_Click},
+    {"cust", "ap", "Reservations/Scheduling", nullptr, &OpenAppointmentBook},
+    {"cust", "wwl", "Walk-In/Waiting List", nullptr, &OpenWaitingList},
+    {"cust", "ci", "Customer Search, Add, Update", nullptr, &OpenCustomerEditor},
+    {"cust", "MLS", "Mailing Lists", nullptr, &OpenMailingLists},
+    {"cust", "bcd", "Browse Customer Data", "pass2", &OpenCustomerGrid},
+    {"cust", "cc", "Customer Credit", nullptr, &OpenCheckbook},
+    {"Acc", "Acc", "Accounting", nullptr, &OpenCheckbook},
     {"id", "id", "Data", nullptr, nullptr},
-    {"id", "ix", "Import from Excel", "pass12", &Form1::ix_Click},
-    {"id", "ud", "Upgrade Database", "pass12", &Form1::ud_Click},
-    {"id", "Rd", "Repair Database", nullptr, &Form1::Rd_Click},
-    {"abt", "abt", "About", nullptr, &Form1::abt_Click},
-    {"hlp", "hlp", "Online-Help", nullptr, &Form1::hlp_Click},
-    {"ext", "ext", "Exit", nullptr, &Form1::ext_Click},
+    {"id", "ix", "Import from Excel", "pass12", &OpenInventoryImport},
+    {"id", "ud", "Upgrade Database", "pass12", &OpenUpgrade},
+    {"id", "Rd", "Repair Database", nullptr, &RepairDatabase},
+    {"abt", "abt", "About", nullptr, &OpenAbout},
+    {"hlp", "hlp", "Online-Help", nullptr, &OpenOnlineHelp},
+    {"ext", "ext", "Exit", nullptr, &ExitFromMenu},
 };
 
 bool HasEntries(const char* menu) {
@@ -120,10 +136,10 @@ void Form1::BuildMenus() {
             continue;
         }
         const char* right = e.right;
-        auto handler = e.action;
-        OnClick(action, [this, right, handler] {
+        auto opener = e.action;
+        OnClick(action, [right, opener] {
             if (right && !CheckEmployeeRight(QLatin1String(right))) return;
-            (this->*handler)();
+            opener();
         });
     }
 }
@@ -144,14 +160,6 @@ void Form1::ColorMenuBar() {
                        "QMenu::item:selected { background-color: rgb(96,96,96); }"
                        "QMenu::item:disabled { color: rgb(190,190,190); }"));
 }
-
-void Form1::abt_Click() { screen<Form11>().Show(); }
-
-void Form1::tor_Click() {
-    if (DrawerDevice != QLatin1String("none")) OpenCashDrawer();
-}
-
-void Form1::FInv_Click() { screen<Form2>().OpenEmpty(); }
 
 void Form1::ImgCom27_Click() {
     PressButtonPause(Control(QStringLiteral("ImgCom27")), Control(QStringLiteral("ClkImgCom27")));

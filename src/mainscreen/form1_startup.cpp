@@ -25,7 +25,9 @@
 #include "platform/text.h"
 #include "ui/phrases.h"
 #include "cards/card_accounts.h"
+#include "mainscreen/card_table_migrations.h"
 #include "mainscreen/form1.h"
+#include "mainscreen/main_screen.h"
 #include "mainscreen/login_form.h"
 #include "mainscreen/register_settings.h"
 #include "mainscreen/startup_files.h"
@@ -229,8 +231,8 @@ void Form1::RunStartUp() {
         if (!t->Eof()) shared = LeadingNumber(t->Text(QStringLiteral("dbver")));
     });
     const bool merchantWareDue = shared < 2.2996, xchargeDue = shared < 2.2997;
-    if (merchantWareDue) Step([this] { MigrateMerchantWareColumns(); });
-    if (xchargeDue) Step([this] { MigrateXchargeColumns(); });
+    if (merchantWareDue) Step([] { MigrateMerchantWareColumns(); });
+    if (xchargeDue) Step([] { MigrateXchargeColumns(); });
 
     Step([] {
         auto t = OpenSetup6();
@@ -278,23 +280,6 @@ void Form1::ImgCom29_Click() {
     UnloadAllButMain();
     Step([this] { PoleGreeting(); });
     screen<Form61>().ShowModal();
-}
-
-void ClearOpenSale() {
-    // A main screen that is not loaded has no sale on view; its lines are
-    // given back all the same, without loading it only to clear it.
-    Form1& main = screen<Form1>();
-    if (main.IsLoaded())
-        main.ImgCom3_Click();
-    else
-        RunHandler([] { RemoveTicketLines(); });
-}
-
-void RestartMainScreen() {
-    // Clear All first: the open sale's lines go and their stock comes back.
-    ClearOpenSale();
-    UnloadAllForms();
-    screen<Form1>().Show();
 }
 
 }  // namespace qv

@@ -20,7 +20,7 @@
 #include "ui/caption_fitting.h"
 #include "ui/phrases.h"
 #include "mainscreen/access_rights.h"
-#include "mainscreen/form1.h"
+#include "mainscreen/main_screen.h"
 
 namespace qv {
 namespace {
@@ -148,9 +148,8 @@ void Form61::ImgCom1_Click() {
     }
     UnloadAllowed = true;
     Unload();
-    Form1& main = screen<Form1>();
-    main.Show();
-    if (main.IsLoaded()) main.Text1->setFocus();
+    ShowMainScreen();
+    FocusItemNumber();
     TakeLoggedInEmployee();
 }
 

@@ -4,7 +4,7 @@
 
 #include "db/database.h"
 #include "db/first_run.h"
-#include "mainscreen/form1.h"
+#include "mainscreen/main_screen.h"
 #include "mainscreen/startup_files.h"
 #include "platform/fonts.h"
 #include "ui/screen.h"
@@ -22,7 +22,7 @@ int RunProgram() {
         ReportStartUpFailure(e.text() + QStringLiteral("\r\nTHE PROGRAM WILL END NOW!"));
         return 1;
     }
-    screen<Form1>().Show();
+    ShowMainScreen();
     RunMainLoop();
     ScreenRegistry::DestroyAll();  // screens go before the application object
     CloseAllConnections();

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 
 #include "db/table_openers.h"
-#include "mainscreen/form1.h"
+#include "mainscreen/main_screen.h"
 #include "menueditor/menu_editors.h"
 #include "ui/caption_fitting.h"
 #include "ui/events.h"
@@ -83,16 +83,12 @@ void MenuEditor::ImgCom100_Click() {
 void Form37::ReturnToMainScreen() {
     // The main screen takes its tabs and quick buttons afresh from the first
     // tab row, whatever row the editor showed last.
-    Form1& main = screen<Form1>();
-    RunHandler([&main] {
-        main.RefreshMainSubMenuButtons();
-        main.RefreshMainButtons();
-    });
-    main.Show();
+    RunHandler([] { RefreshQuickMenu(); });
+    ShowMainScreen();
 }
 
 // The order screen reads its menu itself whenever it shows it.
-void Form38::ReturnToMainScreen() { screen<Form1>().Show(); }
+void Form38::ReturnToMainScreen() { ShowMainScreen(); }
 
 bool MenuEditor::WriteAtOnce(const std::function<void()>& writes, bool startOverOnFailure) {
     try {

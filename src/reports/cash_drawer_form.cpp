@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "language/caption_phrases.h"
-#include "mainscreen/form1.h"
+#include "mainscreen/main_screen.h"
 #include "platform/text.h"
 #include "setup/setup_controls.h"
 #include "ui/button_designs.h"
@@ -310,7 +310,7 @@ void Form58::ImgCom3_Click() {
 void Form58::ImgCom1_Click() {
     PressButtonPause(ImgCom1, ClkImgCom1);
     Unload();
-    screen<Form1>().Show();
+    ShowMainScreen();
 }
 
 }  // namespace qv

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QListView>
 
-#include "mainscreen/form1.h"
+#include "mainscreen/main_screen.h"
 #include "platform/clock.h"
 #include "reports/report_dates.h"
 #include "reports/report_lists.h"
@@ -251,7 +251,7 @@ void Form13::ImgCom5_Click() {
 void Form13::ImgCom1_Click() {
     PressButtonPause(ImgCom1, ClkImgCom1);
     Unload();
-    screen<Form1>().Show();
+    ShowMainScreen();
 }
 
 }  // namespace qv

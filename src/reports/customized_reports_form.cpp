@@ -14,7 +14,7 @@
 
 #include "db/table_openers.h"
 #include "language/caption_phrases.h"
-#include "mainscreen/form1.h"
+#include "mainscreen/main_screen.h"
 #include "platform/clock.h"
 #include "reports/report_dates.h"
 #include "reports/report_texts.h"
@@ -311,7 +311,7 @@ void Form25::ImgCom14_Click() {
 void Form25::ImgCom15_Click() {
     PressButtonPause(ImgCom15, ClkImgCom15);
     Unload();
-    screen<Form1>().Show();
+    ShowMainScreen();
 }
 
 }  // namespace qv

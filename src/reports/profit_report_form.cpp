@@ -9,7 +9,7 @@
 #include <QProgressBar>
 
 #include "completion/roll_receipt.h"
-#include "mainscreen/form1.h"
+#include "mainscreen/main_screen.h"
 #include "platform/clock.h"
 #include "reports/profit_report.h"
 #include "reports/report_dates.h"
@@ -225,7 +225,7 @@ void Form28::ImgCom2_Click() {
 void Form28::ImgCom1_Click() {
     PressButtonPause(ImgCom1, ClkImgCom1);
     Unload();
-    screen<Form1>().Show();
+    ShowMainScreen();
 }
 
 }  // namespace qv

@@ -11,7 +11,7 @@
 #include <QProgressBar>
 
 #include "language/caption_phrases.h"
-#include "mainscreen/form1.h"
+#include "mainscreen/main_screen.h"
 #include "platform/clock.h"
 #include "reports/report_dates.h"
 #include "reports/report_lists.h"
@@ -324,7 +324,7 @@ void Form12::ImgCom5_Click() {
 void Form12::ImgCom1_Click() {
     PressButtonPause(ImgCom1, ClkImgCom1);
     Unload();
-    screen<Form1>().Show();
+    ShowMainScreen();
 }
 
 }  // namespace qv

@@ -8,7 +8,7 @@
 
 #include "db/table_openers.h"
 #include "language/caption_phrases.h"
-#include "mainscreen/form1.h"
+#include "mainscreen/main_screen.h"
 #include "platform/text.h"
 #include "setup/settings_rows.h"
 #include "setup/setup_controls.h"
@@ -159,8 +159,7 @@ bool Form9::StoreSettings() {
     LocationName = location;
     // The main screen is loaded again right after; it is not loaded here
     // only to be told.
-    Form1& main = screen<Form1>();
-    if (main.IsLoaded()) main.Label1->setText(company);
+    ShowNewCompanyName(company);
     return true;
 }
 
@@ -172,7 +171,7 @@ void Form9::ImgCom3_Click() {
 void Form9::ImgCom1_Click() {
     PressButtonPause(ImgCom1, ClkImgCom1);
     Unload();
-    screen<Form1>().Show();
+    ShowMainScreen();
 }
 
 }  // namespace qv

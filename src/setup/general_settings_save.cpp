@@ -8,7 +8,7 @@
 
 #include "db/setup_counters.h"
 #include "db/table_openers.h"
-#include "mainscreen/form1.h"
+#include "mainscreen/main_screen.h"
 #include "mainscreen/startup_files.h"
 #include "platform/data_folder.h"
 #include "platform/text.h"
@@ -124,7 +124,7 @@ void Form8::ImgCom3_Click() {
 void Form8::ImgCom1_Click() {
     PressButtonPause(ImgCom1, ClkImgCom1);
     Unload();
-    screen<Form1>().Show();
+    ShowMainScreen();
 }
 
 }  // namespace qv

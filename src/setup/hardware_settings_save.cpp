@@ -10,7 +10,7 @@
 #include "completion/cash_drawer.h"
 #include "completion/serial_ports.h"
 #include "db/table_openers.h"
-#include "mainscreen/form1.h"
+#include "mainscreen/main_screen.h"
 #include "mainscreen/register_settings.h"
 #include "platform/printer.h"
 #include "platform/text.h"
@@ -193,9 +193,7 @@ void Form54::StoreDrawer(Recordset& row) {
 void Form54::GreetOnPole() {
     // Through the main screen's own operations: a port that cannot be opened
     // is told there and set to "none", and the save goes on.
-    Form1& main = screen<Form1>();
-    if (!main.IsLoaded()) return;
-    if (main.Pole_Set_Epson_Mode()) main.PoleGreeting();
+    RestartPoleDisplay();
 }
 
 void Form54::ImgCom3_Click() {
@@ -213,7 +211,7 @@ void Form54::ImgCom3_Click() {
 void Form54::ImgCom1_Click() {
     PressButtonPause(ImgCom1, ClkImgCom1);
     Unload();
-    screen<Form1>().Show();
+    ShowMainScreen();
 }
 
 }  // namespace qv

@@ -5,7 +5,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
-#include "mainscreen/form1.h"
+#include "mainscreen/main_screen.h"
 #include "platform/installation_settings.h"
 #include "platform/web_pages.h"
 #include "ui/caption_fitting.h"
@@ -110,7 +110,7 @@ void Form65::ImgCom1_Click() {
     PressButtonPause(ImgCom1, ClkImgCom1);
     if (QWebEngineView* view = WebBrowser1.peek()) view->stop();
     Unload();
-    screen<Form1>().Show();
+    ShowMainScreen();
 }
 
 // With no page to go to, the browser does nothing, and nothing is said.

@@ -8,7 +8,7 @@
 
 #include "db/table_openers.h"
 #include "language/caption_phrases.h"
-#include "mainscreen/form1.h"
+#include "mainscreen/main_screen.h"
 #include "platform/text.h"
 #include "setup/picture_options.h"
 #include "setup/settings_rows.h"
@@ -217,7 +217,7 @@ void Form60::ImgCom3_Click() {
 void Form60::ImgCom1_Click() {
     PressButtonPause(ImgCom1, ClkImgCom1);
     Unload();
-    screen<Form1>().Show();
+    ShowMainScreen();
 }
 
 }  // namespace qv

@@ -7,7 +7,7 @@
 
 #include "db/table_openers.h"
 #include "language/translation_editor.h"
-#include "mainscreen/form1.h"
+#include "mainscreen/main_screen.h"
 #include "mainscreen/register_settings.h"
 #include "platform/text.h"
 #include "setup/regional_settings.h"
@@ -78,11 +78,7 @@ bool Form41::StoreSettings() {
     }
     // The main screen shows the new names and symbol at once; it is loaded
     // again right after, and is not loaded here only for that.
-    Form1& main = screen<Form1>();
-    if (main.IsLoaded()) {
-        main.ShowCurrencySymbol();
-        main.ShowTaxNames(tax1, tax2);
-    }
+    ShowNewTaxNamesAndSymbol(tax1, tax2);
     return true;
 }
 
@@ -98,7 +94,7 @@ void Form41::ImgCom3_Click() {
 void Form41::ImgCom1_Click() {
     PressButtonPause(ImgCom1, ClkImgCom1);
     Unload();
-    screen<Form1>().Show();
+    ShowMainScreen();
 }
 
 void Form41::ImgCom11_Click() {

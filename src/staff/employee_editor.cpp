@@ -8,7 +8,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 
-#include "mainscreen/form1.h"
+#include "mainscreen/main_screen.h"
 #include "ui/button_designs.h"
 #include "ui/caption_fitting.h"
 #include "ui/events.h"
@@ -327,7 +327,7 @@ void Form17::ImgCom1_Click() {
     PressButtonPause(ImgCom1, ClkImgCom1);
     // Whatever was typed and not stored is dropped.
     Unload();
-    screen<Form1>().Show();
+    ShowMainScreen();
 }
 
 // ---- boxes ------------------------------------------------------------------------

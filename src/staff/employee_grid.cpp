@@ -2,7 +2,7 @@
 
 #include <QTableView>
 
-#include "mainscreen/form1.h"
+#include "mainscreen/main_screen.h"
 #include "staff/browse_grid.h"
 #include "staff/employee_editor.h"
 #include "ui/caption_fitting.h"
@@ -83,7 +83,7 @@ void Form16::ImgCom2_Click() {
 void Form16::ImgCom1_Click() {
     PressButtonPause(ImgCom1, ClkImgCom1);
     Unload();
-    screen<Form1>().Show();
+    ShowMainScreen();
 }
 
 }  // namespace qv

@@ -8,7 +8,7 @@
 #include <QLineEdit>
 
 #include "db/table_openers.h"
-#include "mainscreen/form1.h"
+#include "mainscreen/main_screen.h"
 #include "platform/clock.h"
 #include "reports/report_dates.h"
 #include "reports/report_printing.h"
@@ -189,7 +189,7 @@ void Form20::ImgCom1_Click() {
 void Form20::ImgCom2_Click() {
     PressButtonPause(ImgCom2, ClkImgCom2);
     Unload();
-    screen<Form1>().Show();
+    ShowMainScreen();
 }
 
 }  // namespace qv

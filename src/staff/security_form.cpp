@@ -3,7 +3,7 @@
 #include <QLineEdit>
 
 #include "db/table_openers.h"
-#include "mainscreen/form1.h"
+#include "mainscreen/main_screen.h"
 #include "mainscreen/passwords.h"
 #include "platform/text.h"
 #include "ui/caption_fitting.h"
@@ -134,7 +134,7 @@ void Form10::ImgCom3_Click() {
 void Form10::ImgCom1_Click() {
     PressButtonPause(ImgCom1, ClkImgCom1);
     Unload();
-    screen<Form1>().Show();
+    ShowMainScreen();
 }
 
 // ---- Submit Changes ------------------------------------------------------------------
@@ -191,7 +191,7 @@ void Form10::ReplaceManagerPassword(const QString& newStored, const QString& don
     // screen starts again with its splash and a log-in under the register's
     // setting. The open sale stays on the ticket, unlike a settings restart.
     UnloadAllForms();
-    screen<Form1>().Show();
+    ShowMainScreen();
 }
 
 }  // namespace qv

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 
 #include "db/table_openers.h"
-#include "mainscreen/form1.h"
+#include "mainscreen/main_screen.h"
 #include "platform/clock.h"
 #include "platform/text.h"
 #include "reports/report_dates.h"
@@ -143,7 +143,7 @@ void Form26::ImgCom1_Click() {
     PressButtonPause(ImgCom1, ClkImgCom1);
     // What the boxes hold is dropped without a question.
     Unload();
-    screen<Form1>().Show();
+    ShowMainScreen();
 }
 
 }  // namespace qv

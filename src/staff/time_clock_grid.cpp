@@ -2,7 +2,7 @@
 
 #include <QTableView>
 
-#include "mainscreen/form1.h"
+#include "mainscreen/main_screen.h"
 #include "staff/browse_grid.h"
 #include "staff/time_clock_editor.h"
 #include "ui/caption_fitting.h"
@@ -65,7 +65,7 @@ void Form18::ImgCom2_Click() {
 
 void Form18::ImgCom1_Click() {
     PressButtonPause(ImgCom1, ClkImgCom1);
-    screen<Form1>().Show();
+    ShowMainScreen();
     Unload();
 }
 

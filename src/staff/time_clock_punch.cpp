@@ -5,7 +5,7 @@
 #include <QPixmap>
 
 #include "db/table_openers.h"
-#include "mainscreen/form1.h"
+#include "mainscreen/main_screen.h"
 #include "platform/clock.h"
 #include "staff/employee_editor.h"
 #include "staff/time_clock.h"
@@ -91,7 +91,7 @@ void Form19::PunchInOut() {
 void Form19::ImgCom1_Click() {
     PressButtonPause(ImgCom1, ClkImgCom1);
     Unload();
-    screen<Form1>().Show();
+    ShowMainScreen();
 }
 
 }  // namespace qv

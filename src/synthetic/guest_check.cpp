@@ -13,7 +13,7 @@
 #include "db/table_openers.h"
 #include "platform/text.h"
 #include "dialogs/yes_no_box.h"
-#include "mainscreen/form1.h"
+#include "mainscreen/main_screen.h"
 #include "platform/printer.h"
 #include "sale/ticket_lines.h"
 
@@ -93,12 +93,11 @@ bool FreeTicketForGuestCheck() {
             question += QStringLiteral("Its items go back to stock.");
         if (YesNoBox(question) != QLatin1String("vbYes")) return false;
     }
-    screen<Form1>().ImgCom3_Click();  // also voids a tip check of the cleared sale
+    ClearAllOnMainScreen();  // also voids a tip check of the cleared sale
     return true;
 }
 
 void PrintGuestCheck() {
-    Form1& main = screen<Form1>();
     Tax1Amount = Tax2Amount = SaleTotal = 0;
     const bool printingOff = ReadReceiptSettings();
     SelectReceiptPrinter();
@@ -118,7 +117,7 @@ void PrintGuestCheck() {
                 PrintRoll(lines);
         });
     }
-    main.ImgCom3_Click();
+    ClearAllOnMainScreen();
 }
 
 }  // namespace qv

@@ -3,7 +3,7 @@
 #include <QCheckBox>
 
 #include "dialogs/input_boxes.h"
-#include "mainscreen/form1.h"
+#include "mainscreen/main_screen.h"
 #include "tables/floor_layout.h"
 #include "ui/caption_fitting.h"
 #include "ui/controls.h"
@@ -146,7 +146,9 @@ void Form52::ImgCom4_Click() {
 void Form52::ImgCom1_Click() {
     PressButtonPause(ImgCom1, ClkImgCom1);
     Unload();
-    screen<Form1>().Show();
+    ShowMainScreen();
 }
+
+void OpenFloorDesigner() { screen<Form52>().Show(); }
 
 }  // namespace qv

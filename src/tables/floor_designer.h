@@ -59,4 +59,7 @@ private:
     std::array<QPointer<QCheckBox>, kBarBox> checks_;
 };
 
+// "Re-Design Floor View" of the Setup menu (the menu checks pass12).
+void OpenFloorDesigner();
+
 }  // namespace qv

@@ -3,7 +3,7 @@
 #include <QSet>
 
 #include "db/table_openers.h"
-#include "mainscreen/form1.h"
+#include "mainscreen/main_screen.h"
 #include "platform/text.h"
 #include "tables/floor_layout.h"
 #include "tables/floor_pictures.h"
@@ -204,7 +204,7 @@ void Form51::Seat_Click(int s) {
 void Form51::ImgCom1_Click() {
     PressButtonPause(ImgCom1, ClkImgCom1);
     Unload();
-    screen<Form1>().Show();
+    ShowMainScreen();
 }
 
 void Form51::ImgCom2_Click() {

@@ -1,8 +1,7 @@
-// The main screen's ways into table service: the floor view, the pickup and
-// delivery orders, and the floor designer of the "Setup" menu.
+// The main screen's ways into table service: the floor view and the pickup
+// and delivery orders.
 
 #include "mainscreen/form1.h"
-#include "tables/floor_designer.h"
 #include "tables/floor_view.h"
 #include "tables/phone_orders.h"
 #include "ui/events.h"
@@ -25,7 +24,5 @@ void Form1::ImgCom24_Click() {
     PressButtonPause(Control(QStringLiteral("ImgCom24")), Control(QStringLiteral("ClkImgCom24")));
     screen<Form55>().Show();
 }
-
-void Form1::rdfv_Click() { screen<Form52>().Show(); }
 
 }  // namespace qv

@@ -4,7 +4,7 @@
 #include <QListWidget>
 
 #include "customers/phone_order_customer.h"
-#include "mainscreen/form1.h"
+#include "mainscreen/main_screen.h"
 #include "platform/text.h"
 #include "tables/open_orders_parts.h"
 #include "tables/order_screen.h"
@@ -125,7 +125,7 @@ void Form55::ImgCom2_Click() {
 void Form55::ImgCom65_Click() {
     PressButtonPause(ImgCom65, ClkImgCom65);
     Unload();
-    screen<Form1>().Show();
+    ShowMainScreen();
 }
 
 }  // namespace qv

@@ -16,7 +16,7 @@
 #include "ui/globals.h"
 #include "ui/helpers.h"
 #include "ui/phrases.h"
-#include "mainscreen/form1.h"
+#include "mainscreen/main_screen.h"
 
 namespace qv {
 namespace {
@@ -174,7 +174,7 @@ void Form36::ImgCom66_Click() {
     Unload();
     for (Screen* s : std::initializer_list<Screen*>{&screen<Form53>(), &screen<Form51>()})
         if (s->IsLoaded()) s->Unload();
-    screen<Form1>().Show();
+    ShowMainScreen();
 }
 
 void Form36::ImgCom65_Click() {

@@ -1,5 +1,5 @@
 #pragma once
-// What the database repair shows around its work (Form1::Rd_Click runs it).
+// What the database repair shows around its work (RepairDatabase runs it).
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #include "upgrade/upgrade_form.h"
 
-#include "mainscreen/form1.h"
+#include "mainscreen/main_screen.h"
 #include "ui/button_designs.h"
 #include "ui/caption_fitting.h"
 #include "ui/events.h"
@@ -87,7 +87,7 @@ void Form23::TranslateCaptions() {
 void Form23::ImgCom2_Click() {
     PressButtonPause(ImgCom2, ClkImgCom2);
     Unload();
-    screen<Form1>().Show();
+    ShowMainScreen();
 }
 
 void Form23::ShowStatus(const QString& ending) {

@@ -6,7 +6,7 @@
 #include "cards/card_secrets.h"
 #include "db/database.h"
 #include "dialogs/yes_no_box.h"
-#include "mainscreen/form1.h"
+#include "mainscreen/main_screen.h"
 #include "mainscreen/register_settings.h"
 #include "platform/data_folder.h"
 #include "sale/ticket_lines.h"
@@ -18,6 +18,7 @@
 #include "upgrade/repair_run.h"
 #include "upgrade/table_copy_chain.h"
 #include "upgrade/upgrade_form.h"
+#include "upgrade/upgrade_openers.h"
 
 namespace qv {
 namespace {
@@ -51,7 +52,7 @@ bool UpgradeUnderWay() {
 
 }  // namespace
 
-void Form1::ud_Click() { screen<Form23>().Show(); }
+void OpenUpgrade() { screen<Form23>().Show(); }
 
 void Form23::ImgCom1_Click() {
     PressButtonPause(ImgCom1, ClkImgCom1);
@@ -79,7 +80,7 @@ void Form23::ImgCom1_Click() {
     bool cleared = false;
     RunHandler([&] { cleared = TicketIsEmpty(); });
     if (!cleared) return;
-    screen<Form1>().Unload();
+    UnloadMainScreen();
 
     QString failure;
     {
@@ -90,12 +91,12 @@ void Form23::ImgCom1_Click() {
             // Database does it: the upgraded settings name its shared file
             // (the one it used before may be another register's now).
             RunHandler([] { LoadDatabasePath(); });
-            screen<Form1>().Rd_Click();
+            RepairDatabase();
             ShowStatus(QStringLiteral("!"));
         }
     }
     if (!failure.isEmpty()) MsgBox(failure, vbCritical, QStringLiteral("Error"));
-    screen<Form1>().Show();
+    ShowMainScreen();
     Unload();
 }
 

@@ -6,8 +6,8 @@
 
 #include "accounting/accounting_records.h"
 #include "db/schema.h"
-#include "mainscreen/form1.h"
 #include "accounting/accounting_fixture.h"
+#include "support/main_screen_access.h"
 
 namespace qv::test {
 namespace {
@@ -38,7 +38,7 @@ TEST_F(AccountingTest, OpensFromBothMenuEntriesInItsDesignedState) {
     StartMainScreenWithoutPasswords();
     for (const char* entry : {"Acc", "cc"}) {
         SCOPED_TRACE(entry);
-        QAction* action = screen<Form1>().MenuEntry(QLatin1String(entry));
+        QAction* action = MainMenuEntry(QLatin1String(entry));
         ASSERT_TRUE(action->isEnabled());
         action->trigger();
         Form33& f = screen<Form33>();

@@ -8,8 +8,8 @@
 #include "customers/customer_editor.h"
 #include "db/database.h"
 #include "db/key_index.h"
-#include "mainscreen/form1.h"
 #include "support/query_rows.h"
+#include "customers/customer_openers.h"
 
 namespace qv {
 namespace {
@@ -249,7 +249,7 @@ TEST_F(AppointmentCustomersTest, EveryWayIntoTheEditorShowsOneCustomerWholeAndUp
         f.ImgCom7_Click();
     };
     const auto fromTheMenu = [](const char* first, const char* last) {
-        screen<Form1>().ci_Click();
+        OpenCustomerEditor();
         Form21& e = screen<Form21>();
         EXPECT_TRUE(e.Text4->text().isEmpty()) << "opened empty";
         EXPECT_FALSE(e.ImgCom1->isHidden()) << "adding";

@@ -10,9 +10,9 @@
 #include <QImage>
 
 #include "appointment_fixture.h"
-#include "mainscreen/form1.h"
 #include "ui/events.h"
 #include "ui/phrases.h"
+#include "support/main_screen_access.h"
 
 namespace qv {
 namespace {
@@ -326,7 +326,7 @@ TEST_F(AppointmentGridTest, AGridThatCannotBeReadShowsTheErrorAndStaysEmpty) {
 
 TEST_F(AppointmentGridTest, MenuEntryOpensTheBookAndMainMenuLeavesIt) {
     test::StartMainScreenWithoutPasswords();
-    QAction* entry = screen<Form1>().MenuEntry("ap");
+    QAction* entry = MainMenuEntry("ap");
     ASSERT_TRUE(entry->isEnabled());
     for (int round = 0; round < 2; ++round) {
         entry->trigger();
@@ -339,7 +339,7 @@ TEST_F(AppointmentGridTest, MenuEntryOpensTheBookAndMainMenuLeavesIt) {
         f.ImgUnOpt3_Click();
         f.ImgCom1_Click();
         EXPECT_FALSE(f.IsLoaded());
-        EXPECT_TRUE(screen<Form1>().Visible());
+        EXPECT_TRUE(MainScreenVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     EXPECT_TRUE(test::MessagesBesidesDisplayWarning().isEmpty());

@@ -9,9 +9,9 @@
 
 #include "appointment_fixture.h"
 #include "appointments/waiting_list.h"
-#include "mainscreen/form1.h"
 #include "ui/phrases.h"
 #include "ui/regional.h"
+#include "support/main_screen_access.h"
 
 namespace qv {
 namespace {
@@ -176,7 +176,7 @@ TEST_F(WaitingListTest, CaptionsInAnotherLanguageStayAfterAnAdd) {
 TEST_F(WaitingListTest, MenuEntryOpensTheListAndMainMenuLeavesIt) {
     test::StartMainScreenWithoutPasswords();
     AddGuest("Ann", "a");
-    QAction* entry = screen<Form1>().MenuEntry("wwl");
+    QAction* entry = MainMenuEntry("wwl");
     ASSERT_TRUE(entry->isEnabled());
     for (int round = 0; round < 2; ++round) {
         entry->trigger();
@@ -186,7 +186,7 @@ TEST_F(WaitingListTest, MenuEntryOpensTheListAndMainMenuLeavesIt) {
         EXPECT_EQ(f.SelectedWaitListRow, 0);
         f.ImgCom1_Click();
         EXPECT_FALSE(f.IsLoaded());
-        EXPECT_TRUE(screen<Form1>().Visible());
+        EXPECT_TRUE(MainScreenVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }

@@ -14,6 +14,7 @@
 #include "cards/xcharge_program.h"
 #include "completion/multiple_funding.h"
 #include "ui/helpers.h"
+#include "mainscreen/form1.h"
 #include "sale/sale_fixture.h"
 #include "support/modal_answers.h"
 

@@ -11,6 +11,7 @@
 #include "card_fixture.h"
 #include "completion/multiple_funding.h"
 #include "platform/data_folder.h"
+#include "mainscreen/form1.h"
 
 namespace qv {
 namespace {

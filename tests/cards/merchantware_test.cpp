@@ -17,6 +17,7 @@
 #include "card_fixture.h"
 #include "cards/merchantware_post.h"
 #include "platform/installation_settings.h"
+#include "mainscreen/form1.h"
 
 namespace qv {
 namespace {

@@ -7,6 +7,8 @@
 #include "cards/merchantware.h"
 #include "dialogs/input_boxes.h"
 #include "support/modal_answers.h"
+#include "support/main_screen_access.h"
+#include "mainscreen/form1.h"
 
 namespace qv {
 namespace {
@@ -93,7 +95,7 @@ TEST_F(ProcessorChoiceTest, ACancelledEntryKeepsTheScreenAndTheTicket) {
     EXPECT_EQ(PaymentText, "CC:");
     EXPECT_TRUE(Invoices().isEmpty());
     EXPECT_EQ(Lines().size(), 2);
-    EXPECT_TRUE(screen<Form1>().Visible());
+    EXPECT_TRUE(MainScreenVisible());
     EXPECT_FALSE(screen<Form67>().IsLoaded());
 }
 
@@ -177,7 +179,7 @@ TEST_F(ProcessorChoiceTest, CancelAfterChangeProcessorEndsTheSplitPayment) {
     f.ImgCom1_Click();
     EXPECT_EQ(PaymentSplit, "");
     EXPECT_FALSE(f.IsLoaded());
-    EXPECT_TRUE(screen<Form1>().Visible());
+    EXPECT_TRUE(MainScreenVisible());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "cards/card_steps.h"
 #include "completion/multiple_funding.h"
 #include "dialogs/input_boxes.h"
+#include "mainscreen/form1.h"
 
 namespace qv {
 namespace {

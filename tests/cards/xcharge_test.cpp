@@ -11,6 +11,7 @@
 #include "mainscreen/login_form.h"
 #include "platform/clock.h"
 #include "ui/regional.h"
+#include "mainscreen/form1.h"
 
 namespace qv {
 namespace {

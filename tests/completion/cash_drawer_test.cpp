@@ -13,7 +13,6 @@
 #include "ui/msgbox.h"
 #include "ui/screen.h"
 #include "db/table_openers.h"
-#include "mainscreen/form1.h"
 #include "platform/printer.h"
 #include "support/pseudo_terminal.h"
 #include "support/screen_fixture.h"
@@ -147,12 +146,12 @@ TEST_F(CashDrawerTest, NoDrawerOrNoCodesDoNothing) {
     // The menu command with no drawer: nothing sent, nothing said.
     DrawerDevice = "none";
     SetCodes("dec", {"27", "112", "0", "25", "250"});
-    screen<Form1>().tor_Click();
+    OpenCashDrawerOnRequest();
     EXPECT_TRUE(pty.Received(50).isEmpty());
     EXPECT_TRUE(RecordedMsgBoxes().isEmpty());
     // ... and with the drawer set, it opens.
     DrawerDevice = pty.Path();
-    screen<Form1>().tor_Click();
+    OpenCashDrawerOnRequest();
     EXPECT_EQ(pty.Received(500), QByteArray("\x1B\x70\x00\x19\xFA\r\n", 7));
 }
 

@@ -19,11 +19,12 @@
 #include "ui/msgbox.h"
 #include "ui/screen.h"
 #include "db/table_openers.h"
-#include "mainscreen/form1.h"
 #include "mainscreen/login_form.h"
 #include "support/pseudo_terminal.h"
 #include "support/screen_fixture.h"
 #include "support/stored_fields.h"
+#include "mainscreen/main_screen.h"
+#include "support/main_screen_access.h"
 
 namespace qv {
 namespace {
@@ -210,14 +211,14 @@ TEST_F(WeightScaleTest, StartUpSetsUpTheScale) {
         WhenModal("Form61", [](Screen& s) { static_cast<Form61&>(s).ImgCom1_Click(); });
         ClearRecordedMsgBoxes();
 
-        screen<Form1>().Show();
+        ShowMainScreen();
         QList<MsgBoxRecord> scaleMessages;
         for (const MsgBoxRecord& r : RecordedMsgBoxes())
             if (r.prompt.contains("Weight Scale")) scaleMessages << r;
         EXPECT_EQ(scaleMessages.size(), c.messages);
         EXPECT_EQ(Local("ScalePORT"), "none");
         EXPECT_FALSE(ProgramEnding());
-        EXPECT_TRUE(screen<Form1>().Visible());
+        EXPECT_TRUE(MainScreenVisible());
     }
 }
 

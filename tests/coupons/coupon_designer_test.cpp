@@ -13,8 +13,8 @@
 #include "language/translation.h"
 #include "coupons/coupon_printing.h"
 #include "coupons/coupon_rules_screen.h"
-#include "mainscreen/form1.h"
 #include "ui/globals.h"
+#include "support/main_screen_access.h"
 
 namespace qv {
 namespace {
@@ -57,7 +57,7 @@ const QStringList kFirstTexts = {"Name a New or Select an Existing Coupon",
 
 TEST_F(CouponDesignerTest, TheMenuOpensTheDesignerAsItWasLeft) {
     test::StartMainScreenWithoutPasswords();
-    QAction* entry = screen<Form1>().MenuEntry("CD");
+    QAction* entry = MainMenuEntry("CD");
     ASSERT_TRUE(entry);
     EXPECT_TRUE(entry->isEnabled());
     entry->trigger();
@@ -77,7 +77,7 @@ TEST_F(CouponDesignerTest, TheMenuOpensTheDesignerAsItWasLeft) {
 
     d.ImgCom1_Click();
     EXPECT_FALSE(d.IsLoaded());
-    EXPECT_TRUE(screen<Form1>().Visible());
+    EXPECT_TRUE(MainScreenVisible());
     // Opened again: everything afresh.
     entry->trigger();
     EXPECT_EQ(FieldTexts(), kFirstTexts);

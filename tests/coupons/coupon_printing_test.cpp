@@ -20,7 +20,6 @@
 
 #include "coupon_fixture.h"
 #include "language/translation.h"
-#include "mainscreen/form1.h"
 #include "platform/code39.h"
 #include "platform/data_folder.h"
 #include "platform/label_sheet.h"
@@ -28,6 +27,7 @@
 #include "support/pdf_words.h"
 #include "support/stored_fields.h"
 #include "ui/globals.h"
+#include "support/main_screen_access.h"
 
 namespace qv {
 namespace {
@@ -111,7 +111,7 @@ TEST_F(CouponPrintingTest, TheScreenListsSavedCouponsWithTheirCopies) {
     Store("Spring Deal", "SPRING", {{"Spring"}});
     Store("example coupon", "EX2", {{"ex"}});
     test::StartMainScreenWithoutPasswords();
-    QAction* entry = screen<Form1>().MenuEntry("CPrnt");
+    QAction* entry = MainMenuEntry("CPrnt");
     ASSERT_TRUE(entry);
     EXPECT_TRUE(entry->isEnabled());
     entry->trigger();

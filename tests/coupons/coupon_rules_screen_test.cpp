@@ -15,13 +15,13 @@
 
 #include "coupon_fixture.h"
 #include "coupons/coupon_rules_screen.h"
-#include "mainscreen/form1.h"
 #include "platform/clock.h"
 #include "reports/report_texts.h"
 #include "support/coupon_rules_entry.h"
 #include "ui/events.h"
 #include "ui/globals.h"
 #include "ui/regional.h"
+#include "support/main_screen_access.h"
 
 namespace qv {
 namespace {
@@ -90,7 +90,7 @@ protected:
 TEST_F(CouponRulesScreenTest, OpensEmptyWithEveryChoiceButTheExample) {
     AddRow("CouponDay", "CpnDay", "Lunch", "Monday");
     test::StartMainScreenWithoutPasswords();
-    QAction* entry = screen<Form1>().MenuEntry("CR");
+    QAction* entry = MainMenuEntry("CR");
     ASSERT_TRUE(entry);
     EXPECT_TRUE(entry->isEnabled());
     entry->trigger();

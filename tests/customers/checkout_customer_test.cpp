@@ -14,6 +14,7 @@
 #include "sale/tender_fixture.h"
 #include "support/query_rows.h"
 #include "ui/phrases.h"
+#include "support/main_screen_access.h"
 
 namespace qv::test {
 namespace {
@@ -67,7 +68,7 @@ TEST_F(CheckoutCustomerTest, NoChangesAttachesTheStoredCustomerUnchanged) {
     EXPECT_EQ(Row("7").value("Address").toString(), "None");
     EXPECT_TRUE(Lines().isEmpty());
     EXPECT_EQ(RowCount(), 3);
-    EXPECT_TRUE(screen<Form1>().Visible());
+    EXPECT_TRUE(MainScreenVisible());
 }
 
 TEST_F(CheckoutCustomerTest, SubmitAddsOrAttachesAndEveryEndingStoresTheSale) {

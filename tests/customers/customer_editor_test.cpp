@@ -9,8 +9,8 @@
 
 #include "customer_fixture.h"
 #include "dialogs/file_pickers.h"
-#include "mainscreen/form1.h"
 #include "ui/controls.h"
+#include "support/main_screen_access.h"
 
 namespace qv {
 namespace {
@@ -250,7 +250,7 @@ TEST_F(CustomerTest, EveryBoxBecomesTheKeyboardTarget) {
 
 TEST_F(CustomerTest, MenuEntryOpensTheEditorAndMainMenuLeavesIt) {
     test::StartMainScreenWithoutPasswords();
-    QAction* entry = screen<Form1>().MenuEntry("ci");
+    QAction* entry = MainMenuEntry("ci");
     ASSERT_TRUE(entry->isEnabled());
     for (int round = 0; round < 2; ++round) {
         entry->trigger();
@@ -259,7 +259,7 @@ TEST_F(CustomerTest, MenuEntryOpensTheEditorAndMainMenuLeavesIt) {
         E().Text1->setText("left behind");
         E().ImgCom4_Click();
         EXPECT_FALSE(screen<Form21>().IsLoaded());
-        EXPECT_TRUE(screen<Form1>().Visible());
+        EXPECT_TRUE(MainScreenVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     EXPECT_TRUE(Messages().isEmpty());

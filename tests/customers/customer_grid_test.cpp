@@ -13,11 +13,11 @@
 
 #include "customer_fixture.h"
 #include "customers/customer_list_page.h"
-#include "mainscreen/form1.h"
 #include "mainscreen/passwords.h"
 #include "platform/clock.h"
 #include "platform/printer.h"
 #include "support/modal_answers.h"
+#include "support/main_screen_access.h"
 
 namespace qv {
 namespace {
@@ -190,7 +190,7 @@ TEST_F(CustomerGridTest, BrowseCustomerDataNeedsItsRight) {
     t.db().Execute("INSERT INTO Employee (empnumber, EmpPass, pass2) VALUES ('2', ?1, 0), ('3', ?2, 1)",
                    {HashPassword("2222"), HashPassword("3333")});
     t.Close();
-    QAction* entry = screen<Form1>().MenuEntry("bcd");
+    QAction* entry = MainMenuEntry("bcd");
     ASSERT_TRUE(entry->isEnabled());
     SetSessionPassword(TypedPassword("2222"));
     entry->trigger();

@@ -21,11 +21,11 @@
 
 #include "customer_fixture.h"
 #include "customers/address_labels.h"
-#include "mainscreen/form1.h"
 #include "platform/clock.h"
 #include "platform/data_folder.h"
 #include "platform/printer.h"
 #include "support/pdf_words.h"
+#include "support/main_screen_access.h"
 
 namespace qv {
 namespace {
@@ -143,7 +143,7 @@ TEST_F(MailingListTest, ClearAllRestoresTheDefaultsAndKeepsTheMergeFile) {
 
 TEST_F(MailingListTest, MailingListsBringsAnOpenScreenToTheFront) {
     test::StartMainScreenWithoutPasswords();
-    QAction* entry = screen<Form1>().MenuEntry("MLS");
+    QAction* entry = MainMenuEntry("MLS");
     ASSERT_TRUE(entry->isEnabled());
     entry->trigger();
     Form64& f = screen<Form64>();

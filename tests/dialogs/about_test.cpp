@@ -10,9 +10,10 @@
 #include "ui/controls.h"
 #include "dialogs/splash_form.h"
 #include "db/table_openers.h"
-#include "mainscreen/form1.h"
 #include "mainscreen/login_form.h"
 #include "support/screen_fixture.h"
+#include "mainscreen/main_screen.h"
+#include "support/main_screen_access.h"
 
 namespace qv {
 namespace {
@@ -33,13 +34,13 @@ TEST_F(ScreenTest, AboutClosesToTheMainScreenFromTheButtonOrItsCaption) {
     test::StartMainScreenWithoutPasswords();
     for (bool viaCaption : {false, true}) {
         SCOPED_TRACE(viaCaption);
-        screen<Form1>().Show();
-        screen<Form1>().Hide();
+        ShowMainScreen();
+        HideMainScreen();
         Form11& about = screen<Form11>();
         about.Show();
         QTest::mouseClick(viaCaption ? about.Label24.get() : about.ImgCom1.get(), Qt::LeftButton);
         EXPECT_FALSE(about.IsLoaded());
-        EXPECT_TRUE(screen<Form1>().Visible());
+        EXPECT_TRUE(MainScreenVisible());
     }
 }
 

@@ -13,6 +13,7 @@
 #include "discount_fixture.h"
 #include "support/coupon_rules_entry.h"
 #include "ui/regional.h"
+#include "mainscreen/form1.h"
 
 namespace qv {
 namespace {

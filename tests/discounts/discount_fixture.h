@@ -9,6 +9,7 @@
 #include "db/database.h"
 #include "dialogs/input_boxes.h"
 #include "ui/screen.h"
+#include "mainscreen/main_screen.h"
 #include "sale/sale_fixture.h"
 #include "support/modal_answers.h"
 
@@ -62,7 +63,7 @@ protected:
     }
 
     static void ClearTicket() {
-        F().ImgCom3_Click();
+        ClearAllOnMainScreen();
         ClearRecordedMsgBoxes();
     }
 };

@@ -12,6 +12,7 @@
 #include "ui/regional.h"
 #include "discount_fixture.h"
 #include "discounts/discount_options.h"
+#include "mainscreen/form1.h"
 
 namespace qv {
 namespace {

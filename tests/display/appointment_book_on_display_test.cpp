@@ -15,6 +15,8 @@
 #include "ui/controls.h"
 #include "ui/globals.h"
 #include "ui/multi_line_box.h"
+#include "appointments/appointment_openers.h"
+#include "support/main_screen_access.h"
 
 namespace qv {
 namespace {
@@ -24,7 +26,7 @@ protected:
     static Form22& Book() { return screen<Form22>(); }
 
     void Open() {
-        F().ap_Click();
+        OpenAppointmentBook();
         ASSERT_TRUE(Book().Visible());
         ASSERT_TRUE(Activated(Book().Window()));
     }
@@ -68,7 +70,7 @@ TEST_F(AppointmentBookOnDisplayTest, TheBookOpensAgainAfterMainMenuLeftItWithABo
         Type("inf");
         Click(Book().Label39.peek());
         ASSERT_TRUE(WaitFor([] { return !Book().IsLoaded(); }));
-        ASSERT_TRUE(Activated(F().Window()));
+        ASSERT_TRUE(Activated(MainScreenWindow()));
         QTest::qWait(100);
         EXPECT_FALSE(Book().IsLoaded()) << "loaded again by its own unload";
     }

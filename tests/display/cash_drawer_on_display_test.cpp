@@ -14,6 +14,7 @@
 #include "support/modal_answers.h"
 #include "ui/globals.h"
 #include "ui/msgbox.h"
+#include "support/main_screen_access.h"
 
 namespace qv {
 namespace {
@@ -25,7 +26,7 @@ protected:
         Open();
     }
     static void Open() {
-        F().MenuEntry("cdb")->trigger();
+        MainMenuEntry("cdb")->trigger();
         ASSERT_TRUE(D().Visible());
         ASSERT_TRUE(Activated(D().Window()));
     }
@@ -124,7 +125,7 @@ TEST_F(CashDrawerOnDisplayTest, OpenedAgainAfterMainMenuTheCountIsZero) {
         EXPECT_EQ(Total(), "35.00");
         Click(D().Label52);  // " Main Menu", a box holding the focus
         ASSERT_TRUE(WaitFor([] { return !D().IsLoaded(); }));
-        ASSERT_TRUE(Activated(F().Window()));
+        ASSERT_TRUE(Activated(MainScreenWindow()));
         QTest::qWait(100);  // late focus events of the window that went
         EXPECT_FALSE(D().IsLoaded()) << "loaded again by its own unload";
         Open();

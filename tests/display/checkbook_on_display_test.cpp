@@ -8,6 +8,7 @@
 
 #include "accounting/accounting_fixture.h"
 #include "display/display_fixture.h"
+#include "accounting/accounting_openers.h"
 
 namespace qv {
 namespace {
@@ -19,7 +20,7 @@ protected:
         test::AddEntry({.account = "Checking", .withdrawal = 12.5, .payee = "Baker"});
         test::AddEntry({.account = "Checking", .withdrawal = 1234.5, .payee = "Café Müller"});
         test::AddEntry({.account = "Savings", .withdrawal = 1234.5, .payee = "Café Müller"});
-        F().Acc_Click();
+        OpenCheckbook();
         ASSERT_TRUE(R().IsLoaded());
         ASSERT_TRUE(Activated(R().Window()));
         R().Combo1->setEditText("Checking");

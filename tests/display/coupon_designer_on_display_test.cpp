@@ -10,6 +10,8 @@
 
 #include "coupons/coupon_designer.h"
 #include "display/display_fixture.h"
+#include "coupons/coupon_openers.h"
+#include "support/main_screen_access.h"
 
 namespace qv {
 namespace {
@@ -18,7 +20,7 @@ class CouponDesignerOnDisplayTest : public test::DisplayTest {
 protected:
     static Form59& D() { return screen<Form59>(); }
     void Open() {
-        F().CD_Click();
+        OpenCouponDesigner();
         ASSERT_TRUE(D().Visible());
         ASSERT_TRUE(Activated(D().Window()));
     }
@@ -51,7 +53,7 @@ TEST_F(CouponDesignerOnDisplayTest, ANameTypedAndLeftLoadsItsCoupon) {
 
         Click(D().Label35.peek());  // "< Back"
         ASSERT_TRUE(WaitFor([] { return !D().IsLoaded(); }));
-        ASSERT_TRUE(Activated(F().Window()));
+        ASSERT_TRUE(Activated(MainScreenWindow()));
         QTest::qWait(100);  // late focus events of the window that went
         EXPECT_FALSE(D().IsLoaded()) << "loaded again by its own unload";
     }

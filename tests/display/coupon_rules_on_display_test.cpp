@@ -11,6 +11,7 @@
 #include "display/display_fixture.h"
 #include "platform/clock.h"
 #include "reports/report_texts.h"
+#include "coupons/coupon_openers.h"
 
 namespace qv {
 namespace {
@@ -21,7 +22,7 @@ protected:
 };
 
 TEST_F(CouponRulesOnDisplayTest, TimeBoxesTakeTheKeyboardAndARefusedTimeTheFocus) {
-    F().CR_Click();
+    OpenCouponRules();
     ASSERT_TRUE(R().Visible());
     ASSERT_TRUE(Activated(R().Window()));
     for (QLineEdit* box : {R().Text2.peek(), R().Text7.peek(), R().Text9.peek(), R().Text8.peek()}) {

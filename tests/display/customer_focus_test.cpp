@@ -11,6 +11,8 @@
 #include "customers/customer_file.h"
 #include "dialogs/file_pickers.h"
 #include "display/display_fixture.h"
+#include "customers/customer_openers.h"
+#include "support/main_screen_access.h"
 
 namespace qv {
 namespace {
@@ -25,7 +27,7 @@ protected:
         ann.home = QStringLiteral("555-0101");
         ann.email = QStringLiteral("ann@x.org;");
         number_ = QString::number(AddCustomer(ann));
-        F().ci_Click();  // "Customer Search, Add, Update"
+        OpenCustomerEditor();  // "Customer Search, Add, Update"
         ASSERT_TRUE(E().Visible());
         ASSERT_TRUE(Activated(E().Window()));
     }
@@ -50,8 +52,8 @@ TEST_F(CustomerFocusTest, TheEditorOpensWithTheCursorInTheFirstName) {
     EXPECT_EQ(E().Text1->text(), "Ann");
     // Opened again after " Main Menu": the first box again.
     E().ImgCom4_Click();
-    ASSERT_TRUE(Activated(F().Window()));
-    F().ci_Click();
+    ASSERT_TRUE(Activated(MainScreenWindow()));
+    OpenCustomerEditor();
     ASSERT_TRUE(Activated(E().Window()));
     ASSERT_TRUE(WaitFor([] { return E().Text1->hasFocus(); }));
     Type("Bo");
@@ -165,7 +167,7 @@ TEST_F(CustomerFocusTest, TheMenuEntryOpensTheEditorEmptyAndUpdateWritesOnlyTheC
     ASSERT_TRUE(ClickInto(E().Text8));
     ASSERT_TRUE(Found());
     Type("Springfield");
-    F().ci_Click();
+    OpenCustomerEditor();
     ASSERT_TRUE(Activated(E().Window()));
     EXPECT_FALSE(Found());
     EXPECT_EQ(E().Text4->text(), "");

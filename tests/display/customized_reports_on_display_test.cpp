@@ -13,6 +13,7 @@
 #include "reports/customized_reports_form.h"
 #include "platform/clock.h"
 #include "reports/report_texts.h"
+#include "support/main_screen_access.h"
 
 namespace qv {
 namespace {
@@ -28,7 +29,7 @@ TEST_F(CustomizedReportsOnDisplayTest, TheBoxesTakeTheKeyboardAndALongReportScro
         t.db().Execute(QStringLiteral("INSERT INTO Invoice (invoiceid, Date) VALUES (1, ?1)"),
                        {Now().date().toString(Qt::ISODate)});
     }
-    F().MenuEntry("cstrep")->trigger();
+    MainMenuEntry("cstrep")->trigger();
     Form25& s = screen<Form25>();
     ASSERT_TRUE(s.Visible());
     ASSERT_TRUE(Activated(s.Window()));

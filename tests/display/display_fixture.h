@@ -9,6 +9,7 @@
 
 #include "display/x_server.h"
 #include "sale/sale_fixture.h"
+#include "support/main_screen_access.h"
 
 namespace qv::test {
 
@@ -20,7 +21,7 @@ protected:
 
     void SetUp() override {
         SaleScreenTest::SetUp();
-        ASSERT_TRUE(Activated(F().Window())) << "the main screen never became the active window";
+        ASSERT_TRUE(Activated(MainScreenWindow())) << "the main screen never became the active window";
     }
 
     // Waits until the window is the active one, as the X server's focus says.

@@ -9,6 +9,7 @@
 #include "display/display_fixture.h"
 #include "staff/employee_editor.h"
 #include "staff/staff_fixture.h"
+#include "support/main_screen_access.h"
 
 namespace qv {
 namespace {
@@ -87,7 +88,7 @@ TEST_F(EmployeeEditorOnDisplayTest, MainMenuWithTheFocusInTheNumberBoxLeavesTheE
         Type(QStringLiteral("E1"));
         Click(Editor().Label40.peek());  // the caption on " Main Menu"
         ASSERT_TRUE(WaitFor([] { return !Editor().IsLoaded(); }));
-        ASSERT_TRUE(Activated(F().Window()));
+        ASSERT_TRUE(Activated(MainScreenWindow()));
         QTest::qWait(100);  // late focus events of the window that went
         EXPECT_FALSE(Editor().IsLoaded()) << "loaded again by its own unload";
     }

@@ -11,6 +11,7 @@
 #include "display/display_fixture.h"
 #include "mainscreen/login_form.h"
 #include "ui/controls.h"
+#include "support/main_screen_access.h"
 
 namespace qv {
 namespace {
@@ -46,7 +47,7 @@ TEST_F(LogInOnDisplayTest, TheBackgroundFillsTheDisplayAndTheButtonsKeepTheirPla
         logIn = login.ImgCom1->geometry();
         login.ImgCom1_Click();  // passwords are off: in at once
     });
-    F().ImgCom29_Click();  // Log-Out
+    LogOutAtMainScreen();  // Log-Out
     ASSERT_EQ(display, QSize(1280, 1024));
     EXPECT_EQ(window, display);
     EXPECT_EQ(label, QRect(QPoint(0, 0), display));

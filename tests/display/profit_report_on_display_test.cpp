@@ -13,6 +13,7 @@
 #include "reports/profit_report_form.h"
 #include "reports/report_lists.h"
 #include "reports/report_texts.h"
+#include "support/main_screen_access.h"
 
 namespace qv {
 namespace {
@@ -33,7 +34,7 @@ TEST_F(ProfitReportOnDisplayTest, TheBoxesTakeTheKeysAndTheListsScrollAsOne) {
                            {i, i % 3 + 1});
         }
     }
-    F().MenuEntry("pr")->trigger();
+    MainMenuEntry("pr")->trigger();
     Form28& p = screen<Form28>();
     ASSERT_TRUE(p.Visible());
     ASSERT_TRUE(Activated(p.Window()));
@@ -61,7 +62,7 @@ TEST_F(ProfitReportOnDisplayTest, TheBoxesTakeTheKeysAndTheListsScrollAsOne) {
     // boxes and the From box taking the keys again.
     Click(p.Label17.peek());
     ASSERT_TRUE(WaitFor([&p] { return !p.IsLoaded(); }));
-    F().MenuEntry("pr")->trigger();
+    MainMenuEntry("pr")->trigger();
     ASSERT_TRUE(Activated(p.Window()));
     EXPECT_EQ(p.Rows().Count(), 0);
     EXPECT_EQ(p.Text6->text(), DateText(Now().date()));

@@ -8,6 +8,8 @@
 
 #include "dialogs/floating_keyboard.h"
 #include "display/display_fixture.h"
+#include "mainscreen/form1.h"
+#include "support/main_screen_access.h"
 
 namespace qv {
 namespace {
@@ -46,7 +48,7 @@ TEST_F(SaleOnDisplayTest, TheFloatingKeyboardTypesWithoutTakingTheFocus) {
     ASSERT_TRUE(kb.Visible());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(kb.Window(), kWaitMs));
     QTest::qWait(100);
-    EXPECT_TRUE(F().Window()->isActiveWindow()) << "showing the keyboard activates nothing";
+    EXPECT_TRUE(MainScreenWindow()->isActiveWindow()) << "showing the keyboard activates nothing";
 
     Click(kb.Keyboard->Key("Command39"));  // "a"
     ASSERT_TRUE(WaitFor([this] { return F().Text1->text() == "a"; })) << F().Text1->text().toStdString();
@@ -54,7 +56,7 @@ TEST_F(SaleOnDisplayTest, TheFloatingKeyboardTypesWithoutTakingTheFocus) {
     ASSERT_TRUE(WaitFor([] { return GridRows() == 1; }));
     EXPECT_EQ(GridText(0, 1), "Apple");
     QTest::qWait(100);
-    EXPECT_TRUE(F().Window()->isActiveWindow()) << "a key pressed activates nothing";
+    EXPECT_TRUE(MainScreenWindow()->isActiveWindow()) << "a key pressed activates nothing";
     EXPECT_TRUE(F().Text1->hasFocus()) << "the item box keeps the focus";
     EXPECT_FALSE(kb.Window()->isActiveWindow());
 }

@@ -7,6 +7,9 @@
 #include "dialogs/yes_no_box.h"
 #include "display/display_fixture.h"
 #include "inventory/item_editor.h"
+#include "inventory/inventory_openers.h"
+#include "mainscreen/form1.h"
+#include "support/main_screen_access.h"
 
 namespace qv {
 namespace {
@@ -17,7 +20,7 @@ protected:
 
     // The editor as the menu opens it, once it is the active window.
     void OpenFromMenu() {
-        F().FInv_Click();
+        OpenItemEditor();
         ASSERT_TRUE(Editor().Visible());
         ASSERT_TRUE(Activated(Editor().Window()));
     }
@@ -28,7 +31,7 @@ protected:
         Type(typed);
         Click(Editor().Label39.peek());  // the caption on the button
         ASSERT_TRUE(WaitFor([] { return !Editor().IsLoaded(); }));
-        ASSERT_TRUE(Activated(F().Window()));
+        ASSERT_TRUE(Activated(MainScreenWindow()));
         QTest::qWait(100);  // late focus events of the window that went
         EXPECT_FALSE(Editor().IsLoaded()) << "loaded again by its own unload";
         EXPECT_FALSE(Editor().Visible());

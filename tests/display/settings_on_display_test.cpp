@@ -10,6 +10,7 @@
 #include "display/display_fixture.h"
 #include "setup/hardware_settings.h"
 #include "setup/regional_settings.h"
+#include "support/main_screen_access.h"
 
 namespace qv {
 namespace {
@@ -18,7 +19,7 @@ class SettingsOnDisplayTest : public test::DisplayTest {
 protected:
     template <typename T>
     static T& OpenFromMenu(const char* entry) {
-        F().MenuEntry(entry)->trigger();
+        MainMenuEntry(entry)->trigger();
         T& s = screen<T>();
         EXPECT_TRUE(s.Visible());
         EXPECT_TRUE(Activated(s.Window()));
@@ -30,7 +31,7 @@ protected:
     static void LeaveWithMainMenu(T& s, QWidget* caption) {
         Click(caption);
         ASSERT_TRUE(WaitFor([&s] { return !s.IsLoaded(); }));
-        ASSERT_TRUE(Activated(F().Window()));
+        ASSERT_TRUE(Activated(MainScreenWindow()));
         QTest::qWait(100);  // late focus events of the window that went
         EXPECT_FALSE(s.IsLoaded()) << "loaded again by its own unload";
     }

@@ -8,6 +8,8 @@
 #include "db/database.h"
 #include "display/display_fixture.h"
 #include "ui/msgbox.h"
+#include "appointments/appointment_openers.h"
+#include "support/main_screen_access.h"
 
 namespace qv {
 namespace {
@@ -17,7 +19,7 @@ protected:
     static Form63& List() { return screen<Form63>(); }
 
     void Open() {
-        F().wwl_Click();
+        OpenWaitingList();
         ASSERT_TRUE(List().Visible());
         ASSERT_TRUE(Activated(List().Window()));
     }
@@ -58,7 +60,7 @@ TEST_F(WaitingListOnDisplayTest, TheRowClickedIsTheOneDeleted) {
         EXPECT_EQ(RecordedMsgBoxes().size(), 1);
         Click(List().Label39);
         ASSERT_TRUE(WaitFor([] { return !List().IsLoaded(); }));
-        ASSERT_TRUE(Activated(F().Window()));
+        ASSERT_TRUE(Activated(MainScreenWindow()));
     }
     EXPECT_EQ(Names(), QStringList{"Ann"});
 }

@@ -15,7 +15,6 @@
 #include "ui/msgbox.h"
 #include "db/table_openers.h"
 #include "history/invoice_history.h"
-#include "mainscreen/form1.h"
 #include "platform/printer.h"
 #include "support/screen_fixture.h"
 #include "support/modal_answers.h"

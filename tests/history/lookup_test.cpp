@@ -8,6 +8,7 @@
 
 #include "history/invoice_lines.h"
 #include "history_fixture.h"
+#include "support/main_screen_access.h"
 
 namespace qv {
 namespace {
@@ -157,7 +158,7 @@ TEST_F(HistoryTest, MainMenuLeavesForTheMainScreen) {
     H().OpenLookup();
     H().ImgCom5_Click();
     EXPECT_FALSE(H().IsLoaded());
-    EXPECT_TRUE(screen<Form1>().Visible());
+    EXPECT_TRUE(MainScreenVisible());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "mainscreen/passwords.h"
 #include "history_fixture.h"
 #include "platform/data_folder.h"
+#include "support/main_screen_access.h"
 
 namespace qv {
 namespace {
@@ -28,7 +29,7 @@ protected:
     }
     static void LogIn(const char* password) { SetSessionPassword(TypedPassword(QString::fromLatin1(password))); }
     static void Choose(const char* entry) {
-        QAction* action = screen<Form1>().MenuEntry(QString::fromLatin1(entry));
+        QAction* action = MainMenuEntry(QString::fromLatin1(entry));
         ASSERT_TRUE(action->isEnabled()) << entry;
         action->trigger();
     }

@@ -13,6 +13,7 @@
 #include "ui/data_control.h"
 #include "history_fixture.h"
 #include "support/pseudo_terminal.h"
+#include "support/main_screen_access.h"
 
 namespace qv {
 namespace {
@@ -72,7 +73,7 @@ TEST_F(RefundTest, RefundSelectedReturnsOneLineAtATime) {
     EXPECT_FALSE(Printed().contains("Collected: "));
     EXPECT_FALSE(Refunded(11));
     EXPECT_FALSE(H().IsLoaded());
-    EXPECT_TRUE(screen<Form1>().Visible());
+    EXPECT_TRUE(MainScreenVisible());
     EXPECT_FALSE(RefundReceiptMode);
 
     // With taxes added on top, the line's taxes go back with it.
@@ -188,7 +189,7 @@ TEST_F(RefundTest, RefundAllReturnsTheWholeInvoice) {
         EXPECT_EQ(RefundRows().last(), QStringLiteral("2026-03-14 %1 %2").arg(c.stored).arg(invoice));
         EXPECT_EQ(Messages(), (QStringList{kCompleted, kChange + c.amount}));
         EXPECT_FALSE(H().IsLoaded());
-        EXPECT_TRUE(screen<Form1>().Visible());
+        EXPECT_TRUE(MainScreenVisible());
         if (c.printing) {
             // The refund lines take their taxes back: nothing is left to pay.
             const QStringList printed = Printed();

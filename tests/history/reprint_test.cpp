@@ -7,6 +7,8 @@
 #include "history/card_copy.h"
 #include "history_fixture.h"
 #include "support/pseudo_terminal.h"
+#include "history/history_openers.h"
+#include "support/main_screen_access.h"
 
 namespace qv {
 namespace {
@@ -80,7 +82,7 @@ TEST_F(ReprintTest, BothLayoutsCarryTheInvoicesDateClerkAndTotals) {
         // a past invoice.
         EXPECT_FALSE(Printed().join("|").contains("Collected")) << Printed().join("|").toStdString();
         EXPECT_FALSE(H().IsLoaded());
-        EXPECT_TRUE(screen<Form1>().Visible());
+        EXPECT_TRUE(MainScreenVisible());
         // The next sale records its own number, clerk, register and location.
         ExpectSaleStateKept();
     }
@@ -111,7 +113,7 @@ TEST_F(ReprintTest, PrintingSwitchedOffPrintsNothingButTheLastInvoice) {
     EXPECT_TRUE(PrintRecording().texts.isEmpty());
     EXPECT_FALSE(H().IsLoaded());
 
-    screen<Form1>().PLI_Click();
+    PrintLastInvoice();
     EXPECT_TRUE(Printed().contains("Invoice #: 14"));
     EXPECT_FALSE(ForceRollReprint);
 }
@@ -125,14 +127,14 @@ TEST_F(ReprintTest, PrintLastInvoiceTakesTheNewestNumberThatHasAnInvoice) {
         SCOPED_TRACE(c.lastNumber);
         PrintRecording().Clear();
         SetLastInvoiceNumber(c.lastNumber);
-        screen<Form1>().MenuEntry("PLI")->trigger();
+        MainMenuEntry("PLI")->trigger();
         if (c.printed) {
             EXPECT_TRUE(Printed().contains(QStringLiteral("Invoice #: %1").arg(c.printed)));
         } else {
             EXPECT_TRUE(PrintRecording().texts.isEmpty());
         }
         EXPECT_FALSE(H().IsLoaded());
-        EXPECT_TRUE(screen<Form1>().Visible());
+        EXPECT_TRUE(MainScreenVisible());
         EXPECT_FALSE(ForceRollReprint);
         ExpectSaleStateKept();
     }
@@ -142,7 +144,7 @@ TEST_F(ReprintTest, PrintLastInvoiceTakesTheNewestNumberThatHasAnInvoice) {
     PrintRecording().Clear();
     UseReceiptPrinter(kPage);
     SetLastInvoiceNumber(14);
-    screen<Form1>().PLI_Click();
+    PrintLastInvoice();
     EXPECT_TRUE(Printed().contains("Total:$ 1.50")) << Printed().join("|").toStdString();
 }
 
@@ -171,7 +173,7 @@ TEST_F(ReprintTest, CardCopyOfTheSaleJustFinished) {
         EXPECT_FALSE(CardCopyReprint);
         EXPECT_FALSE(TipReceiptPrinted);
         EXPECT_FALSE(H().IsLoaded());
-        EXPECT_TRUE(screen<Form1>().Visible());
+        EXPECT_TRUE(MainScreenVisible());
         EXPECT_EQ(SaleInvoiceNumber, c.invoice);
     }
 }

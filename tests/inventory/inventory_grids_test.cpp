@@ -11,8 +11,8 @@
 #include <QTableView>
 
 #include "inventory_fixture.h"
-#include "mainscreen/form1.h"
 #include "mainscreen/passwords.h"
+#include "support/main_screen_access.h"
 
 namespace qv {
 namespace {
@@ -156,7 +156,7 @@ TEST_F(InventoryGridsTest, TheMenuOpensBothGridsTheConfidentialOneOnlyWithItsRig
     Sql("INSERT INTO Employee (empnumber, EmpPass, pass10) VALUES ('2', ?1, 0), ('3', ?2, 1)",
         {HashPassword("2222"), HashPassword("3333")});
     const auto choose = [](const char* entry) {
-        QAction* action = screen<Form1>().MenuEntry(QString::fromLatin1(entry));
+        QAction* action = MainMenuEntry(QString::fromLatin1(entry));
         ASSERT_TRUE(action->isEnabled()) << entry;
         action->trigger();
     };
@@ -171,7 +171,7 @@ TEST_F(InventoryGridsTest, TheMenuOpensBothGridsTheConfidentialOneOnlyWithItsRig
     EXPECT_EQ(screen<Form3>().DataGrid1->model()->rowCount(), 2);
     screen<Form3>().ImgCom1_Click();
     EXPECT_FALSE(screen<Form3>().IsLoaded());
-    EXPECT_TRUE(screen<Form1>().Visible());
+    EXPECT_TRUE(MainScreenVisible());
 
     SetSessionPassword(TypedPassword(QStringLiteral("3333")));
     choose("bcid");

@@ -20,11 +20,11 @@
 #include "inventory/inventory_export.h"
 #include "inventory/inventory_import_rows.h"
 #include "inventory_fixture.h"
-#include "mainscreen/form1.h"
 #include "platform/data_folder.h"
 #include "platform/spreadsheet.h"
 #include "platform/workbook_reader.h"
 #include "ui/regional.h"
+#include "support/main_screen_access.h"
 
 namespace qv {
 namespace {
@@ -481,13 +481,13 @@ TEST_F(InventoryImportTest, LettersAtLoadAndAfterClearAll) {
     EXPECT_EQ(letters(), "ABCDFHIJLMNOP");
     F().ImgCom1_Click();  // Main Menu
     EXPECT_FALSE(F().IsLoaded());
-    EXPECT_TRUE(screen<Form1>().Visible());
+    EXPECT_TRUE(MainScreenVisible());
     F().Show();  // a new load starts afresh
     EXPECT_EQ(letters(), "ABCDEFGHIJKLM");
 }
 
 TEST_F(InventoryImportTest, TheMenuEntryOpensTheScreenAndTheFilePickerFillsThePath) {
-    QAction* entry = screen<Form1>().MenuEntry(QStringLiteral("ix"));
+    QAction* entry = MainMenuEntry(QStringLiteral("ix"));
     ASSERT_TRUE(entry->isEnabled());
     entry->trigger();
     ASSERT_TRUE(F().Visible());

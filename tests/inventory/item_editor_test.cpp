@@ -23,11 +23,12 @@
 #include "inventory/barcode_labels.h"
 #include "inventory/markup_calculator.h"
 #include "inventory/price_rules.h"
-#include "mainscreen/form1.h"
 #include "mainscreen/login_form.h"
 #include "support/query_rows.h"
 #include "support/screen_fixture.h"
 #include "support/modal_answers.h"
+#include "mainscreen/main_screen.h"
+#include "support/main_screen_access.h"
 
 namespace qv {
 namespace {
@@ -45,8 +46,8 @@ protected:
         // The editor takes its tax captions from the running main screen.
         WhenModal("Form61", [](Screen& s) { static_cast<Form61&>(s).ImgCom1_Click(); });
         WhenModal("PassInputForm", [](Screen& s) { static_cast<InputBoxScreen&>(s).ImgCom72_Click(); });
-        screen<Form1>().Show();
-        screen<Form1>().Label15->show();  // a second tax in use, unless a test says otherwise
+        ShowMainScreen();
+        MainScreenControl(QStringLiteral("Label15"))->show();  // a second tax in use, unless a test says otherwise
         ClearRecordedMsgBoxes();
         AddClass("FOOD", 8, 2);
         AddClass("FOODS", 5, 0);
@@ -303,7 +304,7 @@ TEST_F(ItemEditorTest, ClassAndSupplierBoxesCompleteAndLoadTheirRows) {
 }
 
 TEST_F(ItemEditorTest, WithoutASecondTaxItsBoxIsHiddenAndStoresZero) {
-    screen<Form1>().Label15->hide();
+    MainScreenControl(QStringLiteral("Label15"))->hide();
     Form2& f = Editor();
     EXPECT_TRUE(f.Text5->isHidden());
     EXPECT_EQ(f.Text5->text(), "0");

@@ -20,9 +20,10 @@
 #include "db/schema.h"
 #include "db/table_openers.h"
 #include "mainscreen/access_rights.h"
-#include "mainscreen/form1.h"
 #include "mainscreen/login_form.h"
 #include "support/screen_fixture.h"
+#include "mainscreen/main_screen.h"
+#include "support/main_screen_access.h"
 
 namespace qv {
 namespace {
@@ -110,11 +111,11 @@ protected:
     // The main screen, as the log-in always finds it: loaded by the start-up,
     // here with passwords switched off for the start-up's own log-in.
     static void LoadMainScreen() {
-        if (screen<Form1>().IsLoaded()) return;
+        if (MainScreenIsLoaded()) return;
         const QString kept = ManagerPass();
         SetManagerPass(QStringLiteral("disabled"));
         WhenModal("Form61", [](Screen& s) { static_cast<Form61&>(s).ImgCom1_Click(); });
-        screen<Form1>().Show();
+        ShowMainScreen();
         SetManagerPass(kept);
         ClearRecordedMsgBoxes();  // the small test display's warning
         SessionPassword.clear();
@@ -213,7 +214,7 @@ TEST_F(LogInTest, TheLogInAcceptsTheManagerAndEmployeesAndNothingElse) {
         if (c.loggedIn) {
             EXPECT_TRUE(RecordedMsgBoxes().isEmpty());
             EXPECT_FALSE(f.IsLoaded());
-            EXPECT_TRUE(screen<Form1>().Visible());
+            EXPECT_TRUE(MainScreenVisible());
             EXPECT_FALSE(ProgramEnding());
         } else {
             ExpectRefusal();
@@ -245,7 +246,7 @@ TEST_F(LogInTest, BothButtonsLogInAndClosingTheScreenEndsTheProgram) {
         });
         WhenModal("PassInputForm", [](Screen& s) { static_cast<InputBoxScreen&>(s).ImgCom72_Click(); });
         screen<Form61>().ShowModal();
-        EXPECT_TRUE(screen<Form1>().Visible()) << "logged in with the offered factory password";
+        EXPECT_TRUE(MainScreenVisible()) << "logged in with the offered factory password";
         EXPECT_FALSE(ProgramEnding());
         NextCase();
     }
@@ -254,7 +255,7 @@ TEST_F(LogInTest, BothButtonsLogInAndClosingTheScreenEndsTheProgram) {
     WhenModal("Form61", [](Screen& s) { s.Window()->close(); });
     screen<Form61>().ShowModal();
     EXPECT_TRUE(ProgramEnding());
-    EXPECT_FALSE(screen<Form1>().IsLoaded());
+    EXPECT_FALSE(MainScreenIsLoaded());
 }
 
 TEST_F(LogInTest, AnotherLanguageTranslatesCaptionsPromptAndRefusal) {

@@ -28,6 +28,7 @@
 #include "support/modal_answers.h"
 #include "support/photographs.h"
 #include "support/stored_fields.h"
+#include "mainscreen/main_screen.h"
 
 namespace qv {
 namespace {
@@ -189,7 +190,7 @@ TEST_F(StartUpTest, AnOldDatabaseEndsTheProgramWithTheVersionMessage) {
         ResetScreens();
         ClearRecordedMsgBoxes();
         SetLocal("dbver", c.dbver);
-        screen<Form1>().Show();  // no log-in is offered
+        ShowMainScreen();  // no log-in is offered
         ASSERT_EQ(MessagesBesidesDisplay().size(), 1);
         const MsgBoxRecord m = MessagesBesidesDisplay().first();
         EXPECT_EQ(m.title, "ERROR");

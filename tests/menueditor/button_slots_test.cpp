@@ -13,6 +13,7 @@
 #include "support/query_rows.h"
 #include "support/drink_items.h"
 #include "support/photographs.h"
+#include "support/main_screen_access.h"
 
 namespace qv::test {
 namespace {
@@ -429,15 +430,15 @@ class SetupMenu : public MenuEditorTest {};
 
 TEST_P(SetupMenu, TheEntryOpensTheEditorForThoseWithTheRight) {
     const char* entry = Kind().slotCount == 17 ? "qmb" : "omb";
-    ASSERT_TRUE(screen<Form1>().MenuEntry(entry)->isEnabled());
+    ASSERT_TRUE(MainMenuEntry(entry)->isEnabled());
     Shared("INSERT INTO Employee (empnumber, EmpPass, pass12) VALUES ('2', ?1, 0), ('3', ?2, 1)",
            {HashPassword("2222"), HashPassword("3333")});
     SetSessionPassword(TypedPassword("2222"));
-    screen<Form1>().MenuEntry(entry)->trigger();
+    MainMenuEntry(entry)->trigger();
     EXPECT_EQ(Messages(), QStringList{"Error: Access Denied!"});
     EXPECT_FALSE(E().IsLoaded());
     SetSessionPassword(TypedPassword("3333"));
-    screen<Form1>().MenuEntry(entry)->trigger();
+    MainMenuEntry(entry)->trigger();
     EXPECT_TRUE(E().IsLoaded());
     EXPECT_TRUE(E().Visible());
 }
@@ -450,15 +451,14 @@ TEST_P(QuickButtonRoad, AButtonStampedInTheEditorRingsItsItemUpAtTheRegister) {
     SetTabRows({{"Drinks"}});
     ClearPages();
     AddPage("Drinks", 1);
-    screen<Form1>().MenuEntry("qmb")->trigger();
+    MainMenuEntry("qmb")->trigger();
     E().Text1->setText("7001");
     E().Text18->setText(cola);
     Click("PicCom1");
     Click("Label2");
-    Form1& main = screen<Form1>();
-    EXPECT_EQ(main.ControlAs<QLabel>("LblCom5")->text(), "7001");
-    EXPECT_FALSE(main.ControlAs<QLabel>("PicCom5")->pixmap().isNull());
-    emit main.ControlAs<ClickLabel>("ImgCom5")->clicked();
+    EXPECT_EQ(MainScreenControlAs<QLabel>("LblCom5")->text(), "7001");
+    EXPECT_FALSE(MainScreenControlAs<QLabel>("PicCom5")->pixmap().isNull());
+    emit MainScreenControlAs<ClickLabel>("ImgCom5")->clicked();
     auto lines = OpenLocalSalesGrid();
     ASSERT_EQ(lines->RecordCount(), 1);
     EXPECT_EQ(lines->Text("ItemID"), "7001");

@@ -13,7 +13,6 @@
 #include <QMap>
 
 #include "db/table_openers.h"
-#include "mainscreen/form1.h"
 #include "menueditor/menu_editors.h"
 #include "support/modal_answers.h"
 #include "support/screen_fixture.h"

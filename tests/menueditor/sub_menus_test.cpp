@@ -9,6 +9,7 @@
 #include "dialogs/input_boxes.h"
 #include "menu_editor_fixture.h"
 #include "platform/data_folder.h"
+#include "support/main_screen_access.h"
 
 namespace qv::test {
 namespace {
@@ -283,11 +284,10 @@ TEST_P(QuickMenuOfTwoRegisters, ASecondRegistersFirstSubMenuCanBeFilled) {
                   QStringList({"Drinks/1/COLA/Button2", "Food/1/Button1/7001"}));
     }
     Click("Label2");  // " Main Menu"
-    Form1& main = screen<Form1>();
-    EXPECT_EQ(main.ControlAs<QLabel>("LblCom91")->text(), "Food");
+    EXPECT_EQ(MainScreenControlAs<QLabel>("LblCom91")->text(), "Food");
     // The quick menu's second slot is the button numbered 6 on the main screen.
-    EXPECT_EQ(main.ControlAs<QLabel>("LblCom6")->text(), "7001");
-    EXPECT_FALSE(main.Control("ImgCom6")->isHidden());
+    EXPECT_EQ(MainScreenControlAs<QLabel>("LblCom6")->text(), "7001");
+    EXPECT_FALSE(MainScreenControl("ImgCom6")->isHidden());
     ResetScreens();
     CloseAllConnections();
 }

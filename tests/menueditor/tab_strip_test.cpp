@@ -5,6 +5,8 @@
 #include <QGroupBox>
 
 #include "menu_editor_fixture.h"
+#include "menueditor/menu_editor_openers.h"
+#include "support/main_screen_access.h"
 
 namespace qv::test {
 namespace {
@@ -243,23 +245,22 @@ class MainScreenReturn : public MenuEditorTest {};
 TEST_P(MainScreenReturn, TheQuickMenuEditorReloadsTheMainScreensTabsAndButtonsTheOrderMenuEditorDoesNot) {
     SetTabRows({{"Drinks", "Soup"}, {"Mains"}});
     AddPage("Drinks", 1, {{1, "COLA"}});
-    Form1& main = screen<Form1>();
-    const QString before = main.ControlAs<QLabel>("LblCom91")->text();
+    const QString before = MainScreenControlAs<QLabel>("LblCom91")->text();
     if (Kind().slotCount == 17)
-        main.qmb_Click();
+        OpenQuickMenuEditor();
     else
-        main.omb_Click();
+        OpenOrderMenuEditor();
     ASSERT_TRUE(E().IsLoaded());
     Click("ImgCom87");  // the second row shown when leaving
     Click("Label2");
     EXPECT_FALSE(E().IsLoaded());
     if (Kind().slotCount == 17) {
-        EXPECT_EQ(main.ControlAs<QLabel>("LblCom91")->text(), "Drinks");
-        EXPECT_EQ(main.ControlAs<QLabel>("LblCom90")->text(), "Soup");
-        EXPECT_EQ(main.ControlAs<QLabel>("LblCom5")->text(), "COLA");  // the first quick button
-        EXPECT_FALSE(main.Control("LblCom5")->isHidden());
+        EXPECT_EQ(MainScreenControlAs<QLabel>("LblCom91")->text(), "Drinks");
+        EXPECT_EQ(MainScreenControlAs<QLabel>("LblCom90")->text(), "Soup");
+        EXPECT_EQ(MainScreenControlAs<QLabel>("LblCom5")->text(), "COLA");  // the first quick button
+        EXPECT_FALSE(MainScreenControl("LblCom5")->isHidden());
     } else {
-        EXPECT_EQ(main.ControlAs<QLabel>("LblCom91")->text(), before);
+        EXPECT_EQ(MainScreenControlAs<QLabel>("LblCom91")->text(), before);
     }
     // Opened again: the first row, its first tab, page 1.
     E().OpenEditor();

@@ -7,13 +7,13 @@
 #include <QLineEdit>
 
 #include "db/table_openers.h"
-#include "mainscreen/form1.h"
 #include "mainscreen/passwords.h"
 #include "reports/cash_drawer_form.h"
 #include "support/modal_answers.h"
 #include "support/screen_fixture.h"
 #include "ui/globals.h"
 #include "ui/msgbox.h"
+#include "support/main_screen_access.h"
 
 namespace qv::test {
 namespace {
@@ -441,7 +441,7 @@ TEST_F(CashDrawerTest, CaptionsInAnotherLanguage) {
 
 TEST_F(CashDrawerTest, OpenedFromTheMenuWithoutARightAndBroughtForward) {
     StartMainScreenWithoutPasswords();
-    QAction* entry = screen<Form1>().MenuEntry("cdb");
+    QAction* entry = MainMenuEntry("cdb");
     ASSERT_TRUE(entry->isEnabled());
     SetSession(TypedPassword("nobody"));
     entry->trigger();
@@ -452,7 +452,7 @@ TEST_F(CashDrawerTest, OpenedFromTheMenuWithoutARightAndBroughtForward) {
     EXPECT_EQ(Count("5")->text(), "2") << "chosen again while open: the same count";
     D().ImgCom1_Click();
     EXPECT_FALSE(D().IsLoaded());
-    EXPECT_TRUE(screen<Form1>().Visible());
+    EXPECT_TRUE(MainScreenVisible());
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 #include <QStyle>
 #include <QTableView>
 
-#include "mainscreen/form1.h"
 #include "mainscreen/passwords.h"
 #include "reports/report_fixture.h"
+#include "support/main_screen_access.h"
 
 namespace qv::test {
 namespace {
@@ -197,7 +197,7 @@ TEST_F(CloseRegisterScreen, OpenedFromTheMenuWithItsRightAndLeftByMainMenu) {
     StartMainScreenWithoutPasswords();
     Sql("INSERT INTO Employee (empnumber, EmpPass, pass11) VALUES ('2', ?1, 0), ('3', ?2, 1)",
         {HashPassword("2222"), HashPassword("3333")});
-    QAction* entry = screen<Form1>().MenuEntry("mr");
+    QAction* entry = MainMenuEntry("mr");
     ASSERT_TRUE(entry->isEnabled());
     SetSessionPassword(TypedPassword("2222"));
     entry->trigger();
@@ -216,7 +216,7 @@ TEST_F(CloseRegisterScreen, OpenedFromTheMenuWithItsRightAndLeftByMainMenu) {
 
     R().ImgCom1_Click();
     EXPECT_FALSE(R().IsLoaded());
-    EXPECT_TRUE(screen<Form1>().Visible());
+    EXPECT_TRUE(MainScreenVisible());
     // Opened again: today in both boxes.
     entry->trigger();
     EXPECT_EQ(R().Text6->text(), DateText(kToday));

@@ -13,13 +13,13 @@
 #include <QRegularExpression>
 
 #include "language/translation.h"
-#include "mainscreen/form1.h"
 #include "mainscreen/passwords.h"
 #include "reports/customized_reports_form.h"
 #include "reports/report_fixture.h"
 #include "support/long_jobs.h"
 #include "support/pdf_words.h"
 #include "support/workbook_reader.h"
+#include "support/main_screen_access.h"
 
 namespace qv::test {
 namespace {
@@ -209,7 +209,7 @@ TEST_F(CustomizedReportsScreen, OpenedFromTheMenuWithItsRightAndLeftByMainMenu) 
     StartMainScreenWithoutPasswords();
     Sql("INSERT INTO Employee (empnumber, EmpPass, pass11) VALUES ('2', ?1, 0), ('3', ?2, 1)",
         {HashPassword("2222"), HashPassword("3333")});
-    QAction* entry = screen<Form1>().MenuEntry("cstrep");
+    QAction* entry = MainMenuEntry("cstrep");
     ASSERT_TRUE(entry->isEnabled());
     SetSessionPassword(TypedPassword("2222"));
     entry->trigger();
@@ -222,7 +222,7 @@ TEST_F(CustomizedReportsScreen, OpenedFromTheMenuWithItsRightAndLeftByMainMenu) 
     ASSERT_TRUE(S().Visible());
     S().ImgCom15_Click();
     EXPECT_FALSE(S().IsLoaded());
-    EXPECT_TRUE(screen<Form1>().Visible());
+    EXPECT_TRUE(MainScreenVisible());
 }
 
 // ---- Print ------------------------------------------------------------------------------

@@ -7,11 +7,11 @@
 #include <QProgressBar>
 #include <QRegularExpression>
 
-#include "mainscreen/form1.h"
 #include "mainscreen/passwords.h"
 #include "reports/profit_report_form.h"
 #include "reports/report_fixture.h"
 #include "support/workbook_reader.h"
+#include "support/main_screen_access.h"
 
 namespace qv::test {
 namespace {
@@ -290,7 +290,7 @@ TEST_F(ProfitReport, OpenedFromTheMenuWithItsRightAndLeftByMainMenu) {
     StartMainScreenWithoutPasswords();
     Sql("INSERT INTO Employee (empnumber, EmpPass, pass11) VALUES ('2', ?1, 0), ('3', ?2, 1)",
         {HashPassword("2222"), HashPassword("3333")});
-    QAction* entry = screen<Form1>().MenuEntry("pr");
+    QAction* entry = MainMenuEntry("pr");
     ASSERT_TRUE(entry->isEnabled());
     SetSessionPassword(TypedPassword("2222"));
     entry->trigger();
@@ -304,7 +304,7 @@ TEST_F(ProfitReport, OpenedFromTheMenuWithItsRightAndLeftByMainMenu) {
     ASSERT_TRUE(P().Visible());
     P().ImgCom1_Click();
     EXPECT_FALSE(P().IsLoaded());
-    EXPECT_TRUE(screen<Form1>().Visible());
+    EXPECT_TRUE(MainScreenVisible());
 }
 
 // ---- Print and Export -----------------------------------------------------------

@@ -5,11 +5,11 @@
 #include <QCalendarWidget>
 #include <QListView>
 
-#include "mainscreen/form1.h"
 #include "mainscreen/passwords.h"
 #include "language/translation.h"
 #include "reports/traffic_report_fixture.h"
 #include "ui/caption_fitting.h"
+#include "support/main_screen_access.h"
 
 namespace qv::test {
 namespace {
@@ -114,7 +114,7 @@ TEST_F(TrafficScreen, OpenedFromTheMenuWithItsRightAndLeftByMainMenu) {
     Sql("INSERT INTO Employee (empnumber, EmpPass, pass11) VALUES ('2', ?1, 0), ('3', ?2, 1)",
         {HashPassword("2222"), HashPassword("3333")});
     AddSale({1, "2026-03-10", "12:00:00", "Cash", nullptr, {{2, "0", "0"}}});
-    QAction* entry = screen<Form1>().MenuEntry("btr");
+    QAction* entry = MainMenuEntry("btr");
     ASSERT_TRUE(entry->isEnabled());
     SetSessionPassword(TypedPassword("2222"));
     entry->trigger();
@@ -134,7 +134,7 @@ TEST_F(TrafficScreen, OpenedFromTheMenuWithItsRightAndLeftByMainMenu) {
 
     T().ImgCom1_Click();
     EXPECT_FALSE(T().IsLoaded());
-    EXPECT_TRUE(screen<Form1>().Visible());
+    EXPECT_TRUE(MainScreenVisible());
     // Opened again: today in both boxes, no rows, the daily range.
     entry->trigger();
     EXPECT_EQ(T().Text6->text(), DateText(kToday));

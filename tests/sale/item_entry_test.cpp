@@ -20,6 +20,7 @@
 #include "support/pseudo_terminal.h"
 #include "support/modal_answers.h"
 #include "support/item_entry_keys.h"
+#include "mainscreen/form1.h"
 
 namespace qv {
 namespace {

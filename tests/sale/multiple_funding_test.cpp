@@ -10,6 +10,7 @@
 #include "completion/multiple_funding.h"
 #include "tender_fixture.h"
 #include "support/modal_answers.h"
+#include "mainscreen/form1.h"
 
 namespace qv {
 namespace {

@@ -12,10 +12,15 @@
 #include "ui/msgbox.h"
 #include "db/schema.h"
 #include "db/table_openers.h"
-#include "mainscreen/form1.h"
 #include "mainscreen/login_form.h"
+#include "mainscreen/main_screen.h"
+#include "support/main_screen_access.h"
 #include "support/screen_fixture.h"
 #include "support/modal_answers.h"
+
+namespace qv {
+class Form1;
+}
 
 namespace qv::test {
 
@@ -54,12 +59,17 @@ protected:
     }
     // The main screen closed and started again, as at the next run.
     void RestartMainScreen() {
-        screen<Form1>().Unload();
+        UnloadMainScreen();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         StartMainScreen();
     }
 
-    static Form1& F() { return screen<Form1>(); }
+    // The main screen; a test that speaks to its boxes and buttons includes
+    // its header.
+    template <typename Main = Form1>
+    static Main& F() {
+        return screen<Main>();
+    }
 
     // A shared database file apart from the register's, with its settings
     // row, named by DatabasePath from now on. Returns its path.
@@ -110,12 +120,7 @@ protected:
     }
 
     // Enter in "Item #" with these two boxes.
-    static void Ring(const QString& item, const QString& qty = QStringLiteral("1")) {
-        F().Text1->setText(item);
-        F().Text7->setText(qty);
-        int enter = 13;
-        F().Text1_KeyPress(enter);
-    }
+    static void Ring(const QString& item, const QString& qty = QStringLiteral("1")) { RingAtMainScreen(item, qty); }
 
     static QList<StoredLine> Lines() {
         QList<StoredLine> lines;
@@ -131,19 +136,12 @@ protected:
     }
 
     // The five totals boxes: untaxed, taxed, tax 1, tax 2, grand total.
-    static QStringList Totals() {
-        QStringList texts;
-        for (const char* box : {"Text3", "Text4", "Text2", "Text8", "Text5"})
-            texts << F().ControlAs<QLineEdit>(box)->text();
-        return texts;
-    }
+    static QStringList Totals() { return MainScreenTotalsTexts(); }
 
-    static int GridRows() { return F().DataGrid1->model()->rowCount(); }
-    static QString GridText(int row, int column) {
-        return F().DataGrid1->model()->index(row, column).data().toString();
-    }
+    static int GridRows() { return TicketGridRows(); }
+    static QString GridText(int row, int column) { return TicketGridText(row, column); }
 
-    static bool Shown(const char* control) { return !F().Control(control)->isHidden(); }
+    static bool Shown(const char* control) { return MainScreenControlShown(QLatin1String(control)); }
 
     static QStringList Messages() { return MessageTexts(); }
 };

@@ -7,6 +7,7 @@
 #include "dialogs/input_boxes.h"
 #include "ui/regional.h"
 #include "platform/printer.h"
+#include "mainscreen/form1.h"
 #include "sale_fixture.h"
 #include "support/modal_answers.h"
 

@@ -23,6 +23,7 @@
 #include "tender_fixture.h"
 #include "support/pseudo_terminal.h"
 #include "support/qt_printers.h"
+#include "mainscreen/form1.h"
 
 namespace qv {
 namespace {

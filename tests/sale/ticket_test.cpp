@@ -10,6 +10,7 @@
 #include "mainscreen/passwords.h"
 #include "sale_fixture.h"
 #include "support/modal_answers.h"
+#include "mainscreen/form1.h"
 
 namespace qv {
 namespace {

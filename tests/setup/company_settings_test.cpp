@@ -11,6 +11,8 @@
 #include "setup/company_settings.h"
 #include "setup_fixture.h"
 #include "ui/globals.h"
+#include "support/main_screen_access.h"
+#include "mainscreen/main_screen.h"
 
 namespace qv {
 namespace {
@@ -118,7 +120,7 @@ TEST_F(CompanySettingsTest, ASaveStoresTrimmedTextsAndBlanksAsEmpty) {
     EXPECT_EQ(Shown()[0].icon, vbInformation);
     EXPECT_TRUE(Restarted());
     EXPECT_FALSE(screen<Form9>().IsLoaded());
-    EXPECT_EQ(F().Label1->text(), "Cafe Blue");
+    EXPECT_EQ(ShownCompanyName(), "Cafe Blue");
     EXPECT_EQ(RegisterName, "R2");
     EXPECT_EQ(LocationName, "");
 }
@@ -164,8 +166,8 @@ TEST_F(CompanySettingsTest, ASaveDuringASaleClearsItAndTheNextReceiptShowsTheNew
     EXPECT_TRUE(Restarted());
     EXPECT_TRUE(Lines().isEmpty());
     EXPECT_EQ(Stock("A1"), 10) << "the sale's stock given back";
-    EXPECT_EQ(F().Label1->text(), "Cafe Blue");
-    EXPECT_TRUE(F().Visible());
+    EXPECT_EQ(ShownCompanyName(), "Cafe Blue");
+    EXPECT_TRUE(MainScreenVisible());
 
     const QStringList receipt = TextsOf(SellForCash("A1"));
     for (const char* header : {"Cafe Blue", "555-0100", "1 Main St"})

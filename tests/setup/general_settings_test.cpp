@@ -19,6 +19,7 @@
 #include "setup/general_settings.h"
 #include "setup_fixture.h"
 #include "ui/globals.h"
+#include "support/main_screen_access.h"
 
 namespace qv {
 namespace {
@@ -327,7 +328,7 @@ TEST_F(GeneralSettingsTest, TheSetupEntriesOpenTheirScreensForTheTechnicalSetupR
     const QMap<QString, QString> screens{{"ri", "Form8"}, {"Gi", "Form9"}, {"rds", "Form60"}};
     for (const char* entry : {"ri", "Gi", "rds"}) {
         SCOPED_TRACE(entry);
-        QAction* action = F().MenuEntry(entry);
+        QAction* action = MainMenuEntry(entry);
         ASSERT_TRUE(action->isEnabled());
         const int before = ScreenRegistry::Loaded().size();
         SessionPassword = "1234";  // nobody's

@@ -18,6 +18,7 @@
 #include "setup_fixture.h"
 #include "support/pseudo_terminal.h"
 #include "ui/globals.h"
+#include "support/main_screen_access.h"
 
 namespace qv {
 namespace {
@@ -462,7 +463,7 @@ TEST_F(HardwareSettingsTest, APoleThatCannotBeOpenedIsToldAndSetToNone) {
     EXPECT_TRUE(Shown().first().prompt.startsWith("The Pole Display Port, that you've selected is not available"));
     EXPECT_EQ(saved.value("PolePORT").toString(), "none");
     EXPECT_EQ(Shown().at(1).prompt, "Info updated succesfully!");
-    EXPECT_TRUE(F().Visible());
+    EXPECT_TRUE(MainScreenVisible());
 }
 
 TEST_F(HardwareSettingsTest, ARowThatCannotBeWrittenIsNamedAndNothingRestarts) {
@@ -480,7 +481,7 @@ TEST_F(HardwareSettingsTest, ARowThatCannotBeWrittenIsNamedAndNothingRestarts) {
 }
 
 TEST_F(HardwareSettingsTest, MainMenuStoresNothing) {
-    QAction* entry = F().MenuEntry("Hs");
+    QAction* entry = MainMenuEntry("Hs");
     ASSERT_TRUE(entry->isEnabled());
     entry->trigger();
     Form54& s = screen<Form54>();
@@ -490,7 +491,7 @@ TEST_F(HardwareSettingsTest, MainMenuStoresNothing) {
     s.ImgCom1_Click();
     EXPECT_EQ(Local("barcode"), "13");
     EXPECT_FALSE(LocalYesNo("printeroff"));
-    EXPECT_TRUE(F().Visible());
+    EXPECT_TRUE(MainScreenVisible());
 }
 
 }  // namespace

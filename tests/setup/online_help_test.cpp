@@ -20,6 +20,7 @@
 #include "setup/online_help.h"
 #include "setup_fixture.h"
 #include "ui/globals.h"
+#include "support/main_screen_access.h"
 
 namespace qv {
 namespace {
@@ -151,7 +152,7 @@ TEST_F(OnlineHelpTest, OfflineTheMessageComesOnceAndThePageStaysEmpty) {
     EXPECT_EQ(Shown().size(), 1);
     s.ImgCom1_Click();
     EXPECT_FALSE(s.IsLoaded());
-    EXPECT_TRUE(F().Visible());
+    EXPECT_TRUE(MainScreenVisible());
 }
 
 TEST_F(OnlineHelpTest, ThePageOpensSilentlyAndBackAndForwardWalkItsHistory) {
@@ -199,14 +200,14 @@ TEST_F(OnlineHelpTest, MainMenuWhileThePageLoadsStopsItAndShowsTheMainScreen) {
     EXPECT_EQ(finished.count(), 0) << "still loading";
     s.ImgCom1_Click();
     EXPECT_FALSE(s.IsLoaded());
-    EXPECT_TRUE(F().Visible());
+    EXPECT_TRUE(MainScreenVisible());
     EXPECT_TRUE(Shown().isEmpty());
 }
 
 TEST_F(OnlineHelpTest, TheMenuEntryNamesThePageThenOpensIt) {
     SetHelpAddress("https://help.example/pos");
     SetNetworkOfflineForTest(true);  // the page itself is not needed
-    QAction* entry = F().MenuEntry("hlp");
+    QAction* entry = MainMenuEntry("hlp");
     ASSERT_TRUE(entry->isEnabled());
     SessionPassword = "1234";  // nobody's: the help needs no right
     entry->trigger();
@@ -222,7 +223,7 @@ TEST_F(OnlineHelpTest, TheMenuEntryNamesThePageThenOpensIt) {
     AddGermanPhrases();
     SetLocal("Language", "Deutsch");
     StartAgain();
-    F().MenuEntry("hlp")->trigger();
+    MainMenuEntry("hlp")->trigger();
     ASSERT_EQ(Shown().size(), 2);
     EXPECT_EQ(Shown()[0].title, "de Information");
     EXPECT_EQ(Shown()[0].prompt,
@@ -238,7 +239,7 @@ TEST_F(OnlineHelpTest, TheMenuEntryNamesThePageThenOpensIt) {
 TEST_F(OnlineHelpTest, RunByRootTheHelpIsRefusedAndTheProgramGoesOn) {
     SetHelpAddress("https://help.example/pos");
     test::RunningAsRootWithSandbox root;
-    F().MenuEntry("hlp")->trigger();
+    MainMenuEntry("hlp")->trigger();
     ASSERT_EQ(Shown().size(), 2);
     EXPECT_EQ(Shown()[0].title, "Information") << "the notice first, as ever";
     EXPECT_EQ(Shown()[1].title, "Error");
@@ -254,7 +255,7 @@ TEST_F(OnlineHelpTest, RunByRootTheHelpIsRefusedAndTheProgramGoesOn) {
     s.ImgCom73_Click();
     s.ImgCom1_Click();
     EXPECT_FALSE(s.IsLoaded());
-    EXPECT_TRUE(F().Visible());
+    EXPECT_TRUE(MainScreenVisible());
     EXPECT_FALSE(ProgramEnding());
     EXPECT_EQ(Shown().size(), 2);
 }

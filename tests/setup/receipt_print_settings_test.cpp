@@ -12,6 +12,7 @@
 #include "setup/receipt_print_settings.h"
 #include "setup_fixture.h"
 #include "ui/globals.h"
+#include "support/main_screen_access.h"
 
 namespace qv {
 namespace {
@@ -40,7 +41,7 @@ protected:
         EXPECT_TRUE(Shown().isEmpty()) << ShownTexts().join('\n').toStdString();
         EXPECT_FALSE(Restarted());
         EXPECT_FALSE(s.IsLoaded());
-        EXPECT_TRUE(F().Visible());
+        EXPECT_TRUE(MainScreenVisible());
     }
 };
 
@@ -189,7 +190,7 @@ TEST_F(ReceiptPrintSettingsTest, ASaveKeepsTheOpenSaleAndItsReceiptPrintsWithThe
         PrintRecording().Clear();
         static QStringList prompts;
         test::AnswerInputBoxes({"1000"}, &prompts);
-        F().ImgCom4_Click();
+        TenderAtMainScreen();
         const QList<PrintedText> printed = PrintRecording().texts;
         const PrintedText after = header(printed);
         EXPECT_EQ(after.fontName, "Courier New");

@@ -13,6 +13,7 @@
 #include "setup/regional_settings.h"
 #include "setup_fixture.h"
 #include "ui/globals.h"
+#include "support/main_screen_access.h"
 
 namespace qv {
 namespace {
@@ -183,7 +184,7 @@ TEST_F(RegionalSettingsTest, RestoreDefaultsThenSubmitStoresTheDefaults) {
 
     EXPECT_TRUE(Restarted());
     EXPECT_FALSE(screen<Form41>().IsLoaded());
-    EXPECT_TRUE(F().Visible());
+    EXPECT_TRUE(MainScreenVisible());
 }
 
 TEST_F(RegionalSettingsTest, TheMainScreenShowsTheSavedTaxesAndSymbol) {
@@ -202,15 +203,15 @@ TEST_F(RegionalSettingsTest, TheMainScreenShowsTheSavedTaxesAndSymbol) {
         Submit(s);
         EXPECT_EQ(Local("tax1"), "GST");
         EXPECT_EQ(Local("tax2"), c.twoTaxes ? c.second : "none");
-        EXPECT_EQ(F().Label3->text(), "GST");
-        EXPECT_EQ(!F().Label15->isHidden(), c.secondShown);
-        EXPECT_EQ(!F().Text8->isHidden(), c.secondShown);
-        EXPECT_EQ(!F().Control("Label12")->isHidden(), c.secondShown);
+        EXPECT_EQ(MainScreenControlAs<QLabel>(QStringLiteral("Label3"))->text(), "GST");
+        EXPECT_EQ(!MainScreenControl(QStringLiteral("Label15"))->isHidden(), c.secondShown);
+        EXPECT_EQ(!MainScreenControl(QStringLiteral("Text8"))->isHidden(), c.secondShown);
+        EXPECT_EQ(!MainScreenControl(QStringLiteral("Label12"))->isHidden(), c.secondShown);
         if (c.secondShown) {
-            EXPECT_EQ(F().Label15->text(), c.second);
+            EXPECT_EQ(MainScreenControlAs<QLabel>(QStringLiteral("Label15"))->text(), c.second);
         }
         for (const char* label : {"Label10", "Label11", "Label12", "Label13", "Label14"})
-            EXPECT_EQ(F().ControlAs<QLabel>(label)->text(), "\u00A5") << label;
+            EXPECT_EQ(MainScreenControlAs<QLabel>(QLatin1String(label))->text(), "\u00A5") << label;
     }
 }
 
@@ -283,7 +284,7 @@ TEST_F(RegionalSettingsTest, ASwitchToAnotherLanguageConfirmsInEnglish) {
     EXPECT_EQ(Local("Language"), "Deutsch");
     ASSERT_FALSE(Shown().isEmpty());
     EXPECT_EQ(Shown().first().prompt, "Info updated succesfully!");
-    EXPECT_EQ(F().MenuEntry("Inv")->text(), "de inventory") << "the main screen came back in German";
+    EXPECT_EQ(MainMenuEntry("Inv")->text(), "de inventory") << "the main screen came back in German";
 }
 
 TEST_F(RegionalSettingsTest, TheOpenSaleIsClearedBeforeTheRestart) {
@@ -308,7 +309,7 @@ TEST_F(RegionalSettingsTest, MainMenuStoresNothing) {
     s.ImgCom1_Click();
     EXPECT_EQ(Local("tax2"), "none");
     EXPECT_EQ(Local("decimals"), "2");
-    EXPECT_TRUE(F().Visible());
+    EXPECT_TRUE(MainScreenVisible());
 }
 
 TEST_F(RegionalSettingsTest, AFileThatCannotBeReadOrWrittenIsNamedAndNothingRestarts) {
@@ -348,7 +349,7 @@ TEST_F(RegionalSettingsTest, AFileThatCannotBeReadOrWrittenIsNamedAndNothingRest
 }
 
 TEST_F(RegionalSettingsTest, TheMenuEntryNeedsTheTechnicalSetupRight) {
-    QAction* entry = F().MenuEntry("rss");
+    QAction* entry = MainMenuEntry("rss");
     ASSERT_TRUE(entry->isEnabled());
     SessionPassword = "1234";  // nobody's
     entry->trigger();

@@ -9,7 +9,6 @@
 #include <functional>
 
 #include "db/table_openers.h"
-#include "mainscreen/form1.h"
 #include "mainscreen/login_form.h"
 #include "platform/data_folder.h"
 #include "platform/printer.h"
@@ -51,7 +50,7 @@ protected:
     static void AddGermanPhrases() { AddMarkedLanguage("Deutsch", "de "); }
     // The main screen started again in the register's stored language.
     void StartAgain() {
-        F().Unload();
+        UnloadMainScreen();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ClearRecordedMsgBoxes();
         StartMainScreen();
@@ -64,7 +63,7 @@ protected:
         Ring(item);
         static QStringList prompts;
         AnswerInputBoxes({QStringLiteral("1000")}, &prompts);
-        F().ImgCom4_Click();
+        TenderAtMainScreen();
         return PrintRecording().texts;
     }
     static QStringList TextsOf(const QList<PrintedText>& printed) {

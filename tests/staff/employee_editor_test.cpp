@@ -18,6 +18,7 @@
 #include "staff_fixture.h"
 #include "ui/multi_line_box.h"
 #include "ui/regional.h"
+#include "support/main_screen_access.h"
 
 namespace qv {
 namespace {
@@ -497,7 +498,7 @@ TEST_F(EmployeeEditorTest, MainMenuDropsWhatWasTypedAndShowsTheMainScreen) {
     Fill(f, "E5");
     f.ImgCom1_Click();
     EXPECT_FALSE(f.IsLoaded());
-    EXPECT_TRUE(screen<Form1>().Visible());
+    EXPECT_TRUE(MainScreenVisible());
     EXPECT_EQ(EmployeeCount(), 0);
     EXPECT_TRUE(RecordedMsgBoxes().isEmpty());
 }
@@ -546,7 +547,7 @@ TEST_F(EmployeeEditorTest, PasswordsAreStoredHashedAndAnEmptyBoxKeepsTheStoredOn
     // The real log-in takes the new password at once.
     SetManagerPass(Hashed("m9"));
     AnswerLogIn("n3w");
-    screen<Form1>().ImgCom29_Click();
+    LogOutAtMainScreen();
     EXPECT_EQ(CurrentEmployeeNumber, "E2");
     EXPECT_EQ(SessionPassword, "n3w");
 
@@ -565,7 +566,7 @@ TEST_F(EmployeeEditorTest, ARightTakenAwayIsRefusedAtTheNextGuardedActionWithout
     AddEmployee({"E5", Hashed("p5"), {5}});
     SetManagerPass(Hashed("m9"));
     AnswerLogIn("p5");
-    screen<Form1>().ImgCom29_Click();
+    LogOutAtMainScreen();
     ASSERT_EQ(CurrentEmployeeNumber, "E5");
 
     ChooseMenu("et");

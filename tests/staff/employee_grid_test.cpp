@@ -14,6 +14,7 @@
 #include "staff_fixture.h"
 #include "ui/data_control.h"
 #include "ui/query_grid.h"
+#include "support/main_screen_access.h"
 
 namespace qv {
 namespace {
@@ -77,7 +78,7 @@ TEST_F(EmployeeGridTest, AnEmptyTableShowsAnEmptyGrid) {
     f.Adodc1->MoveNext();  // the arrows do nothing
     f.ImgCom1_Click();
     EXPECT_FALSE(f.IsLoaded());
-    EXPECT_TRUE(screen<Form1>().Visible());
+    EXPECT_TRUE(MainScreenVisible());
 }
 
 TEST_F(EmployeeGridTest, TheHeadersAreTranslatedByPositionButTheRightsKeepTheirNames) {
@@ -129,8 +130,8 @@ TEST_F(EmployeeGridTest, TheStaffMenuEntriesOpenTheirScreensOnlyWithTheirRights)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.password);
         AnswerLogIn(c.password);
-        screen<Form1>().ImgCom29_Click();
-        for (const char* entry : {"et", "scrt"}) EXPECT_TRUE(screen<Form1>().MenuEntry(entry)->isEnabled()) << entry;
+        LogOutAtMainScreen();
+        for (const char* entry : {"et", "scrt"}) EXPECT_TRUE(MainMenuEntry(entry)->isEnabled()) << entry;
         ChooseMenu("et");
         EXPECT_EQ(screen<Form16>().Visible(), c.grid);
         ChooseMenu("scrt");

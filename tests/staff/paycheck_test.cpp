@@ -23,6 +23,7 @@
 #include "support/modal_answers.h"
 #include "support/pdf_words.h"
 #include "time_clock_fixture.h"
+#include "support/main_screen_access.h"
 
 namespace qv {
 namespace {
@@ -712,7 +713,7 @@ TEST_F(PayCheckTest, TheBoxesCalendarsAndClearAll) {
     EXPECT_EQ(f.ReportText(), "");
     f.ImgCom2_Click();
     EXPECT_FALSE(f.IsLoaded());
-    EXPECT_TRUE(screen<Form1>().Visible());
+    EXPECT_TRUE(MainScreenVisible());
 }
 
 TEST_F(PayCheckTest, PrintPutsTheReportOnTheReportsPrinterAndEmptiesTheScreen) {
@@ -826,7 +827,7 @@ TEST_F(PayCheckTest, CalculatePayOpensTheReportOnlyWithItsRight) {
     for (const auto& [password, allowed] : {std::pair{"p5", false}, std::pair{"p4", true}}) {
         SCOPED_TRACE(password);
         AnswerLogIn(password);
-        screen<Form1>().ImgCom29_Click();
+        LogOutAtMainScreen();
         ClearRecordedMsgBoxes();
         ChooseMenu("cp");
         EXPECT_EQ(screen<Form20>().Visible(), allowed);

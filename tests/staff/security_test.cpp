@@ -9,6 +9,7 @@
 #include <QLineEdit>
 
 #include "staff_fixture.h"
+#include "support/main_screen_access.h"
 
 namespace qv {
 namespace {
@@ -104,7 +105,7 @@ TEST_F(SecurityTest, SubmitChecksStoresAndRestarts) {
         EXPECT_EQ(Boxes()[0].title, c.title);
         EXPECT_EQ(Boxes()[0].icon, c.icon);
         EXPECT_EQ(ManagerPass(), c.storedAfter);
-        EXPECT_TRUE(screen<Form1>().Visible());
+        EXPECT_TRUE(MainScreenVisible());
         EXPECT_EQ(f.IsLoaded(), !c.restart);
         if (c.restart) {
             EXPECT_EQ(SessionPassword, c.logIn.isNull() ? QString("disabled") : c.logIn) << "logged in anew";
@@ -134,7 +135,7 @@ TEST_F(SecurityTest, TheRestartKeepsTheOpenTicketAndTheProgramRunning) {
     AnswerLogIn(QString());
     f.ImgCom2_Click();
     EXPECT_FALSE(ProgramEnding());
-    EXPECT_TRUE(screen<Form1>().Visible());
+    EXPECT_TRUE(MainScreenVisible());
     EXPECT_FALSE(f.IsLoaded());
     EXPECT_EQ(Value("SELECT count(*) FROM SalesGrid").toInt(), 1) << "the open sale stays";
     EXPECT_EQ(SessionPassword, "disabled");

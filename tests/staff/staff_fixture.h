@@ -10,13 +10,13 @@
 
 #include "db/table_openers.h"
 #include "dialogs/input_boxes.h"
-#include "mainscreen/form1.h"
 #include "mainscreen/login_form.h"
 #include "mainscreen/passwords.h"
 #include "support/screen_fixture.h"
 #include "support/modal_answers.h"
 #include "ui/globals.h"
 #include "ui/msgbox.h"
+#include "support/main_screen_access.h"
 
 namespace qv::test {
 
@@ -98,7 +98,7 @@ protected:
     static QStringList Messages() { return MessagePrompts(Boxes()); }
 
     // A menu entry of the main screen chosen.
-    static void ChooseMenu(const char* name) { screen<Form1>().MenuEntry(QLatin1String(name))->trigger(); }
+    static void ChooseMenu(const char* name) { MainMenuEntry(QLatin1String(name))->trigger(); }
 };
 
 }  // namespace qv::test

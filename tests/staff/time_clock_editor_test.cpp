@@ -13,6 +13,7 @@
 #include "time_clock_fixture.h"
 #include "ui/data_control.h"
 #include "support/modal_answers.h"
+#include "support/main_screen_access.h"
 
 namespace qv {
 namespace {
@@ -209,7 +210,7 @@ TEST_F(EditorTest, TheCalendarPutsTheDayClickedIntoTheDateBox) {
     EXPECT_EQ(f.TimeBoxTexts(), kOpenDay);
     f.ImgCom1_Click();
     EXPECT_FALSE(f.IsLoaded());
-    EXPECT_TRUE(screen<Form1>().Visible());
+    EXPECT_TRUE(MainScreenVisible());
 }
 
 TEST_F(EditorTest, TheCaptionsAreTranslated) {
@@ -301,7 +302,7 @@ TEST_F(GridTest, EditLeavesTheGridForAnEmptyEditorAndTheMenuNeedsItsRight) {
     for (const auto& [password, allowed] : {std::pair{"p5", false}, std::pair{"p8", true}}) {
         SCOPED_TRACE(password);
         AnswerLogIn(password);
-        screen<Form1>().ImgCom29_Click();
+        LogOutAtMainScreen();
         ClearRecordedMsgBoxes();
         ChooseMenu("tct");
         EXPECT_EQ(screen<Form18>().Visible(), allowed);

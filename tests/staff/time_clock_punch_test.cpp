@@ -9,6 +9,7 @@
 #include <QProcess>
 
 #include "time_clock_fixture.h"
+#include "support/main_screen_access.h"
 
 namespace qv {
 namespace {
@@ -130,7 +131,7 @@ TEST_F(PunchTest, TheTimeClockEntryOpensThePunchScreenWithoutARight) {
     test::AddEmployee({"M1", Hashed("m1"), {}});
     SetManagerPass(Hashed("boss"));
     AnswerLogIn("m1");
-    screen<Form1>().ImgCom29_Click();
+    LogOutAtMainScreen();
     At(9, 5, 33);
     ChooseMenu("tc");
     Form19& f = screen<Form19>();
@@ -144,7 +145,7 @@ TEST_F(PunchTest, TheTimeClockEntryOpensThePunchScreenWithoutARight) {
     EXPECT_EQ(f.Text9->text(), ShortDate(kDay) + "  9:05:33 AM") << "not refreshed";
     f.ImgCom1_Click();
     EXPECT_FALSE(f.IsLoaded());
-    EXPECT_TRUE(screen<Form1>().Visible());
+    EXPECT_TRUE(MainScreenVisible());
 }
 
 TEST_F(PunchTest, TheCaptionsAreTranslated) {

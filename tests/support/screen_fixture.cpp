@@ -17,8 +17,8 @@
 #include "ui/msgbox.h"
 #include "ui/screen.h"
 #include "db/table_openers.h"
-#include "mainscreen/form1.h"
 #include "mainscreen/login_form.h"
+#include "mainscreen/main_screen.h"
 
 namespace qv::test {
 
@@ -72,7 +72,7 @@ void StartMainScreenWithoutPasswords() {
         t->Update();
     }
     WhenModal(QStringLiteral("Form61"), [](Screen& s) { static_cast<Form61&>(s).ImgCom1_Click(); });
-    screen<Form1>().Show();
+    ShowMainScreen();
     ClearRecordedMsgBoxes();
 }
 

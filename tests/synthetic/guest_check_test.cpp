@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "ui/regional.h"
 #include "synthetic_fixture.h"
+#include "mainscreen/form1.h"
 
 namespace qv {
 namespace {

@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "synthetic/synthetic_items.h"
 #include "synthetic_fixture.h"
+#include "mainscreen/form1.h"
 
 namespace qv {
 namespace {

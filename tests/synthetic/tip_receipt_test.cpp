@@ -11,6 +11,7 @@
 #include "ui/regional.h"
 #include "synthetic/tip_receipt.h"
 #include "synthetic_fixture.h"
+#include "mainscreen/form1.h"
 
 namespace qv {
 namespace {

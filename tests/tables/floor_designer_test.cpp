@@ -15,6 +15,7 @@
 #include "tables/floor_layout.h"
 #include "tables_fixture.h"
 #include "ui/controls.h"
+#include "support/main_screen_access.h"
 
 namespace qv {
 namespace {
@@ -22,7 +23,7 @@ namespace {
 class FloorDesignerTest : public test::TablesTest {
 protected:
     static Form52& D() { return screen<Form52>(); }
-    static void Open() { screen<Form1>().MenuEntry("rdfv")->trigger(); }
+    static void Open() { MainMenuEntry("rdfv")->trigger(); }
     // Ticks box n, answering its question with `answer` (kCancel: Cancel).
     static void Tick(int n, const QString& answer, QStringList* prompts = nullptr, QStringList* defaults = nullptr) {
         ASSERT_FALSE(D().Check(n)->isChecked()) << n;
@@ -48,7 +49,7 @@ protected:
 };
 
 TEST_F(FloorDesignerTest, TheSetupMenuOpensTheDesignerForThoseWithTheRight) {
-    ASSERT_TRUE(screen<Form1>().MenuEntry("rdfv")->isEnabled());
+    ASSERT_TRUE(MainMenuEntry("rdfv")->isEnabled());
     test::TablesTest::Sql("INSERT INTO Employee (empnumber, EmpPass, pass12) VALUES ('2', ?1, 0), ('3', ?2, 1)",
                           {HashPassword("2222"), HashPassword("3333")});
     SetSessionPassword(TypedPassword("2222"));
@@ -61,7 +62,7 @@ TEST_F(FloorDesignerTest, TheSetupMenuOpensTheDesignerForThoseWithTheRight) {
     Open();
     EXPECT_TRUE(Messages().isEmpty());
     ASSERT_TRUE(D().Visible());
-    EXPECT_TRUE(screen<Form1>().Visible());
+    EXPECT_TRUE(MainScreenVisible());
     // It never shows the stored layout: it opens empty.
     EXPECT_EQ(Ticked(), 0);
     EXPECT_EQ(Captions(), Repeat("Show table", 54) << "SHOW BAR");
@@ -116,7 +117,7 @@ TEST_F(FloorDesignerTest, MainMenuDropsTheBoxesWithoutAQuestion) {
     const QStringList stored = FloorRow();
     D().Label3->clicked();
     EXPECT_FALSE(D().IsLoaded());
-    EXPECT_TRUE(screen<Form1>().Visible());
+    EXPECT_TRUE(MainScreenVisible());
     EXPECT_EQ(FloorRow(), stored);
     D().Show();
     EXPECT_EQ(Ticked(), 0);

@@ -13,6 +13,8 @@
 #include "tables/phone_orders.h"
 #include "tables_fixture.h"
 #include "ui/controls.h"
+#include "mainscreen/main_screen.h"
+#include "support/main_screen_access.h"
 
 namespace qv {
 namespace {
@@ -22,7 +24,7 @@ protected:
     static Form51& V() { return screen<Form51>(); }
     static void Open() { ClickOn("ImgCom13"); }
     static void ClickOn(const char* control) {
-        static_cast<ClickLabel*>(screen<Form1>().Control(QString::fromLatin1(control)))->clicked();
+        static_cast<ClickLabel*>(MainScreenControl(QString::fromLatin1(control)))->clicked();
     }
     // A seat as the eye sees it: "-" not in use, "A" available, "O" occupied.
     static QString State(int s) {
@@ -83,10 +85,10 @@ TEST_F(FloorViewTest, TheLoadShowsTheStoredLayout) {
         for (const char* name :
              {"Label71", "Image67", "Label69", "Label70", "ImgCom1", "Label68", "ImgCom2", "Label67"})
             EXPECT_TRUE(Shown(V().Control(name))) << name;
-        EXPECT_TRUE(screen<Form1>().IsLoaded());
+        EXPECT_TRUE(MainScreenIsLoaded());
         V().ImgCom1_Click();
         EXPECT_FALSE(V().IsLoaded());
-        EXPECT_TRUE(screen<Form1>().Visible());
+        EXPECT_TRUE(MainScreenVisible());
     }
 }
 
@@ -224,13 +226,13 @@ TEST_F(FloorViewTest, InAnotherLanguageTheFixedCaptionsTakeItsPhrases) {
 
 TEST_F(FloorViewTest, TheMainScreenOpensTheFloorAndThePickupAndDeliveryOrders) {
     for (const char* name : {"ImgCom13", "Label31", "ImgCom24", "Label22"})
-        EXPECT_TRUE(screen<Form1>().Control(name)->isEnabled()) << name;
+        EXPECT_TRUE(MainScreenControl(name)->isEnabled()) << name;
     ClickOn("Label31");
     EXPECT_TRUE(V().Visible());
-    EXPECT_TRUE(screen<Form1>().IsLoaded());
+    EXPECT_TRUE(MainScreenIsLoaded());
     ClickOn("Label22");
     EXPECT_TRUE(screen<Form55>().Visible());
-    EXPECT_TRUE(screen<Form1>().Visible());
+    EXPECT_TRUE(MainScreenVisible());
 }
 
 }  // namespace

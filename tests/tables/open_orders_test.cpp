@@ -15,6 +15,7 @@
 #include "tables/phone_orders.h"
 #include "tables_fixture.h"
 #include "ui/controls.h"
+#include "support/main_screen_access.h"
 
 namespace qv {
 namespace {
@@ -130,7 +131,7 @@ TEST_F(OpenOrdersTest, BackLeadsToTheFloorViewAndToTheMainScreen) {
     P().Show();
     P().Label19->clicked();
     EXPECT_FALSE(P().IsLoaded());
-    EXPECT_TRUE(screen<Form1>().Visible());
+    EXPECT_TRUE(MainScreenVisible());
 }
 
 TEST_F(OpenOrdersTest, InAnotherLanguageTheCaptionsTakeItsPhrases) {

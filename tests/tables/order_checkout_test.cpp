@@ -17,6 +17,9 @@
 #include "tables/open_order_lines.h"
 #include "tables/split_bill.h"
 #include "ui/globals.h"
+#include "mainscreen/main_screen.h"
+#include "support/main_screen_access.h"
+#include "mainscreen/form1.h"
 
 namespace qv {
 namespace {
@@ -72,7 +75,7 @@ protected:
         screen<Form1>().TenderSale();
     }
     static bool OnMainScreen() {
-        return !O().IsLoaded() && !screen<Form51>().IsLoaded() && screen<Form1>().Visible();
+        return !O().IsLoaded() && !screen<Form51>().IsLoaded() && MainScreenVisible();
     }
 };
 
@@ -119,7 +122,7 @@ TEST_F(OrderCheckoutTest, ARegisterSaleIsClearedOnlyAfterAYes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        screen<Form1>().ImgCom3_Click();
+        ClearAllOnMainScreen();
         OpenForSeat("12");
         Enter("COLA", "1");
         questions.clear();
@@ -220,7 +223,7 @@ TEST_F(OrderCheckoutTest, ACheckedOutTicketIsStillTheTablesAfterARestart) {
         QStringList placed;  // afterwards
     } cases[] = {
         {"TENDER sells the table's lines", [] { Tender(); }, {}},
-        {"Clear All gives no stock back: the lines stay placed", [] { screen<Form1>().ImgCom3_Click(); },
+        {"Clear All gives no stock back: the lines stay placed", [] { ClearAllOnMainScreen(); },
          {"2 BURGER", "1 PIE"}},
         {"Check Out again takes them once", [] {
              OpenForSeat("12");
@@ -349,7 +352,7 @@ TEST_F(OrderCheckoutTest, ATablePaidOrChangedElsewhereIsNotSoldAgain) {
         auto t = OpenInvoice();
         EXPECT_EQ(t.db().SelectValue("SELECT count(*) FROM Invoice").toInt(), 0);
         t.Close();
-        screen<Form1>().ImgCom3_Click();
+        ClearAllOnMainScreen();
         EXPECT_EQ(Stock("BURGER"), 8) << "the table's lines keep the stock their placement took";
         EXPECT_EQ(Stock("PIE"), 3);
         Sql("UPDATE Inventory SET stock = 10 WHERE ItemID = 'BURGER'");

@@ -17,6 +17,7 @@
 #include "tables/open_order_lines.h"
 #include "ui/globals.h"
 #include "ui/regional.h"
+#include "support/main_screen_access.h"
 
 namespace qv {
 namespace {
@@ -247,7 +248,7 @@ TEST_F(OrderPlacingTest, ADeliveryPlacedWithoutTicketsPrintsItsTableReceipt) {
     EXPECT_EQ(Stored("555-0101"), QStringList{"1|2|BURGER|Anna"});
     EXPECT_EQ(Stock("BURGER"), 8);
     EXPECT_FALSE(O().IsLoaded());
-    EXPECT_TRUE(screen<Form1>().Visible());
+    EXPECT_TRUE(MainScreenVisible());
     const QStringList printed = test::PrintedTexts();
     EXPECT_TRUE(printed.contains("For: 555-0101"));
     EXPECT_TRUE(printed.contains("1  Burger (2)"));

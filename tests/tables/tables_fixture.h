@@ -7,7 +7,6 @@
 #include <QLabel>
 
 #include "db/table_openers.h"
-#include "mainscreen/form1.h"
 #include "support/screen_fixture.h"
 #include "support/modal_answers.h"
 #include "ui/globals.h"

@@ -19,6 +19,7 @@
 #include "repair_fixture.h"
 #include "ui/globals.h"
 #include "ui/msgbox.h"
+#include "upgrade/upgrade_openers.h"
 
 namespace qv {
 namespace {
@@ -83,7 +84,7 @@ TEST_P(RepairRunTest, TheWarningAndTheCompletionAreInTheLanguageInUse) {
         LanguageName = c.language;
         if (!LanguageIsEnglish()) LoadLanguagePhrases();
         ClearRecordedMsgBoxes();
-        F().Rd_Click();
+        RepairDatabase();
         const QList<MsgBoxRecord> shown = RecordedMsgBoxes();
         ASSERT_EQ(shown.size(), 2) << Prompts().join(" / ").toStdString();
         for (int i = 0; i < 2; ++i) {
@@ -123,7 +124,7 @@ TEST_P(RepairRunTest, WithTheMainScreenUnloadedTheLinesStockComesBackWithoutLoad
     AddItem("TEA", 5);
     Run(Local(), "INSERT INTO SalesGrid (itemno, ItemID, Description, qty, price) VALUES (1, 'tea ', 'Tea', 2, 3)");
     Run(Local(), "CREATE TABLE SalesGridTemp (x)");
-    F().Rd_Click();
+    RepairDatabase();
     EXPECT_EQ(Prompts(), (QStringList{kEnglishWarning, "Operation completed!"}));
     EXPECT_EQ(Stock("TEA"), 7);
     EXPECT_EQ(LinesLeft(), 0);
@@ -136,7 +137,7 @@ TEST_P(RepairRunTest, AFailingStepIsShownAndEndsTheRun) {
     Run(Shared(), "INSERT INTO Invoice (invoiceid) VALUES (5), (5)");
     Run(Shared(), "DROP TABLE Setup4");
     OpenLines(2);
-    F().Rd_Click();
+    RepairDatabase();
     const QList<MsgBoxRecord> shown = RecordedMsgBoxes();
     ASSERT_EQ(shown.size(), 2) << Prompts().join(" / ").toStdString();
     EXPECT_EQ(shown.at(0).prompt, kEnglishWarning);
@@ -165,7 +166,7 @@ TEST_P(RepairRunTest, ASaleLeftHalfStoredIsSettledFirstAndWhileItWaitsTheRunStop
     DatabasePath = sharedFile;
     CloseAllConnections();
     ASSERT_TRUE(QFile::rename(saleFile, saleFile + ".away"));
-    F().Rd_Click();
+    RepairDatabase();
     EXPECT_EQ(RecordedMsgBoxes().size(), 2);
     EXPECT_EQ(RecordedMsgBoxes().last().title, "Sale not finished");
     EXPECT_EQ(LinesLeft(), 1);
@@ -175,7 +176,7 @@ TEST_P(RepairRunTest, ASaleLeftHalfStoredIsSettledFirstAndWhileItWaitsTheRunStop
     CloseAllConnections();
     ASSERT_TRUE(QFile::rename(saleFile + ".away", saleFile));
     ClearRecordedMsgBoxes();
-    F().Rd_Click();
+    RepairDatabase();
     EXPECT_EQ(Prompts(), (QStringList{kEnglishWarning, "Operation completed!"}));
     EXPECT_EQ(LinesLeft(), 0);
     EXPECT_EQ(Stock("TEA"), 7);
@@ -205,7 +206,7 @@ TEST_F(TwoRegistersTest, EachRegistersRepairKeepsTheOthersQuickMenuPages) {
     for (const QString& folder : {registerA, registerB.path()}) {
         SetDataFolder(folder);
         ClearRecordedMsgBoxes();
-        screen<Form1>().Rd_Click();
+        RepairDatabase();
         EXPECT_EQ(RecordedMsgBoxes().size(), 2);
         EXPECT_EQ(RecordedMsgBoxes().last().prompt, "Operation completed!");
     }

@@ -10,11 +10,13 @@
 
 #include "cards/card_secrets.h"
 #include "language/translation.h"
-#include "mainscreen/form1.h"
 #include "mainscreen/passwords.h"
 #include "ui/globals.h"
 #include "upgrade/phrase_refresh.h"
 #include "upgrade_fixture.h"
+#include "upgrade/upgrade_openers.h"
+#include "mainscreen/main_screen.h"
+#include "support/main_screen_access.h"
 
 namespace qv {
 namespace {
@@ -102,7 +104,7 @@ TEST_F(UpgradeRunTest, ARefusedRunChangesNothing) {
         EXPECT_FALSE(QFileInfo::exists(SafetyPath()));
         EXPECT_EQ(Rows(Local(), "SELECT * FROM Setup"), setup);
         EXPECT_EQ(Value(Local(), "SELECT count(*) FROM SalesGrid").toInt(), 1);
-        EXPECT_FALSE(screen<Form1>().IsLoaded()) << "the main screen is neither unloaded nor loaded again";
+        EXPECT_FALSE(MainScreenIsLoaded()) << "the main screen is neither unloaded nor loaded again";
         EXPECT_TRUE(Upgrade().IsLoaded());
         Run(Local(), "DELETE FROM SalesGrid");
     }
@@ -126,7 +128,7 @@ TEST_F(UpgradeRunTest, AWholeRunMovesTheTablesAndBringsTheMainScreenBack) {
                  "INSERT INTO MerchantWARE (AccountName, SiteID, Key) VALUES ('New', 'S9', 'none');"
                  "UPDATE Setup SET ReceiptPrinterName = 'Star', ScalePORT = 'COM3'");
     test::StartMainScreenWithoutPasswords();
-    screen<Form1>().ud_Click();
+    OpenUpgrade();
     ASSERT_TRUE(Upgrade().IsLoaded());
     QStringList status;  // the status line as each message comes
     WatchRecordedMsgBoxes([&](const MsgBoxRecord&) {
@@ -176,7 +178,7 @@ TEST_F(UpgradeRunTest, AWholeRunMovesTheTablesAndBringsTheMainScreenBack) {
     EXPECT_EQ(Count(Previous(), "Inventory"), 1);
     EXPECT_EQ(Count(Previous(), "Markup"), 1);
     // The main screen came back through its start-up, on the register's file.
-    EXPECT_TRUE(screen<Form1>().IsLoaded());
+    EXPECT_TRUE(MainScreenIsLoaded());
     EXPECT_FALSE(Upgrade().IsLoaded());
     EXPECT_EQ(DatabasePath, QString::fromLatin1(LocalDatabaseFile));
     EXPECT_TRUE(QFileInfo::exists(SafetyPath()));
@@ -198,7 +200,7 @@ TEST_F(UpgradeRunTest, TheCountGoesOnOverTwoRunsAndEmptyTablesLeaveTheCurrentOne
     EXPECT_EQ(Count(Local(), "Setup2"), 1) << "the page table keeps its row";
 
     // A second previous file before the program ends: the count goes on.
-    screen<Form1>().Unload();
+    UnloadMainScreen();
     CloseAllConnections();
     for (const char* end : {"", "-wal", "-shm"}) QFile::remove(PreviousPath() + end);
     MakePrevious("Second Shop");
@@ -233,7 +235,7 @@ TEST_F(UpgradeRunTest, AFailingStepStopsTheRunWithOneMessage) {
     EXPECT_EQ(Count(Previous(), "Setup"), 0);
     EXPECT_EQ(Rows(Local(), "SELECT button1 FROM SubMenuButtons"), QStringList{"Drinks"});
     EXPECT_EQ(Rows(Previous(), "SELECT button1 FROM SubMenuButtons"), QStringList{"Old tabs"});
-    EXPECT_TRUE(screen<Form1>().IsLoaded());
+    EXPECT_TRUE(MainScreenIsLoaded());
     EXPECT_FALSE(Upgrade().IsLoaded());
     // Once the cause is mended, the next run goes on from the step that
     // failed, and the safety copy stays the file from before the first.
@@ -295,7 +297,7 @@ void UpgradeRunTest::UpgradeToDeutsch(bool oldFileHasTexts) {
         Run(OpenDatabase(previousLanguages), "INSERT INTO AtoB (Language, AYSdoThis) VALUES ('Deutsch', 'Sicher')");
     ASSERT_TRUE(LanguageIsEnglish());
     PressUpgrade();
-    EXPECT_TRUE(screen<Form1>().IsLoaded());
+    EXPECT_TRUE(MainScreenIsLoaded());
     EXPECT_EQ(Value(Local(), "SELECT Language FROM Setup").toString(), "Deutsch");
 }
 
@@ -320,7 +322,7 @@ TEST_F(UpgradeRunTest, ALanguageWithoutTextsInTheFileFallsBackToEnglishAndSaysSo
     // Its captions would all be empty: the register goes on in English.
     EXPECT_EQ(LanguageName, "English");
     EXPECT_TRUE(Prompts().contains(NoTextsMessage())) << Prompts().join("\n").toStdString();
-    EXPECT_EQ(screen<Form1>().ControlAs<QLabel>(QStringLiteral("Label7"))->text(), "TENDER")
+    EXPECT_EQ(MainScreenControlAs<QLabel>(QStringLiteral("Label7"))->text(), "TENDER")
         << "TENDER has its caption";
 }
 
@@ -336,7 +338,7 @@ TEST_F(UpgradeRunTest, OnARegisterWithASharedFileTheClosingRepairWorksOnTheFileI
     const QStringList sharedPages = Pages(OpenDatabase(shared), "Setup2");
     ASSERT_FALSE(sharedPages.contains("Drinks|1"));
     PressUpgrade();
-    EXPECT_TRUE(screen<Form1>().IsLoaded());
+    EXPECT_TRUE(MainScreenIsLoaded());
     EXPECT_EQ(DatabasePath, QString::fromLatin1(LocalDatabaseFile)) << "the upgraded settings name the own file";
     CloseAllConnections();
     EXPECT_EQ(Pages(OpenDatabase(shared), "Setup2"), sharedPages);

@@ -23,6 +23,7 @@
 #include "support/helper_register.h"
 #include "tables/open_order_lines.h"
 #include "tables/order_screen.h"
+#include "mainscreen/form1.h"
 
 namespace {
 

@@ -3,9 +3,10 @@
 // the menu bar's "TimeClock". Their rights (pass5, pass8, pass4, pass7; none
 // for the time clock) are checked by the menu before they come here.
 
+#include "staff/staff_openers.h"
+
 #include <QLineEdit>
 
-#include "mainscreen/form1.h"
 #include "staff/employee_grid.h"
 #include "staff/paycheck_form.h"
 #include "staff/security_form.h"
@@ -14,15 +15,15 @@
 
 namespace qv {
 
-void Form1::et_Click() { screen<Form16>().Show(); }
+void OpenEmployeeTable() { screen<Form16>().Show(); }
 
-void Form1::scrt_Click() { screen<Form10>().Show(); }
+void OpenSecurity() { screen<Form10>().Show(); }
 
-void Form1::tct_Click() { screen<Form18>().Show(); }
+void OpenTimeClockTable() { screen<Form18>().Show(); }
 
-void Form1::cp_Click() { screen<Form20>().Show(); }
+void OpenCalculatePay() { screen<Form20>().Show(); }
 
-void Form1::tc_Click() {
+void OpenTimeClockPunch() {
     Form19& clock = screen<Form19>();
     clock.Show();
     clock.Text1->setFocus();

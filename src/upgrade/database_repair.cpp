@@ -3,11 +3,13 @@
 // may be loaded or not (the upgrade repairs with it unloaded); it is never
 // loaded here.
 
+#include "upgrade/upgrade_openers.h"
+
 #include "completion/sale_completion.h"
 #include "db/database.h"
 #include "db/table_openers.h"
 #include "db/table_rebuild.h"
-#include "mainscreen/form1.h"
+#include "mainscreen/main_screen.h"
 #include "platform/data_folder.h"
 #include "sale/ticket_lines.h"
 #include "ui/events.h"
@@ -52,7 +54,7 @@ void ShowLongRunWarning() {
     MsgBox(text, vbInformation, InformationTitle());
 }
 
-void Form1::Rd_Click() {
+void RepairDatabase() {
     // A failing step shows the file's error and ends the run there.
     RunHandler([] {
         ShowLongRunWarning();
@@ -62,7 +64,7 @@ void Form1::Rd_Click() {
         if (!ClearSaleForRebuild(local.db())) return;
         RebuildSalesGrid(local.db());
         // The ticket grid reads the new table.
-        if (Form1& main = screen<Form1>(); main.IsLoaded()) main.Adodc1_Refresh();
+        RefreshTicketGrid();
         CleanKeysAndMenuPages(local.db(), shared.db());
         MsgBox(Tr(QStringLiteral("Operation completed!"), QStringLiteral("O.OCompleted"), QStringLiteral("!")),
                vbInformation, InformationTitle());

@@ -2,25 +2,27 @@
 // lookup, reprint and "Print Last Invoice", and the manager's "Refund" (its
 // right pass6 is checked by the menu before it comes here).
 
+#include "history/history_openers.h"
+
 #include <QLineEdit>
 
 #include "ui/globals.h"
 #include "db/table_openers.h"
 #include "history/invoice_history.h"
-#include "mainscreen/form1.h"
+#include "mainscreen/main_screen.h"
 
 namespace qv {
 
-void Form1::lpi_Click() { screen<Form15>().OpenLookup(); }
+void OpenInvoiceLookup() { screen<Form15>().OpenLookup(); }
 
-void Form1::pi_Click() { screen<Form15>().OpenReprint(); }
+void OpenInvoiceReprint() { screen<Form15>().OpenReprint(); }
 
-void Form1::ref_Click() { screen<Form15>().OpenRefund(); }
+void OpenRefund() { screen<Form15>().OpenRefund(); }
 
 // The most recent invoice: the highest number, not above the last number
 // given out, that has an Invoice row; printed without showing the screen,
 // even when receipt printing is switched off.
-void Form1::PLI_Click() {
+void PrintLastInvoice() {
     qlonglong last = 0;
     {
         auto setup = OpenSetup();
@@ -43,14 +45,14 @@ void Form1::PLI_Click() {
     if (history.FoundInvoice() == 0) {
         // Told by Find; nothing to print.
         history.Unload();
-        Show();
+        ShowMainScreen();
         return;
     }
     struct Force {
         Force() { ForceRollReprint = true; }
         ~Force() { ForceRollReprint = false; }
     } force;
-    history.ImgCom1_Click();  // prints, closes the screen and shows this one
+    history.ImgCom1_Click();  // prints, closes the screen and shows the main screen
 }
 
 }  // namespace qv

@@ -3,9 +3,10 @@
 // the raise of dbver, and each step can be run again, so a migration that
 // fails is simply retried at the next start and never leaves rows unfilled.
 
+#include "mainscreen/card_table_migrations.h"
+
 #include "ui/globals.h"
 #include "db/table_openers.h"
-#include "mainscreen/form1.h"
 
 namespace qv {
 namespace {
@@ -31,7 +32,7 @@ void Migrate(Steps steps) {
 
 }  // namespace
 
-void Form1::MigrateMerchantWareColumns() {
+void MigrateMerchantWareColumns() {
     Migrate([](Database& db) {
         const QString table = QStringLiteral("MerchantWARE");
         if (HasColumn(db, table, QStringLiteral("EncryptMSR")))
@@ -43,7 +44,7 @@ void Form1::MigrateMerchantWareColumns() {
     });
 }
 
-void Form1::MigrateXchargeColumns() {
+void MigrateXchargeColumns() {
     Migrate([](Database& db) {
         const QString table = QStringLiteral("XCharge");
         AddColumnIfMissing(db, table, QStringLiteral("UserID"), QStringLiteral("TEXT COLLATE NOCASE DEFAULT 'none'"));

@@ -1,6 +1,7 @@
 // The main screen's entries into the reports.
 
-#include "mainscreen/form1.h"
+#include "reports/report_openers.h"
+
 #include "reports/cash_drawer_form.h"
 #include "reports/close_register_form.h"
 #include "reports/profit_report_form.h"
@@ -10,13 +11,13 @@
 namespace qv {
 
 // Open already, a report screen comes forward as it stands.
-void Form1::mr_Click() { screen<Form13>().Show(); }
+void OpenCloseRegisterReport() { screen<Form13>().Show(); }
 
-void Form1::btr_Click() { screen<Form12>().Show(); }
-void Form1::cstrep_Click() { screen<Form25>().Show(); }
+void OpenTrafficReport() { screen<Form12>().Show(); }
+void OpenCustomizedReports() { screen<Form25>().Show(); }
 
-void Form1::cdb_Click() { screen<Form58>().Show(); }
+void OpenCashDrawerBalance() { screen<Form58>().Show(); }
 
-void Form1::pr_Click() { screen<Form28>().Show(); }
+void OpenProfitReports() { screen<Form28>().Show(); }
 
 }  // namespace qv
