@@ -100,23 +100,27 @@ public:
     // (members of src/sale/ and src/completion/ are declared here)
     // The totals boxes: untaxed items, taxed items, tax 1, tax 2, grand total.
     Ctl<QLineEdit> Text3{this}, Text4{this}, Text2{this}, Text8{this}, Text5{this};
-    // The item being rung up: 0 description, 1 supply price, 2 class, 4 stock,
-    // 5 supplier, 7 markup, 8 and 10 the class's rates.
-    QString ItemFields[11];
     // The running sum of the taxed lines' prices, shown in "Taxed items Total".
     double TaxedRunningTotal = 0;
     // The two taxes as summed over the rate groups, and the boxes read back.
     double Tax1Sum = 0, Tax2Sum = 0;
     double UntaxedTotalValue = 0, TaxedTotalValue = 0, Tax1TotalValue = 0, Tax2TotalValue = 0;
 
-    // Item entry: Enter in "Item #" or "Qty." rings the item up. Every screen
-    // that rings something up writes "Item #" and calls this with 13.
+    // Item entry: Enter in "Item #" or "Qty." rings the item up.
     void Text1_KeyPress(int& keyAscii);
+    // Enter in "Item #" as if it held `typed`, the box left as it is (other
+    // ways of ringing up at the register: synthetic items); the box and
+    // "Qty." are ready for the next item afterwards.
+    void EnterItemNumber(const QString& typed);
+    // "Item #" emptied and "Qty." back to 1.
+    void ClearItemEntry();
     void Text7_KeyPress(int& keyAscii);  // the same procedure
     void Text7_DblClick();               // the scale's weight into "Qty."
     // Puts the item of "Item #" with the quantity of "Qty." on the ticket
     // without any question, message or stock change (table guest checks).
     void pttr();
+    // The same for this item number and quantity (a table's guest check).
+    void pttr(const QString& typed, const QString& quantity);
     // Recomputes every total of the ticket from its lines.
     void RefreshPrices();
     // Re-reads the ticket into the grid.
@@ -137,14 +141,9 @@ public:
     // Binds the ticket grid and the sale's boxes to their handlers; run at each load.
     void ConnectSaleEntry();
     // Steps of the item entry.
-    void RingUpItem();
+    void ItemEntryKey(const QString& typed, int& keyAscii);
+    void RingUpItem(const QString& typed);
     void OfferUnknownItem(const QString& typed);
-    void ClassRates();
-    double LinePrice(double quantity);
-    // The line of the item in ItemFields with this quantity, as item entry
-    // puts it on the ticket (its amount rounded, the class's rates, none on
-    // a tax-exempt sale); the item number is that of "Item #".
-    TicketLine MakeTicketLine(double quantity);
     // Adds a line just stored to the untaxed or the taxed total.
     void AddToTotals(const TicketLine& line);
     void ShowTaxesAndGrandTotal();

@@ -1,6 +1,7 @@
 // Item entry: an item number in "Item #" (typed or scanned), a quantity in
-// "Qty." and Enter put one line on the ticket. Every other way of ringing
-// something up writes "Item #" and comes through here with the Enter key.
+// "Qty." and Enter put one line on the ticket. The register's other ways of
+// ringing something up (quick buttons, synthetic items) come through here
+// with the Enter key; the line itself is made by RingUp.
 
 #include <QLabel>
 #include <QLineEdit>
@@ -9,12 +10,10 @@
 #include "ui/events.h"
 #include "ui/globals.h"
 #include "ui/regional.h"
-#include "db/table_openers.h"
 #include "platform/text.h"
 #include "mainscreen/form1.h"
-#include "sale/item_fields.h"
+#include "sale/ring_up.h"
 #include "sale/stock_messages.h"
-#include "sale/ticket_changes.h"
 #include "sale/ticket_lines.h"
 
 namespace qv {
@@ -26,20 +25,27 @@ bool TakesBackCompletion(int keyAscii) { return keyAscii == 27 || keyAscii == 12
 
 }  // namespace
 
-void FillItemFields(QString (&fields)[11], const Recordset& item) {
-    fields[0] = item.Text(QStringLiteral("itemdescription"));
-    fields[1] = item.Number(QStringLiteral("supplyprice")) == 0 ? QStringLiteral("0.0001")
-                                                                : item.Text(QStringLiteral("supplyprice"));
-    fields[2] = item.Text(QStringLiteral("Class"));
-    fields[4] = item.Text(QStringLiteral("stock"));
-    fields[7] = item.Text(QStringLiteral("markup"));
-    fields[5] = item.Text(QStringLiteral("supplierid"));
+void Form1::Text1_KeyPress(int& keyAscii) { ItemEntryKey(Text1->text(), keyAscii); }
+
+void Form1::Text7_KeyPress(int& keyAscii) { Text1_KeyPress(keyAscii); }
+
+void Form1::EnterItemNumber(const QString& typed) {
+    AutoCompleteArmed = false;
+    int enter = kEnter;
+    ItemEntryKey(typed, enter);
+    AutoCompleteArmed = AutoCompleteEnabled;
 }
 
-void Form1::Text1_KeyPress(int& keyAscii) {
+void Form1::ClearItemEntry() {
+    Text1->clear();
+    Text7->setText(QStringLiteral("1"));
+}
+
+// A key in "Item #" or "Qty.", with `typed` standing for what "Item #" holds.
+void Form1::ItemEntryKey(const QString& typed, int& keyAscii) {
     // The boxes as they stand before this key reaches them.
     const std::optional<double> quantity = ParseNumber(Text7->text());
-    if (!TrimSpaces(Text1->text()).isEmpty() && quantity) {
+    if (!TrimSpaces(typed).isEmpty() && quantity) {
         if (TakesBackCompletion(keyAscii))
             AutoCompleteArmed = false;
         else if (AutoCompleteEnabled)
@@ -50,9 +56,8 @@ void Form1::Text1_KeyPress(int& keyAscii) {
             ShowQuantityMessage(Text7->text(), true);
         } else if (keyAscii == kEnter) {
             // A failure is shown; the boxes are ready for the next item all the same.
-            RunHandler([this] { RingUpItem(); });
-            Text1->clear();
-            Text7->setText(QStringLiteral("1"));
+            RunHandler([&] { RingUpItem(typed); });
+            ClearItemEntry();
         }
     } else if (!TrimSpaces(Text7->text()).isEmpty() && !quantity) {
         ShowQuantityMessage();
@@ -60,45 +65,29 @@ void Form1::Text1_KeyPress(int& keyAscii) {
     ScrollTicketGrid();
 }
 
-void Form1::Text7_KeyPress(int& keyAscii) { Text1_KeyPress(keyAscii); }
-
-void Form1::RingUpItem() {
-    const QString typed = Text1->text();
-    {
-        auto item = OpenInventory();
-        if (!item->FindFirstKey(QStringLiteral("ItemID"), typed)) {
-            item.Close();
-            if (!RingUpCoupon(typed)) OfferUnknownItem(typed);
-            return;
-        }
-        FillItemFields(ItemFields, item.rs());
-        if (item->YesNo(QStringLiteral("weighed"))) {
-            ShowWeighMessage();
-            Text7_DblClick();
-        }
-        WarnAboutStock(item.rs());
-        ShowLogo();
+void Form1::RingUpItem(const QString& typed) {
+    RingUpRequest request;
+    request.typed = typed;
+    request.quantity = Text7->text();
+    request.lineNumber = LineCounter + 1;
+    request.taxExempt = TaxExemptSale();
+    // The scale puts its weight into "Qty.".
+    request.weigh = [this] {
+        Text7_DblClick();
+        return Text7->text();
+    };
+    request.found = [this] { ShowLogo(); };
+    const RingUpResult result = RingUp(request);
+    if (result.outcome == RingUpOutcome::NotAnItem) {
+        if (!RingUpCoupon(typed)) OfferUnknownItem(typed);
+        return;
     }
-    ClassRates();
-
-    // The scale may have put its weight into "Qty.".
-    const std::optional<double> quantity = LineQuantity(Text7->text(), true);
-    if (!quantity) return ShowQuantityMessage(Text7->text(), true);
-    const TicketLine line = MakeTicketLine(*quantity);
-    // The stock and the line are stored together. The stock is read again
-    // inside: a message above may have let another register take some.
-    bool rungUp = false;
-    ChangeTicket([&](TicketChange& change) {
-        if (!change.TakeStock(typed, *quantity)) return;  // short stock: no line, and no message of its own
-        AppendTicketLine(change.Local(), LineCounter + 1, line);
-        rungUp = true;
-    });
-    if (!rungUp) return;
-    AddToTotals(line);
+    if (result.outcome != RingUpOutcome::RungUp) return;
+    AddToTotals(result.line);
     ShowTaxesAndGrandTotal();
     if (PoleInUse()) {
-        PoleItemCaption = ItemFields[0];
-        PoleItemValue = FormatMoneyGrouped(line.price);
+        PoleItemCaption = result.item.description;
+        PoleItemValue = FormatMoneyGrouped(result.line.price);
         PoleTotalCaption = QStringLiteral("TOTAL:");
         PoleTotalValue = TrimSpaces(ControlAs<QLabel>(QStringLiteral("Label11"))->text()) + QLatin1Char(' ') +
                          TrimSpaces(Text5->text());
@@ -109,38 +98,6 @@ void Form1::RingUpItem() {
     }
     Adodc1_Refresh();
     ++LineCounter;
-}
-
-// The rates of the item's class. A class without a Markup row is untaxed:
-// the line never takes the rates of whatever was rung up before it.
-void Form1::ClassRates() {
-    auto markup = OpenMarkup();
-    if (markup->FindFirstKey(QStringLiteral("Class"), ItemFields[2])) {
-        ItemFields[8] = markup->Text(QStringLiteral("tax"));
-        ItemFields[10] = markup->Text(QStringLiteral("tax2"));
-    } else {
-        ItemFields[8] = ItemFields[10] = QStringLiteral("0");
-    }
-}
-
-// Quantity times supply price, plus markup, less the pending discount.
-double Form1::LinePrice(double quantity) {
-    const double base = quantity * StoredNumber(ItemFields[1]);
-    const double markup = StoredNumber(ItemFields[7]) * base / 100;
-    const double discount = (base + markup) * ParseNumber(PendingDiscountPercent).value_or(0) / 100;
-    return base + markup - discount;
-}
-
-TicketLine Form1::MakeTicketLine(double quantity) {
-    TicketLine line;
-    line.itemId = KeyOf(Text1->text());
-    line.description = ItemFields[0];
-    line.quantity = quantity;
-    line.price = RoundMoney(LinePrice(quantity));
-    if (TaxExemptSale()) ItemFields[8] = ItemFields[10] = QStringLiteral("0");
-    line.rate1 = StoredNumber(ItemFields[8]);
-    line.rate2 = StoredNumber(ItemFields[10]);
-    return line;
 }
 
 void Form1::AddToTotals(const TicketLine& line) {

@@ -6,46 +6,36 @@
 #include <QLineEdit>
 
 #include "ui/events.h"
-#include "ui/regional.h"
-#include "db/table_openers.h"
 #include "mainscreen/form1.h"
-#include "sale/item_fields.h"
-#include "sale/ticket_changes.h"
-#include "sale/ticket_lines.h"
+#include "sale/ring_up.h"
 #include "ui/globals.h"
 
 namespace qv {
 
-void Form1::pttr() {
-    const QString typed = Text1->text();
+void Form1::pttr() { pttr(Text1->text(), Text7->text()); }
+
+void Form1::pttr(const QString& typed, const QString& quantity) {
     if (typed.isEmpty()) return;
     RunHandler([&] {
-        // The order line's stored quantity; a box holding no number adds nothing.
-        const std::optional<double> quantity = ParseNumber(Text7->text());
-        bool found = false;
-        {
-            auto item = OpenInventory();
-            if (item->FindFirstKey(QStringLiteral("ItemID"), typed)) {
-                FillItemFields(ItemFields, item.rs());
-                found = true;
-            }
-        }
-        if (!found) return;
-        ShowLogo();
-        ClassRates();
-        if (!quantity) return;
-        TicketLine line = MakeTicketLine(*quantity);
+        RingUpRequest request;
+        request.typed = typed;
+        // The order line's stored quantity; one that is no number adds nothing.
+        request.quantity = quantity;
+        request.way = RingUpWay::Silent;
+        request.lineNumber = LineCounter + 1;
+        request.taxExempt = TaxExemptSale();
         // Filling the ticket for a table, the line is the table's: it
         // keeps the stock its placement took, whatever ends the ticket.
-        if (SaleFromTable) line.orderTable = SaleTableName;
-        ChangeTicket([&](TicketChange& change) { AppendTicketLine(change.Local(), LineCounter + 1, line); });
-        AddToTotals(line);
+        if (SaleFromTable) request.orderTable = SaleTableName;
+        request.found = [this] { ShowLogo(); };
+        const RingUpResult result = RingUp(request);
+        if (result.outcome != RingUpOutcome::RungUp) return;
+        AddToTotals(result.line);
         ShowTaxesAndGrandTotal();
         Adodc1_Refresh();
         ++LineCounter;
     });
-    Text1->clear();
-    Text7->setText(QStringLiteral("1"));
+    ClearItemEntry();
 }
 
 }  // namespace qv

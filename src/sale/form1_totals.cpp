@@ -41,7 +41,6 @@ void Form1::RefreshPrices() {
     const QString zero = FormatMoneyGrouped(0);
     for (QLineEdit* box : {Text2.get(), Text8.get(), Text3.get(), Text4.get(), Text5.get()}) box->setText(zero);
     TaxedRunningTotal = 0;
-    for (QString& field : ItemFields) field.clear();
     const QList<TicketLineAmount> lines = ReadTicketLines();
     if (lines.isEmpty()) return;
     for (const TicketLineAmount& line : lines) {

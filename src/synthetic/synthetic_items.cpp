@@ -1,7 +1,5 @@
 #include "synthetic/synthetic_items.h"
 
-#include <QLineEdit>
-
 #include "platform/clock.h"
 #include "db/database.h"
 #include "ui/globals.h"
@@ -121,13 +119,8 @@ bool WriteSyntheticItem(const SyntheticItem& item) {
 bool RingUpSyntheticItem(const SyntheticItem& item) {
     if (!WriteSyntheticItem(item)) return false;
 
-    // Written into "Item #" without starting a type-ahead completion.
-    Form1& main = screen<Form1>();
-    AutoCompleteArmed = false;
-    main.Text1->setText(item.typed);
-    int enter = 13;
-    main.Text1_KeyPress(enter);
-    AutoCompleteArmed = AutoCompleteEnabled;
+    // Rung up as the number typed into "Item #" would be.
+    screen<Form1>().EnterItemNumber(item.typed);
     return true;
 }
 

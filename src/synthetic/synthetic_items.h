@@ -44,7 +44,7 @@ struct SyntheticItem {
     double rate1 = 0, rate2 = 0;
     SyntheticMatch match = SyntheticMatch::Key;
     unsigned rewrite = kSyntheticDescription | kSyntheticAmount;
-    QString typed;  // what goes into "Item #" (the number as the kind writes it)
+    QString typed;  // the number rung up, as the kind writes it
 };
 
 // True when an inventory item of another class than `itemClass` has this

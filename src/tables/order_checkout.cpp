@@ -14,7 +14,7 @@
 #include "mainscreen/form1.h"
 #include "platform/clock.h"
 #include "platform/text.h"
-#include "sale/item_fields.h"
+#include "sale/ring_up.h"
 #include "sale/stock_messages.h"
 #include "sale/ticket_changes.h"
 #include "sale/ticket_lines.h"
@@ -45,43 +45,32 @@ void ShowMainScreenAfter(std::initializer_list<Screen*> closing) {
 // it is written. A line refused stays placed with its stock.
 QList<TicketLine> RingUpLines(Form1& main, const QList<OrderLine>& lines, const QString& designation) {
     // The stock each item has once every line is given back.
-    QHash<QString, double> givenBack, available;
+    CountedStock stock;
     for (const OrderLine& line : lines)
         if (const std::optional<double> quantity = LineQuantity(line.quantity, false))
-            givenBack[KeyOf(line.itemId)] += *quantity;
+            stock.givenBack[KeyOf(line.itemId)] += *quantity;
+    const bool taxExempt = main.TaxExemptSale();
     QList<TicketLine> ticket;
     bool quantityTold = false;
     for (const OrderLine& line : lines) {
-        const std::optional<double> quantity = LineQuantity(line.quantity, false);
-        if (!quantity) {
-            if (!std::exchange(quantityTold, true)) ShowQuantityMessage(line.quantity, false);
-            continue;
+        RingUpRequest request;
+        request.typed = line.itemId;
+        request.quantity = line.quantity;
+        request.way = RingUpWay::CheckOut;
+        request.taxExempt = taxExempt;
+        request.orderTable = designation;
+        request.countedStock = &stock;
+        const RingUpResult result = RingUp(request);
+        switch (result.outcome) {
+            case RingUpOutcome::RungUp: ticket << result.line; break;
+            case RingUpOutcome::NoQuantity:
+                if (!std::exchange(quantityTold, true)) ShowQuantityMessage(line.quantity, false);
+                break;
+            case RingUpOutcome::NotAnItem: OfferUnknownItem(line.itemId); break;
+            case RingUpOutcome::ShortStock: break;  // stays placed with its stock
         }
-        main.Text1->setText(line.itemId);
-        {
-            auto item = OpenInventory();
-            if (!item->FindFirstKey(QStringLiteral("ItemID"), line.itemId)) {
-                item.Close();
-                main.OfferUnknownItem(line.itemId);
-                continue;
-            }
-            FillItemFields(main.ItemFields, item.rs());
-            const QString key = KeyOf(line.itemId);
-            if (!available.contains(key)) available.insert(key, item->Number(QStringLiteral("stock")) + givenBack.value(key));
-            double& stock = available[key];
-            WarnAboutStock(item.rs(), stock);
-            if (!item->YesNo(QStringLiteral("dtq"))) {
-                if (stock < *quantity) continue;
-                stock -= *quantity;
-            }
-        }
-        main.ClassRates();
-        TicketLine ticketLine = main.MakeTicketLine(*quantity);
-        ticketLine.orderTable = designation;
-        ticket << ticketLine;
     }
-    main.Text1->clear();
-    main.Text7->setText(QStringLiteral("1"));
+    main.ClearItemEntry();
     return ticket;
 }
 
@@ -155,11 +144,7 @@ void Form53::ImgCom74_Click() {
     SaleFromTable = true;
     SaleTableName = designation;
     Form1& main = screen<Form1>();
-    for (const OrderLine& line : lines) {
-        main.Text7->setText(line.quantity);
-        main.Text1->setText(line.itemId);
-        main.pttr();
-    }
+    for (const OrderLine& line : lines) main.pttr(line.itemId, line.quantity);
     CurrentEmployeeNumber = TrimSpaces(Text4->text());
     GuestCheckTableName = designation;
     ShowMainScreenAfter({this, &screen<Form51>()});
