@@ -20,8 +20,10 @@
 #include "platform/data_folder.h"
 #include "platform/printer.h"
 #include "tables/order_screen.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
+#include "ui/settings_copies.h"
+#include "ui/table_service.h"
+#include "ui/type_ahead_state.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include "ui/controls.h"
 #include "ui/events.h"
 #include "dialogs/floating_keyboard.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
 #include "inventory/item_editor.h"
 #include "mainscreen/access_rights.h"
 #include "mainscreen/form1.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

@@ -3,7 +3,6 @@
 // the raise of dbver, and each step can be run again, so a migration that
 // fails is simply retried at the next start and never leaves rows unfilled.
 
-#include "ui/globals.h"
 #include "db/table_openers.h"
 #include "mainscreen/form1.h"
 

@@ -7,7 +7,6 @@
 
 #include "completion/pole_display.h"
 #include "ui/events.h"
-#include "ui/globals.h"
 #include "ui/regional.h"
 #include "db/table_openers.h"
 #include "platform/text.h"
@@ -16,6 +15,8 @@
 #include "sale/stock_messages.h"
 #include "sale/ticket_changes.h"
 #include "sale/ticket_lines.h"
+#include "ui/sale_in_progress.h"
+#include "ui/type_ahead_state.h"
 
 namespace qv {
 namespace {

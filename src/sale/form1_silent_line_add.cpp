@@ -12,7 +12,7 @@
 #include "sale/item_fields.h"
 #include "sale/ticket_changes.h"
 #include "sale/ticket_lines.h"
-#include "ui/globals.h"
+#include "ui/sale_in_progress.h"
 
 namespace qv {
 

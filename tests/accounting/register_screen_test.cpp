@@ -8,6 +8,11 @@
 #include "db/schema.h"
 #include "mainscreen/form1.h"
 #include "accounting/accounting_fixture.h"
+#include "ui/click_label.h"
+#include "ui/dialog_results.h"
+#include "ui/language.h"
+#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
 
 namespace qv::test {
 namespace {

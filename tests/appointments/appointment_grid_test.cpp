@@ -12,6 +12,8 @@
 #include "appointment_fixture.h"
 #include "mainscreen/form1.h"
 #include "ui/events.h"
+#include "ui/language.h"
+#include "ui/msgbox_recorder.h"
 #include "ui/phrases.h"
 
 namespace qv {

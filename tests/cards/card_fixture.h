@@ -16,6 +16,7 @@
 #include "ui/helpers.h"
 #include "sale/sale_fixture.h"
 #include "support/modal_answers.h"
+#include "ui/settings_copies.h"
 
 namespace qv::test {
 

@@ -11,6 +11,8 @@
 #include "card_fixture.h"
 #include "completion/multiple_funding.h"
 #include "platform/data_folder.h"
+#include "ui/msgbox_recorder.h"
+#include "ui/sale_in_progress.h"
 
 namespace qv {
 namespace {

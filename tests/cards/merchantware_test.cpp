@@ -17,6 +17,10 @@
 #include "card_fixture.h"
 #include "cards/merchantware_post.h"
 #include "platform/installation_settings.h"
+#include "ui/click_label.h"
+#include "ui/log_in.h"
+#include "ui/msgbox_recorder.h"
+#include "ui/sale_in_progress.h"
 
 namespace qv {
 namespace {

@@ -7,6 +7,10 @@
 #include "cards/merchantware.h"
 #include "dialogs/input_boxes.h"
 #include "support/modal_answers.h"
+#include "ui/click_label.h"
+#include "ui/dialog_results.h"
+#include "ui/language.h"
+#include "ui/sale_in_progress.h"
 
 namespace qv {
 namespace {

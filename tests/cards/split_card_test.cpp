@@ -6,6 +6,9 @@
 #include "cards/card_steps.h"
 #include "completion/multiple_funding.h"
 #include "dialogs/input_boxes.h"
+#include "ui/click_label.h"
+#include "ui/reset_globals.h"
+#include "ui/sale_in_progress.h"
 
 namespace qv {
 namespace {

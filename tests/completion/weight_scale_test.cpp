@@ -15,8 +15,9 @@
 #include <thread>
 #include <vector>
 
-#include "ui/globals.h"
+#include "ui/language.h"
 #include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
 #include "ui/screen.h"
 #include "db/table_openers.h"
 #include "mainscreen/form1.h"
@@ -24,6 +25,7 @@
 #include "support/pseudo_terminal.h"
 #include "support/screen_fixture.h"
 #include "support/stored_fields.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

@@ -14,7 +14,9 @@
 #include "coupons/coupon_printing.h"
 #include "coupons/coupon_rules_screen.h"
 #include "mainscreen/form1.h"
-#include "ui/globals.h"
+#include "ui/controls.h"
+#include "ui/language.h"
+#include "ui/msgbox_recorder.h"
 
 namespace qv {
 namespace {

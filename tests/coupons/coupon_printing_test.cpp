@@ -27,7 +27,9 @@
 #include "platform/printer.h"
 #include "support/pdf_words.h"
 #include "support/stored_fields.h"
-#include "ui/globals.h"
+#include "ui/controls.h"
+#include "ui/language.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

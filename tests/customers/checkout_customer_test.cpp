@@ -13,7 +13,11 @@
 #include "customers/checkout_customer.h"
 #include "sale/tender_fixture.h"
 #include "support/query_rows.h"
+#include "ui/keyboard_target.h"
+#include "ui/language.h"
+#include "ui/msgbox_recorder.h"
 #include "ui/phrases.h"
+#include "ui/sale_in_progress.h"
 
 namespace qv::test {
 namespace {

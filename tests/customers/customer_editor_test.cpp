@@ -11,6 +11,8 @@
 #include "dialogs/file_pickers.h"
 #include "mainscreen/form1.h"
 #include "ui/controls.h"
+#include "ui/keyboard_target.h"
+#include "ui/language.h"
 
 namespace qv {
 namespace {

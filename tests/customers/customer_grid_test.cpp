@@ -18,6 +18,7 @@
 #include "platform/clock.h"
 #include "platform/printer.h"
 #include "support/modal_answers.h"
+#include "ui/language.h"
 
 namespace qv {
 namespace {

@@ -26,6 +26,8 @@
 #include "platform/data_folder.h"
 #include "platform/printer.h"
 #include "support/pdf_words.h"
+#include "ui/msgbox_recorder.h"
+#include "ui/reset_globals.h"
 
 namespace qv {
 namespace {

@@ -12,7 +12,11 @@
 #include "dialogs/yes_no_box.h"
 #include "discount_fixture.h"
 #include "support/coupon_rules_entry.h"
+#include "ui/language.h"
+#include "ui/msgbox_recorder.h"
 #include "ui/regional.h"
+#include "ui/sale_in_progress.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

@@ -13,8 +13,10 @@
 #include "platform/clock.h"
 #include "reports/report_texts.h"
 #include "ui/controls.h"
-#include "ui/globals.h"
+#include "ui/keyboard_target.h"
+#include "ui/msgbox_recorder.h"
 #include "ui/multi_line_box.h"
+#include "ui/type_ahead_state.h"
 
 namespace qv {
 namespace {

@@ -8,6 +8,8 @@
 
 #include "accounting/accounting_fixture.h"
 #include "display/display_fixture.h"
+#include "ui/click_label.h"
+#include "ui/msgbox_recorder.h"
 
 namespace qv {
 namespace {

@@ -10,6 +10,9 @@
 
 #include "coupons/coupon_designer.h"
 #include "display/display_fixture.h"
+#include "ui/click_label.h"
+#include "ui/keyboard_target.h"
+#include "ui/msgbox_recorder.h"
 
 namespace qv {
 namespace {

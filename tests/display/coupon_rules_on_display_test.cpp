@@ -11,6 +11,9 @@
 #include "display/display_fixture.h"
 #include "platform/clock.h"
 #include "reports/report_texts.h"
+#include "ui/click_label.h"
+#include "ui/keyboard_target.h"
+#include "ui/msgbox_recorder.h"
 
 namespace qv {
 namespace {

@@ -13,6 +13,8 @@
 #include "reports/customized_reports_form.h"
 #include "platform/clock.h"
 #include "reports/report_texts.h"
+#include "ui/click_label.h"
+#include "ui/keyboard_target.h"
 
 namespace qv {
 namespace {

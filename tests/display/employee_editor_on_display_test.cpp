@@ -9,6 +9,7 @@
 #include "display/display_fixture.h"
 #include "staff/employee_editor.h"
 #include "staff/staff_fixture.h"
+#include "ui/click_label.h"
 
 namespace qv {
 namespace {

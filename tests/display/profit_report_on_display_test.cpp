@@ -13,6 +13,8 @@
 #include "reports/profit_report_form.h"
 #include "reports/report_lists.h"
 #include "reports/report_texts.h"
+#include "ui/click_label.h"
+#include "ui/keyboard_target.h"
 
 namespace qv {
 namespace {

@@ -10,6 +10,7 @@
 #include "display/display_fixture.h"
 #include "setup/hardware_settings.h"
 #include "setup/regional_settings.h"
+#include "ui/click_label.h"
 
 namespace qv {
 namespace {

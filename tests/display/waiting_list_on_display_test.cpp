@@ -7,7 +7,8 @@
 #include "appointments/waiting_list.h"
 #include "db/database.h"
 #include "display/display_fixture.h"
-#include "ui/msgbox.h"
+#include "ui/click_label.h"
+#include "ui/msgbox_recorder.h"
 
 namespace qv {
 namespace {

@@ -8,6 +8,7 @@
 
 #include "history/invoice_lines.h"
 #include "history_fixture.h"
+#include "ui/click_label.h"
 
 namespace qv {
 namespace {

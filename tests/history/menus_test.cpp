@@ -13,6 +13,7 @@
 #include "mainscreen/passwords.h"
 #include "history_fixture.h"
 #include "platform/data_folder.h"
+#include "ui/click_label.h"
 
 namespace qv {
 namespace {

@@ -7,6 +7,7 @@
 #include "history/card_copy.h"
 #include "history_fixture.h"
 #include "support/pseudo_terminal.h"
+#include "ui/log_in.h"
 
 namespace qv {
 namespace {

@@ -13,6 +13,8 @@
 #include "inventory_fixture.h"
 #include "mainscreen/form1.h"
 #include "mainscreen/passwords.h"
+#include "ui/click_label.h"
+#include "ui/msgbox_recorder.h"
 
 namespace qv {
 namespace {

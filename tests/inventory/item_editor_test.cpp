@@ -14,10 +14,10 @@
 #include <functional>
 
 #include "platform/clock.h"
-#include "ui/globals.h"
 #include "dialogs/input_boxes.h"
-#include "ui/msgbox.h"
 #include "mainscreen/passwords.h"
+#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
 #include "ui/regional.h"
 #include "db/table_openers.h"
 #include "inventory/barcode_labels.h"
@@ -28,6 +28,8 @@
 #include "support/query_rows.h"
 #include "support/screen_fixture.h"
 #include "support/modal_answers.h"
+#include "ui/settings_copies.h"
+#include "ui/type_ahead_state.h"
 
 namespace qv {
 namespace {

@@ -13,6 +13,8 @@
 #include "support/query_rows.h"
 #include "support/drink_items.h"
 #include "support/photographs.h"
+#include "ui/keyboard_target.h"
+#include "ui/language.h"
 
 namespace qv::test {
 namespace {

@@ -9,6 +9,8 @@
 #include "dialogs/input_boxes.h"
 #include "menu_editor_fixture.h"
 #include "platform/data_folder.h"
+#include "ui/dialog_results.h"
+#include "ui/reset_globals.h"
 
 namespace qv::test {
 namespace {

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 
 #include "menu_editor_fixture.h"
+#include "ui/language.h"
 
 namespace qv::test {
 namespace {

@@ -12,8 +12,12 @@
 #include "reports/cash_drawer_form.h"
 #include "support/modal_answers.h"
 #include "support/screen_fixture.h"
-#include "ui/globals.h"
+#include "ui/click_label.h"
+#include "ui/dialog_results.h"
+#include "ui/language.h"
 #include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
+#include "ui/settings_copies.h"
 
 namespace qv::test {
 namespace {

@@ -20,6 +20,9 @@
 #include "support/long_jobs.h"
 #include "support/pdf_words.h"
 #include "support/workbook_reader.h"
+#include "ui/click_label.h"
+#include "ui/language.h"
+#include "ui/msgbox_recorder.h"
 
 namespace qv::test {
 namespace {

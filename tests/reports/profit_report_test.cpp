@@ -12,6 +12,9 @@
 #include "reports/profit_report_form.h"
 #include "reports/report_fixture.h"
 #include "support/workbook_reader.h"
+#include "ui/click_label.h"
+#include "ui/language.h"
+#include "ui/msgbox_recorder.h"
 
 namespace qv::test {
 namespace {

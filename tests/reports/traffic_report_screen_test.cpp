@@ -10,6 +10,8 @@
 #include "language/translation.h"
 #include "reports/traffic_report_fixture.h"
 #include "ui/caption_fitting.h"
+#include "ui/language.h"
+#include "ui/msgbox_recorder.h"
 
 namespace qv::test {
 namespace {

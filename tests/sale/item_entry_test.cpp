@@ -20,6 +20,10 @@
 #include "support/pseudo_terminal.h"
 #include "support/modal_answers.h"
 #include "support/item_entry_keys.h"
+#include "ui/keyboard_target.h"
+#include "ui/msgbox_recorder.h"
+#include "ui/sale_in_progress.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

@@ -8,14 +8,13 @@
 #include <QLineEdit>
 #include <QTableView>
 
-#include "ui/globals.h"
-#include "ui/msgbox.h"
 #include "db/schema.h"
 #include "db/table_openers.h"
 #include "mainscreen/form1.h"
 #include "mainscreen/login_form.h"
 #include "support/screen_fixture.h"
 #include "support/modal_answers.h"
+#include "ui/type_ahead_state.h"
 
 namespace qv::test {
 

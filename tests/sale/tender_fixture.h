@@ -9,6 +9,7 @@
 #include "platform/printer.h"
 #include "sale_fixture.h"
 #include "support/modal_answers.h"
+#include "ui/settings_copies.h"
 
 namespace qv::test {
 

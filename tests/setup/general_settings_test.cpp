@@ -18,7 +18,11 @@
 #include "dialogs/file_pickers.h"
 #include "setup/general_settings.h"
 #include "setup_fixture.h"
-#include "ui/globals.h"
+#include "ui/click_label.h"
+#include "ui/log_in.h"
+#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

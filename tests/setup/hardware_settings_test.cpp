@@ -17,7 +17,11 @@
 #include "setup/hardware_settings.h"
 #include "setup_fixture.h"
 #include "support/pseudo_terminal.h"
-#include "ui/globals.h"
+#include "ui/click_label.h"
+#include "ui/keyboard_target.h"
+#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

@@ -19,7 +19,10 @@
 #include "platform/web_pages.h"
 #include "setup/online_help.h"
 #include "setup_fixture.h"
-#include "ui/globals.h"
+#include "ui/click_label.h"
+#include "ui/log_in.h"
+#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
 
 namespace qv {
 namespace {

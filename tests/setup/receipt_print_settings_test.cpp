@@ -11,7 +11,8 @@
 
 #include "setup/receipt_print_settings.h"
 #include "setup_fixture.h"
-#include "ui/globals.h"
+#include "ui/click_label.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

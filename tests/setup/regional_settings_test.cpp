@@ -12,7 +12,12 @@
 
 #include "setup/regional_settings.h"
 #include "setup_fixture.h"
-#include "ui/globals.h"
+#include "ui/controls.h"
+#include "ui/language.h"
+#include "ui/log_in.h"
+#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

@@ -16,6 +16,11 @@
 #include "platform/data_folder.h"
 #include "staff/employee_grid.h"
 #include "staff_fixture.h"
+#include "ui/click_label.h"
+#include "ui/language.h"
+#include "ui/log_in.h"
+#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
 #include "ui/multi_line_box.h"
 #include "ui/regional.h"
 

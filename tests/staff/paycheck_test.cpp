@@ -23,6 +23,10 @@
 #include "support/modal_answers.h"
 #include "support/pdf_words.h"
 #include "time_clock_fixture.h"
+#include "ui/language.h"
+#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

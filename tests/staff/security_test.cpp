@@ -9,6 +9,10 @@
 #include <QLineEdit>
 
 #include "staff_fixture.h"
+#include "ui/language.h"
+#include "ui/log_in.h"
+#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
 
 namespace qv {
 namespace {

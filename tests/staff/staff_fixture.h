@@ -15,8 +15,7 @@
 #include "mainscreen/passwords.h"
 #include "support/screen_fixture.h"
 #include "support/modal_answers.h"
-#include "ui/globals.h"
-#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
 
 namespace qv::test {
 

@@ -13,6 +13,9 @@
 #include "time_clock_fixture.h"
 #include "ui/data_control.h"
 #include "support/modal_answers.h"
+#include "ui/language.h"
+#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
 
 namespace qv {
 namespace {

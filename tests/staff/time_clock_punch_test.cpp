@@ -9,6 +9,9 @@
 #include <QProcess>
 
 #include "time_clock_fixture.h"
+#include "ui/language.h"
+#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
 
 namespace qv {
 namespace {

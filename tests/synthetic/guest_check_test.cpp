@@ -10,8 +10,10 @@
 #include <QLineEdit>
 
 #include "platform/clock.h"
+#include "ui/log_in.h"
 #include "ui/regional.h"
 #include "synthetic_fixture.h"
+#include "ui/sale_in_progress.h"
 
 namespace qv {
 namespace {

@@ -9,6 +9,10 @@
 #include "platform/clock.h"
 #include "synthetic/synthetic_items.h"
 #include "synthetic_fixture.h"
+#include "ui/dialog_results.h"
+#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
+#include "ui/sale_in_progress.h"
 
 namespace qv {
 namespace {

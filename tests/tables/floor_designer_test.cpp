@@ -15,6 +15,9 @@
 #include "tables/floor_layout.h"
 #include "tables_fixture.h"
 #include "ui/controls.h"
+#include "ui/dialog_results.h"
+#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
 
 namespace qv {
 namespace {

@@ -13,6 +13,8 @@
 #include "tables/phone_orders.h"
 #include "tables_fixture.h"
 #include "ui/controls.h"
+#include "ui/msgbox_recorder.h"
+#include "ui/table_service.h"
 
 namespace qv {
 namespace {

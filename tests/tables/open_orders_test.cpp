@@ -15,6 +15,7 @@
 #include "tables/phone_orders.h"
 #include "tables_fixture.h"
 #include "ui/controls.h"
+#include "ui/keyboard_target.h"
 
 namespace qv {
 namespace {

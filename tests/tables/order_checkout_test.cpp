@@ -16,7 +16,11 @@
 #include "tables/floor_view.h"
 #include "tables/open_order_lines.h"
 #include "tables/split_bill.h"
-#include "ui/globals.h"
+#include "ui/language.h"
+#include "ui/log_in.h"
+#include "ui/msgbox_recorder.h"
+#include "ui/reset_globals.h"
+#include "ui/sale_in_progress.h"
 
 namespace qv {
 namespace {

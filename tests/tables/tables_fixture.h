@@ -10,8 +10,7 @@
 #include "mainscreen/form1.h"
 #include "support/screen_fixture.h"
 #include "support/modal_answers.h"
-#include "ui/globals.h"
-#include "ui/msgbox.h"
+#include "ui/language.h"
 
 namespace qv::test {
 

@@ -12,7 +12,7 @@
 #include "language/translation.h"
 #include "mainscreen/form1.h"
 #include "mainscreen/passwords.h"
-#include "ui/globals.h"
+#include "ui/language.h"
 #include "upgrade/phrase_refresh.h"
 #include "upgrade_fixture.h"
 

@@ -17,6 +17,7 @@
 #include "sale/ticket_changes.h"
 #include "support/helper_program.h"
 #include "support/helper_register.h"
+#include "ui/type_ahead_state.h"
 
 int main(int argc, char* argv[]) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
