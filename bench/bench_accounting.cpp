@@ -20,7 +20,7 @@
 #include "dialogs/yes_no_box.h"
 #include "db/table_openers.h"
 #include "offscreen_main.h"
-#include "ui/globals.h"
+#include "ui/type_ahead_state.h"
 
 namespace {
 

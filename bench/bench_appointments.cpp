@@ -17,8 +17,8 @@
 #include "offscreen_main.h"
 #include "platform/clock.h"
 #include "reports/report_texts.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
+#include "ui/type_ahead_state.h"
 
 namespace {
 

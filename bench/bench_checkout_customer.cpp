@@ -15,9 +15,11 @@
 #include "offscreen_main.h"
 #include "platform/data_folder.h"
 #include "platform/printer.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
 #include "mainscreen/form1.h"
+#include "ui/sale_in_progress.h"
+#include "ui/settings_copies.h"
+#include "ui/type_ahead_state.h"
 
 namespace {
 

@@ -26,7 +26,6 @@
 #include "reports/report_lists.h"
 #include "reports/report_texts.h"
 #include "reports/sample_sales.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
 
 namespace {

@@ -31,9 +31,9 @@
 #include "db/table_openers.h"
 #include "offscreen_main.h"
 #include "platform/data_folder.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
-#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
+#include "ui/type_ahead_state.h"
 
 namespace {
 

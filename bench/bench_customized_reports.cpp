@@ -25,8 +25,8 @@
 #include "reports/customized_reports_form.h"
 #include "reports/report_texts.h"
 #include "reports/sample_sales.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
+#include "ui/settings_copies.h"
 
 namespace {
 

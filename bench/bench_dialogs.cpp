@@ -8,7 +8,6 @@
 
 #include "ui/controls.h"
 #include "db/first_run.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
 #include "dialogs/input_boxes.h"
 #include "db/schema.h"
@@ -16,6 +15,7 @@
 #include "language/translation.h"
 #include "offscreen_main.h"
 #include "platform/data_folder.h"
+#include "ui/language.h"
 
 namespace {
 

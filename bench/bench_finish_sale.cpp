@@ -21,13 +21,15 @@
 #include "completion/sale_completion.h"
 #include "db/database.h"
 #include "db/first_run.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
 #include "db/table_openers.h"
 #include "offscreen_main.h"
 #include "platform/data_folder.h"
 #include "platform/printer.h"
 #include "mainscreen/form1.h"
+#include "ui/sale_in_progress.h"
+#include "ui/settings_copies.h"
+#include "ui/type_ahead_state.h"
 
 namespace {
 

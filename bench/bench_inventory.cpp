@@ -34,9 +34,9 @@
 #include "offscreen_main.h"
 #include "platform/data_folder.h"
 #include "platform/printer.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
-#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
+#include "ui/type_ahead_state.h"
 
 namespace {
 

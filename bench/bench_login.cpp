@@ -9,16 +9,16 @@
 
 #include "ui/controls.h"
 #include "db/first_run.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
 #include "dialogs/input_boxes.h"
-#include "ui/msgbox.h"
+#include "ui/log_in.h"
 #include "mainscreen/passwords.h"
 #include "db/table_openers.h"
 #include "mainscreen/access_rights.h"
 #include "mainscreen/login_form.h"
 #include "offscreen_main.h"
 #include "platform/data_folder.h"
+#include "ui/msgbox_recorder.h"
 
 namespace {
 

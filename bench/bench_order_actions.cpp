@@ -20,9 +20,11 @@
 #include "platform/data_folder.h"
 #include "platform/printer.h"
 #include "tables/order_screen.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
 #include "mainscreen/form1.h"
+#include "ui/settings_copies.h"
+#include "ui/table_service.h"
+#include "ui/type_ahead_state.h"
 
 namespace {
 

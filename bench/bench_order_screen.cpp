@@ -19,8 +19,9 @@
 #include "offscreen_main.h"
 #include "platform/data_folder.h"
 #include "tables/order_screen.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
+#include "ui/table_service.h"
+#include "ui/type_ahead_state.h"
 
 namespace {
 

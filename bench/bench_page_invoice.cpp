@@ -13,12 +13,13 @@
 #include "completion/page_invoice.h"
 #include "completion/roll_receipt.h"
 #include "db/first_run.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
 #include "db/table_openers.h"
 #include "offscreen_main.h"
 #include "platform/data_folder.h"
 #include "platform/printer.h"
+#include "ui/sale_in_progress.h"
+#include "ui/settings_copies.h"
 
 namespace {
 

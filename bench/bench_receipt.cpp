@@ -9,13 +9,13 @@
 
 #include "completion/roll_receipt.h"
 #include "db/first_run.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
-#include "ui/msgbox.h"
 #include "db/table_openers.h"
 #include "offscreen_main.h"
 #include "platform/data_folder.h"
 #include "platform/printer.h"
+#include "ui/msgbox_recorder.h"
+#include "ui/settings_copies.h"
 
 namespace {
 

@@ -21,15 +21,16 @@
 #include <QTemporaryDir>
 
 #include "db/first_run.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
-#include "ui/msgbox.h"
 #include "db/sample_inventory.h"
 #include "db/table_openers.h"
 #include "mainscreen/form1.h"
 #include "mainscreen/login_form.h"
 #include "offscreen_main.h"
 #include "platform/data_folder.h"
+#include "ui/msgbox_recorder.h"
+#include "ui/settings_copies.h"
+#include "ui/type_ahead_state.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "db/first_run.h"
 #include "platform/data_folder.h"
 #include "ui/helpers.h"
-#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
 #include "ui/screen.h"
 
 // Google Benchmark over the benchmarks named on the command line.

@@ -22,7 +22,7 @@
 #include "platform/data_folder.h"
 #include "ui/controls.h"
 #include "ui/helpers.h"
-#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
 #include "ui/screen.h"
 
 namespace {

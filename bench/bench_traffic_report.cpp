@@ -24,7 +24,7 @@
 #include "reports/report_texts.h"
 #include "reports/sample_sales.h"
 #include "reports/traffic_report_form.h"
-#include "ui/globals.h"
+#include "ui/click_label.h"
 #include "ui/helpers.h"
 
 namespace {

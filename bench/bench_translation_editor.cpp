@@ -14,7 +14,6 @@
 #include "language/translation_editor.h"
 #include "offscreen_main.h"
 #include "platform/data_folder.h"
-#include "ui/globals.h"
 
 namespace {
 

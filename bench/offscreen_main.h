@@ -8,7 +8,7 @@
 
 #include "platform/fonts.h"
 #include "db/database.h"
-#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
 #include "ui/screen.h"
 #include "db/table_openers.h"
 #include "mainscreen/login_form.h"

@@ -13,13 +13,14 @@
 #include "db/first_run.h"
 #include "db/sample_inventory.h"
 #include "db/schema.h"
+#include "db/table_openers.h"
 #include "platform/clock.h"
 #include "platform/data_folder.h"
 #include "platform/spreadsheet.h"
 #include "reports/sample_sales.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
-#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
+#include "ui/settings_copies.h"
 
 // The day the report benchmarks run on, at 23:00.
 inline const QDate kReportDay(2026, 3, 14);

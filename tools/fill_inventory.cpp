@@ -12,7 +12,7 @@
 #include "db/table_openers.h"
 #include "platform/data_folder.h"
 #include "reports/sample_sales.h"
-#include "ui/globals.h"
+#include "ui/settings_copies.h"
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);

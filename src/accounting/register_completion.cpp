@@ -9,9 +9,9 @@
 #include "accounting/register_screen.h"
 #include "db/database.h"
 #include "platform/text.h"
-#include "ui/globals.h"
 #include "ui/regional.h"
 #include "ui/type_ahead.h"
+#include "ui/type_ahead_state.h"
 
 namespace qv {
 

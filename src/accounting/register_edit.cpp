@@ -11,10 +11,11 @@
 #include "db/table_openers.h"
 #include "dialogs/yes_no_box.h"
 #include "platform/text.h"
-#include "ui/globals.h"
+#include "ui/click_label.h"
 #include "ui/helpers.h"
 #include "ui/msgbox.h"
 #include "ui/phrases.h"
+#include "ui/type_ahead_state.h"
 
 namespace qv {
 

@@ -24,11 +24,12 @@
 #include "reports/report_texts.h"
 #include "ui/button_designs.h"
 #include "ui/caption_fitting.h"
+#include "ui/dialog_results.h"
 #include "ui/events.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
 #include "ui/msgbox.h"
 #include "ui/phrases.h"
+#include "ui/settings_copies.h"
 #include "ui/sorted_lists.h"
 #include "ui/wait_cursor.h"
 

@@ -14,7 +14,6 @@
 
 #include "accounting/accounting_records.h"
 #include "db/loaded_record.h"
-#include "ui/controls.h"
 #include "ui/screen.h"
 
 class QCalendarWidget;
@@ -24,6 +23,8 @@ class QPlainTextEdit;
 class QTableView;
 
 namespace qv {
+
+class ClickLabel;
 
 class Form33 : public Screen {
 public:

@@ -8,6 +8,7 @@
 #include "platform/text.h"
 #include "reports/report_texts.h"
 #include "ui/changed_elsewhere.h"
+#include "ui/click_label.h"
 #include "ui/helpers.h"
 #include "ui/msgbox.h"
 #include "ui/phrases.h"

@@ -16,8 +16,8 @@
 #include "db/table_openers.h"
 #include "platform/data_folder.h"
 #include "reports/report_texts.h"
+#include "ui/controls.h"
 #include "ui/events.h"
-#include "ui/globals.h"
 #include "ui/phrases.h"
 #include "ui/regional.h"
 

@@ -10,7 +10,6 @@
 #include <QString>
 
 #include "accounting/checkbook_reports.h"
-#include "ui/controls.h"
 #include "ui/long_text_box.h"
 #include "ui/screen.h"
 
@@ -22,6 +21,8 @@ class QListWidget;
 class QPushButton;
 
 namespace qv {
+
+class ClickLabel;
 
 class Form57 : public Screen {
 public:

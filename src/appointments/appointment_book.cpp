@@ -19,12 +19,12 @@
 #include "ui/button_designs.h"
 #include "ui/caption_fitting.h"
 #include "ui/events.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
 #include "ui/msgbox.h"
 #include "ui/multi_line_box.h"
 #include "ui/phrases.h"
 #include "ui/sorted_lists.h"
+#include "ui/type_ahead_state.h"
 
 namespace qv {
 namespace {

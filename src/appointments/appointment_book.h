@@ -18,7 +18,6 @@
 #include <functional>
 
 #include "appointments/appointment_records.h"
-#include "ui/controls.h"
 #include "ui/screen.h"
 
 class QCalendarWidget;
@@ -28,6 +27,7 @@ class QLineEdit;
 
 namespace qv {
 
+class ClickLabel;
 class FlexGrid;
 class MultiLineBox;
 

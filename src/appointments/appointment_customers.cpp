@@ -17,12 +17,13 @@
 #include "platform/text.h"
 #include "ui/controls.h"
 #include "ui/events.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
 #include "ui/msgbox.h"
 #include "ui/multi_line_box.h"
 #include "ui/phrases.h"
+#include "ui/settings_copies.h"
 #include "ui/type_ahead.h"
+#include "ui/type_ahead_state.h"
 
 namespace qv {
 

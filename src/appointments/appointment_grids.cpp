@@ -10,6 +10,7 @@
 #include "appointments/appointment_records.h"
 #include "appointments/flex_grid.h"
 #include "reports/report_texts.h"
+#include "ui/controls.h"
 
 namespace qv {
 namespace {

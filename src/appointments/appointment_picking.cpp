@@ -13,12 +13,13 @@
 #include "dialogs/yes_no_box.h"
 #include "platform/text.h"
 #include "reports/report_texts.h"
-#include "ui/globals.h"
+#include "ui/controls.h"
 #include "ui/helpers.h"
 #include "ui/msgbox.h"
 #include "ui/multi_line_box.h"
 #include "ui/phrases.h"
 #include "ui/regional.h"
+#include "ui/type_ahead_state.h"
 
 namespace qv {
 namespace {

@@ -9,6 +9,7 @@
 #include "appointments/flex_grid.h"
 #include "completion/cash_drawer.h"
 #include "platform/printer.h"
+#include "ui/click_label.h"
 #include "ui/helpers.h"
 #include "ui/long_job.h"
 

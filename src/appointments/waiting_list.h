@@ -9,13 +9,13 @@
 
 #include <QString>
 
-#include "ui/controls.h"
 #include "ui/screen.h"
 
 class QTableView;
 
 namespace qv {
 
+class ClickLabel;
 class QueryGridModel;
 
 class Form63 : public Screen {

@@ -4,9 +4,9 @@
 #include "db/schema.h"
 #include "db/table_openers.h"
 #include "platform/clock.h"
-#include "ui/globals.h"
 #include "ui/msgbox.h"
 #include "ui/regional.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

@@ -6,10 +6,10 @@
 #include "cards/merchantware.h"
 #include "cards/processor_choice.h"
 #include "cards/xcharge.h"
-#include "ui/globals.h"
 #include "ui/msgbox.h"
 #include "ui/regional.h"
 #include "ui/phrases.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 

@@ -9,7 +9,7 @@
 #include <cerrno>
 
 #include "cards/card_accounts.h"
-#include "ui/globals.h"
+#include "db/table_openers.h"
 #include "platform/data_folder.h"
 
 namespace qv {

@@ -15,11 +15,14 @@
 #include "completion/sale_completion.h"
 #include "ui/controls.h"
 #include "ui/events.h"
-#include "ui/globals.h"
+#include "ui/log_in.h"
 #include "ui/regional.h"
+#include "ui/sale_in_progress.h"
 #include "ui/screen.h"
 #include "dialogs/yes_no_box.h"
 #include "mainscreen/main_screen.h"
+#include "mainscreen/form1.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

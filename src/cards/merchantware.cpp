@@ -18,11 +18,12 @@
 #include "platform/web_pages.h"
 #include "ui/button_designs.h"
 #include "ui/events.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
-#include "ui/msgbox.h"
+#include "ui/log_in.h"
 #include "db/table_openers.h"
 #include "mainscreen/main_screen.h"
+#include "mainscreen/form1.h"
+#include "ui/msgbox.h"
 
 namespace qv {
 namespace {

@@ -7,17 +7,19 @@
 
 #include "cards/card_approvals.h"
 #include "cards/merchantware_post.h"
-#include "ui/controls.h"
 #include "ui/screen.h"
 
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWebEngineView;
 
 namespace qv {
+
+class ClickLabel;
 
 class MerchantWare : public Screen {
 public:

@@ -7,13 +7,14 @@
 #include "cards/merchantware.h"
 #include "cards/xcharge.h"
 #include "ui/button_designs.h"
+#include "ui/dialog_results.h"
 #include "ui/events.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
 #include "dialogs/input_boxes.h"
-#include "ui/msgbox.h"
 #include "db/table_openers.h"
+#include "ui/msgbox.h"
 #include "ui/phrases.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

@@ -5,12 +5,14 @@
 // payment in the chosen way; for the own processor it is the manual card
 // entry, which asks only for the card's last four digits.
 
-#include "ui/controls.h"
 #include "ui/screen.h"
 
 class QGroupBox;
+class QLabel;
 
 namespace qv {
+
+class ClickLabel;
 
 class Form67 : public Screen {
 public:

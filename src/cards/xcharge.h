@@ -7,14 +7,16 @@
 
 #include "cards/card_payments.h"
 #include "cards/xcharge_program.h"
-#include "ui/controls.h"
 #include "ui/screen.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace qv {
+
+class ClickLabel;
 
 class XCHARGE : public Screen {
 public:

@@ -13,11 +13,11 @@
 
 #include "completion/serial_ports.h"
 #include "db/db_error.h"
-#include "ui/globals.h"
-#include "ui/msgbox.h"
 #include "db/table_openers.h"
 #include "platform/data_folder.h"
 #include "platform/printer.h"
+#include "ui/msgbox.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 

@@ -5,10 +5,10 @@
 #include "db/schema.h"
 #include "db/table_rebuild.h"
 #include "platform/data_folder.h"
-#include "ui/globals.h"
 #include "ui/msgbox.h"
 #include "ui/phrases.h"
 #include "ui/regional.h"
+#include "ui/sale_in_progress.h"
 
 namespace qv {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "completion/roll_receipt.h"
 #include "ui/controls.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 

@@ -5,8 +5,9 @@
 #include "cards/card_payments.h"
 #include "cards/card_steps.h"
 #include "completion/sale_completion.h"
+#include "ui/controls.h"
+#include "ui/dialog_results.h"
 #include "ui/events.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
 #include "dialogs/input_boxes.h"
 #include "ui/msgbox.h"
@@ -14,6 +15,9 @@
 #include "ui/caption_fitting.h"
 #include "ui/phrases.h"
 #include "mainscreen/main_screen.h"
+#include "mainscreen/form1.h"
+#include "ui/sale_in_progress.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

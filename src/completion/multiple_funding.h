@@ -6,12 +6,13 @@
 
 #include <functional>
 
-#include "ui/controls.h"
 #include "ui/screen.h"
 
 class QLineEdit;
 
 namespace qv {
+
+class ClickLabel;
 
 class Form50 : public Screen {
 public:

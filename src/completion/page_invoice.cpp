@@ -10,8 +10,8 @@
 #include "completion/receipt_settings.h"
 #include "completion/roll_receipt.h"
 #include "ui/controls.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
+#include "ui/log_in.h"
 #include "ui/page_list.h"
 #include "ui/regional.h"
 #include "db/table_openers.h"
@@ -21,6 +21,8 @@
 #include "platform/code39.h"
 #include "platform/printer.h"
 #include "sale/ticket_taxes.h"
+#include "ui/sale_in_progress.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

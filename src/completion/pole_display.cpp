@@ -3,8 +3,8 @@
 #include <QSerialPort>
 
 #include "completion/serial_ports.h"
-#include "ui/globals.h"
 #include "platform/text.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

@@ -9,8 +9,8 @@
 #include "completion/receipt_settings.h"
 #include "completion/sale_state_guard.h"
 #include "platform/clock.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
+#include "ui/log_in.h"
 #include "ui/regional.h"
 #include "db/table_openers.h"
 #include "platform/text.h"
@@ -18,6 +18,8 @@
 #include "platform/data_folder.h"
 #include "platform/printer.h"
 #include "sale/ticket_taxes.h"
+#include "ui/sale_in_progress.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 

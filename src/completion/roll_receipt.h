@@ -18,8 +18,6 @@
 
 #include <QString>
 
-#include "ui/globals.h"
-
 namespace qv {
 
 // ---- receipt state, shared with the sale, the invoice screen, the guest

@@ -14,7 +14,8 @@
 #include "customers/checkout_customer.h"
 #include "customers/customer_file.h"
 #include "ui/events.h"
-#include "ui/globals.h"
+#include "ui/log_in.h"
+#include "ui/msgbox.h"
 #include "ui/regional.h"
 #include "db/setup_counters.h"
 #include "db/table_openers.h"
@@ -25,8 +26,9 @@
 #include "platform/data_folder.h"
 #include "platform/printer.h"
 #include "tables/open_order_lines.h"
-#include "ui/msgbox.h"
 #include "ui/phrases.h"
+#include "ui/sale_in_progress.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 

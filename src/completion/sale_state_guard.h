@@ -9,7 +9,9 @@
 #include <QString>
 
 #include "completion/roll_receipt.h"
-#include "ui/globals.h"
+#include "ui/log_in.h"
+#include "ui/sale_in_progress.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 

@@ -6,10 +6,9 @@
 #include <QRegularExpression>
 #include <QSerialPort>
 
-#include "ui/globals.h"
-#include "ui/msgbox.h"
 #include "db/table_openers.h"
 #include "platform/text.h"
+#include "ui/msgbox.h"
 #include "ui/phrases.h"
 
 namespace qv {

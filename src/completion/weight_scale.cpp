@@ -6,7 +6,7 @@
 #include <QSerialPort>
 
 #include "completion/serial_ports.h"
-#include "ui/globals.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

@@ -22,16 +22,18 @@
 #include <optional>
 
 #include "db/loaded_record.h"
-#include "ui/controls.h"
 #include "ui/screen.h"
 
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QTextEdit;
 
 namespace qv {
+
+class ClickLabel;
 
 class Form59 : public Screen {
 public:

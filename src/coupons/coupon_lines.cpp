@@ -17,6 +17,7 @@
 #include "db/database.h"
 #include "dialogs/color_chooser.h"
 #include "platform/text.h"
+#include "ui/controls.h"
 #include "ui/helpers.h"
 #include "ui/list_rows.h"
 #include "ui/msgbox.h"

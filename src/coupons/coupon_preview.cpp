@@ -22,6 +22,7 @@
 #include "db/database.h"
 #include "platform/code39.h"
 #include "platform/text.h"
+#include "ui/controls.h"
 #include "ui/helpers.h"
 #include "ui/regional.h"
 

@@ -17,11 +17,12 @@
 #include "platform/data_folder.h"
 #include "platform/label_sheet.h"
 #include "platform/printer.h"
-#include "ui/globals.h"
+#include "ui/controls.h"
 #include "ui/helpers.h"
 #include "ui/msgbox.h"
 #include "ui/phrases.h"
 #include "ui/regional.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

@@ -13,11 +13,12 @@
 #include <Qt>
 #include <optional>
 
-#include "ui/controls.h"
+#include "ui/click_label.h"
 #include "ui/screen.h"
 
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;

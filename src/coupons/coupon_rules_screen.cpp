@@ -23,7 +23,6 @@
 #include "setup/setup_controls.h"
 #include "ui/caption_fitting.h"
 #include "ui/events.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
 #include "ui/list_rows.h"
 #include "ui/msgbox.h"

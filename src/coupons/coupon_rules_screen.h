@@ -12,17 +12,19 @@
 
 #include <QString>
 
-#include "ui/controls.h"
 #include "ui/screen.h"
 
 class QCalendarWidget;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 
 namespace qv {
+
+class ClickLabel;
 
 class CouponRules : public Screen {
 public:

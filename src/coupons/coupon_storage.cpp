@@ -17,6 +17,7 @@
 #include "db/table_openers.h"
 #include "platform/text.h"
 #include "ui/changed_elsewhere.h"
+#include "ui/click_label.h"
 #include "ui/helpers.h"
 #include "ui/msgbox.h"
 #include "ui/phrases.h"

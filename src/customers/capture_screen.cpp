@@ -10,7 +10,6 @@
 #include <QPlainTextEdit>
 
 #include "ui/caption_fitting.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
 #include "ui/phrases.h"
 

@@ -5,7 +5,6 @@
 
 #include "customers/capture_screen.h"
 #include "db/database.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
 
 namespace qv {

@@ -9,10 +9,12 @@
 #include "completion/sale_completion.h"
 #include "mainscreen/main_screen.h"
 #include "ui/caption_fitting.h"
+#include "ui/dialog_results.h"
 #include "ui/events.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
 #include "ui/phrases.h"
+#include "ui/sale_in_progress.h"
+#include "ui/type_ahead_state.h"
 
 namespace qv {
 namespace {

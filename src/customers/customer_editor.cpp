@@ -13,9 +13,9 @@
 #include "dialogs/file_pickers.h"
 #include "mainscreen/main_screen.h"
 #include "ui/caption_fitting.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
 #include "ui/phrases.h"
+#include "ui/type_ahead_state.h"
 
 namespace qv {
 namespace {

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 
 #include "customers/customer_editor.h"
-#include "ui/globals.h"
+#include "ui/dialog_results.h"
 #include "ui/helpers.h"
 #include "ui/msgbox.h"
 #include "ui/phrases.h"

@@ -9,6 +9,7 @@
 #include "db/table_openers.h"
 #include "mainscreen/main_screen.h"
 #include "ui/caption_fitting.h"
+#include "ui/controls.h"
 #include "ui/helpers.h"
 #include "ui/msgbox.h"
 #include "ui/paged_grid_model.h"

@@ -7,12 +7,13 @@
 // modeless:
 //   screen<Form14>().Show();
 
-#include "ui/controls.h"
 #include "ui/screen.h"
 
 class QTableView;
 
 namespace qv {
+
+class ClickLabel;
 
 class Form14 : public Screen {
 public:

@@ -6,9 +6,10 @@
 //   PrintCustomerList();
 
 #include "reports/list_page.h"
-#include "ui/controls.h"
 
 namespace qv {
+
+class ClickLabel;
 
 // Frame1 "Customer Database"; the columns number, name, phone, e-mail.
 class Form29 : public ListPageScreen {

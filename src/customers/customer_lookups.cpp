@@ -12,9 +12,10 @@
 #include "dialogs/input_boxes.h"
 #include "platform/text.h"
 #include "ui/changed_elsewhere.h"
-#include "ui/globals.h"
+#include "ui/dialog_results.h"
 #include "ui/msgbox.h"
 #include "ui/phrases.h"
+#include "ui/type_ahead_state.h"
 
 namespace qv {
 namespace {

@@ -15,9 +15,9 @@
 #include "ui/type_ahead.h"
 #include "platform/text.h"
 #include "ui/events.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
 #include "ui/picture_files.h"
+#include "ui/type_ahead_state.h"
 
 namespace qv {
 namespace {

@@ -10,7 +10,7 @@
 //   screen<Form64>().Show();
 
 #include "customers/mailing_list_run.h"
-#include "ui/controls.h"
+#include "ui/click_label.h"
 #include "ui/screen.h"
 
 class QGroupBox;

@@ -8,10 +8,11 @@
 #include "platform/text.h"
 #include "tables/order_screen.h"
 #include "tables/phone_orders.h"
-#include "ui/globals.h"
+#include "ui/dialog_results.h"
 #include "ui/helpers.h"
 #include "ui/msgbox.h"
 #include "ui/phrases.h"
+#include "ui/sale_in_progress.h"
 
 namespace qv {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "ui/controls.h"
 #include "ui/events.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
 #include "ui/product_pictures.h"
+#include "ui/program_version.h"
 
 namespace qv {
 namespace {

@@ -5,10 +5,11 @@
 #include <QScreen>
 
 #include "ui/controls.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
 #include "platform/text.h"
+#include "ui/keyboard_target.h"
 #include "ui/phrases.h"
+#include "ui/type_ahead_state.h"
 
 namespace qv {
 

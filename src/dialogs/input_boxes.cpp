@@ -5,11 +5,12 @@
 #include <QLineEdit>
 
 #include "ui/controls.h"
+#include "ui/dialog_results.h"
 #include "ui/events.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
 #include "platform/text.h"
 #include "ui/caption_fitting.h"
+#include "ui/keyboard_target.h"
 #include "ui/phrases.h"
 
 namespace qv {

@@ -10,7 +10,7 @@
 
 #include "ui/controls.h"
 #include "ui/events.h"
-#include "ui/globals.h"
+#include "ui/keyboard_target.h"
 #include "ui/screen.h"
 #include "platform/text.h"
 

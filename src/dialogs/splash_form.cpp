@@ -3,9 +3,9 @@
 #include <QLabel>
 
 #include "ui/controls.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
 #include "ui/product_pictures.h"
+#include "ui/program_version.h"
 
 namespace qv {
 

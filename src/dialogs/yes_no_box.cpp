@@ -3,8 +3,8 @@
 #include <QLabel>
 
 #include "ui/controls.h"
+#include "ui/dialog_results.h"
 #include "ui/events.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
 #include "ui/caption_fitting.h"
 #include "ui/phrases.h"

@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 
+#include "ui/controls.h"
 #include "ui/events.h"
 #include "ui/helpers.h"
 #include "ui/caption_fitting.h"

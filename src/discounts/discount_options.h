@@ -3,13 +3,14 @@
 // up (or off the chosen line), a percentage of everything rung up so far,
 // or a fixed amount. Next> hands over to the main screen's discount.
 
-#include "ui/controls.h"
 #include "ui/screen.h"
 
 class QGroupBox;
 class QLabel;
 
 namespace qv {
+
+class ClickLabel;
 
 class DiscountOptions : public Screen {
 public:

@@ -9,7 +9,6 @@
 
 #include "coupons/coupon_ranges.h"
 #include "platform/clock.h"
-#include "ui/globals.h"
 #include "ui/msgbox.h"
 #include "ui/regional.h"
 #include "db/key_index.h"

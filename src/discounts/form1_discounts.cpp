@@ -8,8 +8,8 @@
 #include <QLineEdit>
 
 #include "ui/controls.h"
+#include "ui/dialog_results.h"
 #include "ui/events.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
 #include "dialogs/input_boxes.h"
 #include "ui/msgbox.h"
@@ -22,6 +22,7 @@
 #include "mainscreen/access_rights.h"
 #include "mainscreen/form1.h"
 #include "sale/ticket_lines.h"
+#include "ui/sale_in_progress.h"
 
 namespace qv {
 namespace {

@@ -3,9 +3,11 @@
 #include <QLineEdit>
 
 #include "ui/events.h"
-#include "ui/globals.h"
 #include "history/invoice_history.h"
 #include "mainscreen/main_screen.h"
+#include "mainscreen/form1.h"
+#include "ui/reprint_flags.h"
+#include "ui/sale_in_progress.h"
 
 namespace qv {
 

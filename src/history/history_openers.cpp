@@ -6,10 +6,11 @@
 
 #include <QLineEdit>
 
-#include "ui/globals.h"
 #include "db/table_openers.h"
 #include "history/invoice_history.h"
 #include "mainscreen/main_screen.h"
+#include "mainscreen/form1.h"
+#include "ui/reprint_flags.h"
 
 namespace qv {
 

@@ -14,7 +14,6 @@
 
 #include <QString>
 
-#include "ui/controls.h"
 #include "ui/screen.h"
 #include "ui/data_control.h"
 
@@ -23,6 +22,8 @@ class QLineEdit;
 class QTableView;
 
 namespace qv {
+
+class ClickLabel;
 
 class Form15 : public Screen {
 public:

@@ -10,12 +10,12 @@
 #include "customers/customer_file.h"
 #include "db/database.h"
 #include "db/key_index.h"
-#include "ui/globals.h"
 #include "ui/regional.h"
 #include "db/table_openers.h"
 #include "platform/text.h"
 #include "reports/report_texts.h"
 #include "ui/query_grid.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

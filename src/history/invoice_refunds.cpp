@@ -14,7 +14,7 @@
 #include "completion/roll_receipt.h"
 #include "platform/clock.h"
 #include "db/database.h"
-#include "ui/globals.h"
+#include "ui/click_label.h"
 #include "ui/helpers.h"
 #include "ui/regional.h"
 #include "db/table_openers.h"
@@ -23,6 +23,7 @@
 #include "history/invoice_history.h"
 #include "history/invoice_lines.h"
 #include "sale/ticket_taxes.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

@@ -9,13 +9,16 @@
 #include "completion/page_invoice.h"
 #include "completion/roll_receipt.h"
 #include "completion/sale_state_guard.h"
+#include "ui/click_label.h"
 #include "ui/events.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
 #include "db/table_openers.h"
 #include "history/history_messages.h"
 #include "history/invoice_history.h"
 #include "mainscreen/main_screen.h"
+#include "mainscreen/form1.h"
+#include "ui/reprint_flags.h"
+#include "ui/sale_in_progress.h"
 
 namespace qv {
 void Form15::ImgCom1_Click() {

@@ -13,11 +13,11 @@
 #include "platform/data_folder.h"
 #include "platform/label_sheet.h"
 #include "platform/printer.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
 #include "ui/long_job.h"
 #include "ui/msgbox.h"
 #include "ui/phrases.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

@@ -14,7 +14,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "ui/controls.h"
+#include "ui/click_label.h"
 #include "ui/screen.h"
 
 class QComboBox;

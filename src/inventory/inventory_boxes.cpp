@@ -4,7 +4,6 @@
 
 #include "ui/controls.h"
 #include "ui/events.h"
-#include "ui/globals.h"
 
 namespace qv {
 

@@ -10,10 +10,11 @@
 #include "platform/clock.h"
 #include "platform/sheet_stream.h"
 #include "platform/spreadsheet.h"
+#include "ui/click_label.h"
+#include "ui/msgbox.h"
 #include "ui/regional.h"
 #include "ui/helpers.h"
 #include "ui/long_job.h"
-#include "ui/msgbox.h"
 
 namespace qv {
 namespace {

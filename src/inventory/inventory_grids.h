@@ -7,13 +7,14 @@
 //
 //   screen<Form3>().Show();
 
-#include "ui/controls.h"
 #include "ui/data_control.h"
 #include "ui/screen.h"
 
 class QTableView;
 
 namespace qv {
+
+class ClickLabel;
 
 // The thirteen columns of a browse grid, left to right: the field bound to
 // each (empty for a column that never shows data), its caption and the

@@ -6,13 +6,13 @@
 //
 //   screen<Form46>().Show();
 
-#include "ui/controls.h"
 #include "ui/screen.h"
 
 class QLineEdit;
 
 namespace qv {
 
+class ClickLabel;
 struct ImportLetters;
 
 class Form46 : public Screen {

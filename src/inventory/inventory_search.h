@@ -8,10 +8,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "ui/controls.h"
 #include "ui/screen.h"
 
 namespace qv {
+
+class ClickLabel;
 
 // How many entries a description gets for a search text (both as given):
 // one when the two are equal trimmed, else one for every position of the

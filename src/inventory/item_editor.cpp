@@ -11,9 +11,10 @@
 #include <QListWidget>
 
 #include "platform/clock.h"
+#include "ui/controls.h"
 #include "ui/events.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
+#include "ui/keyboard_target.h"
 #include "ui/regional.h"
 #include "db/table_openers.h"
 #include "platform/text.h"
@@ -25,6 +26,7 @@
 #include "mainscreen/main_screen.h"
 #include "sale/item_number_completion.h"
 #include "ui/type_ahead.h"
+#include "ui/type_ahead_state.h"
 
 namespace qv {
 namespace {

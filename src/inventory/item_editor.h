@@ -15,7 +15,7 @@
 #include <optional>
 
 #include "db/loaded_record.h"
-#include "ui/controls.h"
+#include "ui/click_label.h"
 #include "ui/screen.h"
 
 class QCalendarWidget;

@@ -8,10 +8,10 @@
 #include <QListWidget>
 
 #include "platform/clock.h"
-#include "ui/globals.h"
+#include "ui/controls.h"
+#include "ui/dialog_results.h"
 #include "ui/helpers.h"
 #include "dialogs/input_boxes.h"
-#include "ui/msgbox.h"
 #include "ui/regional.h"
 #include "db/table_openers.h"
 #include "inventory/barcode_labels.h"
@@ -19,6 +19,7 @@
 #include "inventory/price_rules.h"
 #include "inventory/markup_calculator.h"
 #include "ui/phrases.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 

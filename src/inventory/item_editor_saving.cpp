@@ -6,19 +6,20 @@
 #include <functional>
 
 #include "ui/changed_elsewhere.h"
+#include "ui/dialog_results.h"
 #include "ui/events.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
 #include "dialogs/input_boxes.h"
-#include "ui/msgbox.h"
 #include "db/key_index.h"
 #include "db/table_openers.h"
 #include "platform/text.h"
 #include "dialogs/yes_no_box.h"
 #include "inventory/item_editor.h"
 #include "inventory/price_rules.h"
+#include "ui/msgbox.h"
 #include "ui/phrases.h"
 #include "ui/regional.h"
+#include "ui/type_ahead_state.h"
 
 namespace qv {
 namespace {

@@ -8,10 +8,11 @@
 #include <QListWidget>
 #include <QVariant>
 
-#include "ui/controls.h"
 #include "ui/screen.h"
 
 namespace qv {
+
+class ClickLabel;
 
 // The report's rule for one row: the alert on and the stock at or below its
 // number; a row in which either number is empty is left out.

@@ -2,14 +2,14 @@
 
 #include <QLineEdit>
 
+#include "ui/controls.h"
 #include "ui/events.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
-#include "ui/msgbox.h"
 #include "inventory/inventory_boxes.h"
 #include "inventory/item_editor.h"
 #include "inventory/price_rules.h"
 #include "ui/caption_fitting.h"
+#include "ui/msgbox.h"
 #include "ui/phrases.h"
 
 namespace qv {

@@ -3,12 +3,13 @@
 // a wanted selling price. " Main Menu" hands the result to the item
 // editor's markup box.
 
-#include "ui/controls.h"
 #include "ui/screen.h"
 
 class QLineEdit;
 
 namespace qv {
+
+class ClickLabel;
 
 class Form27 : public Screen {
 public:

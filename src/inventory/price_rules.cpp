@@ -5,8 +5,8 @@
 #include <QVariant>
 #include <cmath>
 
-#include "ui/globals.h"
 #include "ui/regional.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 

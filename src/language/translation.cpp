@@ -1,9 +1,9 @@
 #include "language/translation.h"
 
-#include "ui/globals.h"
 #include "db/schema.h"
 #include "db/table_openers.h"
 #include "platform/data_folder.h"
+#include "ui/language.h"
 
 namespace qv {
 

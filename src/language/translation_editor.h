@@ -16,7 +16,7 @@
 #include <QStringList>
 
 #include "db/schema.h"
-#include "ui/controls.h"
+#include "ui/click_label.h"
 #include "ui/screen.h"
 
 class QLineEdit;

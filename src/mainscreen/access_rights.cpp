@@ -1,8 +1,8 @@
 #include "mainscreen/access_rights.h"
 
-#include "ui/msgbox.h"
 #include "mainscreen/passwords.h"
 #include "db/table_openers.h"
+#include "ui/msgbox.h"
 #include "ui/phrases.h"
 
 namespace qv {

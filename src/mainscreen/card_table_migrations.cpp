@@ -5,7 +5,6 @@
 
 #include "mainscreen/card_table_migrations.h"
 
-#include "ui/globals.h"
 #include "db/table_openers.h"
 
 namespace qv {

@@ -4,10 +4,9 @@
 #include <QFileInfo>
 
 #include "cards/card_secrets.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
-#include "ui/msgbox.h"
 #include "db/table_openers.h"
+#include "ui/msgbox.h"
 #include "ui/phrases.h"
 #include "mainscreen/form1.h"
 #include "platform/data_folder.h"

@@ -14,7 +14,6 @@
 #include "ui/controls.h"
 #include "ui/events.h"
 #include "dialogs/floating_keyboard.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
 #include "history/history_openers.h"
 #include "inventory/inventory_openers.h"
@@ -26,6 +25,7 @@
 #include "staff/staff_openers.h"
 #include "tables/floor_designer.h"
 #include "upgrade/upgrade_openers.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

@@ -13,8 +13,8 @@
 #include "completion/sale_completion.h"
 #include "ui/controls.h"
 #include "ui/events.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
+#include "ui/keyboard_target.h"
 #include "ui/msgbox.h"
 #include "ui/picture_files.h"
 #include "mainscreen/passwords.h"
@@ -34,6 +34,10 @@
 #include "platform/data_folder.h"
 #include "sale/ticket_changes.h"
 #include "sale/ticket_lines.h"
+#include "ui/program_version.h"
+#include "ui/reprint_flags.h"
+#include "ui/sale_in_progress.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

@@ -11,13 +11,14 @@
 #include <cmath>
 
 #include "ui/controls.h"
+#include "ui/dialog_results.h"
 #include "ui/events.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
 #include "dialogs/input_boxes.h"
 #include "mainscreen/passwords.h"
 #include "db/table_openers.h"
 #include "ui/caption_fitting.h"
+#include "ui/log_in.h"
 #include "ui/phrases.h"
 #include "mainscreen/access_rights.h"
 #include "mainscreen/main_screen.h"

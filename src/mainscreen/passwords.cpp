@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "db/database.h"
-#include "ui/globals.h"
 #include "db/table_openers.h"
+#include "ui/log_in.h"
 
 namespace qv {
 namespace {

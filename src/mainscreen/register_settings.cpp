@@ -7,14 +7,17 @@
 #include <limits>
 #include <optional>
 
-#include "ui/globals.h"
 #include "ui/helpers.h"
+#include "ui/language.h"
+#include "ui/program_version.h"
 #include "ui/regional.h"
 #include "db/table_openers.h"
 #include "platform/text.h"
 #include "ui/phrases.h"
 #include "platform/data_folder.h"
 #include "mainscreen/startup_files.h"
+#include "ui/settings_copies.h"
+#include "ui/type_ahead_state.h"
 
 namespace qv {
 

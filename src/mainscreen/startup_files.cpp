@@ -7,7 +7,7 @@
 #include "language/translation.h"
 #include "platform/data_folder.h"
 #include "platform/text.h"
-#include "ui/globals.h"
+#include "ui/language.h"
 #include "ui/msgbox.h"
 #include "ui/phrases.h"
 

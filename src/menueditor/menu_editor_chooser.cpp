@@ -12,7 +12,6 @@
 
 #include "dialogs/file_pickers.h"
 #include "menueditor/menu_editors.h"
-#include "ui/globals.h"
 
 namespace qv {
 

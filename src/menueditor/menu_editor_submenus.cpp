@@ -17,7 +17,7 @@
 #include "dialogs/yes_no_box.h"
 #include "menueditor/menu_editors.h"
 #include "platform/text.h"
-#include "ui/globals.h"
+#include "ui/dialog_results.h"
 #include "ui/msgbox.h"
 #include "ui/phrases.h"
 #include "ui/sub_menu_tabs.h"

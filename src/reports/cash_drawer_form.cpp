@@ -16,11 +16,12 @@
 #include "ui/button_designs.h"
 #include "ui/caption_fitting.h"
 #include "ui/events.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
+#include "ui/keyboard_target.h"
 #include "ui/msgbox.h"
 #include "ui/phrases.h"
 #include "ui/regional.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

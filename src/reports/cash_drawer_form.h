@@ -16,7 +16,6 @@
 #include <QString>
 #include <optional>
 
-#include "ui/controls.h"
 #include "ui/screen.h"
 
 class QAction;
@@ -24,6 +23,8 @@ class QLineEdit;
 class QMenuBar;
 
 namespace qv {
+
+class ClickLabel;
 
 // A denomination's text as a number; none for text that is no number and
 // for numbers beyond any drawer's.

@@ -10,8 +10,8 @@
 #include "reports/period_lines.h"
 #include "reports/report_texts.h"
 #include "sale/ticket_taxes.h"
-#include "ui/globals.h"
 #include "ui/regional.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

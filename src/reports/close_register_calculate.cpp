@@ -8,6 +8,7 @@
 #include "reports/report_dates.h"
 #include "reports/report_lists.h"
 #include "reports/report_texts.h"
+#include "ui/click_label.h"
 #include "ui/helpers.h"
 #include "ui/phrases.h"
 #include "ui/wait_cursor.h"

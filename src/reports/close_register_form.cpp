@@ -16,7 +16,6 @@
 #include "ui/button_designs.h"
 #include "ui/caption_fitting.h"
 #include "ui/events.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
 #include "ui/phrases.h"
 #include "db/table_openers.h"

@@ -14,7 +14,6 @@
 #include <optional>
 #include <utility>
 
-#include "ui/controls.h"
 #include "ui/screen.h"
 
 class QCalendarWidget;
@@ -23,6 +22,7 @@ class QListView;
 
 namespace qv {
 
+class ClickLabel;
 class ReportRows;
 
 class Form13 : public Screen {

@@ -11,7 +11,6 @@
 #include "reports/customized_reports.h"
 #include "reports/report_text_table.h"
 #include "reports/report_texts.h"
-#include "ui/globals.h"
 #include "ui/phrases.h"
 #include "ui/regional.h"
 

@@ -13,7 +13,6 @@
 #include <QString>
 
 #include "reports/customized_reports.h"
-#include "ui/controls.h"
 #include "ui/long_text_box.h"
 #include "ui/screen.h"
 
@@ -24,6 +23,8 @@ class QLineEdit;
 class QStringListModel;
 
 namespace qv {
+
+class ClickLabel;
 
 class Form25 : public Screen {
 public:

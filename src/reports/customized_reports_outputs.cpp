@@ -5,6 +5,7 @@
 #include "reports/customized_reports_form.h"
 #include "reports/report_export.h"
 #include "reports/report_printing.h"
+#include "ui/click_label.h"
 #include "ui/helpers.h"
 #include "ui/wait_cursor.h"
 

@@ -12,7 +12,6 @@
 
 #include <QString>
 
-#include "ui/controls.h"
 #include "ui/screen.h"
 
 class QCalendarWidget;
@@ -22,6 +21,7 @@ class QProgressBar;
 
 namespace qv {
 
+class ClickLabel;
 class ReportRows;
 
 class Form28 : public Screen {

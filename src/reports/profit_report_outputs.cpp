@@ -11,6 +11,7 @@
 #include "reports/report_lists.h"
 #include "reports/report_printing.h"
 #include "reports/report_texts.h"
+#include "ui/click_label.h"
 #include "ui/helpers.h"
 #include "ui/phrases.h"
 

@@ -9,8 +9,8 @@
 
 #include "inventory/price_rules.h"
 #include "reports/report_texts.h"
-#include "ui/globals.h"
 #include "ui/regional.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

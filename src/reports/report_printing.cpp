@@ -8,8 +8,8 @@
 #include "db/table_openers.h"
 #include "platform/printer.h"
 #include "ui/long_job.h"
-#include "ui/globals.h"
 #include "ui/regional.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

@@ -3,9 +3,9 @@
 #include <QStringList>
 
 #include "inventory/price_rules.h"
-#include "ui/globals.h"
 #include "ui/phrases.h"
 #include "ui/regional.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 

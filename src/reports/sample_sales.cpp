@@ -9,8 +9,8 @@
 #include "inventory/price_rules.h"
 #include "platform/clock.h"
 #include "sale/ticket_taxes.h"
-#include "ui/globals.h"
 #include "ui/regional.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

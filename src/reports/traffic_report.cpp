@@ -6,8 +6,8 @@
 #include "db/table_openers.h"
 #include "reports/period_lines.h"
 #include "reports/report_texts.h"
-#include "ui/globals.h"
 #include "ui/regional.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 

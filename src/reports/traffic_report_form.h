@@ -12,17 +12,18 @@
 #include <QList>
 
 #include "reports/traffic_report.h"
-#include "ui/controls.h"
 #include "ui/screen.h"
 
 class QCalendarWidget;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QListView;
 class QProgressBar;
 
 namespace qv {
 
+class ClickLabel;
 class ReportRows;
 
 class Form12 : public Screen {

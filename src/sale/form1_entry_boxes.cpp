@@ -9,7 +9,6 @@
 #include "dialogs/floating_keyboard.h"
 #include "platform/text.h"
 #include "ui/events.h"
-#include "ui/globals.h"
 #include "ui/regional.h"
 #include "mainscreen/form1.h"
 #include "sale/ticket_grid.h"

@@ -8,13 +8,14 @@
 
 #include "completion/pole_display.h"
 #include "ui/events.h"
-#include "ui/globals.h"
 #include "ui/regional.h"
 #include "platform/text.h"
 #include "mainscreen/form1.h"
 #include "sale/ring_up.h"
 #include "sale/stock_messages.h"
 #include "sale/ticket_lines.h"
+#include "ui/sale_in_progress.h"
+#include "ui/type_ahead_state.h"
 
 namespace qv {
 namespace {

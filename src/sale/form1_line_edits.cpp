@@ -8,8 +8,8 @@
 
 #include "completion/kept_card_payment.h"
 #include "completion/roll_receipt.h"
+#include "ui/dialog_results.h"
 #include "ui/events.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
 #include "dialogs/input_boxes.h"
 #include "ui/msgbox.h"
@@ -21,6 +21,9 @@
 #include "mainscreen/form1.h"
 #include "sale/ticket_changes.h"
 #include "sale/ticket_lines.h"
+#include "ui/reprint_flags.h"
+#include "ui/sale_in_progress.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

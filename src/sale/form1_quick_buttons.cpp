@@ -7,11 +7,11 @@
 
 #include "ui/controls.h"
 #include "ui/events.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
 #include "ui/picture_files.h"
 #include "db/table_openers.h"
 #include "mainscreen/form1.h"
+#include "ui/type_ahead_state.h"
 
 namespace qv {
 namespace {

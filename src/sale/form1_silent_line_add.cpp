@@ -8,7 +8,10 @@
 #include "ui/events.h"
 #include "mainscreen/form1.h"
 #include "sale/ring_up.h"
-#include "ui/globals.h"
+#include "sale/item_fields.h"
+#include "sale/ticket_changes.h"
+#include "sale/ticket_lines.h"
+#include "ui/sale_in_progress.h"
 
 namespace qv {
 

@@ -7,10 +7,12 @@
 #include "completion/multiple_funding.h"
 #include "completion/roll_receipt.h"
 #include "completion/sale_completion.h"
+#include "ui/click_label.h"
+#include "ui/dialog_results.h"
 #include "ui/events.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
 #include "dialogs/input_boxes.h"
+#include "ui/log_in.h"
 #include "ui/msgbox.h"
 #include "ui/regional.h"
 #include "db/table_openers.h"
@@ -18,6 +20,7 @@
 #include "mainscreen/form1.h"
 #include "sale/ticket_lines.h"
 #include "platform/data_folder.h"
+#include "ui/sale_in_progress.h"
 
 namespace qv {
 

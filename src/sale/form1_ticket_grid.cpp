@@ -10,7 +10,6 @@
 
 #include "ui/controls.h"
 #include "ui/events.h"
-#include "ui/globals.h"
 #include "ui/regional.h"
 #include "db/table_openers.h"
 #include "platform/text.h"
@@ -19,6 +18,8 @@
 #include "completion/roll_receipt.h"
 #include "sale/ticket_grid.h"
 #include "sale/ticket_lines.h"
+#include "ui/sale_in_progress.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

@@ -8,11 +8,11 @@
 #include <QLineEdit>
 
 #include "completion/pole_display.h"
-#include "ui/globals.h"
 #include "ui/regional.h"
 #include "platform/text.h"
 #include "mainscreen/form1.h"
 #include "sale/ticket_lines.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

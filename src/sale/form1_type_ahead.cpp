@@ -12,7 +12,6 @@
 #include <QLineEdit>
 
 #include "ui/events.h"
-#include "ui/globals.h"
 #include "mainscreen/form1.h"
 #include "sale/item_number_completion.h"
 

@@ -4,8 +4,9 @@
 
 #include "db/database.h"
 #include "db/key_index.h"
-#include "ui/globals.h"
+#include "db/table_openers.h"
 #include "platform/text.h"
+#include "ui/type_ahead_state.h"
 
 namespace qv {
 

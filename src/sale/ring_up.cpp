@@ -3,8 +3,8 @@
 #include "db/table_openers.h"
 #include "sale/stock_messages.h"
 #include "sale/ticket_changes.h"
-#include "ui/globals.h"
 #include "ui/regional.h"
+#include "ui/sale_in_progress.h"
 
 namespace qv {
 

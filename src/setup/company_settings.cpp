@@ -14,10 +14,11 @@
 #include "setup/setup_controls.h"
 #include "ui/caption_fitting.h"
 #include "ui/events.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
+#include "ui/keyboard_target.h"
 #include "ui/msgbox.h"
 #include "ui/phrases.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

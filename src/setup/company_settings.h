@@ -6,12 +6,13 @@
 // screen, whose company label and receipts then show them.
 
 #include "setup/settings_rows.h"
-#include "ui/controls.h"
 #include "ui/screen.h"
 
 class QLineEdit;
 
 namespace qv {
+
+class ClickLabel;
 
 class Form9 : public Screen {
 public:

@@ -9,13 +9,15 @@
 #include <QString>
 
 #include "setup/settings_rows.h"
-#include "ui/controls.h"
 #include "ui/screen.h"
 
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 
 namespace qv {
+
+class ClickLabel;
 
 class Form8 : public Screen {
 public:

@@ -14,11 +14,12 @@
 #include "platform/text.h"
 #include "setup/general_settings.h"
 #include "setup/settings_rows.h"
-#include "ui/globals.h"
+#include "ui/click_label.h"
 #include "ui/helpers.h"
 #include "ui/msgbox.h"
 #include "ui/phrases.h"
 #include "ui/regional.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

@@ -20,8 +20,8 @@
 #include "setup/setup_controls.h"
 #include "ui/caption_fitting.h"
 #include "ui/events.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
+#include "ui/keyboard_target.h"
 #include "ui/phrases.h"
 #include "ui/regional.h"
 

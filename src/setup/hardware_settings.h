@@ -10,15 +10,16 @@
 #include <QString>
 
 #include "setup/settings_rows.h"
-#include "ui/controls.h"
 #include "ui/screen.h"
 
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 
 namespace qv {
 
+class ClickLabel;
 class Recordset;
 
 class Form54 : public Screen {

@@ -16,11 +16,13 @@
 #include "platform/text.h"
 #include "setup/hardware_settings.h"
 #include "setup/settings_rows.h"
-#include "ui/globals.h"
+#include "ui/click_label.h"
 #include "ui/helpers.h"
+#include "ui/keyboard_target.h"
 #include "ui/msgbox.h"
 #include "ui/phrases.h"
 #include "ui/regional.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

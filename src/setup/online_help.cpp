@@ -9,6 +9,7 @@
 #include "platform/installation_settings.h"
 #include "platform/web_pages.h"
 #include "ui/caption_fitting.h"
+#include "ui/controls.h"
 #include "ui/events.h"
 #include "ui/helpers.h"
 #include "ui/msgbox.h"

@@ -6,12 +6,13 @@
 
 #include <QRect>
 
-#include "ui/controls.h"
 #include "ui/screen.h"
 
 class QWebEngineView;
 
 namespace qv {
+
+class ClickLabel;
 
 class Form65 : public Screen {
 public:

@@ -15,9 +15,9 @@
 #include "setup/setup_controls.h"
 #include "ui/caption_fitting.h"
 #include "ui/events.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
 #include "ui/phrases.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

@@ -7,14 +7,16 @@
 // message, leaves the open sale alone and only goes back to the main screen.
 
 #include "setup/settings_rows.h"
-#include "ui/controls.h"
 #include "ui/screen.h"
 
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QSlider;
 
 namespace qv {
+
+class ClickLabel;
 
 class Form60 : public Screen {
 public:

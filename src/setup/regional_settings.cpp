@@ -15,7 +15,6 @@
 #include "setup/setup_controls.h"
 #include "ui/caption_fitting.h"
 #include "ui/events.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
 #include "ui/phrases.h"
 #include "ui/regional.h"

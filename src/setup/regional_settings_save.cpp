@@ -12,10 +12,10 @@
 #include "platform/text.h"
 #include "setup/regional_settings.h"
 #include "setup/settings_rows.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
-#include "ui/msgbox.h"
+#include "ui/language.h"
 #include "ui/phrases.h"
+#include "ui/settings_copies.h"
 #include "ui/sorted_lists.h"
 
 namespace qv {

@@ -12,7 +12,6 @@
 #include "ui/button_designs.h"
 #include "ui/caption_fitting.h"
 #include "ui/events.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
 #include "ui/multi_line_box.h"
 #include "ui/phrases.h"

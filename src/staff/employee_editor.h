@@ -18,7 +18,6 @@
 #include <utility>
 
 #include "db/loaded_record.h"
-#include "ui/controls.h"
 #include "ui/screen.h"
 
 class QGroupBox;
@@ -26,6 +25,7 @@ class QLineEdit;
 
 namespace qv {
 
+class ClickLabel;
 class MultiLineBox;
 class Recordset;
 

@@ -6,6 +6,7 @@
 #include "staff/browse_grid.h"
 #include "staff/employee_editor.h"
 #include "ui/caption_fitting.h"
+#include "ui/controls.h"
 #include "ui/data_control.h"
 #include "ui/helpers.h"
 #include "ui/phrases.h"

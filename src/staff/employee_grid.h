@@ -6,13 +6,13 @@
 // Opened from the main screen's "Employee Table" (right pass5), modeless:
 //   screen<Form16>().Show();
 
-#include "ui/controls.h"
 #include "ui/screen.h"
 
 class QTableView;
 
 namespace qv {
 
+class ClickLabel;
 class DataControl;
 
 class Form16 : public Screen {

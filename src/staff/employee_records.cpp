@@ -14,6 +14,7 @@
 #include "platform/text.h"
 #include "staff/employee_editor.h"
 #include "ui/changed_elsewhere.h"
+#include "ui/controls.h"
 #include "ui/helpers.h"
 #include "ui/msgbox.h"
 #include "ui/multi_line_box.h"

@@ -9,7 +9,6 @@
 #include "platform/text.h"
 #include "reports/report_text_table.h"
 #include "reports/report_texts.h"
-#include "ui/globals.h"
 #include "ui/phrases.h"
 #include "ui/regional.h"
 

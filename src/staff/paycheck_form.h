@@ -9,7 +9,6 @@
 
 #include <QString>
 
-#include "ui/controls.h"
 #include "ui/long_text_box.h"
 #include "ui/screen.h"
 
@@ -17,6 +16,8 @@ class QCalendarWidget;
 class QLineEdit;
 
 namespace qv {
+
+class ClickLabel;
 
 class Form20 : public Screen {
 public:

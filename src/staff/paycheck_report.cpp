@@ -11,11 +11,12 @@
 #include "reports/report_texts.h"
 #include "staff/paycheck.h"
 #include "staff/paycheck_form.h"
-#include "ui/globals.h"
+#include "ui/click_label.h"
 #include "ui/helpers.h"
 #include "ui/msgbox.h"
 #include "ui/phrases.h"
 #include "ui/regional.h"
+#include "ui/settings_copies.h"
 #include "ui/wait_cursor.h"
 
 namespace qv {

@@ -9,7 +9,7 @@
 // modeless:
 //   screen<Form10>().Show();
 
-#include "ui/controls.h"
+#include "ui/click_label.h"
 #include "ui/screen.h"
 
 class QLineEdit;

@@ -10,6 +10,7 @@
 // It leaves by " Main Menu" to the main screen.
 
 #include "staff/time_clock_screen.h"
+#include "ui/click_label.h"
 
 class QCalendarWidget;
 

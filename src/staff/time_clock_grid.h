@@ -7,13 +7,13 @@
 // Opened from the main screen's "Time Clock Table" (right pass8), modeless:
 //   screen<Form18>().Show();
 
-#include "ui/controls.h"
 #include "ui/screen.h"
 
 class QTableView;
 
 namespace qv {
 
+class ClickLabel;
 class DataControl;
 
 class Form18 : public Screen {

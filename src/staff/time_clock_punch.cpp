@@ -10,6 +10,7 @@
 #include "staff/employee_editor.h"
 #include "staff/time_clock.h"
 #include "ui/caption_fitting.h"
+#include "ui/controls.h"
 #include "ui/helpers.h"
 #include "ui/msgbox.h"
 #include "ui/phrases.h"

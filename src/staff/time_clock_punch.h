@@ -9,6 +9,7 @@
 //   screen<Form19>().Show();
 
 #include "staff/time_clock_screen.h"
+#include "ui/click_label.h"
 
 namespace qv {
 

@@ -2,8 +2,8 @@
 
 #include <QLineEdit>
 
+#include "ui/controls.h"
 #include "ui/events.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
 #include "ui/phrases.h"
 

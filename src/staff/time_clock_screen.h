@@ -7,12 +7,13 @@
 #include <QList>
 #include <QStringList>
 
-#include "ui/controls.h"
 #include "ui/screen.h"
 
 class QLineEdit;
 
 namespace qv {
+
+class ClickLabel;
 
 class TimeClockScreen : public Screen {
 public:

@@ -3,7 +3,7 @@
 #include "dialogs/input_boxes.h"
 #include "sale/stock_messages.h"
 #include "synthetic/synthetic_items.h"
-#include "ui/globals.h"
+#include "ui/dialog_results.h"
 #include "ui/msgbox.h"
 #include "ui/phrases.h"
 #include "ui/regional.h"

@@ -6,11 +6,10 @@
 #include <QLineEdit>
 #include <optional>
 
+#include "ui/dialog_results.h"
 #include "ui/events.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
 #include "dialogs/input_boxes.h"
-#include "ui/msgbox.h"
 #include "ui/regional.h"
 #include "db/table_openers.h"
 #include "dialogs/yes_no_box.h"

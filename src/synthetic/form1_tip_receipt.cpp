@@ -8,7 +8,7 @@
 #include "completion/logo_holder.h"
 #include "completion/receipt_settings.h"
 #include "completion/roll_receipt.h"
-#include "ui/globals.h"
+#include "ui/dialog_results.h"
 #include "ui/helpers.h"
 #include "dialogs/input_boxes.h"
 #include "ui/msgbox.h"
@@ -19,6 +19,7 @@
 #include "platform/printer.h"
 #include "synthetic/synthetic_items.h"
 #include "synthetic/tip_receipt.h"
+#include "ui/sale_in_progress.h"
 
 namespace qv {
 

@@ -8,7 +8,6 @@
 #include "completion/page_invoice.h"
 #include "completion/roll_receipt.h"
 #include "ui/events.h"
-#include "ui/globals.h"
 #include "ui/regional.h"
 #include "db/table_openers.h"
 #include "platform/text.h"
@@ -16,6 +15,7 @@
 #include "mainscreen/main_screen.h"
 #include "platform/printer.h"
 #include "sale/ticket_lines.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

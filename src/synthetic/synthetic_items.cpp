@@ -2,11 +2,11 @@
 
 #include "platform/clock.h"
 #include "db/database.h"
-#include "ui/globals.h"
-#include "ui/msgbox.h"
 #include "db/key_index.h"
 #include "db/table_openers.h"
 #include "mainscreen/form1.h"
+#include "ui/msgbox.h"
+#include "ui/type_ahead_state.h"
 
 namespace qv {
 namespace {

@@ -13,9 +13,9 @@
 #include "ui/caption_fitting.h"
 #include "ui/controls.h"
 #include "ui/events.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
 #include "ui/phrases.h"
+#include "ui/table_service.h"
 
 namespace qv {
 namespace {

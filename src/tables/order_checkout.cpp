@@ -24,9 +24,11 @@
 #include "tables/order_screen.h"
 #include "tables/split_bill.h"
 #include "ui/events.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
+#include "ui/log_in.h"
 #include "ui/regional.h"
+#include "ui/sale_in_progress.h"
+#include "ui/type_ahead_state.h"
 
 namespace qv {
 namespace {

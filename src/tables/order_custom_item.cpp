@@ -13,9 +13,10 @@
 #include "synthetic/custom_item_prompts.h"
 #include "synthetic/synthetic_items.h"
 #include "tables/order_screen.h"
-#include "ui/globals.h"
+#include "ui/dialog_results.h"
 #include "ui/helpers.h"
 #include "ui/phrases.h"
+#include "ui/type_ahead_state.h"
 
 namespace qv {
 namespace {

@@ -7,7 +7,7 @@
 #include "dialogs/input_boxes.h"
 #include "platform/printer.h"
 #include "tables/order_screen.h"
-#include "ui/globals.h"
+#include "ui/dialog_results.h"
 #include "ui/helpers.h"
 #include "ui/msgbox.h"
 #include "ui/phrases.h"

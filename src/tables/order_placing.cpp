@@ -16,7 +16,6 @@
 #include "tables/open_order_lines.h"
 #include "tables/order_placing.h"
 #include "tables/order_screen.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
 #include "ui/msgbox.h"
 #include "ui/phrases.h"

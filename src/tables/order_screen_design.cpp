@@ -14,7 +14,6 @@
 #include "ui/button_designs.h"
 #include "ui/controls.h"
 #include "ui/events.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
 #include "ui/sub_menu_tabs.h"
 

@@ -15,8 +15,8 @@
 #include "tables/open_order_lines.h"
 #include "tables/order_screen.h"
 #include "ui/events.h"
-#include "ui/globals.h"
 #include "ui/regional.h"
+#include "ui/type_ahead_state.h"
 
 namespace qv {
 namespace {

@@ -12,9 +12,10 @@
 #include "tables/order_screen.h"
 #include "ui/caption_fitting.h"
 #include "ui/controls.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
+#include "ui/log_in.h"
 #include "ui/phrases.h"
+#include "ui/table_service.h"
 
 namespace qv {
 

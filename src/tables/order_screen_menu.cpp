@@ -12,7 +12,6 @@
 #include "platform/text.h"
 #include "tables/order_screen.h"
 #include "ui/events.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
 #include "ui/picture_files.h"
 #include "ui/sub_menu_tabs.h"

@@ -8,7 +8,7 @@
 #include "dialogs/yes_no_box.h"
 #include "tables/open_order_lines.h"
 #include "tables/order_screen.h"
-#include "ui/globals.h"
+#include "ui/dialog_results.h"
 #include "ui/helpers.h"
 #include "ui/msgbox.h"
 #include "ui/phrases.h"

@@ -11,7 +11,6 @@
 #include "ui/caption_fitting.h"
 #include "ui/controls.h"
 #include "ui/events.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
 #include "ui/phrases.h"
 

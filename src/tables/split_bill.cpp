@@ -13,7 +13,6 @@
 #include "ui/caption_fitting.h"
 #include "ui/controls.h"
 #include "ui/events.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
 #include "ui/phrases.h"
 #include "mainscreen/main_screen.h"

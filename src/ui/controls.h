@@ -9,6 +9,8 @@
 #include <QString>
 #include <functional>
 
+#include "ui/click_label.h"
+
 class QGroupBox;
 class QLineEdit;
 
@@ -29,26 +31,6 @@ QFont ScreenFont(const QString& family, double points, bool bold = false);
 QColor VbColor(quint32 bgr);
 void SetBackColor(QWidget* control, const QColor& colour);
 void SetForeColor(QWidget* control, const QColor& colour);
-
-// A label or picture that can be clicked (Click on release inside it,
-// DblClick on a double click).
-class ClickLabel : public QLabel {
-    Q_OBJECT
-public:
-    explicit ClickLabel(QWidget* parent = nullptr);
-
-signals:
-    void clicked();
-    void doubleClicked();
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-
-private:
-    bool pressed_ = false;
-};
 
 // The two pictures of a picture button at one place: the normal one (which
 // has the Click) and the pressed one, hidden until a press.

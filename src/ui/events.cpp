@@ -13,7 +13,7 @@
 
 #include "db/db_error.h"
 #include "ui/controls.h"
-#include "ui/globals.h"
+#include "ui/keyboard_target.h"
 #include "ui/long_job.h"
 #include "ui/msgbox.h"
 #include "ui/screen.h"

@@ -1,6 +1,18 @@
-#include "ui/globals.h"
+// The process-wide state of the subject headers below, and its reset.
+#include "ui/reset_globals.h"
 
+#include "db/table_openers.h"
 #include "platform/data_folder.h"
+#include "ui/dialog_results.h"
+#include "ui/keyboard_target.h"
+#include "ui/language.h"
+#include "ui/log_in.h"
+#include "ui/program_version.h"
+#include "ui/reprint_flags.h"
+#include "ui/sale_in_progress.h"
+#include "ui/settings_copies.h"
+#include "ui/table_service.h"
+#include "ui/type_ahead_state.h"
 
 namespace qv {
 

@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "ui/controls.h"
+#include "ui/msgbox_recorder.h"
 #include "ui/screen.h"
 
 namespace qv {

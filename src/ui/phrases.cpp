@@ -1,6 +1,6 @@
 #include "ui/phrases.h"
 
-#include "ui/globals.h"
+#include "ui/language.h"
 
 namespace qv {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <iterator>
 
-#include "ui/globals.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 

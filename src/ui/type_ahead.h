@@ -7,7 +7,7 @@
 #include <QString>
 
 #include "platform/text.h"
-#include "ui/globals.h"
+#include "ui/type_ahead_state.h"
 
 namespace qv {
 

@@ -4,10 +4,11 @@
 //
 //   screen<Form23>().Show();
 
-#include "ui/controls.h"
 #include "ui/screen.h"
 
 namespace qv {
+
+class ClickLabel;
 
 class Form23 : public Screen {
 public:

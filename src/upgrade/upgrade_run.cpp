@@ -10,6 +10,7 @@
 #include "mainscreen/register_settings.h"
 #include "platform/data_folder.h"
 #include "sale/ticket_lines.h"
+#include "ui/click_label.h"
 #include "ui/events.h"
 #include "ui/helpers.h"
 #include "ui/msgbox.h"

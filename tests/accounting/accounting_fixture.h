@@ -19,8 +19,6 @@
 #include "support/modal_answers.h"
 #include "support/qt_printers.h"
 #include "support/screen_fixture.h"
-#include "ui/globals.h"
-#include "ui/msgbox.h"
 
 namespace qv::test {
 

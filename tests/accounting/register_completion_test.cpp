@@ -4,6 +4,8 @@
 #include <QTest>
 
 #include "accounting/accounting_fixture.h"
+#include "ui/msgbox_recorder.h"
+#include "ui/type_ahead_state.h"
 
 namespace qv::test {
 namespace {

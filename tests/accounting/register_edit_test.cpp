@@ -3,7 +3,12 @@
 // the other half of a transfer.
 
 #include "accounting/accounting_fixture.h"
+#include "ui/click_label.h"
 #include "ui/events.h"
+#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
+#include "ui/settings_copies.h"
+#include "ui/type_ahead_state.h"
 
 namespace qv::test {
 namespace {

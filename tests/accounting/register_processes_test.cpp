@@ -7,6 +7,7 @@
 #include "accounting/accounting_fixture.h"
 #include "db/schema.h"
 #include "support/killed_runs.h"
+#include "ui/msgbox_recorder.h"
 
 namespace qv::test {
 namespace {

@@ -8,6 +8,11 @@
 #include "db/schema.h"
 #include "accounting/accounting_fixture.h"
 #include "support/main_screen_access.h"
+#include "ui/click_label.h"
+#include "ui/dialog_results.h"
+#include "ui/language.h"
+#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
 
 namespace qv::test {
 namespace {

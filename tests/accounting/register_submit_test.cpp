@@ -4,7 +4,9 @@
 #include "accounting/accounting_fixture.h"
 #include "db/schema.h"
 #include "db/table_openers.h"
+#include "ui/click_label.h"
 #include "ui/events.h"
+#include "ui/msgbox_recorder.h"
 
 namespace qv::test {
 namespace {

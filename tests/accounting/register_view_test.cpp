@@ -4,7 +4,10 @@
 #include "accounting/accounting_fixture.h"
 #include "accounting/accounting_records.h"
 #include "accounting/checkbook_reports.h"
+#include "ui/controls.h"
+#include "ui/msgbox_recorder.h"
 #include "ui/regional.h"
+#include "ui/settings_copies.h"
 
 #include <QHeaderView>
 #include <QScrollBar>

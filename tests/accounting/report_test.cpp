@@ -12,7 +12,11 @@
 #include "db/schema.h"
 #include "platform/printer.h"
 #include "support/pdf_words.h"
+#include "ui/controls.h"
 #include "ui/events.h"
+#include "ui/language.h"
+#include "ui/msgbox_recorder.h"
+#include "ui/settings_copies.h"
 
 namespace qv::test {
 namespace {

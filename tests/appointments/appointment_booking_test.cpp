@@ -8,7 +8,9 @@
 
 #include "appointment_fixture.h"
 #include "customers/customer_editor.h"
-#include "ui/globals.h"
+#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
+#include "ui/type_ahead_state.h"
 
 namespace qv {
 namespace {

@@ -10,6 +10,8 @@
 #include "db/key_index.h"
 #include "support/query_rows.h"
 #include "customers/customer_openers.h"
+#include "ui/msgbox_recorder.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

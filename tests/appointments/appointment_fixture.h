@@ -17,9 +17,9 @@
 #include "reports/report_texts.h"
 #include "support/modal_answers.h"
 #include "support/screen_fixture.h"
-#include "ui/globals.h"
-#include "ui/msgbox.h"
+#include "ui/controls.h"
 #include "ui/multi_line_box.h"
+#include "ui/type_ahead_state.h"
 
 namespace qv::test {
 

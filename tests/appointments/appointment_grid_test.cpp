@@ -11,6 +11,8 @@
 
 #include "appointment_fixture.h"
 #include "ui/events.h"
+#include "ui/language.h"
+#include "ui/msgbox_recorder.h"
 #include "ui/phrases.h"
 #include "support/main_screen_access.h"
 

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 
 #include "appointment_fixture.h"
+#include "ui/msgbox_recorder.h"
 
 namespace qv {
 namespace {

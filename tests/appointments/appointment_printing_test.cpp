@@ -6,6 +6,7 @@
 #include "appointment_fixture.h"
 #include "platform/printer.h"
 #include "support/pdf_words.h"
+#include "ui/msgbox_recorder.h"
 
 namespace qv {
 namespace {

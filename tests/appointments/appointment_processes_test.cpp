@@ -6,6 +6,7 @@
 
 #include "appointment_fixture.h"
 #include "support/killed_runs.h"
+#include "ui/msgbox_recorder.h"
 
 namespace qv {
 namespace {

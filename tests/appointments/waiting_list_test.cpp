@@ -9,6 +9,10 @@
 
 #include "appointment_fixture.h"
 #include "appointments/waiting_list.h"
+#include "mainscreen/form1.h"
+#include "ui/dialog_results.h"
+#include "ui/language.h"
+#include "ui/msgbox_recorder.h"
 #include "ui/phrases.h"
 #include "ui/regional.h"
 #include "support/main_screen_access.h"

@@ -17,6 +17,7 @@
 #include "mainscreen/form1.h"
 #include "sale/sale_fixture.h"
 #include "support/modal_answers.h"
+#include "ui/settings_copies.h"
 
 namespace qv::test {
 

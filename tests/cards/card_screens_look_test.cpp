@@ -9,6 +9,7 @@
 #include "card_fixture.h"
 #include "cards/merchantware.h"
 #include "cards/processor_choice.h"
+#include "ui/sale_in_progress.h"
 
 namespace qv {
 namespace {

@@ -12,6 +12,7 @@
 #include "card_fixture.h"
 #include "cards/card_accounts.h"
 #include "cards/merchantware.h"
+#include "ui/msgbox_recorder.h"
 
 namespace qv {
 namespace {

@@ -12,6 +12,8 @@
 #include "completion/multiple_funding.h"
 #include "platform/data_folder.h"
 #include "mainscreen/form1.h"
+#include "ui/msgbox_recorder.h"
+#include "ui/sale_in_progress.h"
 
 namespace qv {
 namespace {

@@ -18,6 +18,10 @@
 #include "cards/merchantware_post.h"
 #include "platform/installation_settings.h"
 #include "mainscreen/form1.h"
+#include "ui/click_label.h"
+#include "ui/log_in.h"
+#include "ui/msgbox_recorder.h"
+#include "ui/sale_in_progress.h"
 
 namespace qv {
 namespace {

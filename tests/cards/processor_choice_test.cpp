@@ -9,6 +9,10 @@
 #include "support/modal_answers.h"
 #include "support/main_screen_access.h"
 #include "mainscreen/form1.h"
+#include "ui/click_label.h"
+#include "ui/dialog_results.h"
+#include "ui/language.h"
+#include "ui/sale_in_progress.h"
 
 namespace qv {
 namespace {

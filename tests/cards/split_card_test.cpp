@@ -7,6 +7,9 @@
 #include "completion/multiple_funding.h"
 #include "dialogs/input_boxes.h"
 #include "mainscreen/form1.h"
+#include "ui/click_label.h"
+#include "ui/reset_globals.h"
+#include "ui/sale_in_progress.h"
 
 namespace qv {
 namespace {

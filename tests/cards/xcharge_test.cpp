@@ -10,8 +10,13 @@
 #include "cards/card_payments.h"
 #include "mainscreen/login_form.h"
 #include "platform/clock.h"
+#include "ui/click_label.h"
+#include "ui/log_in.h"
+#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
 #include "ui/regional.h"
 #include "mainscreen/form1.h"
+#include "ui/sale_in_progress.h"
 
 namespace qv {
 namespace {

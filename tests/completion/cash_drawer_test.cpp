@@ -9,13 +9,14 @@
 #include <QDir>
 #include <QFile>
 
-#include "ui/globals.h"
 #include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
 #include "ui/screen.h"
 #include "db/table_openers.h"
 #include "platform/printer.h"
 #include "support/pseudo_terminal.h"
 #include "support/screen_fixture.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

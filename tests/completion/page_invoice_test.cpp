@@ -11,11 +11,13 @@
 #include <algorithm>
 
 #include "completion/roll_receipt.h"
-#include "ui/globals.h"
 #include "db/table_openers.h"
 #include "platform/printer.h"
 #include "support/pdf_words.h"
 #include "support/screen_fixture.h"
+#include "ui/language.h"
+#include "ui/sale_in_progress.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

@@ -13,11 +13,14 @@
 #include <functional>
 #include <span>
 
-#include "ui/globals.h"
-#include "ui/msgbox.h"
+#include "ui/language.h"
 #include "db/table_openers.h"
 #include "support/pseudo_terminal.h"
 #include "support/screen_fixture.h"
+#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
+#include "ui/reset_globals.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

@@ -10,11 +10,13 @@
 
 #include "completion/cash_drawer.h"
 #include "platform/clock.h"
-#include "ui/globals.h"
 #include "db/table_openers.h"
 #include "platform/printer.h"
 #include "support/screen_fixture.h"
 #include "support/modal_answers.h"
+#include "ui/log_in.h"
+#include "ui/sale_in_progress.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

@@ -12,7 +12,6 @@
 #include "completion/sale_completion.h"
 #include "db/database.h"
 #include "db/first_run.h"
-#include "ui/globals.h"
 #include "db/schema.h"
 #include "db/table_openers.h"
 #include "platform/data_folder.h"

@@ -15,8 +15,9 @@
 #include <thread>
 #include <vector>
 
-#include "ui/globals.h"
+#include "ui/language.h"
 #include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
 #include "ui/screen.h"
 #include "db/table_openers.h"
 #include "mainscreen/login_form.h"
@@ -25,6 +26,7 @@
 #include "support/stored_fields.h"
 #include "mainscreen/main_screen.h"
 #include "support/main_screen_access.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

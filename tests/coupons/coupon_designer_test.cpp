@@ -13,8 +13,11 @@
 #include "language/translation.h"
 #include "coupons/coupon_printing.h"
 #include "coupons/coupon_rules_screen.h"
-#include "ui/globals.h"
 #include "support/main_screen_access.h"
+#include "mainscreen/form1.h"
+#include "ui/controls.h"
+#include "ui/language.h"
+#include "ui/msgbox_recorder.h"
 
 namespace qv {
 namespace {

@@ -14,6 +14,7 @@
 #include "db/table_openers.h"
 #include "support/modal_answers.h"
 #include "support/screen_fixture.h"
+#include "ui/msgbox_recorder.h"
 
 namespace qv::test {
 

@@ -9,6 +9,7 @@
 
 #include "coupon_fixture.h"
 #include "dialogs/color_chooser.h"
+#include "ui/controls.h"
 
 namespace qv {
 namespace {

@@ -12,6 +12,7 @@
 #include <QTextDocument>
 
 #include "coupon_fixture.h"
+#include "ui/controls.h"
 
 namespace qv {
 namespace {

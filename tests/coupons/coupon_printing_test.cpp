@@ -26,8 +26,10 @@
 #include "platform/printer.h"
 #include "support/pdf_words.h"
 #include "support/stored_fields.h"
-#include "ui/globals.h"
 #include "support/main_screen_access.h"
+#include "ui/controls.h"
+#include "ui/language.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

@@ -18,8 +18,9 @@
 #include "platform/clock.h"
 #include "reports/report_texts.h"
 #include "support/coupon_rules_entry.h"
+#include "ui/click_label.h"
 #include "ui/events.h"
-#include "ui/globals.h"
+#include "ui/language.h"
 #include "ui/regional.h"
 #include "support/main_screen_access.h"
 

@@ -5,8 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "coupon_fixture.h"
+#include "ui/click_label.h"
 #include "ui/events.h"
-#include "ui/globals.h"
+#include "ui/language.h"
 
 namespace qv {
 namespace {

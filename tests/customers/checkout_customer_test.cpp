@@ -13,8 +13,12 @@
 #include "customers/checkout_customer.h"
 #include "sale/tender_fixture.h"
 #include "support/query_rows.h"
+#include "ui/keyboard_target.h"
+#include "ui/language.h"
+#include "ui/msgbox_recorder.h"
 #include "ui/phrases.h"
 #include "support/main_screen_access.h"
+#include "ui/sale_in_progress.h"
 
 namespace qv::test {
 namespace {

@@ -11,6 +11,8 @@
 #include "dialogs/file_pickers.h"
 #include "ui/controls.h"
 #include "support/main_screen_access.h"
+#include "ui/keyboard_target.h"
+#include "ui/language.h"
 
 namespace qv {
 namespace {

@@ -15,8 +15,6 @@
 #include "db/table_openers.h"
 #include "support/screen_fixture.h"
 #include "support/modal_answers.h"
-#include "ui/globals.h"
-#include "ui/msgbox.h"
 
 namespace qv::test {
 

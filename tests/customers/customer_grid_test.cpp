@@ -18,6 +18,7 @@
 #include "platform/printer.h"
 #include "support/modal_answers.h"
 #include "support/main_screen_access.h"
+#include "ui/language.h"
 
 namespace qv {
 namespace {

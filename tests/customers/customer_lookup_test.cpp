@@ -5,6 +5,9 @@
 #include <QImage>
 
 #include "customer_fixture.h"
+#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
+#include "ui/type_ahead_state.h"
 
 namespace qv {
 namespace {

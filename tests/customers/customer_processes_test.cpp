@@ -11,6 +11,7 @@
 #include "support/data_folder_fixture.h"
 #include "support/killed_runs.h"
 #include "support/query_rows.h"
+#include "ui/msgbox_recorder.h"
 
 namespace qv {
 namespace {

@@ -9,6 +9,11 @@
 #include "customer_fixture.h"
 #include "dialogs/input_boxes.h"
 #include "support/modal_answers.h"
+#include "ui/dialog_results.h"
+#include "ui/language.h"
+#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
+#include "ui/type_ahead_state.h"
 
 namespace qv {
 namespace {

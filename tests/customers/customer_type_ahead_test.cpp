@@ -8,6 +8,8 @@
 #include "db/key_index.h"
 #include "dialogs/floating_keyboard.h"
 #include "support/modal_answers.h"
+#include "ui/keyboard_target.h"
+#include "ui/type_ahead_state.h"
 
 namespace qv {
 namespace {

@@ -26,6 +26,8 @@
 #include "platform/printer.h"
 #include "support/pdf_words.h"
 #include "support/main_screen_access.h"
+#include "ui/msgbox_recorder.h"
+#include "ui/reset_globals.h"
 
 namespace qv {
 namespace {

@@ -12,7 +12,10 @@
 #include "support/query_rows.h"
 #include "tables/order_screen.h"
 #include "tables/phone_orders.h"
+#include "ui/language.h"
+#include "ui/msgbox_recorder.h"
 #include "ui/phrases.h"
+#include "ui/sale_in_progress.h"
 
 namespace qv::test {
 namespace {

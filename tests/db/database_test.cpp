@@ -7,7 +7,6 @@
 #include <QFile>
 
 #include "db/key_index.h"
-#include "ui/globals.h"
 #include "db/table_openers.h"
 #include "platform/data_folder.h"
 #include "support/data_folder_fixture.h"

@@ -10,11 +10,11 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "ui/globals.h"
 #include "db/schema.h"
 #include "db/table_openers.h"
 #include "platform/data_folder.h"
 #include "platform/installation_settings.h"
+#include "ui/reset_globals.h"
 
 namespace qv {
 namespace {

@@ -8,7 +8,6 @@
 
 #include <QFile>
 
-#include "ui/globals.h"
 #include "db/schema.h"
 #include "platform/data_folder.h"
 #include "support/data_folder_fixture.h"

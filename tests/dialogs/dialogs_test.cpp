@@ -11,10 +11,12 @@
 #include <QTimer>
 
 #include "ui/controls.h"
-#include "ui/globals.h"
 #include "dialogs/input_boxes.h"
 #include "dialogs/yes_no_box.h"
 #include "support/screen_fixture.h"
+#include "ui/dialog_results.h"
+#include "ui/keyboard_target.h"
+#include "ui/language.h"
 
 namespace qv {
 namespace {

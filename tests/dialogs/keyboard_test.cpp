@@ -13,11 +13,12 @@
 
 #include "ui/controls.h"
 #include "dialogs/floating_keyboard.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
 #include "dialogs/onscreen_keyboard.h"
+#include "ui/keyboard_target.h"
 #include "ui/screen.h"
 #include "support/screen_fixture.h"
+#include "ui/type_ahead_state.h"
 
 namespace qv {
 namespace {

@@ -14,8 +14,8 @@
 
 #include "ui/controls.h"
 #include "dialogs/file_pickers.h"
-#include "ui/globals.h"
 #include "support/screen_fixture.h"
+#include "ui/language.h"
 
 namespace qv {
 namespace {

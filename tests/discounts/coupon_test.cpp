@@ -12,8 +12,12 @@
 #include "dialogs/yes_no_box.h"
 #include "discount_fixture.h"
 #include "support/coupon_rules_entry.h"
+#include "ui/language.h"
+#include "ui/msgbox_recorder.h"
 #include "ui/regional.h"
 #include "mainscreen/form1.h"
+#include "ui/sale_in_progress.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

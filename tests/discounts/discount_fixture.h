@@ -8,10 +8,12 @@
 #include "platform/clock.h"
 #include "db/database.h"
 #include "dialogs/input_boxes.h"
+#include "ui/msgbox_recorder.h"
 #include "ui/screen.h"
 #include "mainscreen/main_screen.h"
 #include "sale/sale_fixture.h"
 #include "support/modal_answers.h"
+#include "ui/settings_copies.h"
 
 namespace qv::test {
 

@@ -9,10 +9,12 @@
 #include <QLineEdit>
 
 #include "mainscreen/passwords.h"
+#include "ui/click_label.h"
 #include "ui/regional.h"
 #include "discount_fixture.h"
 #include "discounts/discount_options.h"
 #include "mainscreen/form1.h"
+#include "ui/sale_in_progress.h"
 
 namespace qv {
 namespace {

@@ -13,10 +13,12 @@
 #include "platform/clock.h"
 #include "reports/report_texts.h"
 #include "ui/controls.h"
-#include "ui/globals.h"
+#include "ui/keyboard_target.h"
+#include "ui/msgbox_recorder.h"
 #include "ui/multi_line_box.h"
 #include "appointments/appointment_openers.h"
 #include "support/main_screen_access.h"
+#include "ui/type_ahead_state.h"
 
 namespace qv {
 namespace {

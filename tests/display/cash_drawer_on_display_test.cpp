@@ -12,9 +12,9 @@
 #include "display/display_fixture.h"
 #include "reports/cash_drawer_form.h"
 #include "support/modal_answers.h"
-#include "ui/globals.h"
-#include "ui/msgbox.h"
 #include "support/main_screen_access.h"
+#include "ui/click_label.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

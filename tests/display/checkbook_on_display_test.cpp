@@ -9,6 +9,8 @@
 #include "accounting/accounting_fixture.h"
 #include "display/display_fixture.h"
 #include "accounting/accounting_openers.h"
+#include "ui/click_label.h"
+#include "ui/msgbox_recorder.h"
 
 namespace qv {
 namespace {

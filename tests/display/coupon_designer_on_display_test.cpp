@@ -12,6 +12,9 @@
 #include "display/display_fixture.h"
 #include "coupons/coupon_openers.h"
 #include "support/main_screen_access.h"
+#include "ui/click_label.h"
+#include "ui/keyboard_target.h"
+#include "ui/msgbox_recorder.h"
 
 namespace qv {
 namespace {

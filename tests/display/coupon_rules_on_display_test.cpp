@@ -12,6 +12,9 @@
 #include "platform/clock.h"
 #include "reports/report_texts.h"
 #include "coupons/coupon_openers.h"
+#include "ui/click_label.h"
+#include "ui/keyboard_target.h"
+#include "ui/msgbox_recorder.h"
 
 namespace qv {
 namespace {

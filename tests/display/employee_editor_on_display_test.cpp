@@ -10,6 +10,7 @@
 #include "staff/employee_editor.h"
 #include "staff/staff_fixture.h"
 #include "support/main_screen_access.h"
+#include "ui/click_label.h"
 
 namespace qv {
 namespace {

@@ -11,6 +11,8 @@
 #include "display/display_fixture.h"
 #include "tables/floor_view.h"
 #include "tables/order_screen.h"
+#include "ui/keyboard_target.h"
+#include "ui/log_in.h"
 
 namespace qv {
 namespace {

@@ -14,6 +14,8 @@
 #include "reports/report_lists.h"
 #include "reports/report_texts.h"
 #include "support/main_screen_access.h"
+#include "ui/click_label.h"
+#include "ui/keyboard_target.h"
 
 namespace qv {
 namespace {

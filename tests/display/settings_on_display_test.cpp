@@ -11,6 +11,7 @@
 #include "setup/hardware_settings.h"
 #include "setup/regional_settings.h"
 #include "support/main_screen_access.h"
+#include "ui/click_label.h"
 
 namespace qv {
 namespace {

@@ -8,6 +8,8 @@
 #include "display/display_fixture.h"
 #include "language/translation_editor.h"
 #include "support/modal_answers.h"
+#include "ui/keyboard_target.h"
+#include "ui/msgbox_recorder.h"
 
 namespace qv {
 namespace {

@@ -7,9 +7,10 @@
 #include "appointments/waiting_list.h"
 #include "db/database.h"
 #include "display/display_fixture.h"
-#include "ui/msgbox.h"
 #include "appointments/appointment_openers.h"
 #include "support/main_screen_access.h"
+#include "ui/click_label.h"
+#include "ui/msgbox_recorder.h"
 
 namespace qv {
 namespace {

@@ -11,13 +11,15 @@
 
 #include "completion/roll_receipt.h"
 #include "platform/clock.h"
-#include "ui/globals.h"
-#include "ui/msgbox.h"
 #include "db/table_openers.h"
 #include "history/invoice_history.h"
 #include "platform/printer.h"
 #include "support/screen_fixture.h"
 #include "support/modal_answers.h"
+#include "ui/msgbox_recorder.h"
+#include "ui/reprint_flags.h"
+#include "ui/sale_in_progress.h"
+#include "ui/settings_copies.h"
 
 namespace qv::test {
 

@@ -9,6 +9,7 @@
 #include "history/invoice_lines.h"
 #include "history_fixture.h"
 #include "support/main_screen_access.h"
+#include "ui/click_label.h"
 
 namespace qv {
 namespace {

@@ -14,6 +14,7 @@
 #include "history_fixture.h"
 #include "platform/data_folder.h"
 #include "support/main_screen_access.h"
+#include "ui/click_label.h"
 
 namespace qv {
 namespace {

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "cards/xcharge.h"
+#include "ui/click_label.h"
 #include "ui/data_control.h"
 #include "history_fixture.h"
 #include "support/pseudo_terminal.h"

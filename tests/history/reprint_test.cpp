@@ -9,6 +9,7 @@
 #include "support/pseudo_terminal.h"
 #include "history/history_openers.h"
 #include "support/main_screen_access.h"
+#include "ui/log_in.h"
 
 namespace qv {
 namespace {

@@ -27,8 +27,10 @@
 #include "support/modal_answers.h"
 #include "support/stored_fields.h"
 #include "support/test_workbooks.h"
-#include "ui/globals.h"
+#include "ui/language.h"
 #include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

@@ -12,8 +12,7 @@
 #include "platform/printer.h"
 #include "support/screen_fixture.h"
 #include "support/modal_answers.h"
-#include "ui/globals.h"
-#include "ui/msgbox.h"
+#include "ui/language.h"
 
 namespace qv::test {
 

@@ -13,6 +13,8 @@
 #include "inventory_fixture.h"
 #include "mainscreen/passwords.h"
 #include "support/main_screen_access.h"
+#include "ui/click_label.h"
+#include "ui/msgbox_recorder.h"
 
 namespace qv {
 namespace {

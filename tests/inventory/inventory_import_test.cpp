@@ -23,6 +23,8 @@
 #include "platform/data_folder.h"
 #include "platform/spreadsheet.h"
 #include "platform/workbook_reader.h"
+#include "ui/click_label.h"
+#include "ui/msgbox_recorder.h"
 #include "ui/regional.h"
 #include "support/main_screen_access.h"
 

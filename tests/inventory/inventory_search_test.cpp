@@ -10,6 +10,7 @@
 #include <QClipboard>
 
 #include "inventory_fixture.h"
+#include "ui/click_label.h"
 
 namespace qv {
 namespace {

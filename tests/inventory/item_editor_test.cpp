@@ -14,10 +14,10 @@
 #include <functional>
 
 #include "platform/clock.h"
-#include "ui/globals.h"
 #include "dialogs/input_boxes.h"
-#include "ui/msgbox.h"
 #include "mainscreen/passwords.h"
+#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
 #include "ui/regional.h"
 #include "db/table_openers.h"
 #include "inventory/barcode_labels.h"
@@ -29,6 +29,8 @@
 #include "support/modal_answers.h"
 #include "mainscreen/main_screen.h"
 #include "support/main_screen_access.h"
+#include "ui/settings_copies.h"
+#include "ui/type_ahead_state.h"
 
 namespace qv {
 namespace {

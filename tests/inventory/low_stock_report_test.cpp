@@ -7,6 +7,7 @@
 
 #include "inventory_fixture.h"
 #include "support/modal_answers.h"
+#include "ui/click_label.h"
 
 namespace qv {
 namespace {

@@ -7,9 +7,9 @@
 
 #include <QLineEdit>
 
-#include "ui/globals.h"
-#include "ui/msgbox.h"
 #include "support/screen_fixture.h"
+#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
 
 namespace qv {
 namespace {

@@ -15,8 +15,8 @@
 #include "platform/data_folder.h"
 #include "support/modal_answers.h"
 #include "support/screen_fixture.h"
-#include "ui/globals.h"
-#include "ui/msgbox.h"
+#include "ui/dialog_results.h"
+#include "ui/msgbox_recorder.h"
 
 namespace qv {
 namespace {

@@ -9,7 +9,6 @@
 #include <QLabel>
 
 #include "ui/controls.h"
-#include "ui/globals.h"
 #include "dialogs/input_boxes.h"
 #include "db/schema.h"
 #include "db/table_openers.h"
@@ -17,6 +16,7 @@
 #include "db/english_phrases.h"
 #include "platform/data_folder.h"
 #include "support/screen_fixture.h"
+#include "ui/language.h"
 
 namespace qv {
 namespace {

@@ -13,9 +13,10 @@
 
 #include "ui/controls.h"
 #include "db/database.h"
-#include "ui/globals.h"
 #include "dialogs/input_boxes.h"
-#include "ui/msgbox.h"
+#include "ui/dialog_results.h"
+#include "ui/language.h"
+#include "ui/log_in.h"
 #include "mainscreen/passwords.h"
 #include "db/schema.h"
 #include "db/table_openers.h"
@@ -24,6 +25,8 @@
 #include "support/screen_fixture.h"
 #include "mainscreen/main_screen.h"
 #include "support/main_screen_access.h"
+#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
 
 namespace qv {
 namespace {

@@ -19,7 +19,7 @@
 #include "db/first_run.h"
 #include "db/table_openers.h"
 #include "platform/data_folder.h"
-#include "ui/globals.h"
+#include "ui/reset_globals.h"
 
 namespace qv {
 namespace {

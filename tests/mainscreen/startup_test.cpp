@@ -15,9 +15,8 @@
 #include "cards/card_secrets.h"
 #include "dialogs/about_form.h"
 #include "ui/controls.h"
-#include "ui/globals.h"
 #include "dialogs/input_boxes.h"
-#include "ui/msgbox.h"
+#include "ui/log_in.h"
 #include "dialogs/splash_form.h"
 #include "db/table_openers.h"
 #include "mainscreen/form1.h"
@@ -29,6 +28,9 @@
 #include "support/photographs.h"
 #include "support/stored_fields.h"
 #include "mainscreen/main_screen.h"
+#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

@@ -14,6 +14,8 @@
 #include "support/drink_items.h"
 #include "support/photographs.h"
 #include "support/main_screen_access.h"
+#include "ui/keyboard_target.h"
+#include "ui/language.h"
 
 namespace qv::test {
 namespace {

@@ -18,8 +18,7 @@
 #include "support/screen_fixture.h"
 #include "support/query_rows.h"
 #include "ui/controls.h"
-#include "ui/globals.h"
-#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
 
 namespace qv::test {
 

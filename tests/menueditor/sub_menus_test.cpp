@@ -10,6 +10,8 @@
 #include "menu_editor_fixture.h"
 #include "platform/data_folder.h"
 #include "support/main_screen_access.h"
+#include "ui/dialog_results.h"
+#include "ui/reset_globals.h"
 
 namespace qv::test {
 namespace {

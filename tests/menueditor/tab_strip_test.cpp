@@ -7,6 +7,7 @@
 #include "menu_editor_fixture.h"
 #include "menueditor/menu_editor_openers.h"
 #include "support/main_screen_access.h"
+#include "ui/language.h"
 
 namespace qv::test {
 namespace {

@@ -15,10 +15,10 @@
 #include <tuple>
 
 #include "completion/cash_drawer.h"
-#include "ui/globals.h"
 #include "db/table_openers.h"
 #include "support/pdf_words.h"
 #include "support/screen_fixture.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

@@ -11,9 +11,13 @@
 #include "reports/cash_drawer_form.h"
 #include "support/modal_answers.h"
 #include "support/screen_fixture.h"
-#include "ui/globals.h"
-#include "ui/msgbox.h"
+#include "ui/click_label.h"
+#include "ui/dialog_results.h"
+#include "ui/language.h"
 #include "support/main_screen_access.h"
+#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
+#include "ui/settings_copies.h"
 
 namespace qv::test {
 namespace {

@@ -4,6 +4,10 @@
 // the two refusals of a period.
 
 #include "reports/report_fixture.h"
+#include "ui/click_label.h"
+#include "ui/language.h"
+#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
 
 namespace qv::test {
 namespace {

@@ -7,6 +7,7 @@
 
 #include "reports/report_fixture.h"
 #include "support/workbook_reader.h"
+#include "ui/click_label.h"
 
 namespace qv::test {
 namespace {

@@ -5,6 +5,7 @@
 
 #include "completion/cash_drawer.h"
 #include "reports/report_fixture.h"
+#include "ui/language.h"
 
 namespace qv::test {
 namespace {

@@ -11,6 +11,9 @@
 #include "mainscreen/passwords.h"
 #include "reports/report_fixture.h"
 #include "support/main_screen_access.h"
+#include "ui/controls.h"
+#include "ui/language.h"
+#include "ui/msgbox_recorder.h"
 
 namespace qv::test {
 namespace {

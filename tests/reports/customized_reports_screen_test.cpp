@@ -20,6 +20,9 @@
 #include "support/pdf_words.h"
 #include "support/workbook_reader.h"
 #include "support/main_screen_access.h"
+#include "ui/click_label.h"
+#include "ui/language.h"
+#include "ui/msgbox_recorder.h"
 
 namespace qv::test {
 namespace {

@@ -6,6 +6,8 @@
 #include "reports/report_fixture.h"
 #include "language/translation.h"
 #include "staff/paycheck_form.h"
+#include "ui/click_label.h"
+#include "ui/language.h"
 
 namespace qv::test {
 namespace {

@@ -20,9 +20,9 @@
 #include "support/qt_printers.h"
 #include "support/screen_fixture.h"
 #include "support/modal_answers.h"
-#include "ui/globals.h"
-#include "ui/msgbox.h"
+#include "ui/click_label.h"
 #include "ui/regional.h"
+#include "ui/settings_copies.h"
 
 namespace qv::test {
 

@@ -7,8 +7,8 @@
 #include "support/data_folder_fixture.h"
 #include "support/qt_printers.h"
 #include "support/workbook_reader.h"
-#include "ui/globals.h"
 #include "ui/regional.h"
+#include "ui/settings_copies.h"
 
 namespace qv::test {
 namespace {

@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 
 #include "reports/traffic_report_fixture.h"
+#include "ui/msgbox_recorder.h"
 
 namespace qv::test {
 namespace {

@@ -7,6 +7,7 @@
 
 #include "reports/traffic_report_fixture.h"
 #include "support/workbook_reader.h"
+#include "ui/language.h"
 
 namespace qv::test {
 namespace {

@@ -10,6 +10,8 @@
 #include "reports/traffic_report_fixture.h"
 #include "ui/caption_fitting.h"
 #include "support/main_screen_access.h"
+#include "ui/language.h"
+#include "ui/msgbox_recorder.h"
 
 namespace qv::test {
 namespace {

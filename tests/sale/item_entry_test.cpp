@@ -21,6 +21,10 @@
 #include "support/modal_answers.h"
 #include "support/item_entry_keys.h"
 #include "mainscreen/form1.h"
+#include "ui/keyboard_target.h"
+#include "ui/msgbox_recorder.h"
+#include "ui/sale_in_progress.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

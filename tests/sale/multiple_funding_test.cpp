@@ -11,6 +11,10 @@
 #include "tender_fixture.h"
 #include "support/modal_answers.h"
 #include "mainscreen/form1.h"
+#include "ui/click_label.h"
+#include "ui/msgbox_recorder.h"
+#include "ui/sale_in_progress.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

@@ -12,14 +12,14 @@
 #include <QTest>
 #include <functional>
 
-#include "ui/globals.h"
-#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
 #include "ui/screen.h"
 #include "db/table_openers.h"
 #include "mainscreen/form1.h"
 #include "mainscreen/login_form.h"
 #include "support/screen_fixture.h"
 #include "support/drink_items.h"
+#include "ui/type_ahead_state.h"
 
 namespace qv {
 namespace {

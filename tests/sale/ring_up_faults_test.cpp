@@ -16,7 +16,6 @@
 #include "platform/data_folder.h"
 #include "support/data_folder_fixture.h"
 #include "support/killed_runs.h"
-#include "ui/globals.h"
 
 namespace qv {
 namespace {

@@ -9,6 +9,8 @@
 #include "sale_fixture.h"
 #include "support/modal_answers.h"
 #include "synthetic/synthetic_items.h"
+#include "ui/msgbox_recorder.h"
+#include "ui/sale_in_progress.h"
 
 namespace qv {
 namespace {

@@ -8,8 +8,6 @@
 #include <QLineEdit>
 #include <QTableView>
 
-#include "ui/globals.h"
-#include "ui/msgbox.h"
 #include "db/schema.h"
 #include "db/table_openers.h"
 #include "mainscreen/login_form.h"
@@ -17,6 +15,7 @@
 #include "support/main_screen_access.h"
 #include "support/screen_fixture.h"
 #include "support/modal_answers.h"
+#include "ui/type_ahead_state.h"
 
 namespace qv {
 class Form1;

@@ -10,6 +10,7 @@
 #include "mainscreen/form1.h"
 #include "sale_fixture.h"
 #include "support/modal_answers.h"
+#include "ui/settings_copies.h"
 
 namespace qv::test {
 

@@ -11,6 +11,10 @@
 #include "sale_fixture.h"
 #include "support/modal_answers.h"
 #include "mainscreen/form1.h"
+#include "ui/dialog_results.h"
+#include "ui/msgbox_recorder.h"
+#include "ui/sale_in_progress.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

@@ -9,12 +9,13 @@
 #include <QTest>
 
 #include "dialogs/floating_keyboard.h"
-#include "ui/globals.h"
-#include "ui/msgbox.h"
+#include "ui/keyboard_target.h"
 #include "db/table_openers.h"
 #include "mainscreen/form1.h"
 #include "mainscreen/login_form.h"
 #include "support/screen_fixture.h"
+#include "ui/msgbox_recorder.h"
+#include "ui/type_ahead_state.h"
 
 namespace qv {
 namespace {

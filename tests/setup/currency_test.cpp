@@ -12,7 +12,8 @@
 #include "setup/regional_settings.h"
 #include "setup_fixture.h"
 #include "support/modal_answers.h"
-#include "ui/globals.h"
+#include "ui/dialog_results.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

@@ -18,8 +18,12 @@
 #include "dialogs/file_pickers.h"
 #include "setup/general_settings.h"
 #include "setup_fixture.h"
-#include "ui/globals.h"
 #include "support/main_screen_access.h"
+#include "ui/click_label.h"
+#include "ui/log_in.h"
+#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

@@ -17,8 +17,12 @@
 #include "setup/hardware_settings.h"
 #include "setup_fixture.h"
 #include "support/pseudo_terminal.h"
-#include "ui/globals.h"
 #include "support/main_screen_access.h"
+#include "ui/click_label.h"
+#include "ui/keyboard_target.h"
+#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

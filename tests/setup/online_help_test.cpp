@@ -19,8 +19,11 @@
 #include "platform/web_pages.h"
 #include "setup/online_help.h"
 #include "setup_fixture.h"
-#include "ui/globals.h"
 #include "support/main_screen_access.h"
+#include "ui/click_label.h"
+#include "ui/log_in.h"
+#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
 
 namespace qv {
 namespace {

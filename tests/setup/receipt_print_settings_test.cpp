@@ -11,8 +11,9 @@
 
 #include "setup/receipt_print_settings.h"
 #include "setup_fixture.h"
-#include "ui/globals.h"
 #include "support/main_screen_access.h"
+#include "ui/click_label.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

@@ -12,8 +12,13 @@
 
 #include "setup/regional_settings.h"
 #include "setup_fixture.h"
-#include "ui/globals.h"
 #include "support/main_screen_access.h"
+#include "ui/controls.h"
+#include "ui/language.h"
+#include "ui/log_in.h"
+#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

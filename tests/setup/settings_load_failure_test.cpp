@@ -16,6 +16,7 @@
 #include "setup/receipt_print_settings.h"
 #include "setup/regional_settings.h"
 #include "setup_fixture.h"
+#include "ui/click_label.h"
 
 namespace qv {
 namespace {

@@ -15,7 +15,7 @@
 #include "sale/sale_fixture.h"
 #include "support/modal_answers.h"
 #include "support/stored_fields.h"
-#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
 
 namespace qv::test {
 

@@ -13,7 +13,7 @@
 #include "language/translation_editor.h"
 #include "setup/regional_settings.h"
 #include "setup_fixture.h"
-#include "ui/globals.h"
+#include "ui/language.h"
 #include "ui/phrases.h"
 
 namespace qv {

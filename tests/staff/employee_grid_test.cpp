@@ -13,6 +13,7 @@
 #include "staff/security_form.h"
 #include "staff_fixture.h"
 #include "ui/data_control.h"
+#include "ui/language.h"
 #include "ui/query_grid.h"
 #include "support/main_screen_access.h"
 

@@ -24,6 +24,10 @@
 #include "support/pdf_words.h"
 #include "time_clock_fixture.h"
 #include "support/main_screen_access.h"
+#include "ui/language.h"
+#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

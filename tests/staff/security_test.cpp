@@ -10,6 +10,10 @@
 
 #include "staff_fixture.h"
 #include "support/main_screen_access.h"
+#include "ui/language.h"
+#include "ui/log_in.h"
+#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
 
 namespace qv {
 namespace {

@@ -14,9 +14,8 @@
 #include "mainscreen/passwords.h"
 #include "support/screen_fixture.h"
 #include "support/modal_answers.h"
-#include "ui/globals.h"
-#include "ui/msgbox.h"
 #include "support/main_screen_access.h"
+#include "ui/msgbox_recorder.h"
 
 namespace qv::test {
 

@@ -14,6 +14,9 @@
 #include "ui/data_control.h"
 #include "support/modal_answers.h"
 #include "support/main_screen_access.h"
+#include "ui/language.h"
+#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
 
 namespace qv {
 namespace {

@@ -10,6 +10,9 @@
 
 #include "time_clock_fixture.h"
 #include "support/main_screen_access.h"
+#include "ui/language.h"
+#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
 
 namespace qv {
 namespace {

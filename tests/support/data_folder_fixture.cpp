@@ -6,8 +6,8 @@
 #include "db/database.h"
 #include "db/first_run.h"
 #include "db/schema.h"
-#include "ui/globals.h"
 #include "platform/data_folder.h"
+#include "ui/reset_globals.h"
 
 namespace qv::test {
 namespace {

@@ -11,7 +11,7 @@
 #include <cstdio>
 
 #include "db/db_error.h"
-#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
 
 namespace qv::helper {
 

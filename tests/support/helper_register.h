@@ -15,9 +15,8 @@
 #include "platform/data_folder.h"
 #include "platform/printer.h"
 #include "sale/ticket_lines.h"
-#include "ui/globals.h"
 #include "ui/helpers.h"
-#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
 #include "ui/screen.h"
 
 namespace qv::helper {

@@ -6,7 +6,7 @@
 #include "db/table_openers.h"
 #include "dialogs/floating_keyboard.h"
 #include "mainscreen/passwords.h"
-#include "ui/globals.h"
+#include "ui/keyboard_target.h"
 
 namespace qv::test {
 

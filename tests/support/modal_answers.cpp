@@ -5,6 +5,7 @@
 
 #include "dialogs/input_boxes.h"
 #include "dialogs/yes_no_box.h"
+#include "ui/msgbox_recorder.h"
 #include "ui/screen.h"
 #include "platform/printer.h"
 
@@ -50,11 +51,15 @@ QMap<QPair<int, int>, QStringList> PrintedPages() {
     return pages;
 }
 
+QStringList MessageTexts() { return MessageTexts(RecordedMsgBoxes()); }
+
 QStringList MessageTexts(const QList<MsgBoxRecord>& shown) {
     QStringList texts;
     for (const MsgBoxRecord& r : shown) texts << r.title + QStringLiteral(": ") + r.prompt;
     return texts;
 }
+
+QStringList MessagePrompts() { return MessagePrompts(RecordedMsgBoxes()); }
 
 QStringList MessagePrompts(const QList<MsgBoxRecord>& shown) {
     QStringList prompts;

@@ -8,7 +8,9 @@
 #include <QString>
 #include <QStringList>
 
-#include "ui/msgbox.h"
+namespace qv {
+struct MsgBoxRecord;  // ui/msgbox_recorder.h
+}  // namespace qv
 
 namespace qv::test {
 
@@ -31,9 +33,12 @@ void AnswerYesNo(bool yes, QStringList* questions);
 QStringList PrintedTexts();
 QMap<QPair<int, int>, QStringList> PrintedPages();
 
-// The messages shown (recorded), each as "title: prompt", or as its prompt.
-QStringList MessageTexts(const QList<MsgBoxRecord>& shown = RecordedMsgBoxes());
-QStringList MessagePrompts(const QList<MsgBoxRecord>& shown = RecordedMsgBoxes());
+// The messages shown (recorded, unless given), each as "title: prompt", or
+// as its prompt.
+QStringList MessageTexts();
+QStringList MessageTexts(const QList<MsgBoxRecord>& shown);
+QStringList MessagePrompts();
+QStringList MessagePrompts(const QList<MsgBoxRecord>& shown);
 // The messages shown but the warning about the small display the tests run
 // on, which every start of the main screen gives.
 QList<MsgBoxRecord> MessagesBesidesDisplayWarning();

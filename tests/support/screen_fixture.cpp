@@ -14,7 +14,7 @@
 #include "platform/web_pages.h"
 #include "ui/caption_fitting.h"
 #include "ui/helpers.h"
-#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
 #include "ui/screen.h"
 #include "db/table_openers.h"
 #include "mainscreen/login_form.h"

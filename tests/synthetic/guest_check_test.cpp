@@ -10,9 +10,11 @@
 #include <QLineEdit>
 
 #include "platform/clock.h"
+#include "ui/log_in.h"
 #include "ui/regional.h"
 #include "synthetic_fixture.h"
 #include "mainscreen/form1.h"
+#include "ui/sale_in_progress.h"
 
 namespace qv {
 namespace {

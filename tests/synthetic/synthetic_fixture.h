@@ -11,6 +11,7 @@
 #include "sale/sale_fixture.h"
 #include "support/modal_answers.h"
 #include "support/stored_fields.h"
+#include "ui/settings_copies.h"
 
 namespace qv::test {
 

@@ -10,6 +10,10 @@
 #include "synthetic/synthetic_items.h"
 #include "synthetic_fixture.h"
 #include "mainscreen/form1.h"
+#include "ui/dialog_results.h"
+#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
+#include "ui/sale_in_progress.h"
 
 namespace qv {
 namespace {

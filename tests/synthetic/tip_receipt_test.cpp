@@ -8,10 +8,14 @@
 
 #include "completion/roll_receipt.h"
 #include "platform/clock.h"
+#include "ui/dialog_results.h"
+#include "ui/log_in.h"
+#include "ui/msgbox_recorder.h"
 #include "ui/regional.h"
 #include "synthetic/tip_receipt.h"
 #include "synthetic_fixture.h"
 #include "mainscreen/form1.h"
+#include "ui/sale_in_progress.h"
 
 namespace qv {
 namespace {

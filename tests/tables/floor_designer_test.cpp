@@ -16,6 +16,9 @@
 #include "tables_fixture.h"
 #include "ui/controls.h"
 #include "support/main_screen_access.h"
+#include "ui/dialog_results.h"
+#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
 
 namespace qv {
 namespace {

@@ -15,6 +15,8 @@
 #include "ui/controls.h"
 #include "mainscreen/main_screen.h"
 #include "support/main_screen_access.h"
+#include "ui/msgbox_recorder.h"
+#include "ui/table_service.h"
 
 namespace qv {
 namespace {

@@ -10,7 +10,6 @@
 #include "db/table_openers.h"
 #include "support/data_folder_fixture.h"
 #include "support/query_rows.h"
-#include "ui/globals.h"
 
 namespace qv {
 namespace {

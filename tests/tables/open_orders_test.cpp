@@ -16,6 +16,7 @@
 #include "tables_fixture.h"
 #include "ui/controls.h"
 #include "support/main_screen_access.h"
+#include "ui/keyboard_target.h"
 
 namespace qv {
 namespace {

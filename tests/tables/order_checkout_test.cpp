@@ -16,10 +16,14 @@
 #include "tables/floor_view.h"
 #include "tables/open_order_lines.h"
 #include "tables/split_bill.h"
-#include "ui/globals.h"
 #include "mainscreen/main_screen.h"
 #include "support/main_screen_access.h"
 #include "mainscreen/form1.h"
+#include "ui/language.h"
+#include "ui/log_in.h"
+#include "ui/msgbox_recorder.h"
+#include "ui/reset_globals.h"
+#include "ui/sale_in_progress.h"
 
 namespace qv {
 namespace {

@@ -9,8 +9,8 @@
 #include "order_fixture.h"
 #include "support/modal_answers.h"
 #include "support/query_rows.h"
-#include "ui/globals.h"
-#include "ui/msgbox.h"
+#include "ui/dialog_results.h"
+#include "ui/msgbox_recorder.h"
 
 namespace qv {
 namespace {

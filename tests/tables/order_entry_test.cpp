@@ -22,6 +22,10 @@
 #include "ui/caption_fitting.h"
 #include "support/modal_answers.h"
 #include "support/item_entry_keys.h"
+#include "ui/keyboard_target.h"
+#include "ui/msgbox_recorder.h"
+#include "ui/table_service.h"
+#include "ui/type_ahead_state.h"
 
 namespace qv {
 namespace {

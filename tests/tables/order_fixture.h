@@ -10,6 +10,8 @@
 #include "ui/controls.h"
 #include "tables_fixture.h"
 #include "support/modal_answers.h"
+#include "ui/table_service.h"
+#include "ui/type_ahead_state.h"
 
 namespace qv::test {
 

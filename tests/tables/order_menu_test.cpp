@@ -9,6 +9,7 @@
 #include <QPixmap>
 
 #include "order_fixture.h"
+#include "ui/log_in.h"
 
 namespace qv {
 namespace {

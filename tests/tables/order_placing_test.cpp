@@ -15,9 +15,12 @@
 #include "platform/data_folder.h"
 #include "tables/floor_view.h"
 #include "tables/open_order_lines.h"
-#include "ui/globals.h"
+#include "ui/language.h"
+#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
 #include "ui/regional.h"
 #include "support/main_screen_access.h"
+#include "ui/sale_in_progress.h"
 
 namespace qv {
 namespace {

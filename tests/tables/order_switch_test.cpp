@@ -8,6 +8,7 @@
 #include "support/modal_answers.h"
 #include "tables/floor_view.h"
 #include "tables/open_order_lines.h"
+#include "ui/msgbox_recorder.h"
 
 namespace qv {
 namespace {

@@ -18,7 +18,6 @@
 #include "support/data_folder_fixture.h"
 #include "support/killed_runs.h"
 #include "tables/order_placing.h"
-#include "ui/globals.h"
 
 namespace qv {
 namespace {

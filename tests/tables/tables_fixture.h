@@ -9,8 +9,7 @@
 #include "db/table_openers.h"
 #include "support/screen_fixture.h"
 #include "support/modal_answers.h"
-#include "ui/globals.h"
-#include "ui/msgbox.h"
+#include "ui/language.h"
 
 namespace qv::test {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <optional>
 
-#include "ui/globals.h"
 #include "ui/regional.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

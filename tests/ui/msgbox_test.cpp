@@ -2,6 +2,7 @@
 // up, closed with OK.
 
 #include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <QLocale>
 #include <optional>
 
-#include "ui/globals.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {

@@ -20,8 +20,9 @@
 #include "db/db_error.h"
 #include "ui/events.h"
 #include "ui/helpers.h"
-#include "ui/msgbox.h"
 #include "support/screen_fixture.h"
+#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
 
 namespace qv {
 namespace {

@@ -17,9 +17,11 @@
 #include "language/translation.h"
 #include "mainscreen/form1.h"
 #include "repair_fixture.h"
-#include "ui/globals.h"
+#include "ui/language.h"
 #include "ui/msgbox.h"
 #include "upgrade/upgrade_openers.h"
+#include "ui/msgbox_recorder.h"
+#include "ui/type_ahead_state.h"
 
 namespace qv {
 namespace {

@@ -10,12 +10,12 @@
 #include "db/database.h"
 #include "db/sample_inventory.h"
 #include "db/schema.h"
+#include "db/table_openers.h"
 #include "platform/data_folder.h"
 #include "reports/sample_sales.h"
 #include "support/data_folder_fixture.h"
 #include "support/killed_runs.h"
 #include "support/query_rows.h"
-#include "ui/globals.h"
 #include "upgrade/table_copy_chain.h"
 
 namespace qv {

@@ -10,7 +10,8 @@
 #include "mainscreen/login_form.h"
 #include "repair_fixture.h"
 #include "support/modal_answers.h"
-#include "ui/msgbox.h"
+#include "ui/click_label.h"
+#include "ui/msgbox_recorder.h"
 #include "upgrade/table_copy_chain.h"
 #include "upgrade/upgrade_form.h"
 

@@ -11,7 +11,7 @@
 #include "cards/card_secrets.h"
 #include "language/translation.h"
 #include "mainscreen/passwords.h"
-#include "ui/globals.h"
+#include "ui/language.h"
 #include "upgrade/phrase_refresh.h"
 #include "upgrade_fixture.h"
 #include "upgrade/upgrade_openers.h"

@@ -20,7 +20,7 @@
 #include "platform/data_folder.h"
 #include "support/helper_program.h"
 #include "ui/helpers.h"
-#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
 #include "ui/regional.h"
 
 int main(int argc, char** argv) {

@@ -22,9 +22,9 @@
 #include "platform/data_folder.h"
 #include "reports/report_texts.h"
 #include "support/helper_program.h"
-#include "ui/globals.h"
+#include "ui/click_label.h"
 #include "ui/helpers.h"
-#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
 #include "ui/multi_line_box.h"
 
 namespace {

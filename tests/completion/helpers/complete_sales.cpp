@@ -17,10 +17,12 @@
 #include "completion/kept_card_payment.h"
 #include "completion/sale_completion.h"
 #include "db/database.h"
-#include "ui/globals.h"
 #include "db/table_openers.h"
 #include "platform/data_folder.h"
 #include "support/helper_program.h"
+#include "ui/log_in.h"
+#include "ui/sale_in_progress.h"
+#include "ui/settings_copies.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "platform/fonts.h"
 #include "support/helper_program.h"
 #include "ui/helpers.h"
-#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
 
 namespace {
 

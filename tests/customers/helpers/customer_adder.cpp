@@ -14,7 +14,7 @@
 #include "platform/data_folder.h"
 #include "support/helper_program.h"
 #include "ui/helpers.h"
-#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
 
 namespace {
 

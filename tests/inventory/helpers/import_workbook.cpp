@@ -7,11 +7,11 @@
 #include <QCoreApplication>
 #include <cstdio>
 
+#include "db/table_openers.h"
 #include "inventory/inventory_import_rows.h"
 #include "platform/data_folder.h"
 #include "platform/workbook_reader.h"
 #include "support/helper_program.h"
-#include "ui/globals.h"
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);

@@ -14,7 +14,7 @@
 #include "platform/data_folder.h"
 #include "support/helper_program.h"
 #include "ui/helpers.h"
-#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

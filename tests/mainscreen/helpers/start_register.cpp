@@ -15,7 +15,7 @@
 #include "mainscreen/program.h"
 #include "platform/data_folder.h"
 #include "ui/helpers.h"
-#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
 #include "ui/screen.h"
 
 int main(int argc, char* argv[]) {

@@ -18,6 +18,7 @@
 #include "support/helper_program.h"
 #include "support/helper_register.h"
 #include "mainscreen/form1.h"
+#include "ui/type_ahead_state.h"
 
 int main(int argc, char* argv[]) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);

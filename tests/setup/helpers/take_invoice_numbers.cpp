@@ -8,9 +8,9 @@
 
 #include "completion/sale_completion.h"
 #include "db/db_error.h"
+#include "db/table_openers.h"
 #include "platform/data_folder.h"
 #include "support/helper_program.h"
-#include "ui/globals.h"
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);

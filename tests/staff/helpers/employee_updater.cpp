@@ -12,8 +12,9 @@
 #include "platform/data_folder.h"
 #include "staff/employee_editor.h"
 #include "support/helper_program.h"
+#include "ui/click_label.h"
 #include "ui/helpers.h"
-#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -15,7 +15,7 @@
 #include "support/helper_program.h"
 #include "staff/time_clock_punch.h"
 #include "ui/helpers.h"
-#include "ui/msgbox.h"
+#include "ui/msgbox_recorder.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -13,7 +13,6 @@
 #include "platform/data_folder.h"
 #include "support/helper_program.h"
 #include "tables/order_placing.h"
-#include "ui/globals.h"
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);

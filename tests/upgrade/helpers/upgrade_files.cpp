@@ -11,9 +11,10 @@
 #include <cstdio>
 
 #include "db/database.h"
+#include "db/table_openers.h"
 #include "platform/data_folder.h"
 #include "support/helper_program.h"
-#include "ui/globals.h"
+#include "ui/language.h"
 #include "upgrade/table_copy_chain.h"
 
 int main(int argc, char* argv[]) {
