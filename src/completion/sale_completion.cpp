@@ -480,7 +480,7 @@ bool CompleteSale(bool walkInCustomer, const QString& doneMessage) {
     const QString payment = PaymentText.trimmed();
     if (payment.startsWith(QLatin1String("CC")) || payment.mid(10, 2) == QLatin1String("CC"))
         RunHandler([] { PrintCardCopy(); });
-    main.Text1->setFocus();
+    main.FocusItemEntry();
     TipReceiptPrinting = false;
     TipReceiptPrinted = false;
     SaleFromTable = false;

@@ -142,6 +142,8 @@ public:
     void EnterItemNumber(const QString& typed);
     // "Item #" emptied and "Qty." back to 1.
     void ClearItemEntry();
+    // The focus to "Item #", ready for the next item.
+    void FocusItemEntry();
     void Text7_KeyPress(int& keyAscii);  // the same procedure
     void Text7_DblClick();               // the scale's weight into "Qty."
     // Puts the item of "Item #" with the quantity of "Qty." on the ticket

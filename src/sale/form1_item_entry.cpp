@@ -41,6 +41,8 @@ void Form1::ClearItemEntry() {
     Text7->setText(QStringLiteral("1"));
 }
 
+void Form1::FocusItemEntry() { Text1->setFocus(); }
+
 // A key in "Item #" or "Qty.", with `typed` standing for what "Item #" holds.
 void Form1::ItemEntryKey(const QString& typed, int& keyAscii) {
     // The boxes as they stand before this key reaches them.
