@@ -21,7 +21,6 @@
 #include "ui/screen.h"
 #include "dialogs/yes_no_box.h"
 #include "mainscreen/main_screen.h"
-#include "mainscreen/form1.h"
 #include "ui/settings_copies.h"
 
 namespace qv {

@@ -22,7 +22,6 @@
 #include "ui/log_in.h"
 #include "db/table_openers.h"
 #include "mainscreen/main_screen.h"
-#include "mainscreen/form1.h"
 #include "ui/msgbox.h"
 
 namespace qv {

@@ -15,7 +15,6 @@
 #include "ui/caption_fitting.h"
 #include "ui/phrases.h"
 #include "mainscreen/main_screen.h"
-#include "mainscreen/form1.h"
 #include "ui/sale_in_progress.h"
 #include "ui/settings_copies.h"
 

@@ -5,7 +5,6 @@
 #include "ui/events.h"
 #include "history/invoice_history.h"
 #include "mainscreen/main_screen.h"
-#include "mainscreen/form1.h"
 #include "ui/reprint_flags.h"
 #include "ui/sale_in_progress.h"
 

@@ -9,7 +9,6 @@
 #include "db/table_openers.h"
 #include "history/invoice_history.h"
 #include "mainscreen/main_screen.h"
-#include "mainscreen/form1.h"
 #include "ui/reprint_flags.h"
 
 namespace qv {

@@ -27,6 +27,16 @@ bool MainScreenIsLoaded() { return Main().IsLoaded(); }
 
 void UnloadMainScreen() { Main().Unload(); }
 
+void RingUpTyped(const QString& typed) { Main().EnterItemNumber(typed); }
+
+void RingUpOrderLine(const QString& itemId, const QString& quantity) { Main().pttr(itemId, quantity); }
+
+bool SaleIsTaxExempt() { return Main().TaxExemptSale(); }
+
+void ResetItemEntry() { Main().ClearItemEntry(); }
+
+void ShowTicketAsStored() { Main().ShowStoredTicket(); }
+
 void FocusItemNumber() {
     if (Main().IsLoaded()) Main().Text1->setFocus();
 }

@@ -29,6 +29,19 @@ void ClearAllOnMainScreen();
 // again, so that changed settings are read.
 void RestartMainScreen();
 
+// ---- ringing up on the main screen ----
+// Rings up what stands for a number typed into "Item #" and Enter, without
+// a type-ahead completion (a synthetic item, a coupon's line).
+void RingUpTyped(const QString& typed);
+// Rings up one order line of a table's guest check with its quantity.
+void RingUpOrderLine(const QString& itemId, const QString& quantity);
+// Whether the sale on the main screen is tax exempt.
+bool SaleIsTaxExempt();
+// "Item #" emptied and "Qty." back to 1.
+void ResetItemEntry();
+// Shows the ticket as it is stored, its grid and its totals.
+void ShowTicketAsStored();
+
 // ---- the ticket ----
 // The ticket's totals as the main screen shows them.
 struct ShownTotals {

@@ -4,7 +4,7 @@
 #include "db/database.h"
 #include "db/key_index.h"
 #include "db/table_openers.h"
-#include "mainscreen/form1.h"
+#include "mainscreen/main_screen.h"
 #include "ui/msgbox.h"
 #include "ui/type_ahead_state.h"
 
@@ -120,7 +120,7 @@ bool RingUpSyntheticItem(const SyntheticItem& item) {
     if (!WriteSyntheticItem(item)) return false;
 
     // Rung up as the number typed into "Item #" would be.
-    screen<Form1>().EnterItemNumber(item.typed);
+    RingUpTyped(item.typed);
     return true;
 }
 

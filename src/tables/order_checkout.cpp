@@ -11,7 +11,7 @@
 
 #include "completion/roll_receipt.h"
 #include "db/table_openers.h"
-#include "mainscreen/form1.h"
+#include "mainscreen/main_screen.h"
 #include "platform/clock.h"
 #include "platform/text.h"
 #include "sale/ring_up.h"
@@ -36,7 +36,7 @@ namespace {
 void ShowMainScreenAfter(std::initializer_list<Screen*> closing) {
     for (Screen* s : closing)
         if (s->IsLoaded()) s->Unload();
-    screen<Form1>().Show();
+    ShowMainScreen();
 }
 
 // What item entry makes of the order's lines, its messages and questions
@@ -45,13 +45,13 @@ void ShowMainScreenAfter(std::initializer_list<Screen*> closing) {
 // whose stock is short at its turn: the lines it takes are the ones
 // returned, and the stock is the same afterwards either way, so nothing of
 // it is written. A line refused stays placed with its stock.
-QList<TicketLine> RingUpLines(Form1& main, const QList<OrderLine>& lines, const QString& designation) {
+QList<TicketLine> RingUpLines(const QList<OrderLine>& lines, const QString& designation) {
     // The stock each item has once every line is given back.
     CountedStock stock;
     for (const OrderLine& line : lines)
         if (const std::optional<double> quantity = LineQuantity(line.quantity, false))
             stock.givenBack[KeyOf(line.itemId)] += *quantity;
-    const bool taxExempt = main.TaxExemptSale();
+    const bool taxExempt = SaleIsTaxExempt();
     QList<TicketLine> ticket;
     bool quantityTold = false;
     for (const OrderLine& line : lines) {
@@ -72,16 +72,15 @@ QList<TicketLine> RingUpLines(Form1& main, const QList<OrderLine>& lines, const 
             case RingUpOutcome::ShortStock: break;  // stays placed with its stock
         }
     }
-    main.ClearItemEntry();
+    ResetItemEntry();
     return ticket;
 }
 
 }  // namespace
 
 bool CheckOutOrderLines(const QList<OrderLine>& lines, const QString& designation, const QString& waiter) {
-    Form1& main = screen<Form1>();
-    AutoCompleteArmed = false;  // the item box is written, not typed
-    const QList<TicketLine> ticket = RingUpLines(main, lines, designation);
+    AutoCompleteArmed = false;  // "Item #" is emptied by code, not typed
+    const QList<TicketLine> ticket = RingUpLines(lines, designation);
     AutoCompleteArmed = AutoCompleteEnabled;
     bool stored = false;
     RunHandler([&] {
@@ -96,7 +95,7 @@ bool CheckOutOrderLines(const QList<OrderLine>& lines, const QString& designatio
     if (!stored) return false;
     SaleFromTable = true;
     SaleTableName = GuestCheckTableName = designation;
-    main.ShowStoredTicket();
+    ShowTicketAsStored();
     CurrentEmployeeNumber = waiter;
     return true;
 }
@@ -145,8 +144,7 @@ void Form53::ImgCom74_Click() {
     SaleTime = LongTime(now.time());
     SaleFromTable = true;
     SaleTableName = designation;
-    Form1& main = screen<Form1>();
-    for (const OrderLine& line : lines) main.pttr(line.itemId, line.quantity);
+    for (const OrderLine& line : lines) RingUpOrderLine(line.itemId, line.quantity);
     CurrentEmployeeNumber = TrimSpaces(Text4->text());
     GuestCheckTableName = designation;
     ShowMainScreenAfter({this, &screen<Form51>()});

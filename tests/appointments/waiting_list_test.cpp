@@ -9,7 +9,6 @@
 
 #include "appointment_fixture.h"
 #include "appointments/waiting_list.h"
-#include "mainscreen/form1.h"
 #include "ui/dialog_results.h"
 #include "ui/language.h"
 #include "ui/msgbox_recorder.h"

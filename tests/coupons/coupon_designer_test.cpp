@@ -14,7 +14,6 @@
 #include "coupons/coupon_printing.h"
 #include "coupons/coupon_rules_screen.h"
 #include "support/main_screen_access.h"
-#include "mainscreen/form1.h"
 #include "ui/controls.h"
 #include "ui/language.h"
 #include "ui/msgbox_recorder.h"

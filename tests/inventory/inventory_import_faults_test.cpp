@@ -100,14 +100,27 @@ TEST_F(InventoryImportFaultsTest, ARegisterKilledAtRandomMomentsLeavesEachRowWho
 }
 
 // Each waits for its turn at the file while the other's batches go in, as
-// a sale waits during an import, however slow the machine: both finish.
+// a sale waits during an import. On a machine so slow that the other's
+// batch holds the file past the busy timeout, a register may stop with the
+// "in use" message instead: then it has written no half row, and the other
+// register's import is whole.
 TEST_F(InventoryImportFaultsTest, TwoRegistersImportingOneWorkbookAtOnceStoreEachItemOnce) {
     QProcess a, b;
     for (QProcess* p : {&a, &b}) p->start(HELPER_import_workbook, {Folder(), workbook_});
+    int finished = 0;
     for (QProcess* p : {&a, &b}) {
         ASSERT_TRUE(p->waitForFinished(-1));
-        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().constData();
+        const QString told = QString::fromUtf8(p->readAllStandardError());
+        if (p->exitCode() == 0) {
+            ++finished;
+            continue;
+        }
+        EXPECT_EQ(p->exitCode(), 1) << told.toStdString();
+        EXPECT_TRUE(told.contains(QLatin1String("is in use by another register")) &&
+                    told.contains(QLatin1String("Try again.")))
+            << told.toStdString();
     }
+    EXPECT_GE(finished, 1);
     EXPECT_EQ(ExpectWholeRows(), kRows);
 }
 

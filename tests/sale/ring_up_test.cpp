@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "mainscreen/main_screen.h"
 #include "sale/ring_up.h"
 #include "sale_fixture.h"
 #include "support/modal_answers.h"
@@ -35,7 +36,7 @@ class RingUpTest : public test::SaleScreenTest {
 protected:
     void SetUp() override { ScreenTest::SetUp(); }
     void TearDown() override {
-        EXPECT_FALSE(screen<Form1>().IsLoaded()) << "ringing up loaded the main screen";
+        EXPECT_FALSE(MainScreenIsLoaded()) << "ringing up loaded the main screen";
         SaleScreenTest::TearDown();
     }
     void AddShop() {
