@@ -190,14 +190,17 @@ std::optional<double> ParseMoney(const QString& text) {
 
 QString NumberText(double value) {
     // 15 significant digits, as a double holds a decimal; written out in
-    // full where 'g' would turn to an exponent (1e+15, 1e-05).
+    // full where 'g' would turn to an exponent (1e+15, 1e-05), as far as the
+    // digits still fit a box (below 10^21, down to 10^-7). Beyond that no
+    // quantity or amount a shop means lies; the exponent form says what is
+    // stored in a readable length.
     const QString general = QString::number(value, 'g', 15);
     const qsizetype e = general.indexOf(QLatin1Char('e'));
-    if (e < 0) return Regional().toString(value, 'g', 15);
+    const int exponent = e < 0 ? 0 : general.mid(e + 1).toInt();
+    if (e < 0 || exponent < -7 || exponent >= 21) return Regional().toString(value, 'g', 15);
     const bool negative = general.startsWith(QLatin1Char('-'));
     QString digits = general.mid(negative ? 1 : 0, e - (negative ? 1 : 0));
     digits.remove(QLatin1Char('.'));
-    const int exponent = general.mid(e + 1).toInt();
     // The first digit stands for 10^exponent.
     QString plain;
     if (exponent < 0) {
