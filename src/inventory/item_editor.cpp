@@ -537,6 +537,10 @@ bool Form2::LookUpItem(bool takeStoredNumber) {
     Text13->setText(row.stock);
     Text20->setText(row.lsan);
     Text14->setText(row.markup);
+    if (ZeroSupply()) {
+        Text19->setText(PriceText(FinalPrice(0, BoxNumber(row.markup).value_or(0))));
+        Text14->clear();
+    }
     Text8->setText(row.comm);
     ImgChk4->setVisible(row.weighed);
     ImgUnChk4->setVisible(!row.weighed);
@@ -631,7 +635,18 @@ void Form2::Text19_Change() {
     if (Writing()) return;
     const auto supply = BoxNumber(Text3->text());
     const auto price = BoxNumber(Text19->text());
-    if (supply && price) SetBox(Text14, PriceText(MarkupFor(*supply, *price)));
+    if (supply && price) SetBox(Text14, ZeroSupply() ? QString() : PriceText(MarkupFor(*supply, *price)));
+}
+
+bool Form2::ZeroSupply() const {
+    const std::optional<double> supply = BoxNumber(Text3->text());
+    return supply && *supply == 0;
+}
+
+std::optional<double> Form2::Markup() const {
+    if (ZeroSupply() && TrimSpaces(Text14->text()).isEmpty())
+        if (const std::optional<double> price = BoxNumber(Text19->text())) return MarkupFor(0, *price);
+    return BoxNumber(Text14->text());
 }
 
 // ---- class and supplier boxes ------------------------------------------------------

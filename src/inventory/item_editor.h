@@ -171,6 +171,11 @@ private:
     void LoadClassTaxes();
     void LoadSupplier();
     void ShowFinalPrice();
+    // The markup the boxes give. A supply price of 0 shows none (its price
+    // is all markup over the rule's 0.0001, some millions of percent): the
+    // final price stands for it, unless a markup was typed.
+    bool ZeroSupply() const;
+    std::optional<double> Markup() const;
     void RefreshModifierMenus();
     void ShowQuantityGroup(bool shown);
     void SetItemLoadedMode(bool loaded);

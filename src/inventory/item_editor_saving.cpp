@@ -109,7 +109,7 @@ bool Form2::ChecksPass(Check which) {
          Pet("PmtoR.QTA"), true},
         {false, Text12, empty(Text12), QStringLiteral("Please enter the invoice path or just type in ") + noneHint,
          Pet("I.invoicepath"), false},
-        {false, Text14, number(Text14),
+        {false, Text14, [this] { return !Markup(); },
          QStringLiteral("Please enter the desired markup percentige for this class of products"), Pet("KtoN.markup"),
          true},
         {false, Text15, number(Text15),
@@ -182,7 +182,7 @@ void Form2::StoreDescriptionAndFields(Recordset& row, bool newRow) {
     row.SetValue(QStringLiteral("invoicepath"), Text12->text());
     row.SetValue(QStringLiteral("Class"), Combo1->currentText().toUpper());
     row.SetValue(QStringLiteral("supplierid"), Combo2->currentText().toUpper());
-    row.SetValue(QStringLiteral("markup"), NumberOf(Text14->text()));
+    row.SetValue(QStringLiteral("markup"), Markup().value_or(0));
     row.SetValue(QStringLiteral("comm"), TrimSpaces(Text8->text()).isEmpty() ? 0.0 : NumberOf(Text8->text()));
 }
 

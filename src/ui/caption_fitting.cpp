@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
+#include <algorithm>
 #include <cmath>
 
 #include "ui/controls.h"
@@ -36,7 +37,17 @@ void FitBoxText(QLineEdit* box, const QString& text, const QFont& design) {
     // The box's frame and its own margins on both sides, and room for the
     // cursor.
     const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
-    box->setFont(FontToFit(design, text, box->width() - 2 * frame - 2 * 2 - 2));
+    const int room = box->width() - 2 * frame - 2 * 2 - 2;
+    QFont f = FontToFit(design, text, room);
+    // Still too wide in the smallest font: the figures are drawn narrower,
+    // never cut.
+    int stretch = 100;
+    for (int width = QFontMetrics(f).horizontalAdvance(text); width > room && stretch > 1;
+         width = QFontMetrics(f).horizontalAdvance(text)) {
+        stretch = std::clamp(std::min(stretch * room / width, stretch - 1), 1, 100);
+        f.setStretch(stretch);
+    }
+    box->setFont(f);
     box->setText(text);
 }
 
