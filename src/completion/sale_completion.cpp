@@ -158,9 +158,10 @@ void InFile(const QString& file, Work&& work) {
 QList<SoldLine> ReadTicket(Database& local) {
     QList<SoldLine> lines;
     for (const QVariantList& row : local.SelectRows(QStringLiteral(
-             "SELECT itemno, ItemID, qty, price, tax, tax2, OrderTable FROM SalesGrid ORDER BY rowid")))
-        lines.append({row.value(0).toInt(), row.value(1).toString(), row.value(2).toDouble(), row.value(3).toDouble(),
-                      row.value(4).toDouble(), row.value(5).toDouble(), row.value(6).toString()});
+             "SELECT itemno, ItemID, Description, qty, price, tax, tax2, OrderTable FROM SalesGrid ORDER BY rowid")))
+        lines.append({row.value(0).toInt(), row.value(1).toString(), row.value(2).toString(), row.value(3).toDouble(),
+                      row.value(4).toDouble(), row.value(5).toDouble(), row.value(6).toDouble(),
+                      row.value(7).toString()});
     return lines;
 }
 
@@ -205,6 +206,9 @@ long WriteInvoice(Database& db, long invoiceNumber, const QList<SoldLine>& lines
 
     RemovePaidTableLines(db, lines);
 
+    // A file of an earlier version gets the column the lines' descriptions
+    // are kept in, under this sale's lock.
+    UpdateTableLayout(db, QStringLiteral("Cross"));
     Recordset cross = db.OpenRecordset(QStringLiteral("Cross"));
     for (const SoldLine& line : lines) {
         cross.AddNew();
@@ -216,6 +220,7 @@ long WriteInvoice(Database& db, long invoiceNumber, const QList<SoldLine>& lines
         cross.SetValue(QStringLiteral("tax"), NumberText(RoundSingle(line.rate1)));
         cross.SetValue(QStringLiteral("tax2"), NumberText(RoundSingle(line.rate2)));
         cross.SetValue(QStringLiteral("customerid"), qlonglong(customerNumber));
+        cross.SetValue(QStringLiteral("Description"), line.description);
         cross.Update();
         Step("line-written");
     }
@@ -406,22 +411,10 @@ InterruptedSale FinishInterruptedSale() {
 
 namespace {
 
-// The inventory's description of each line's item; empty when not found.
-QStringList Descriptions(const QList<SoldLine>& lines) {
-    QStringList descriptions;
-    auto t = OpenInventory();
-    for (const SoldLine& line : lines)
-        descriptions << (t->FindFirstKey(QStringLiteral("ItemID"), line.itemId)
-                             ? t->Text(QStringLiteral("itemdescription"))
-                             : QString());
-    return descriptions;
-}
-
+// Each line as the ticket showed it when it was rung up.
 void PrintRollReceiptOfSale(const QList<SoldLine>& lines) {
     PrintSaleReceiptHeader();
-    const QStringList descriptions = Descriptions(lines);
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        PrintReceiptTicketLine(lines.at(i).number, descriptions.at(i), lines.at(i).quantity, lines.at(i).price);
+    for (const SoldLine& line : lines) PrintReceiptTicketLine(line.number, line.description, line.quantity, line.price);
     PrintReceiptFooter();
     CurrentPrinter().EndDoc();
 }
@@ -473,14 +466,20 @@ bool CompleteSale(bool walkInCustomer, const QString& doneMessage) {
         });
     }
 
-    // Clear All forgets a tip check of the ticket; the card copy still needs it.
+    // Clear All forgets a tip check of the ticket and the table it came
+    // from; the card copy still needs both: it names the table as the
+    // receipt did.
     const bool tipCheckPrinted = TipReceiptPrinted;
+    const QString table = GuestCheckTableName;
     ClearAllOnMainScreen();
     TipReceiptPrinted = tipCheckPrinted;
     // A card sale gets a second copy for the card holder to sign.
     const QString payment = PaymentText.trimmed();
-    if (payment.startsWith(QLatin1String("CC")) || payment.mid(10, 2) == QLatin1String("CC"))
+    if (payment.startsWith(QLatin1String("CC")) || payment.mid(10, 2) == QLatin1String("CC")) {
+        GuestCheckTableName = table;
         RunHandler([] { PrintCardCopy(); });
+        GuestCheckTableName.clear();
+    }
     FocusItemNumber();
     TipReceiptPrinting = false;
     TipReceiptPrinted = false;

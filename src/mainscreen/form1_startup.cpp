@@ -220,9 +220,15 @@ void Form1::RunStartUp() {
         return;
 
     // Files of an earlier build get today's indexes before anything reads
-    // them, and the register's ticket its table mark.
-    for (const QString& file : {QString::fromLatin1(LocalDatabaseFile), DatabasePath})
+    // them, the register's ticket its table mark, and the stored invoice
+    // lines the column their descriptions are kept in.
+    for (const QString& file : {QString::fromLatin1(LocalDatabaseFile), DatabasePath}) {
         Step([&] { UpdateIndexes(file); });
+        Step([&] {
+            auto handle = OpenDatabase(file);
+            UpdateTableLayout(handle.db(), QStringLiteral("Cross"));
+        });
+    }
     Step([] {
         auto local = OpenLocalSalesGrid();
         UpdateTableLayout(local.db(), QStringLiteral("SalesGrid"));

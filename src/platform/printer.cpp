@@ -19,6 +19,7 @@
 
 #include "platform/clock.h"
 #include "platform/data_folder.h"
+#include "platform/printed_text.h"
 #include "platform/whole_files.h"
 
 namespace qv {
@@ -303,6 +304,14 @@ double Printer::TextWidth(const QString& text) const {
     return QFontMetricsF(CurrentFont(), device).horizontalAdvance(shown) * kTwipsPerInch / device->logicalDpiX();
 }
 
+QString Printer::FitText(const QString& text, double width) const {
+    return text.left(FittingLength(text, width, [this](const QString& t) { return TextWidth(t); }));
+}
+
+QStringList Printer::WrapText(const QString& text, double width) const {
+    return WrapToWidth(text, width, [this](const QString& t) { return TextWidth(t); });
+}
+
 double Printer::TextHeight() const {
     if (BarcodeFont()) return BarcodeLineHeight(fontSize_);
     QPaintDevice* device = MetricsDevice();
@@ -353,6 +362,10 @@ bool PublishPdf(PendingFile& file, const QString& name) {
                 .isEmpty();
 }
 
+// Every printed line is laid out left to right, as the program places its
+// texts, whatever the language of the desktop.
+void LayLinesLeftToRight(QPainter& painter) { painter.setLayoutDirection(Qt::LeftToRight); }
+
 }  // namespace
 
 QPainter& Printer::Painter() {
@@ -371,6 +384,7 @@ QPainter& Printer::Painter() {
         d.writer = NewPdfWriter(*d.pdfFile, docName_, d.pageSize);
         if (!d.pdfFile->Ready() || !d.painter->begin(d.writer.get())) d.failed = true;
     }
+    LayLinesLeftToRight(*d.painter);
     return *d.painter;
 }
 
@@ -412,6 +426,7 @@ bool Printer::WriteRollPdf() {
         d.rollPages.clear();
         return false;
     }
+    LayLinesLeftToRight(painter);
     for (qsizetype i = 0; i < d.rollPages.size(); ++i) {
         if (i > 0) {
             writer->setPageLayout(layout(d.rollPages[i]));
@@ -440,7 +455,7 @@ void Printer::Print(const QString& text) {
             DrawBarcode(text);
         } else {
             const QFont font = CurrentFont();
-            const QString shown = BarcodeFont() ? BarcodeText(text) : text;
+            const QString shown = IsolateRightToLeft(BarcodeFont() ? BarcodeText(text) : text);
             const QPointF baseLine(ToDeviceX(x_), ToDeviceY(y_) + QFontMetricsF(font, MetricsDevice()).ascent());
             Paint(
                 [font, baseLine, shown, colour = foreColor_](QPainter& painter) {

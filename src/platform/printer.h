@@ -112,10 +112,18 @@ public:
     // Of `text` in the current font (a barcode's width in the barcode font).
     double TextWidth(const QString& text) const;
     double TextHeight() const;  // one line of the current font
+    // The longest beginning of `text` the current font prints no wider than
+    // `width` twips; empty when not one character fits.
+    QString FitText(const QString& text, double width) const;
+    // `text` in lines no wider than `width` twips in the current font (see
+    // WrapToWidth).
+    QStringList WrapText(const QString& text, double width) const;
 
     // Prints `text` at the current position and ends the line: x goes to 0
     // and y down by one line. A line that would pass the page's end goes to
-    // the top of a new page.
+    // the top of a new page. The line is laid out left to right with its
+    // right-to-left stretches isolated (IsolateRightToLeft), so that a
+    // right-to-left word never draws the numbers beside it into its order.
     void Print(const QString& text = QString());
     void Line(double x1, double y1, double x2, double y2);
     // At its own size in twips (15 to a screen pixel) unless a size is given.

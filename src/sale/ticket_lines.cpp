@@ -25,6 +25,16 @@ QList<TicketLineAmount> ReadTicketLines() {
     return lines;
 }
 
+QList<PrintedTicketLine> ReadPrintedTicketLines() {
+    QList<PrintedTicketLine> lines;
+    auto t = OpenLocalSalesGrid();
+    for (; !t->Eof(); t->MoveNext())
+        lines.append({int(t->Number(QStringLiteral("itemno"))), t->Text(QStringLiteral("ItemID")),
+                      t->Text(QStringLiteral("Description")), t->Number(QStringLiteral("qty")),
+                      t->Number(QStringLiteral("price"))});
+    return lines;
+}
+
 TicketLineKinds ReadTicketLineKinds() {
     auto t = OpenLocalSalesGrid();
     TicketLineKinds kinds;

@@ -30,6 +30,17 @@ bool TicketIsEmpty();
 // Every line's amount and rates, in stored order.
 QList<TicketLineAmount> ReadTicketLines();
 
+// A ticket line as a printout of the ticket shows it: its number, its item,
+// the description the ticket showed when it was rung up (a discount's and a
+// coupon's own text), its quantity and amount.
+struct PrintedTicketLine {
+    int number = 0;
+    QString itemId, description;
+    double quantity = 0, price = 0;
+};
+// Every line as printed, in stored order.
+QList<PrintedTicketLine> ReadPrintedTicketLines();
+
 // The lines of the ticket by kind: those put there by a table's check-out
 // (still placed: the sale that pays them takes them off the order) and
 // those rung up at the register.
