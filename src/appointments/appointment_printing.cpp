@@ -9,6 +9,7 @@
 #include "appointments/flex_grid.h"
 #include "completion/cash_drawer.h"
 #include "platform/printer.h"
+#include "platform/text.h"
 #include "ui/click_label.h"
 #include "ui/helpers.h"
 #include "ui/long_job.h"
@@ -36,7 +37,7 @@ void WrapLine(const QString& line, double width, QStringList& lines) {
     do {
         QString part = FitTextToColumn(rest, width);
         if (part.isEmpty() && !rest.isEmpty()) {
-            part = rest.left(1);  // not one character fits: one a line
+            part = FirstCharacter(rest);  // not one character fits: one a line
         } else if (part.size() < rest.size()) {
             const qsizetype cut = std::max(part.lastIndexOf(QLatin1Char(' ')), part.lastIndexOf(QLatin1Char('|')));
             if (cut > 0) part.truncate(cut + 1);
@@ -99,7 +100,7 @@ QString FitTextToColumn(const QString& text, double width) {
         else
             wider = middle;
     }
-    return text.left(fits);
+    return CutToLength(text, fits);
 }
 
 void Form22::ImgCom6_Click() { PrintAppointmentGrid(); }

@@ -240,7 +240,7 @@ bool CustomerScreen::NameOnFile() {
     if (first.isEmpty() || last.isEmpty()) return false;
     // Only the first letter of a typed middle name takes part.
     const QString middle = TrimSpaces(Text12->text());
-    return CustomerNameOnFile(first, last, middle.isEmpty() ? kNone : middle.left(1));
+    return CustomerNameOnFile(first, last, middle.isEmpty() ? kNone : FirstCharacter(middle));
 }
 
 void CustomerScreen::ShowNextCustomerNumber() { Text4->setText(QString::number(PeekNextCustomerNumber())); }

@@ -38,7 +38,7 @@ QString ErrorTitle() { return Tr(QStringLiteral("Error"), QStringLiteral("DtoE.E
 // The description as stored: at most 50 characters.
 QString StoredDescription(const QString& text) {
     const QString trimmed = TrimSpaces(text);
-    if (trimmed.size() > 50) return trimmed.left(50);
+    if (trimmed.size() > 50) return CutToLength(trimmed, 50);
     // Blanks around a short description are kept, unless they alone make
     // it too long for the field.
     return text.size() > 50 ? trimmed : text;
