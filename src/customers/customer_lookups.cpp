@@ -258,7 +258,14 @@ StoredState CustomerScreen::RewriteShownCustomer(const CustomerRecord& record) {
     return RewriteLoadedCustomer(loaded_, record);
 }
 
-void CustomerScreen::TellShownCustomerChanged(StoredState state) {
+bool CustomerScreen::ShownCustomerDeleted() {
+    if (!ShowsLoadedCustomer()) return false;
+    LoadedRecord again = loaded_;
+    const std::optional<CustomerRecord> stored = ReadLoadedCustomerAgain(again);
+    return !stored || IsBlankedCustomer(*stored);
+}
+
+void CustomerScreen::TellShownCustomerChanged(StoredState state, ShownRecordUse use) {
     const QString who = QStringLiteral("The customer %1 (%2 %3)")
                             .arg(loadedNumber_, loaded_.Value(QStringLiteral("FName")).toString(),
                                  loaded_.Value(QStringLiteral("Lname")).toString());
@@ -276,7 +283,7 @@ void CustomerScreen::TellShownCustomerChanged(StoredState state) {
     } else {
         ClearCustomer();
     }
-    TellChangedElsewhere(state, who);
+    TellChangedElsewhere(state, who, use);
 }
 
 void CustomerScreen::ClearCustomer() {
