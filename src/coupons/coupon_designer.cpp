@@ -433,7 +433,8 @@ void Form59::ImgCom2_Click() {
         Combo2->setFocus();
         return;
     }
-    DeleteCoupon();
+    // A coupon changed at another register stays, shown as stored.
+    if (!DeleteCoupon()) return;
     const int listed = Combo2->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (listed >= 0) {
         Combo2->removeItem(listed);

@@ -82,13 +82,13 @@ void Form59::ImgCom5_Click() {
     ImgCom3_Click();
 }
 
-void Form59::ShowStoredCouponAgain(StoredState state) {
+void Form59::ShowStoredCouponAgain(StoredState state, ShownRecordUse use) {
     const QString name = TrimSpaces(Combo2->currentText());
     // The coupon as stored now (one stored under a new name joins the list);
     // a deleted one leaves the designer reset under its name.
     ListNameIfStored(name);
     LoadCoupon();
-    TellChangedElsewhere(state, QStringLiteral("The coupon \"%1\"").arg(name));
+    TellChangedElsewhere(state, QStringLiteral("The coupon \"%1\"").arg(name), use);
 }
 
 QString Form59::CodeToStore() {
@@ -312,12 +312,21 @@ void Form59::LoadCoupon() {
     }
 }
 
-void Form59::DeleteCoupon() {
+bool Form59::DeleteCoupon() {
     const QString name = Combo2->currentText();
+    // The coupon loaded is deleted only as it was loaded: an edit another
+    // register made since is never thrown away. A name typed and not loaded
+    // names whatever coupon has it.
+    const bool loaded = !loaded_.IsEmpty() && KeyOf(loadedName_) == KeyOf(name);
     auto coupons = OpenCoupons();
     Database& db = coupons.db();
     bool found = false;
+    StoredState state = StoredState::Unchanged;
     InOneTransaction(db, [&] {
+        if (loaded) {
+            state = loaded_.Now(db);
+            if (state != StoredState::Unchanged) return;
+        }
         found =
             db.Execute(QStringLiteral(R"(DELETE FROM "Coupons" WHERE %1)").arg(NameMatch(QStringLiteral("Coupons"))),
                        {name}) > 0;
@@ -327,6 +336,10 @@ void Form59::DeleteCoupon() {
                 {name});
     });
     coupons.Close();
+    if (state != StoredState::Unchanged) {
+        ShowStoredCouponAgain(state, ShownRecordUse::Delete);
+        return state == StoredState::Deleted;
+    }
     if (found) {
         // Gone from here: saving the name again makes a new coupon.
         loaded_.Clear();
@@ -338,6 +351,7 @@ void Form59::DeleteCoupon() {
                                  "therefore it was not deleted !"),
                   "O.OCanceled");
     }
+    return true;
 }
 
 }  // namespace qv

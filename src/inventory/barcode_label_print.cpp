@@ -62,7 +62,7 @@ void Form24::ImgCom6_Click() {
         return;
     }
     const bool list = ListMode() && List1->count() > 0;
-    if (list) LookUpListLines();
+    if (list && !LookUpListLines()) return;
     TellNumbersWithoutBarcode(list);
     if (SheetFormat())
         PrintSheet(list);
@@ -70,24 +70,36 @@ void Form24::ImgCom6_Click() {
         PrintOnLabelPrinter(list);
 }
 
-// Each line's description and price, looked up by its item number. A number
-// that is no item gets an empty description and price, so that every later
-// line keeps its own.
-void Form24::LookUpListLines() {
+// Each line's description and price, looked up by its item number. A line
+// whose item is gone since it was listed (deleted or renumbered at another
+// register) prints no label: it is taken off the list, and the user is told.
+bool Form24::LookUpListLines() {
     List3->clear();
     List4->clear();
-    auto t = OpenInventory();
-    for (int i = 0; i < List1->count(); ++i) {
-        QString description, price;
-        if (t->FindFirstKey(QStringLiteral("ItemID"), List1->item(i)->text())) {
-            description = t->Text(QStringLiteral("itemdescription"));
-            price = ListLabelPrice(t->Number(QStringLiteral("supplyprice")), t->Number(QStringLiteral("markup")),
-                                   StoredPercent(t.rs(), QStringLiteral("tax")),
-                                   StoredPercent(t.rs(), QStringLiteral("tax2")));
+    QStringList gone;
+    {
+        auto t = OpenInventory();
+        for (int i = 0; i < List1->count();) {
+            if (!t->FindFirstKey(QStringLiteral("ItemID"), List1->item(i)->text())) {
+                gone << List1->item(i)->text();
+                delete List1->takeItem(i);
+                delete List2->takeItem(i);
+                continue;
+            }
+            List3->addItem(t->Text(QStringLiteral("itemdescription")));
+            List4->addItem(ListLabelPrice(t->Number(QStringLiteral("supplyprice")),
+                                          t->Number(QStringLiteral("markup")),
+                                          StoredPercent(t.rs(), QStringLiteral("tax")),
+                                          StoredPercent(t.rs(), QStringLiteral("tax2"))));
+            ++i;
         }
-        List3->addItem(description);
-        List4->addItem(price);
     }
+    if (!gone.isEmpty())
+        MsgBox(QStringLiteral("No item has these item numbers any more; they were taken off the list and get no "
+                              "labels:\r\n%1")
+                   .arg(gone.join(QStringLiteral("\r\n"))),
+               vbCritical, QStringLiteral("Barcode Labels"));
+    return List1->count() > 0;
 }
 
 // Code 39 holds digits, capital letters, the blank and "-.$/+%": a label

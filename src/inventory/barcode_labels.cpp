@@ -381,6 +381,18 @@ void Form24::Command1_Click() {
     if (!BoxCount(Text10->text()) || item.isEmpty() || item == ItemPrompt()) return;
     for (int i = 0; i < List1->count(); ++i)
         if (KeyOf(List1->item(i)->text()) == KeyOf(item)) return;
+    // A label is for an item: a number no item has would print a barcode
+    // with no description and no price.
+    bool stored = false;
+    {
+        auto t = OpenInventory();
+        stored = t->FindFirstKey(QStringLiteral("ItemID"), item);
+    }
+    if (!stored) {
+        MsgBox(QStringLiteral("No item has the item number \"%1\": it was not added to the list.").arg(item),
+               vbCritical, QStringLiteral("Barcode Labels"));
+        return;
+    }
     List1->addItem(item);
     List2->addItem(Text10->text().trimmed());
 }

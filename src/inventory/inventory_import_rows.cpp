@@ -237,7 +237,8 @@ std::optional<ImportRow> ReadImportRow(const WorkbookSheet& sheet, const ImportL
     if (row.item.isEmpty()) return std::nullopt;
 
     const QString count = QString::number(n);
-    row.description = TextValue(CellOf(sheet, r, letters.description), QStringLiteral("Product Description ") + count).left(50);
+    row.description = TextValue(CellOf(sheet, r, letters.description), QStringLiteral("Product Description ") + count);
+    row.description = CutToLength(row.description, 50);
     row.supplyPrice = PriceValue(CellOf(sheet, r, letters.supplyPrice));
     row.supplyDate = DateValue(CellOf(sheet, r, letters.supplyDate));
     row.stock = StockValue(CellOf(sheet, r, letters.stock));

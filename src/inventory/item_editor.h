@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "db/loaded_record.h"
+#include "ui/changed_elsewhere.h"
 #include "ui/click_label.h"
 #include "ui/screen.h"
 
@@ -197,7 +198,7 @@ private:
     StoredState WriteLoadedItem(const std::function<void(Recordset& row)>& write);
     // A write refused: the item is shown again as stored (or the editor
     // emptied when it is gone) and the message says why.
-    void ShowStoredItemAgain(StoredState state);
+    void ShowStoredItemAgain(StoredState state, ShownRecordUse use = ShownRecordUse::Save);
     void PrepareZeroCostItem(const QString& className);
     QString CompanyName();
 

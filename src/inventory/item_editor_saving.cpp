@@ -38,7 +38,7 @@ QString ErrorTitle() { return Tr(QStringLiteral("Error"), QStringLiteral("DtoE.E
 // The description as stored: at most 50 characters.
 QString StoredDescription(const QString& text) {
     const QString trimmed = TrimSpaces(text);
-    if (trimmed.size() > 50) return trimmed.left(50);
+    if (trimmed.size() > 50) return CutToLength(trimmed, 50);
     // Blanks around a short description are kept, unless they alone make
     // it too long for the field.
     return text.size() > 50 ? trimmed : text;
@@ -338,7 +338,7 @@ StoredState Form2::WriteLoadedItem(const std::function<void(Recordset& row)>& wr
     return state;
 }
 
-void Form2::ShowStoredItemAgain(StoredState state) {
+void Form2::ShowStoredItemAgain(StoredState state, ShownRecordUse use) {
     const QString shown = loaded_.Value(QStringLiteral("ItemID")).toString();
     QString stored;  // the item's number now: another register may have changed it
     if (state == StoredState::Changed) {
@@ -350,7 +350,7 @@ void Form2::ShowStoredItemAgain(StoredState state) {
         SetBox(Text1, stored);
         LookUpItem(true);
     }
-    TellChangedElsewhere(state, QStringLiteral("The item \"%1\"").arg(shown));
+    TellChangedElsewhere(state, QStringLiteral("The item \"%1\"").arg(shown), use);
 }
 
 // ---- Delete ----------------------------------------------------------------------------
@@ -373,45 +373,67 @@ void Form2::ImgCom5_Click() {
     }
     const bool yes = YesNoBox(Tr(QStringLiteral("Are you sure you want to delete this item ?"),
                                  QStringLiteral("AtoB.AYSdeleteItem"), QStringLiteral("?"))) == QLatin1String("vbYes");
+    // The item the editor shows is deleted only as it was loaded: an edit
+    // another register made since is never thrown away. A number typed and
+    // not looked up names whatever item has it.
+    const bool shown =
+        !loaded_.IsEmpty() && KeyOf(loaded_.Value(QStringLiteral("ItemID")).toString()) == KeyOf(Text1->text());
+    StoredState state = StoredState::Unchanged;
+    const QString number = Text1->text();
+    struct {
+        QString description, supply, date, className, supplier, invoice, stock;
+    } row;
     bool found = false;
     {
         auto t = OpenInventory();
-        const bool deletedRowExists = t->FindFirst(QStringLiteral(R"("ItemID" = ?1 COLLATE BINARY)"), {kDeletedItem});
-        t->MoveFirst();
-        found = t->FindFirstKey(QStringLiteral("ItemID"), Text1->text());
-        if (found) {
-            ++writing_;
-            Text2->setText(StoredText(t->Value(QStringLiteral("itemdescription"))));
-            Text3->setText(StoredText(t->Value(QStringLiteral("supplyprice"))));
-            Text4->setText(StoredText(t->Value(QStringLiteral("datesupplied"))));
-            Combo1->setEditText(t->Text(QStringLiteral("Class")));
-            Combo2->setEditText(t->Text(QStringLiteral("supplierid")));
-            Text12->setText(t->Text(QStringLiteral("invoicepath")));
-            Text13->setText(StoredText(t->Value(QStringLiteral("stock"))));
-            Text11->setText(QStringLiteral("0"));
-            --writing_;
-            Text1->setReadOnly(true);
-            if (yes) {
-                if (deletedRowExists) {
-                    t->Delete();
-                } else {
-                    t->Edit();
-                    t->SetValue(QStringLiteral("ItemID"), kDeletedItem);
-                    t->SetValue(QStringLiteral("itemdescription"), kDeletedItem);
-                    t->Update();
-                }
+        // The item, its sub-menus and its past sales' lines change together.
+        InOneTransaction(t.db(), [&] {
+            if (shown && yes) {
+                state = loaded_.Now(t.db());
+                if (state != StoredState::Unchanged) return;
             }
-        }
+            const bool deletedRowExists =
+                t->FindFirst(QStringLiteral(R"("ItemID" = ?1 COLLATE BINARY)"), {kDeletedItem});
+            t->MoveFirst();
+            found = shown ? t->FindFirst(QStringLiteral("rowid = ?1"), {loaded_.RowId()})
+                          : t->FindFirstKey(QStringLiteral("ItemID"), number);
+            if (!found) return;
+            const auto f = [&t](const char* field) { return StoredText(t->Value(QString::fromLatin1(field))); };
+            row = {f("itemdescription"), f("supplyprice"), f("datesupplied"), f("Class"),
+                   f("supplierid"),      f("invoicepath"), f("stock")};
+            if (!yes) return;
+            if (deletedRowExists) {
+                t->Delete();
+            } else {
+                t->Edit();
+                t->SetValue(QStringLiteral("ItemID"), kDeletedItem);
+                t->SetValue(QStringLiteral("itemdescription"), kDeletedItem);
+                t->Update();
+            }
+            if (KeyOf(row.className) == kModifier) RemoveModifierRows(number);
+            RenumberRows(OpenCross(), QStringLiteral("ItemID"), number, kDeletedItem);
+        });
         t.Close();
+    }
+    if (state != StoredState::Unchanged) return ShowStoredItemAgain(state, ShownRecordUse::Delete);
+    if (found) {
+        ++writing_;
+        Text2->setText(row.description);
+        Text3->setText(row.supply);
+        Text4->setText(row.date);
+        Combo1->setEditText(row.className);
+        Combo2->setEditText(row.supplier);
+        Text12->setText(row.invoice);
+        Text13->setText(row.stock);
+        Text11->setText(QStringLiteral("0"));
+        --writing_;
+        Text1->setReadOnly(true);
     }
     ShowModifierSection(false);
     if (!found || !yes) {
         MsgBox(refusal, vbCritical, QStringLiteral("Restaurant Quorvel"));
         return;
     }
-    const QString number = Text1->text();
-    if (KeyOf(Combo1->currentText()) == kModifier) RemoveModifierRows(number);
-    RenumberRows(OpenCross(), QStringLiteral("ItemID"), number, kDeletedItem);
     RenumberRows(OpenLocalSalesGrid(), QStringLiteral("ItemID"), number, kDeletedItem);
     MsgBox(Tr(QStringLiteral("Data Deleted Succesfully!"), QStringLiteral("DtoE.DataDeleted"), QStringLiteral("!")),
            vbInformation, QStringLiteral("Restaurant Quorvel"));

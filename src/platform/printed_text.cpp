@@ -4,6 +4,8 @@
 #include <QTextBoundaryFinder>
 #include <algorithm>
 
+#include "platform/text.h"
+
 namespace qv {
 namespace {
 
@@ -46,14 +48,8 @@ QList<qsizetype> LineBreaks(const QString& text) {
 // `length` taken back to the start of the character it ends in (a letter
 // and its marks, a surrogate pair stay whole); one whole character at least.
 qsizetype WholeCharacters(const QString& text, qsizetype length) {
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
-    graphemes.setPosition(length);
-    if (!graphemes.isAtBoundary()) length = graphemes.toPreviousBoundary();
-    if (length <= 0) {
-        graphemes.toStart();
-        length = graphemes.toNextBoundary();
-    }
-    return length;
+    const qsizetype whole = CutToLength(text, length).size();
+    return whole > 0 ? whole : FirstCharacter(text).size();
 }
 
 void ChopBlanks(QString& line) {

@@ -20,6 +20,7 @@
 #include "platform/clock.h"
 #include "platform/data_folder.h"
 #include "platform/printed_text.h"
+#include "platform/text.h"
 #include "platform/whole_files.h"
 
 namespace qv {
@@ -305,7 +306,7 @@ double Printer::TextWidth(const QString& text) const {
 }
 
 QString Printer::FitText(const QString& text, double width) const {
-    return text.left(FittingLength(text, width, [this](const QString& t) { return TextWidth(t); }));
+    return CutToLength(text, FittingLength(text, width, [this](const QString& t) { return TextWidth(t); }));
 }
 
 QStringList Printer::WrapText(const QString& text, double width) const {

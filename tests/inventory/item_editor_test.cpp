@@ -381,6 +381,35 @@ TEST_F(ItemEditorTest, AddStoresTheItemItsClassSupplierAndMenus) {
     EXPECT_GE(f.Combo2->findText("FRESH CO"), 0);
 }
 
+// The description's 50 characters end between whole characters: an emoji,
+// a letter with its combining accent and an Arabic letter with its vowel
+// mark are kept whole or left out whole, never stored as half a character.
+TEST_F(ItemEditorTest, ALongDescriptionIsCutBetweenWholeCharacters) {
+    const QString letters(49, 'x');
+    const struct {
+        const char* what;
+        QString typed, stored;
+    } cases[] = {
+        {"an emoji", letters + QString::fromUtf8("\xF0\x9F\x8D\x94"), letters},
+        {"a combining accent", letters + QStringLiteral("e\u0301 au lait"), letters},
+        {"Arabic", QStringLiteral("\u0642\u064E\u0647\u0652\u0648\u064E\u0629").repeated(8),
+         QStringLiteral("\u0642\u064E\u0647\u0652\u0648\u064E\u0629").repeated(7)},  // the 50th unit a letter whose mark is the 51st
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Form2& f = Editor();
+        const QString number = QStringLiteral("CUT%1").arg(++n);
+        FillNewItem(f, number);
+        f.Text2->setText(c.typed);
+        Answer(true);
+        f.ImgCom2_Click();
+        EXPECT_EQ(Column(QStringLiteral("SELECT itemdescription FROM Inventory WHERE ItemID = '%1'").arg(number)),
+                  QStringList{c.stored});
+        f.Unload();
+    }
+}
+
 TEST_F(ItemEditorTest, AddRefusesWithoutWriting) {
     AddItem({.id = "AB100"});
     AddRow(OpenCoupons(), "cpncode", "CPN7");

@@ -428,6 +428,31 @@ TEST_P(DeleteLastPage, TheHighestPageOfTheSubMenuGoesWhateverPageIsShown) {
     }
 }
 
+// The last page, shown here, was stamped at another register: it is not
+// deleted unseen. The editor shows it as stored; deleted again, it goes.
+TEST_P(DeleteLastPage, TheLastPageShownAndChangedAtAnotherRegisterStays) {
+    SetTabRows({{"Drinks"}});
+    ClearPages();
+    AddPage("Drinks", 1);
+    AddPage("Drinks", 2);
+    Open();
+    Click("ImgCom73");
+    ASSERT_EQ(E().Text5->text(), "2");
+    Shared("UPDATE " + CaptionTable() + " SET button3 = 'Tea' WHERE Menu = 'Drinks' AND Page = 2");
+    AnswerYesNo(true);
+    Click("Label1");
+    EXPECT_EQ(Messages(), QStringList{"Error: Page 2 of \"Drinks\" was changed at another register after it was shown "
+                                      "here: nothing was deleted.\r\nIt is shown again as it is stored now; delete it "
+                                      "again if it is still to go."});
+    EXPECT_EQ(StoredPages(), PagesEverywhere({"Drinks/1", "Drinks/2"}));
+    EXPECT_EQ(Label("LblCom3")->text(), "Tea") << "the page as stored";
+    ClearRecordedMsgBoxes();
+    AnswerYesNo(true);
+    Click("Label1");
+    EXPECT_EQ(Messages(), QStringList{kDeleted});
+    EXPECT_EQ(StoredPages(), PagesEverywhere({"Drinks/1"}));
+}
+
 class SetupMenu : public MenuEditorTest {};
 
 TEST_P(SetupMenu, TheEntryOpensTheEditorForThoseWithTheRight) {
