@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "db/database.h"
+#include "db/db_error.h"
 #include "db/table_openers.h"
 
 namespace qv {
@@ -121,7 +122,34 @@ public:
         return {};
     }
 
+    // The engine's quick check of every page: the first findings, or none.
+    QStringList Damage() {
+        if (rc_ != SQLITE_OK) return Corrupt() ? QStringList{EngineDetail()} : QStringList{};
+        QStringList findings;
+        const bool ran = Query(QStringLiteral("PRAGMA quick_check(%1)").arg(kFindingsTold), [&](sqlite3_stmt* st) {
+            // Each finding a line; the heading naming the schema ("*** in
+            // database main ***") is left out.
+            const QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+            for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                if (!line.startsWith(QLatin1String("*** "))) findings << line.trimmed();
+            return true;
+        });
+        if (!ran) return Corrupt() ? QStringList{EngineDetail()} : QStringList{};
+        if (findings == QStringList{QStringLiteral("ok")}) return {};
+        return findings.mid(0, kFindingsTold);
+    }
+
 private:
+    static constexpr int kFindingsTold = 3;
+
+    bool Corrupt() const {
+        const int primary = rc_ & 0xff;
+        return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+    }
+    QString EngineDetail() const {
+        return db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString::fromUtf8(sqlite3_errstr(rc_));
+    }
+
     // Runs `sql`, giving each row to `row` until it answers false. False on
     // an engine error (kept in rc_).
     template <typename Row>
@@ -143,10 +171,9 @@ private:
     }
 
     QString EngineProblem() const {
-        const QString detail = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString::fromUtf8(sqlite3_errstr(rc_));
-        const int primary = rc_ & 0xff;
-        if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
-            return QStringLiteral("The file %1 is damaged (%2).").arg(Quoted(file_), detail);
+        const QString detail = EngineDetail();
+        if (Corrupt())
+            return QStringLiteral("The file %1 %2 (%3).").arg(Quoted(file_), WordsForFailure(ErrDamaged).state, detail);
         return QStringLiteral("The file %1 cannot be read (%2).").arg(Quoted(file_), detail);
     }
 
@@ -200,6 +227,8 @@ std::optional<QByteArray> ReadFileStart(const QString& file, int bytes) {
     sqlite3_free_filename(name);
     return head;
 }
+
+QStringList DatabaseDamage(const QString& file) { return Inspection(file, false).Damage(); }
 
 QString DatabaseFileProblem(const QString& file, const FileNeeds& needs) {
     const QString name = Quoted(file);
