@@ -122,6 +122,11 @@ public:
         return {};
     }
 
+    // Every index of the file built anew from its table, in one transaction.
+    void Reindex() {
+        if (rc_ == SQLITE_OK) rc_ = sqlite3_exec(db_, "REINDEX", nullptr, nullptr, nullptr);
+    }
+
     // The engine's quick check of every page: the first findings, or none.
     QStringList Damage() {
         if (rc_ != SQLITE_OK) return Corrupt() ? QStringList{EngineDetail()} : QStringList{};
@@ -229,6 +234,8 @@ std::optional<QByteArray> ReadFileStart(const QString& file, int bytes) {
 }
 
 QStringList DatabaseDamage(const QString& file) { return Inspection(file, false).Damage(); }
+
+void RebuildIndexes(const QString& file) { Inspection(file, true).Reindex(); }
 
 QString DatabaseFileProblem(const QString& file, const FileNeeds& needs) {
     const QString name = Quoted(file);

@@ -43,4 +43,10 @@ QString DatabaseFileProblem(const QString& file, const FileNeeds& needs);
 // that is told where it is used.
 QStringList DatabaseDamage(const QString& file);
 
+// Builds every index of `file` anew from its table, through a connection of
+// its own (the program's may have statements open on the file), which mends
+// a damaged index page. A table that cannot be read leaves the indexes as
+// they were; DatabaseDamage tells what is left.
+void RebuildIndexes(const QString& file);
+
 }  // namespace qv

@@ -46,11 +46,7 @@ bool ClearSaleForRebuild(Database& local) {
 // stops here.
 bool MendDamagedIndexes(Database& db) {
     if (DatabaseDamage(db.Path()).isEmpty()) return true;
-    try {
-        InOneTransaction(db, [&] { db.Execute(QStringLiteral("REINDEX")); });
-    } catch (const DbError&) {
-        // A damaged table cannot be read to index it: told below.
-    }
+    RebuildIndexes(db.Path());
     const QStringList findings = DatabaseDamage(db.Path());
     if (findings.isEmpty()) return true;
     MsgBox(QStringLiteral("The database file \"%1\" %2 where Repair Database cannot mend it:\r\n%3\r\nNothing else "
