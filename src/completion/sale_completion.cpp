@@ -126,22 +126,6 @@ void RefuseWhileUnsettled(Database& local) {
     if (waiting.outcome != InterruptedSale::kNone) throw SaleNotStored(ErrGeneral, WaitingSaleMessage(waiting));
 }
 
-// Why a database file failed, in the cashier's words.
-QString FailureReason(const DbError& error) {
-    switch (error.number()) {
-        case ErrFileNotFound:
-            return QStringLiteral("cannot be found");
-        case ErrReadOnly:
-            return QStringLiteral("is read-only");
-        case ErrLocked:
-            return QStringLiteral("is in use by another register or program");
-        case ErrNotADatabase:
-            return QStringLiteral("is not a database");
-        default:
-            return QStringLiteral("could not be read or written");
-    }
-}
-
 // Runs `work` on the database file `file`; its database errors become the
 // cashier's message naming that file.
 template <typename Work>
@@ -281,7 +265,7 @@ QList<SoldLine> StoreSaleInTwoFiles(Database& local, Database& shared, const QSt
                                               "emptied: the database file \"%2\" %3.\r\nDo not tender the "
                                               "ticket again: it is taken off once the file can be written.")
                                    .arg(invoiceNumber)
-                                   .arg(FileOnThisMachine(localPath), FailureReason(e)));
+                                   .arg(FileOnThisMachine(localPath), WordsForFailure(e.number()).state));
     }
     KeptCardPaymentTaken();
     Step("stored");
@@ -295,9 +279,11 @@ void (*CompletionStepHook)(const char* step) = nullptr;
 QString FileOnThisMachine(const QString& path) { return QFileInfo(MapFixedPath(path)).absoluteFilePath(); }
 
 SaleNotStored SaleNotStoredError(const DbError& error, const QString& file) {
-    return SaleNotStored(error.number(), QStringLiteral("The sale could not be stored: the database file \"%1\" %2.\r\n"
-                                                        "The sale is still on the ticket.")
-                                             .arg(FileOnThisMachine(file), FailureReason(error)));
+    const FailureWords words = WordsForFailure(error.number());
+    QString text = QStringLiteral("The sale could not be stored: the database file \"%1\" %2.\r\n")
+                       .arg(FileOnThisMachine(file), words.state);
+    if (!words.remedy.isEmpty()) text += words.remedy + QStringLiteral("\r\n");
+    return SaleNotStored(error.number(), text + QStringLiteral("The sale is still on the ticket."));
 }
 
 void TellSaleNotStored(const SaleNotStored& error) {

@@ -210,7 +210,10 @@ void Form1::RunStartUp() {
 
     // The register's own file is looked at before anything opens it, so
     // that a file that cannot serve is told and left exactly as it is.
-    if (!LocalDatabaseUsable()) {
+    // So is damage inside it, which the engine would meet only at the first
+    // sale: told before anything is written, and the owner decides.
+    const QString localFile = MapFixedPath(QString::fromLatin1(LocalDatabaseFile));
+    if (!LocalDatabaseUsable() || !GoOnWithDatabaseFile(localFile)) {
         EndProgram(1);
         return;
     }
@@ -218,6 +221,12 @@ void Form1::RunStartUp() {
     Step([this] { ApplySettingsToScreen(); });
     if (TrimSpaces(DatabasePath).toLower() != QLatin1String("c:\\pos\\qv229.mdb") && !CheckDatabaseVersion(true))
         return;
+    // The shared file likewise, before the steps below write into it.
+    if (const QString shared = MapFixedPath(TrimSpaces(DatabasePath));
+        !SameFile(shared, localFile) && !GoOnWithDatabaseFile(shared)) {
+        EndProgram(1);
+        return;
+    }
 
     // Files of an earlier build get today's indexes before anything reads
     // them, the register's ticket its table mark, and the stored invoice

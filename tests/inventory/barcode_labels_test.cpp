@@ -574,7 +574,8 @@ TEST_F(BarcodeLabelsTest, AnImportedDescriptionStaysOneLineOnItsLabel) {
     import.Load();
     import.Text1->setText(test::WriteWorkbook(test::WorkbookForm::Xls, cells, Folder(), "items.xls"));
     import.ImgCom2_Click();
-    EXPECT_EQ(Messages(), QStringList{"Information: Operation completed!"});
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(Messages()[0].startsWith("Information: Operation completed!\r\n")) << Messages()[0].toStdString();
     auto t = OpenInventory();
     EXPECT_EQ(t.db().SelectValue("SELECT itemdescription FROM Inventory WHERE ItemID = 'E1'").toString(),
               "Espresso double shot ");

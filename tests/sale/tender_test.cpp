@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <functional>
 #include <QFileInfo>
 #include <QLineEdit>
 
@@ -25,6 +26,7 @@
 #include "ui/sale_in_progress.h"
 #include "ui/screen.h"
 #include "tender_fixture.h"
+#include "support/failing_files.h"
 #include "support/pseudo_terminal.h"
 #include "support/qt_printers.h"
 #include "mainscreen/form1.h"
@@ -485,7 +487,10 @@ TEST_F(SeparateSharedFileTest, ASaleThatCannotBeStoredStaysOnTheTicket) {
             breakFile(c.fault);
             pay(c.route);
         }
-        const QString reason = c.fault == kMissing ? "cannot be found" : "is read-only";
+        const QString reason =
+            c.fault == kMissing ? "cannot be found"
+                                : "is read-only.\r\nThe register's user must be allowed to write the file and its "
+                                  "folder (their permissions), on a disk that is not mounted read-only";
         EXPECT_EQ(Messages(), QStringList{"Sale not stored: The sale could not be stored: the database file \"" +
                                           where + "\" " + reason + ".\r\nThe sale is still on the ticket." +
                                           (c.route == kCard ? cardNote : QString())});
@@ -515,6 +520,63 @@ TEST_F(SeparateSharedFileTest, ASaleThatCannotBeStoredStaysOnTheTicket) {
         EXPECT_EQ(Invoices().size(), stored + 1);
         EXPECT_TRUE(Lines().isEmpty());
         EXPECT_FALSE(pty.Received(500).isEmpty()) << "the drawer opens with the receipt";
+    }
+}
+
+// The disk the files are on is full, or the shared file is damaged: the
+// sale is refused with that cause and what the owner can do about it, the
+// ticket stays, and once the trouble is mended the sale is stored once.
+class SaleRefusedByTheFilesTest : public SeparateSharedFileTest {
+protected:
+    void SetUp() override {
+        test::UseDiskThatCanFill();
+        SeparateSharedFileTest::SetUp();
+    }
+    void TearDown() override {
+        test::SetDiskFull(false);
+        SeparateSharedFileTest::TearDown();
+    }
+};
+
+TEST_F(SaleRefusedByTheFilesTest, EachMessageNamesItsCause) {
+    const QString shared = FilePath("shared.mdb");
+    const struct {
+        const char* name;
+        std::function<void()> harm, mend;
+        QString file, says;
+    } cases[] = {
+        {"a full disk", [] { test::SetDiskFull(true); }, [] { test::SetDiskFull(false); },
+         QFileInfo(shared).absoluteFilePath(),
+         "could not be written: the disk it is on is full.\r\nFree space on that disk (move or delete files that are "
+         "not needed there), then try again."},
+        {"a damaged shared file", [&] { test::DamageKeepingCopy(shared, "Invoice_invoiceid", 0); },
+         [&] { test::PutBackCopy(shared); },
+         QFileInfo(shared).absoluteFilePath(),
+         "is damaged.\r\nRun \"Repair Database\" in the menu \"Data\". If the damage stays: put back the copy of the "
+         "database that Exit leaves in the backup folder (\"Main Setup\" in the menu \"Setup\" names the folder)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RingTicket();
+        const qsizetype stored = Invoices().size();
+        c.harm();
+        ClearRecordedMsgBoxes();
+        Answer({"25"});
+        F().ImgUnOpt_Click(1);
+        F().ImgCom4_Click();
+        EXPECT_EQ(Messages(), QStringList{"Sale not stored: The sale could not be stored: the database file \"" + c.file +
+                                          "\" " + c.says + "\r\nThe sale is still on the ticket."})
+            << Messages().join("\n").toStdString();
+        EXPECT_EQ(Lines().size(), 2);
+        EXPECT_EQ(F().Text5->text(), "25.00");
+        c.mend();
+        EXPECT_EQ(Invoices().size(), stored);
+
+        ClearRecordedMsgBoxes();
+        Answer({"25"});
+        F().ImgCom4_Click();
+        EXPECT_EQ(Invoices().size(), stored + 1);
+        EXPECT_TRUE(Lines().isEmpty());
     }
 }
 
