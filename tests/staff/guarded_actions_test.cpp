@@ -88,14 +88,14 @@ TEST_F(GuardedActionsTest, EachGuardedActionIsRefusedBeforeItsFirstStepByExactly
         const QStringList before = LoadedScreens();
         SetSessionPassword(TypedPassword(QStringLiteral("all but")));
         a.act();
-        EXPECT_EQ(Messages(), QStringList{"Error: Access Denied!"});
+        EXPECT_EQ(Messages(), QStringList{"Access Denied!"});
         EXPECT_EQ(LoadedScreens(), before) << "nothing opened";
         EXPECT_TRUE(UnexpectedModalScreens().isEmpty()) << "nothing asked";
 
         ClearRecordedMsgBoxes();
         SetSessionPassword(TypedPassword(QStringLiteral("only")));
         a.act();
-        EXPECT_FALSE(Messages().contains("Error: Access Denied!"));
+        EXPECT_FALSE(Messages().contains("Access Denied!"));
         if (*a.opens) {
             EXPECT_TRUE(LoadedScreens().contains(QLatin1String(a.opens))) << LoadedScreens().join(' ').toStdString();
         }
