@@ -262,7 +262,8 @@ StoredState Form59::SaveCoupon() {
     });
     coupons.Close();
     if (state != StoredState::Unchanged) return state;
-    if (!existed) AddSortedItem(Combo2, Combo2->currentText());
+    // Listed as stored: blanks typed before the name would sort it to the top.
+    if (!existed) AddSortedItem(Combo2, name);
     return state;
 }
 

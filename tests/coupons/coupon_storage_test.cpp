@@ -49,7 +49,8 @@ TEST_F(CouponStorageTest, ASavedCouponComesBackAsStoredAndGoesWithItsLines) {
     // Saved, the designer is cleared and the name can be chosen at once.
     EXPECT_TRUE(ListedLines().isEmpty());
     EXPECT_EQ(d.Combo2->currentText(), "Name a New or Select an Existing Coupon");
-    EXPECT_TRUE(Names().contains(" Summer Sale "));
+    EXPECT_TRUE(Names().contains("Summer Sale")) << "listed as stored, trimmed";
+    EXPECT_FALSE(Names().contains(" Summer Sale "));
 
     // Chosen again, on a designer loaded afresh.
     d.ImgCom1_Click();
