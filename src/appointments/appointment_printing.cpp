@@ -12,6 +12,7 @@
 #include "ui/click_label.h"
 #include "ui/helpers.h"
 #include "ui/long_job.h"
+#include "ui/printout_outcome.h"
 
 namespace qv {
 namespace {
@@ -161,7 +162,7 @@ void Form22::PrintAppointmentGrid() {
             y += kRowPad;
         }
     }
-    printer.EndDoc();
+    EndPrintout(QStringLiteral("The appointments"));
 }
 
 }  // namespace qv
