@@ -121,13 +121,7 @@ void BM_PrintYear(benchmark::State& state) {
         return;
     }
     const QString printer = state.range(0) == 1 ? QStringLiteral("Reports") : QLatin1String(qv::PagePdfPrinterName);
-    {
-        auto t = qv::OpenLocalSetup();
-        t->Edit();
-        t->SetValue(QStringLiteral("ReportsPrinter"), QString::number(qv::InstalledPrinters().indexOf(printer)));
-        t->SetValue(QStringLiteral("ReportsPrinterName"), printer);
-        t->Update();
-    }
+    StoreTaskPrinter(QStringLiteral("ReportsPrinter"), printer);
     qv::Form13& report = Report(shop.year.firstDay, kToday);
     report.ImgCom3_Click();
     const int jobsBefore = int(cups.Jobs().size());

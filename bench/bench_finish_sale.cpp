@@ -161,13 +161,7 @@ void BM_FinishCashSaleWithReceipt(benchmark::State& state) {
         return;
     }
     const QString printer = state.range(0) == 1 ? QStringLiteral("Receipt") : QLatin1String(qv::ReceiptPdfPrinterName);
-    {
-        auto t = qv::OpenLocalSetup();
-        t->Edit();
-        t->SetValue(QStringLiteral("ReceiptPrinter"), QString::number(qv::InstalledPrinters().indexOf(printer)));
-        t->SetValue(QStringLiteral("ReceiptPrinterName"), printer);
-        t->Update();
-    }
+    StoreTaskPrinter(QStringLiteral("ReceiptPrinter"), printer);
     qv::RecordPrinting(false);
     qv::Form1& f = qv::screen<qv::Form1>();
     const int jobsBefore = int(cups.Jobs().size());

@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPageLayout>
@@ -15,6 +16,7 @@
 #include <QPicture>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStorageInfo>
 #include <QWidget>
 #include <climits>
 #include <cmath>
@@ -348,15 +350,23 @@ std::unique_ptr<QPdfWriter> NewPdfWriter(PendingFile& file, const QString& docNa
 }
 
 // Why a document file could not be written: the print folder, and what the
-// system said when it said something.
-QString FileFailure(const QString& error) {
-    QString why = QStringLiteral("the file could not be written in %1").arg(QDir::toNativeSeparators(PrintFolder()));
+// system said when it said something (a disk with no room left, when it did
+// not).
+QString FileFailure(QString error) {
+    const QString folder = PrintFolder();
+    if (error.isEmpty()) {
+        const QStorageInfo disk(QFileInfo(folder).exists() ? folder : DataFolder());
+        if (disk.isValid() && disk.bytesAvailable() < 64 * 1024) error = QStringLiteral("the disk is full");
+    }
+    QString why = QStringLiteral("the file could not be written in %1").arg(QDir::toNativeSeparators(folder));
     if (!error.isEmpty()) why += QStringLiteral(" (%1)").arg(error);
     return why;
 }
 
+// What the system said of a file that failed; Qt's word for no word is none.
 QString ErrorOf(const QFileDevice& file) {
-    return file.error() == QFileDevice::NoError ? QString() : file.errorString();
+    if (file.error() == QFileDevice::NoError || file.errorString() == QLatin1String("Unknown error")) return QString();
+    return file.errorString();
 }
 
 // Hands a whole document to a system printer's queue as one job. An empty

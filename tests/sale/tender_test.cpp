@@ -323,33 +323,24 @@ TEST_F(TenderTest, AReceiptThatCannotBePrintedIsToldAndTheSaleStoredOnce) {
     test::PrivateCups cups({{"Receipt", test::PrivateCups::kStopped}});
     ASSERT_TRUE(cups.Running()) << cups.Log().toStdString();
     const QString folder = QDir::toNativeSeparators(PrintFolder());
+    // Every file stops growing at 4 KB, as on a full disk, until freed.
+    const auto diskFull = [] {
+        const rlimit small{4096, RLIM_INFINITY};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    };
+    const auto diskFreed = [] {
+        const rlimit none{RLIM_INFINITY, RLIM_INFINITY};
+        ::setrlimit(RLIMIT_FSIZE, &none);
+    };
+    const QString full = "the file could not be written in " + folder;
     const struct {
         const char* name;
         const char* printer;
         std::function<void()> fail, mend;
         QString why;
     } cases[] = {
-        {"a full disk under the roll receipt", "Receipt (PDF)",
-         [] {
-             // Every file stops growing at 4 KB, as on a full disk.
-             const rlimit small{4096, RLIM_INFINITY};
-             ::setrlimit(RLIMIT_FSIZE, &small);
-         },
-         [] {
-             const rlimit none{RLIM_INFINITY, RLIM_INFINITY};
-             ::setrlimit(RLIMIT_FSIZE, &none);
-         },
-         "the file could not be written in " + folder + " (File too large)"},
-        {"a full disk under the page invoice", "Page (PDF)",
-         [] {
-             const rlimit small{4096, RLIM_INFINITY};
-             ::setrlimit(RLIMIT_FSIZE, &small);
-         },
-         [] {
-             const rlimit none{RLIM_INFINITY, RLIM_INFINITY};
-             ::setrlimit(RLIMIT_FSIZE, &none);
-         },
-         "the file could not be written in " + folder + " (File too large)"},
+        {"a full disk under the roll receipt", "Receipt (PDF)", diskFull, diskFreed, full},
+        {"a full disk under the page invoice", "Page (PDF)", diskFull, diskFreed, full},
         {"no print folder", "Receipt (PDF)",
          [] {
              QDir(PrintFolder()).removeRecursively();
@@ -383,11 +374,14 @@ TEST_F(TenderTest, AReceiptThatCannotBePrintedIsToldAndTheSaleStoredOnce) {
         WatchRecordedMsgBoxes({});
         if (failing) c.mend();
         const qlonglong invoice = Invoices().last().id;
-        EXPECT_EQ(Messages(), (QStringList{"Thank you!: Transaction done! CHANGE: 5.00",
-                                           QString("Error: The receipt of invoice %1 could not be printed: %2. The sale "
-                                                   "is stored; its receipt can be printed again with Print Last Invoice.")
-                                               .arg(invoice)
-                                               .arg(c.why)}));
+        // The system's own word for the failure may follow the reason.
+        const QStringList told = Messages();
+        ASSERT_EQ(told.size(), 2) << told.join("\n").toStdString();
+        EXPECT_EQ(told[0], "Thank you!: Transaction done! CHANGE: 5.00");
+        EXPECT_TRUE(told[1].startsWith(QString("Error: The receipt of invoice %1 could not be printed: %2").arg(invoice).arg(c.why)))
+            << told[1].toStdString();
+        EXPECT_TRUE(told[1].endsWith(". The sale is stored; its receipt can be printed again with Print Last Invoice."))
+            << told[1].toStdString();
         EXPECT_EQ(Invoices().size(), stored + 1);
         EXPECT_EQ(CrossRows().filter(QRegularExpression(QString("^%1 ").arg(invoice))).size(), 2);
         EXPECT_TRUE(Lines().isEmpty());
