@@ -57,7 +57,11 @@ QPageSize PageSizeOf(const QString& name) {
 // A system printer's paper and the margins it cannot print on (points), as
 // its queue reports them.
 QPageLayout SystemPageLayout(const QString& name) {
-    const QPrinter printer(QPrinterInfo::printerInfo(name), QPrinter::HighResolution);
+    const QPrinterInfo info = QPrinterInfo::printerInfo(name);
+    // Qt's printer starts on a paper of its own choosing, not the queue's
+    // (a receipt roll came out as A4).
+    QPrinter printer(info, QPrinter::HighResolution);
+    if (info.defaultPageSize().isValid()) printer.setPageSize(info.defaultPageSize());
     const QPageLayout layout = printer.pageLayout();
     const QPageSize size = layout.pageSize().isValid() ? layout.pageSize() : QPageSize(QPageSize::Letter);
     const QPageLayout minimum(size, QPageLayout::Portrait, layout.minimumMargins(), layout.units());

@@ -50,7 +50,10 @@ protected:
         for (int i = 1; i <= lines; ++i) p.Print(QStringLiteral("Invoice %1 closed at the register: 12.50").arg(i));
     }
 
-    PrivateCups cups_{{{"Reports"}, {"Kitchen", PrivateCups::kStopped}, {"Bar", PrivateCups::kRejecting}}};
+    PrivateCups cups_{{{"Reports"},
+                       {"Kitchen", PrivateCups::kStopped},
+                       {"Bar", PrivateCups::kRejecting},
+                       {"Roll", PrivateCups::kIdle, QSizeF(226.77, 841.89)}}};
 };
 
 TEST_F(PrintQueueTest, AWholeReportArrivesAsOneJobTitledWithItsName) {
@@ -84,6 +87,23 @@ TEST_F(PrintQueueTest, AWholeReportArrivesAsOneJobTitledWithItsName) {
     ASSERT_EQ(two.size(), 2);
     EXPECT_EQ(two[1].title, "Restaurant Quorvel");
     EXPECT_EQ(test::PdfPageSizes(two[1].path).size(), 1);
+}
+
+// A receipt printer's 80 mm roll is the page its receipts are laid out on
+// and printed on (a receipt is a roll receipt, not a page invoice).
+TEST_F(PrintQueueTest, TheQueuesOwnPaperIsThePage) {
+    Printer& p = CurrentPrinter();
+    ASSERT_TRUE(p.Select("Roll"));
+    EXPECT_NEAR(p.PaperTwips().width(), 80 / 25.4 * 1440, 20);
+    EXPECT_NEAR(p.PaperTwips().height(), 297 / 25.4 * 1440, 20);
+    p.Print("Soup of the day");
+    ASSERT_TRUE(p.EndDoc());
+    const auto jobs = cups_.WaitForJobs(1);
+    ASSERT_EQ(jobs.size(), 1);
+    const QList<QSizeF> pages = test::PdfPageSizes(jobs[0].path);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_NEAR(pages[0].width(), 226.77, 1);
+    EXPECT_NEAR(pages[0].height(), 841.89, 1);
 }
 
 TEST_F(PrintQueueTest, ADocumentCalledOffSendsNothingAndLeavesNoFile) {
