@@ -112,10 +112,14 @@ void BM_PrintDay(benchmark::State& state) {
 BENCHMARK(BM_PrintDay)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The year's report on the page PDF printer (0) and on a system printer of
-// Letter paper (1).
+// its paper and margins (1), so that both print the same pages.
 void BM_PrintYear(benchmark::State& state) {
     Shop& shop = TheShop();
-    static qv::test::PrivateCups cups({{QStringLiteral("Reports"), qv::test::PrivateCups::kIdle, QSizeF(612, 792)}});
+    static const QSizeF paper = [] {
+        qv::CurrentPrinter().Select(QLatin1String(qv::PagePdfPrinterName));
+        return qv::CurrentPrinter().PaperTwips() / 20;  // points
+    }();
+    static qv::test::PrivateCups cups({{QStringLiteral("Reports"), qv::test::PrivateCups::kIdle, paper, 18}});
     if (!cups.Running()) {
         state.SkipWithError("the CUPS server did not start");
         return;

@@ -154,8 +154,10 @@ void BM_FinishCashSale(benchmark::State& state) {
 //     build/bench/bench_finish_sale --benchmark_filter=WithReceipt/1
 void BM_FinishCashSaleWithReceipt(benchmark::State& state) {
     TheRegister();
-    // 80 mm roll paper, as the receipt PDF printer's.
-    static qv::test::PrivateCups cups({{QStringLiteral("Receipt"), qv::test::PrivateCups::kIdle, QSizeF(226.77, 841.89)}});
+    // 80 mm roll paper, and the margins of the receipt PDF printer, so that
+    // both print the same receipt.
+    static qv::test::PrivateCups cups(
+        {{QStringLiteral("Receipt"), qv::test::PrivateCups::kIdle, QSizeF(226.77, 841.89), 18}});
     if (!cups.Running()) {
         state.SkipWithError("the CUPS server did not start");
         return;

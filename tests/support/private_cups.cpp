@@ -40,10 +40,13 @@ mv "$out/.job-$1" "$out/job-$1.pdf"
 exit 0
 )";
 
-// A printer description of one paper size, all of it printable, for a
+// A printer description of one paper size, printable within `margin`, for a
 // printer that takes PDF documents as they are.
-QByteArray Description(const QSizeF& paper) {
+QByteArray Description(const QSizeF& paper, double margin) {
     const QByteArray w = QByteArray::number(paper.width(), 'f', 2), h = QByteArray::number(paper.height(), 'f', 2);
+    const QByteArray area = QByteArray::number(margin, 'f', 2) + " " + QByteArray::number(margin, 'f', 2) + " " +
+                            QByteArray::number(paper.width() - margin, 'f', 2) + " " +
+                            QByteArray::number(paper.height() - margin, 'f', 2);
     const QByteArray size = "\"<</PageSize[" + w + " " + h + "]>>setpagedevice\"\n";
     return "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n*LanguageVersion: English\n"
            "*LanguageEncoding: ISOLatin1\n*PCFileName: \"QVTEST.PPD\"\n*Manufacturer: \"Test\"\n"
@@ -56,7 +59,7 @@ QByteArray Description(const QSizeF& paper) {
            "*DefaultPageSize: Paper\n*PageSize Paper/Paper: " + size + "*CloseUI: *PageSize\n"
            "*OpenUI *PageRegion/Media Size: PickOne\n*OrderDependency: 10 AnySetup *PageRegion\n"
            "*DefaultPageRegion: Paper\n*PageRegion Paper/Paper: " + size + "*CloseUI: *PageRegion\n"
-           "*DefaultImageableArea: Paper\n*ImageableArea Paper/Paper: \"0 0 " + w + " " + h + "\"\n"
+           "*DefaultImageableArea: Paper\n*ImageableArea Paper/Paper: \"" + area + "\"\n"
            "*DefaultPaperDimension: Paper\n*PaperDimension Paper/Paper: \"" + w + " " + h + "\"\n";
 }
 
@@ -83,7 +86,7 @@ PrivateCups::PrivateCups(const QList<Queue>& queues) : dir_(QDir::tempPath() + Q
           "<Policy default>\n<Limit All>\nOrder deny,allow\n</Limit>\n</Policy>\n");
     QByteArray printers;
     for (const Queue& q : queues)
-        if (!q.paper.isEmpty()) Write(root + QStringLiteral("/conf/ppd/%1.ppd").arg(q.name), Description(q.paper));
+        if (!q.paper.isEmpty()) Write(root + QStringLiteral("/conf/ppd/%1.ppd").arg(q.name), Description(q.paper, q.margin));
     for (const Queue& q : queues)
         printers += "<Printer " + q.name.toUtf8() + ">\nDeviceURI keep:" + r + "/jobs\nState " +
                     (q.state == kStopped ? "Stopped" : "Idle") + "\nAccepting " +

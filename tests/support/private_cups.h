@@ -31,6 +31,7 @@ public:
         // printer description that takes PDF as it is; none: a raw queue,
         // whose paper the programs choose themselves.
         QSizeF paper = {};
+        double margin = 0;  // points all round the paper that it cannot print on
     };
     struct Job {
         int id = 0;
