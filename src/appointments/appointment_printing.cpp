@@ -12,6 +12,7 @@
 #include "ui/click_label.h"
 #include "ui/helpers.h"
 #include "ui/long_job.h"
+#include "ui/printout_outcome.h"
 
 namespace qv {
 namespace {
@@ -129,7 +130,7 @@ void Form22::PrintAppointmentGrid() {
             y += kRowPad;
         }
     }
-    printer.EndDoc();
+    EndPrintout(QStringLiteral("The appointments"));
 }
 
 }  // namespace qv

@@ -27,6 +27,7 @@
 #include "platform/printer.h"
 #include "tables/open_order_lines.h"
 #include "ui/phrases.h"
+#include "ui/printout_outcome.h"
 #include "ui/sale_in_progress.h"
 #include "ui/settings_copies.h"
 
@@ -443,6 +444,7 @@ bool CompleteSale(bool walkInCustomer, const QString& doneMessage) {
     // The sale is stored: a printer failure is shown, the screen is cleared
     // all the same.
     if (!printingOff) {
+        const PrintoutOutcome receipt;
         RunHandler([&] {
             SelectReceiptPrinter();
             if (PrinterTakesPageInvoice())
@@ -450,6 +452,8 @@ bool CompleteSale(bool walkInCustomer, const QString& doneMessage) {
             else
                 PrintRollReceiptOfSale(lines);
         });
+        receipt.Tell(QStringLiteral("The receipt of invoice %1").arg(invoiceNumber),
+                     QStringLiteral("The sale is stored; its receipt can be printed again with Print Last Invoice."));
     }
 
     // Clear All forgets a tip check of the ticket and the table it came

@@ -21,6 +21,7 @@
 #include "ui/helpers.h"
 #include "ui/msgbox.h"
 #include "ui/phrases.h"
+#include "ui/printout_outcome.h"
 #include "ui/regional.h"
 #include "ui/settings_copies.h"
 
@@ -133,7 +134,7 @@ void PrintCoupons::PrintColumn() {
     PlainText(printer);
     printer.SetFontSize(10);
     printer.SetFontName(QStringLiteral("Helv"));
-    printer.EndDoc();
+    EndPrintout(QStringLiteral("The coupons"));
     d.Unload();
     TellCodesWithoutBarcode(codes);
 }

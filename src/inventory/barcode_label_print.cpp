@@ -17,6 +17,7 @@
 #include "ui/long_job.h"
 #include "ui/msgbox.h"
 #include "ui/phrases.h"
+#include "ui/printout_outcome.h"
 #include "ui/settings_copies.h"
 
 namespace qv {
@@ -140,7 +141,7 @@ void Form24::PrintOnLabelPrinter(bool list) {
     }
     printer.SetFontSize(10);
     printer.SetFontName(QStringLiteral("Helv"));
-    printer.EndDoc();
+    EndPrintout(QStringLiteral("The labels"));
 }
 
 void Form24::PrintLabels(Printer& printer, LongJob& job) {
@@ -216,7 +217,7 @@ void Form24::MailMergeLabels() {
         {kDescription, QStringLiteral("Arial"), BoxNumber(Text4->text()).value_or(10)},
         {kPrice, QStringLiteral("Arial"), BoxNumber(Text6->text()).value_or(10)},
     };
-    PreviewLabelSheets(Window(), *product, layout, *merge, QString(),
+    PreviewLabelSheets(Window(), *product, layout, *merge, CurrentPrinter().DeviceName(),
                        [](const QString& told) { MsgBox(told, vbCritical, ErrorTitle()); });
 }
 

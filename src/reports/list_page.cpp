@@ -7,6 +7,7 @@
 #include "ui/controls.h"
 #include "ui/long_job.h"
 #include "ui/page_list.h"
+#include "ui/printout_outcome.h"
 #include "ui/regional.h"
 
 namespace qv {
@@ -91,7 +92,7 @@ void PrintListPages(ListPageScreen& page, const std::function<void(const ListPag
         });
     });
     printPage();
-    GoOn([] { CurrentPrinter().EndDoc(); });
+    GoOn([&] { EndPrintout(QStringLiteral("The list \"%1\"").arg(page.Frame1->title())); });
     for (QListWidget* list : lists) list->clear();
     page.Unload();
 }

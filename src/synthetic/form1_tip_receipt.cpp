@@ -12,6 +12,7 @@
 #include "ui/helpers.h"
 #include "dialogs/input_boxes.h"
 #include "ui/msgbox.h"
+#include "ui/printout_outcome.h"
 #include "ui/regional.h"
 #include "db/table_openers.h"
 #include "ui/phrases.h"
@@ -28,15 +29,17 @@ double TipAmount = 0;
 
 namespace {
 
-// The check itself, in the roll form whatever the printer's page.
-void PrintCheck(const QList<PrintedTicketLine>& lines) {
+// The check itself, in the roll form whatever the printer's page; false,
+// told, when it did not come out.
+bool PrintCheck(const QList<PrintedTicketLine>& lines) {
     PrintReceiptHeader();
     TakeTicketTotals();
     for (const PrintedTicketLine& line : lines)
         PrintReceiptTicketLine(line.number, line.description, line.quantity, line.price);
     PrintTipReceiptFooter();
-    CurrentPrinter().EndDoc();
+    const bool printed = EndPrintout(QStringLiteral("The check for the tip"));
     screen<Form31>().Unload();
+    return printed;
 }
 
 // Asks the tip and rings it up when it is above 0.
@@ -83,14 +86,19 @@ void Form1::ImgCom30_Click() {
     const bool printedBefore = TipReceiptPrinted;
     TipReceiptPrinting = true;
     TipReceiptPrinted = true;
+    bool printed = false;
     try {
-        PrintCheck(lines);
+        printed = PrintCheck(lines);
     } catch (...) {
         TipReceiptPrinting = false;
         TipReceiptPrinted = printedBefore;
         throw;
     }
     TipReceiptPrinting = false;
+    if (!printed) {
+        TipReceiptPrinted = printedBefore;
+        return;
+    }
     AskAndRingUpTip();
 }
 

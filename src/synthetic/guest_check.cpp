@@ -8,6 +8,7 @@
 #include "completion/page_invoice.h"
 #include "completion/roll_receipt.h"
 #include "ui/events.h"
+#include "ui/printout_outcome.h"
 #include "ui/regional.h"
 #include "db/table_openers.h"
 #include "platform/text.h"
@@ -87,12 +88,14 @@ void PrintGuestCheck() {
     RemoveTicketLines();
 
     if (!printingOff) {
+        const PrintoutOutcome check;
         RunHandler([&] {
             if (PrinterTakesPageInvoice())
                 PrintPage(lines);
             else
                 PrintRoll(lines);
         });
+        check.Tell(QStringLiteral("The guest check"));
     }
     ClearAllOnMainScreen();
 }

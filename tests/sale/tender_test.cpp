@@ -2,8 +2,12 @@
 // the stored invoice, the receipt and the drawer.
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <functional>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -20,6 +24,7 @@
 #include "ui/msgbox_recorder.h"
 #include "ui/regional.h"
 #include "db/schema.h"
+#include "history/history_openers.h"
 #include "platform/clock.h"
 #include "platform/data_folder.h"
 #include "platform/printer.h"
@@ -27,6 +32,7 @@
 #include "ui/screen.h"
 #include "tender_fixture.h"
 #include "support/failing_files.h"
+#include "support/private_cups.h"
 #include "support/pseudo_terminal.h"
 #include "support/qt_printers.h"
 #include "mainscreen/form1.h"
@@ -308,6 +314,91 @@ TEST_F(TenderTest, TheReceiptPrintersPageChoosesTheLayout) {
         EXPECT_EQ(Printed().contains("Page # 1"), c.pageInvoice) << Printed().join('|').toStdString();
     }
     SetInstalledPrintersForTest(std::nullopt);
+}
+
+// The receipt printer fails once the sale is stored: a full disk (files
+// cannot grow), a print folder that cannot be made, a stopped queue. The
+// cashier is told, the sale is stored once, the ticket is cleared, and the
+// receipt prints again with Print Last Invoice once the printer is back.
+TEST_F(TenderTest, AReceiptThatCannotBePrintedIsToldAndTheSaleStoredOnce) {
+    RecordPrinting(false);
+    test::PrivateCups cups({{"Receipt", test::PrivateCups::kStopped}});
+    ASSERT_TRUE(cups.Running()) << cups.Log().toStdString();
+    const QString folder = QDir::toNativeSeparators(PrintFolder());
+    // Every file stops growing at 4 KB, as on a full disk, until freed.
+    const auto diskFull = [] {
+        const rlimit small{4096, RLIM_INFINITY};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    };
+    const auto diskFreed = [] {
+        const rlimit none{RLIM_INFINITY, RLIM_INFINITY};
+        ::setrlimit(RLIMIT_FSIZE, &none);
+    };
+    const QString full = "the file could not be written in " + folder;
+    const struct {
+        const char* name;
+        const char* printer;
+        std::function<void()> fail, mend;
+        QString why;
+    } cases[] = {
+        {"a full disk under the roll receipt", "Receipt (PDF)", diskFull, diskFreed, full},
+        {"a full disk under the page invoice", "Page (PDF)", diskFull, diskFreed, full},
+        {"no print folder", "Receipt (PDF)",
+         [] {
+             QDir(PrintFolder()).removeRecursively();
+             QFile blocker(PrintFolder());
+             ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+         },
+         [] { QFile::remove(PrintFolder()); }, "the file could not be written in " + folder},
+        {"a stopped queue", "Receipt", [] {}, [] {}, "the printer \"Receipt\" is stopped"},
+    };
+    ::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails, as on a full disk
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(PrintFolder()).removeRecursively();
+        {
+            auto t = OpenLocalSetup();
+            t->Edit();
+            t->SetValue("ReceiptPrinter", QString::number(InstalledPrinters().indexOf(c.printer)));
+            t->SetValue("ReceiptPrinterName", c.printer);
+            t->Update();
+        }
+        RingTicket();
+        const qsizetype stored = Invoices().size();
+        ClearRecordedMsgBoxes();
+        bool failing = false;
+        WatchRecordedMsgBoxes([&](const MsgBoxRecord& m) {
+            if (m.prompt.startsWith("Transaction done!")) c.fail(), failing = true;
+            if (m.prompt.contains("could not be printed")) c.mend(), failing = false;
+        });
+        Answer({"30"});
+        F().ImgCom4_Click();
+        WatchRecordedMsgBoxes({});
+        if (failing) c.mend();
+        const qlonglong invoice = Invoices().last().id;
+        // The system's own word for the failure may follow the reason.
+        const QStringList told = Messages();
+        ASSERT_EQ(told.size(), 2) << told.join("\n").toStdString();
+        EXPECT_EQ(told[0], "Thank you!: Transaction done! CHANGE: 5.00");
+        EXPECT_TRUE(told[1].startsWith(QString("Error: The receipt of invoice %1 could not be printed: %2").arg(invoice).arg(c.why)))
+            << told[1].toStdString();
+        EXPECT_TRUE(told[1].endsWith(". The sale is stored; its receipt can be printed again with Print Last Invoice."))
+            << told[1].toStdString();
+        EXPECT_EQ(Invoices().size(), stored + 1);
+        EXPECT_EQ(CrossRows().filter(QRegularExpression(QString("^%1 ").arg(invoice))).size(), 2);
+        EXPECT_TRUE(Lines().isEmpty());
+        EXPECT_TRUE(cups.WaitUntilIdle());
+        EXPECT_TRUE(cups.Jobs().isEmpty());
+        EXPECT_TRUE(QDir(PrintFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+        if (QString(c.printer) == "Receipt") continue;  // stays stopped
+        ClearRecordedMsgBoxes();
+        PrintLastInvoice();
+        EXPECT_TRUE(Messages().isEmpty());
+        EXPECT_EQ(QDir(PrintFolder()).entryList({"*.pdf"}, QDir::Files).size(), 1);
+        EXPECT_EQ(Invoices().size(), stored + 1);
+    }
+    ::signal(SIGXFSZ, SIG_DFL);
 }
 
 TEST_F(TenderTest, CardSalesGetASecondCopyUnlessATipCheckWasSigned) {
