@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGroupBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QStylePainter>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QVariant>
@@ -223,6 +225,45 @@ QObject* SharedFilter() {
     return filter;
 }
 
+// ---- frames ----------------------------------------------------------------------
+
+// What the frame draws, as it sets it up itself, with the caption given.
+QStyleOptionGroupBox FrameOption(const QGroupBox* frame, const QString& title) {
+    QStyleOptionGroupBox option;
+    option.initFrom(frame);
+    option.text = title;
+    option.lineWidth = 1;
+    option.midLineWidth = 0;
+    option.textAlignment = frame->alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame;
+    if (frame->isFlat()) option.features |= QStyleOptionFrame::Flat;
+    if (frame->isCheckable()) {
+        option.subControls |= QStyle::SC_GroupBoxCheckBox;
+        option.state |= frame->isChecked() ? QStyle::State_On : QStyle::State_Off;
+    }
+    if (!title.isEmpty()) option.subControls |= QStyle::SC_GroupBoxLabel;
+    option.textColor =
+        QColor::fromRgba(QRgb(frame->style()->styleHint(QStyle::SH_GroupBox_TextLabelColor, &option, frame)));
+    return option;
+}
+
+class TitleFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint) return false;
+        auto* frame = qobject_cast<QGroupBox*>(watched);
+        if (!frame) return false;
+        const QString shown = TitleAsShown(frame);
+        if (shown == frame->title()) return false;
+        QStylePainter p(frame);
+        p.drawComplexControl(QStyle::CC_GroupBox, FrameOption(frame, shown));
+        return true;
+    }
+};
+
 // ---- boxes holding a prompt -------------------------------------------------------
 
 constexpr const char* kPrompt = "qvPromptInBox";
@@ -272,8 +313,25 @@ void KeepCaptionInBox(QLabel* label) {
     label->update();
 }
 
+void KeepTitleInBox(QGroupBox* frame) {
+    frame->installEventFilter(SharedFilter<TitleFilter>());
+    frame->update();
+}
+
+QString TitleAsShown(const QGroupBox* frame) {
+    const QString title = frame->title();
+    const QStyleOptionGroupBox option = FrameOption(frame, title);
+    const QRect label = frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+    // As far from the right edge as the caption starts from the left.
+    const int room = frame->width() - 2 * std::max(0, label.left());
+    const QFontMetrics fm(frame->font());
+    if (fm.horizontalAdvance(title) <= room) return title;
+    return fm.elidedText(title, Qt::ElideRight, room);
+}
+
 void KeepCaptionsInBoxes(QWidget* window) {
     for (QLabel* label : window->findChildren<QLabel*>()) KeepCaptionInBox(label);
+    for (QGroupBox* frame : window->findChildren<QGroupBox*>()) KeepTitleInBox(frame);
 }
 
 void KeepPromptInBox(QLineEdit* box, const QString& prompt) {

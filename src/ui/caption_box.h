@@ -11,6 +11,7 @@
 #include <QStringList>
 
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -29,7 +30,11 @@ ShownCaption CaptionAsShown(const QLabel* label);
 // The label keeps its caption inside its box from now on, whatever caption
 // it is given later. Labels showing a picture or rich text are left alone.
 void KeepCaptionInBox(QLabel* label);
-// Every label of the window.
+// A frame's caption likewise: cut with an ellipsis where it is wider than
+// the frame.
+void KeepTitleInBox(QGroupBox* frame);
+QString TitleAsShown(const QGroupBox* frame);
+// Every label and frame of the window.
 void KeepCaptionsInBoxes(QWidget* window);
 
 // A box that offers a prompt as its text ("Select or create a new class"):

@@ -239,6 +239,7 @@ void FitThroughScratch(QWidget* control, const QString& caption, QLabel* asf, fl
 void FitFrameCaption(QGroupBox* frame, QLabel* asf) {
     const float width = float(PixelsToTwips(frame->width()));
     FitThroughScratch(frame, frame->title(), asf, 195.0f, width - width * 2.0f / 100.0f);
+    KeepTitleInBox(frame);
 }
 
 void FitButtonCaption(QAbstractButton* button, QLabel* asf) {

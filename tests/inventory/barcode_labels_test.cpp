@@ -123,7 +123,8 @@ TEST_F(BarcodeLabelsTest, TheSettingsComeFromTheRegistersSetupRow) {
         EXPECT_FALSE(f.ListMode());
         ASSERT_EQ(RecordedMsgBoxes().size(), 1);
         EXPECT_TRUE(RecordedMsgBoxes()[0].prompt.startsWith(
-            "If you do not see barcodes initially in the label(s) shown on your screen,\r\nnot a problem"));
+            "If you do not see barcodes initially in the label(s) shown on your screen, not a problem, this only "
+            "means your PC is missing a barcode font, but your printer will still print"));
         EXPECT_EQ(RecordedMsgBoxes()[0].icon, vbInformation);
         EXPECT_EQ(RecordedMsgBoxes()[0].title, "Restaurant Quorvel");
         Close(f);

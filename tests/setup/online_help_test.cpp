@@ -218,7 +218,7 @@ TEST_F(OnlineHelpTest, TheMenuEntryNamesThePageThenOpensIt) {
     EXPECT_EQ(Shown()[0].title, "Information");
     EXPECT_EQ(Shown()[0].icon, vbInformation);
     EXPECT_EQ(Shown()[0].prompt,
-              "If you experience any difficulties running this \"Online-Help\" browser,\nyou can access the same "
+              "If you experience any difficulties running this \"Online-Help\" browser, you can access the same "
               "\"Online-Help\" by going to \"https://help.example/pos\"");
     EXPECT_TRUE(screen<Form65>().Visible());
     screen<Form65>().ImgCom1_Click();
