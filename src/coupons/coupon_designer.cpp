@@ -321,7 +321,7 @@ void Form59::TranslateCaptions() {
           Label33.get(), Label11.get(), Label31.get(), Label17.get(), Label30.get(), Label18.get(), Label29.get(),
           Label40.get(), Label42.get(), Label39.get(), Label41.get(), Label26.get(), Label19.get(), Label37.get(),
           Label38.get(), Label4.get(),  Label5.get(),  Label7.get(),  Label1.get(),  Label2.get(),  Label21.get(),
-          Label22.get(), Label24.get(), Label3.get(),  Label35.get(), Label8.get(), Label34.get()})
+          Label22.get(), Label24.get(), Label3.get(),  Label35.get(), Label8.get(),  Label34.get()})
         FitCaption(l);
     FitFrameCaption(Frame1, ASF);
     FitFrameCaption(Frame2, ASF);

@@ -152,8 +152,8 @@ void Form64::BuildFormat() {
     Label3 = MakeText(frame, QStringLiteral("Prints directly to your label printer."), 480, 585, 2100, 495, 7.5);
     MakeOptionPictures(*this, kOptions, 9, frame, 2640, 300, kPicture, false);
     Label21 = MakeText(frame, QStringLiteral("Full Sheet"), 3000, 270, 2900);
-    Label4 = MakeText(frame, QStringLiteral("Opens the sheet in a print preview, for different label formats."), 3000, 585,
-                      2900, 495, 7.5);
+    Label4 = MakeText(frame, QStringLiteral("Opens the sheet in a print preview, for different label formats."), 3000,
+                      585, 2900, 495, 7.5);
     Label5 = MakeText(frame, QStringLiteral("Label format:"), 1200, 1320, 1800);
     Label5->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Text11 = MakeBox(frame, 3120, 1320, 1215);

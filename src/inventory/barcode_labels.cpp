@@ -130,9 +130,8 @@ void Form24::BuildFormat() {
     ImgOpt9 = sheet.on;
     ImgUnOpt9 = sheet.off;
     Label9 = MakeText(frame, QStringLiteral("Full Sheet"), 450, 870, 5000, 315);
-    Label4 = MakeText(frame,
-                      QStringLiteral("Opens the sheet in a print preview, for different label formats."), 450, 1140,
-                      5100, 255, Qt::AlignLeft | Qt::AlignVCenter, 7.5);
+    Label4 = MakeText(frame, QStringLiteral("Opens the sheet in a print preview, for different label formats."), 450,
+                      1140, 5100, 255, Qt::AlignLeft | Qt::AlignVCenter, 7.5);
     Label5 = MakeText(frame, QStringLiteral("Label format:"), 120, 1440, 1300, 255, Qt::AlignRight | Qt::AlignVCenter);
     Text11 = MakeBox(frame, QStringLiteral("5160"), 1500, 1410, 855);
     Label12 = MakeText(frame, QStringLiteral("(Already used sheet?) Start at position:"), 2400, 1380, 2580, 375,

@@ -138,8 +138,8 @@ void ShowHelpNotice() {
     const QString help = q + Phrase(QStringLiteral("O.OH")) + q;
     MsgBox(Phrase(QStringLiteral("I.IYEA")) + QLatin1Char(' ') + help + QLatin1Char(' ') +
                Phrase(QStringLiteral("AtoB.Browser")) + QStringLiteral(", ") + Phrase(QStringLiteral("UtoZ.YCA")) +
-               QLatin1Char(' ') + help + QLatin1Char(' ') + Phrase(QStringLiteral("AtoB.byGoing")) +
-               QLatin1Char(' ') + address,
+               QLatin1Char(' ') + help + QLatin1Char(' ') + Phrase(QStringLiteral("AtoB.byGoing")) + QLatin1Char(' ') +
+               address,
            vbInformation, Phrase(QStringLiteral("I.Information")));
 }
 

@@ -3,8 +3,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QGroupBox>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -167,7 +167,8 @@ Layout LayOut(const QLabel* l) {
         out.lineRects.clear();
         out.shown.lines = QStringList{text};
         // A line a little higher than a low box loses only its blank edges.
-        out.shown.rect = out.shown.rect.intersected(QRect(out.shown.rect.left(), 0, out.shown.rect.width(), l->height()));
+        out.shown.rect =
+            out.shown.rect.intersected(QRect(out.shown.rect.left(), 0, out.shown.rect.width(), l->height()));
         return out;
     }
 
@@ -197,32 +198,18 @@ void DrawFrame(const QLabel* l, QPainter& p) {
     l->style()->drawControl(QStyle::CE_ShapedFrame, &option, &p, l);
 }
 
-class CaptionBoxFilter : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Paint) return false;
-        auto* l = qobject_cast<QLabel*>(watched);
-        if (!l) return false;
-        const Layout layout = LayOut(l);
-        if (!layout.shown.laidOut) return false;  // the label draws its caption itself
-        QPainter p(l);
-        if (l->frameShape() != QFrame::NoFrame) DrawFrame(l, p);
-        const int horizontal = int(l->alignment() & Qt::AlignHorizontal_Mask);
-        for (qsizetype i = 0; i < layout.lineRects.size(); ++i)
-            l->style()->drawItemText(&p, layout.lineRects.at(i), horizontal | Qt::AlignTop, l->palette(), l->isEnabled(),
-                                     layout.shown.lines.at(i), l->foregroundRole());
-        return true;
-    }
-};
-
-template <typename Filter>
-QObject* SharedFilter() {
-    static QPointer<Filter> filter;
-    if (!filter) filter = new Filter(QCoreApplication::instance());
-    return filter;
+// Draws a label's caption laid out in its box; false when the label draws
+// it itself.
+bool PaintCaption(QLabel* l) {
+    const Layout layout = LayOut(l);
+    if (!layout.shown.laidOut) return false;
+    QPainter p(l);
+    if (l->frameShape() != QFrame::NoFrame) DrawFrame(l, p);
+    const int horizontal = int(l->alignment() & Qt::AlignHorizontal_Mask);
+    for (qsizetype i = 0; i < layout.lineRects.size(); ++i)
+        l->style()->drawItemText(&p, layout.lineRects.at(i), horizontal | Qt::AlignTop, l->palette(), l->isEnabled(),
+                                 layout.shown.lines.at(i), l->foregroundRole());
+    return true;
 }
 
 // ---- frames ----------------------------------------------------------------------
@@ -247,22 +234,14 @@ QStyleOptionGroupBox FrameOption(const QGroupBox* frame, const QString& title) {
     return option;
 }
 
-class TitleFilter : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Paint) return false;
-        auto* frame = qobject_cast<QGroupBox*>(watched);
-        if (!frame) return false;
-        const QString shown = TitleAsShown(frame);
-        if (shown == frame->title()) return false;
-        QStylePainter p(frame);
-        p.drawComplexControl(QStyle::CC_GroupBox, FrameOption(frame, shown));
-        return true;
-    }
-};
+// Draws a frame with its caption cut; false when the caption fits.
+bool PaintTitle(QGroupBox* frame) {
+    const QString shown = TitleAsShown(frame);
+    if (shown == frame->title()) return false;
+    QStylePainter p(frame);
+    p.drawComplexControl(QStyle::CC_GroupBox, FrameOption(frame, shown));
+    return true;
+}
 
 // ---- boxes holding a prompt -------------------------------------------------------
 
@@ -278,45 +257,53 @@ QRect PromptArea(const QLineEdit* box) {
     return r.marginsRemoved(box->textMargins()).adjusted(2, 0, -2, 0);
 }
 
-class PromptFilter : public QObject {
+// The box draws itself (frame, ground), then its prompt as it fits goes
+// over its text; false when the box shows its text as it is.
+bool PaintPrompt(QLineEdit* box, QEvent* paint) {
+    const ShownPrompt shown = PromptAsShown(box);
+    if (shown.text == box->text() && shown.pixelSize == box->font().pixelSize()) return false;
+    static_cast<QObject*>(box)->event(paint);
+    QPainter p(box);
+    const QRect area = PromptArea(box);
+    p.fillRect(area, box->palette().brush(QPalette::Base));
+    QFont font = box->font();
+    font.setPixelSize(shown.pixelSize);
+    p.setFont(font);
+    p.setPen(box->palette().color(box->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+    p.drawText(area, int(box->alignment()), shown.text);
+    return true;
+}
+
+// One filter for every control kept in its box: it draws the control when
+// what it would draw does not fit.
+class BoxFilter : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::Paint) return false;
-        auto* box = qobject_cast<QLineEdit*>(watched);
-        if (!box) return false;
-        const ShownPrompt shown = PromptAsShown(box);
-        if (shown.text == box->text() && shown.pixelSize == box->font().pixelSize()) return false;
-        // The box draws itself (frame, ground), then the prompt as it fits
-        // goes over its text.
-        static_cast<QObject*>(box)->event(event);
-        QPainter p(box);
-        const QRect area = PromptArea(box);
-        p.fillRect(area, box->palette().brush(QPalette::Base));
-        QFont font = box->font();
-        font.setPixelSize(shown.pixelSize);
-        p.setFont(font);
-        p.setPen(box->palette().color(box->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
-        p.drawText(area, int(box->alignment()), shown.text);
-        return true;
+        if (auto* label = qobject_cast<QLabel*>(watched)) return PaintCaption(label);
+        if (auto* frame = qobject_cast<QGroupBox*>(watched)) return PaintTitle(frame);
+        if (auto* box = qobject_cast<QLineEdit*>(watched)) return PaintPrompt(box, event);
+        return false;
     }
 };
+
+void KeepInBox(QWidget* control) {
+    static QPointer<BoxFilter> filter;
+    if (!filter) filter = new BoxFilter(QCoreApplication::instance());
+    control->installEventFilter(filter);
+    control->update();
+}
 
 }  // namespace
 
 ShownCaption CaptionAsShown(const QLabel* label) { return LayOut(label).shown; }
 
-void KeepCaptionInBox(QLabel* label) {
-    label->installEventFilter(SharedFilter<CaptionBoxFilter>());
-    label->update();
-}
+void KeepCaptionInBox(QLabel* label) { KeepInBox(label); }
 
-void KeepTitleInBox(QGroupBox* frame) {
-    frame->installEventFilter(SharedFilter<TitleFilter>());
-    frame->update();
-}
+void KeepTitleInBox(QGroupBox* frame) { KeepInBox(frame); }
 
 QString TitleAsShown(const QGroupBox* frame) {
     const QString title = frame->title();
@@ -336,8 +323,7 @@ void KeepCaptionsInBoxes(QWidget* window) {
 
 void KeepPromptInBox(QLineEdit* box, const QString& prompt) {
     box->setProperty(kPrompt, prompt);
-    box->installEventFilter(SharedFilter<PromptFilter>());
-    box->update();
+    KeepInBox(box);
 }
 
 void KeepPromptInBox(QComboBox* box, const QString& prompt) {

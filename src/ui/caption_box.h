@@ -20,8 +20,8 @@ namespace qv {
 
 // How a label's caption is drawn.
 struct ShownCaption {
-    QStringList lines;  // as drawn, the last one ending in "…" when cut
-    QRect rect;         // where the text stands, in the label's coordinates
+    QStringList lines;     // as drawn, the last one ending in "…" when cut
+    QRect rect;            // where the text stands, in the label's coordinates
     bool laidOut = false;  // false: the label draws its caption itself
     bool cut = false;
 };

@@ -44,10 +44,11 @@ bool ClearSaleForRebuild(Database& local) {
 void ShowLongRunWarning() {
     const QString text =
         LanguageIsEnglish()
-            ? QStringLiteral("The following operation may last a very long time (several minutes).\n"
-                             "Please do not shut the software down even if it looks like your PC froze, this is "
-                             "just a very intensive operation and it may take a long time and make the PC look like "
-                             "it froze, but that is not the case.")
+            ? QStringLiteral(
+                  "The following operation may last a very long time (several minutes).\n"
+                  "Please do not shut the software down even if it looks like your PC froze, this is "
+                  "just a very intensive operation and it may take a long time and make the PC look like "
+                  "it froze, but that is not the case.")
             : Phrase(QStringLiteral("TtoTh.TFOM")) + QLatin1Char('\n') + Phrase(QStringLiteral("PtoPl_G.PDN")) +
                   QLatin1Char(' ') + Phrase(QStringLiteral("TtoTh.TIJA")) + QLatin1Char(' ') +
                   Phrase(QStringLiteral("AtoB.andmake")) + QLatin1Char('.');

@@ -49,16 +49,11 @@ Screen& Opened() {
 
 // The screens whose captions ran past their boxes in a longer language.
 const ScreenCase kScreens[] = {
-    {"coupon designer", Opened<Form59>},
-    {"coupon printing", Opened<PrintCoupons>},
-    {"traffic report", Opened<Form12>},
-    {"customized reports", Opened<Form25>},
-    {"item editor", Opened<Form2>},
-    {"order-menu editor", Opened<Form38>},
-    {"quick-menu editor", Opened<Form37>},
-    {"pickup and delivery", Opened<Form55>},
-    {"barcode labels", Opened<Form24>},
-    {"mailing list", Opened<Form64>},
+    {"coupon designer", Opened<Form59>},   {"coupon printing", Opened<PrintCoupons>},
+    {"traffic report", Opened<Form12>},    {"customized reports", Opened<Form25>},
+    {"item editor", Opened<Form2>},        {"order-menu editor", Opened<Form38>},
+    {"quick-menu editor", Opened<Form37>}, {"pickup and delivery", Opened<Form55>},
+    {"barcode labels", Opened<Form24>},    {"mailing list", Opened<Form64>},
 };
 
 class CaptionsInTheirBoxesTest : public test::ScreenTest {
@@ -112,7 +107,9 @@ void ExpectCaptionsInsideTheirBoxes(QWidget* window) {
         EXPECT_TRUE(l->rect().contains(shown.rect)) << "within its box";
         const QRect text = InWindow(l, window, shown.rect);
         EXPECT_TRUE(window->rect().contains(text)) << "inside the window";
-        if (shown.cut) EXPECT_TRUE(shown.lines.last().endsWith(QChar(0x2026))) << "cut with an ellipsis";
+        if (shown.cut) {
+            EXPECT_TRUE(shown.lines.last().endsWith(QChar(0x2026))) << "cut with an ellipsis";
+        }
         for (const QString& line : shown.lines) EXPECT_FALSE(line.trimmed().isEmpty());
         captions << Caption{l, text};
     }
@@ -121,7 +118,8 @@ void ExpectCaptionsInsideTheirBoxes(QWidget* window) {
         const Caption& c = captions.at(i);
         SCOPED_TRACE(c.label->text().toStdString());
         for (qsizetype j = i + 1; j < captions.size(); ++j)
-            EXPECT_FALSE(c.text.intersects(captions.at(j).text)) << "over " << captions.at(j).label->text().toStdString();
+            EXPECT_FALSE(c.text.intersects(captions.at(j).text))
+                << "over " << captions.at(j).label->text().toStdString();
         for (const QWidget* w : window->findChildren<QWidget*>()) {
             if (!IsNeighbourControl(w) || !Shown(w, window)) continue;
             EXPECT_FALSE(c.text.intersects(InWindow(w, window, w->rect())))
@@ -129,7 +127,9 @@ void ExpectCaptionsInsideTheirBoxes(QWidget* window) {
         }
         // A caption lying on a picture button stays on it.
         for (const QRect& picture : pictures)
-            if (c.text.intersects(picture)) EXPECT_TRUE(picture.contains(c.text)) << "off its button";
+            if (c.text.intersects(picture)) {
+                EXPECT_TRUE(picture.contains(c.text)) << "off its button";
+            }
     }
     for (const QGroupBox* frame : window->findChildren<QGroupBox*>()) {
         if (!Shown(frame, window)) continue;

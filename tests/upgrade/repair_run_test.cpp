@@ -26,11 +26,11 @@
 namespace qv {
 namespace {
 
-const QString kEnglishWarning =
-    QStringLiteral("The following operation may last a very long time (several minutes).\n"
-                   "Please do not shut the software down even if it looks like your PC froze, this is just a very "
-                   "intensive operation and it may take a long time and make the PC look like it froze, but that "
-                   "is not the case.");
+const QString kEnglishWarning = QStringLiteral(
+    "The following operation may last a very long time (several minutes).\n"
+    "Please do not shut the software down even if it looks like your PC froze, this is just a very "
+    "intensive operation and it may take a long time and make the PC look like it froze, but that "
+    "is not the case.");
 
 // A run on the register's own file (also the shared file), and on a shared
 // file apart from it.

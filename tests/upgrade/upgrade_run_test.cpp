@@ -21,11 +21,11 @@
 namespace qv {
 namespace {
 
-const QString kWarning =
-    QStringLiteral("The following operation may last a very long time (several minutes).\n"
-                   "Please do not shut the software down even if it looks like your PC froze, this is just a very "
-                   "intensive operation and it may take a long time and make the PC look like it froze, but that "
-                   "is not the case.");
+const QString kWarning = QStringLiteral(
+    "The following operation may last a very long time (several minutes).\n"
+    "Please do not shut the software down even if it looks like your PC froze, this is just a very "
+    "intensive operation and it may take a long time and make the PC look like it froze, but that "
+    "is not the case.");
 
 QString StepMessage(int n) {
     return QStringLiteral("Table %1 of 28 was copied succesfully, moving on to the next table now.").arg(n);
