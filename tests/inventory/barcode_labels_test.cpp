@@ -145,7 +145,7 @@ TEST_F(BarcodeLabelsTest, AnotherLanguageTakesItsPhrasesAndFitsThem) {
     Form24& f = screen<Form24>();
     f.Load();
     ASSERT_EQ(RecordedMsgBoxes().size(), 1);
-    EXPECT_EQ(RecordedMsgBoxes()[0].prompt, "Keine Strichcodes zu sehen?\r\nKein Problem,\r\nder Drucker druckt sie.");
+    EXPECT_EQ(RecordedMsgBoxes()[0].prompt, "Keine Strichcodes zu sehen? Kein Problem, der Drucker druckt sie.");
     EXPECT_EQ(RecordedMsgBoxes()[0].title, "Restaurant Quorvel");
     EXPECT_EQ(f.Frame1->title(), "Liste der zu druckenden Etiketten:");
     EXPECT_EQ(f.Combo1->currentText(), "Artikelnummer");
