@@ -230,7 +230,7 @@ TEST_F(OnlineHelpTest, TheMenuEntryNamesThePageThenOpensIt) {
     ASSERT_EQ(Shown().size(), 2);
     EXPECT_EQ(Shown()[0].title, "de Information");
     EXPECT_EQ(Shown()[0].prompt,
-              "de IYEA \"de OH\" de Browser,\nde YCA \"de OH\" de byGoing \"https://help.example/pos\"");
+              "de IYEA \"de OH\" de Browser, de YCA \"de OH\" de byGoing \"https://help.example/pos\"");
     EXPECT_EQ(ShownTexts()[1], "de Error: de YMH!");
     Form65& s = screen<Form65>();
     EXPECT_EQ(s.Label2->text(), "de MainMenu");
