@@ -348,7 +348,7 @@ bool Form59::DeleteCoupon() {
         ShowInformation(
             Tr(QStringLiteral("Data Deleted Succesfully!"), QStringLiteral("DtoE.DataDeleted"), QStringLiteral("!")));
     } else {
-        ShowError(QStringLiteral("The user chose not to delete the data or the data was not found in the database;\n"
+        ShowError(QStringLiteral("The user chose not to delete the data or the data was not found in the database; "
                                  "therefore it was not deleted !"),
                   "O.OCanceled");
     }

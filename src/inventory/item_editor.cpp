@@ -19,6 +19,7 @@
 #include "db/table_openers.h"
 #include "platform/text.h"
 #include "inventory/price_rules.h"
+#include "ui/caption_box.h"
 #include "ui/caption_fitting.h"
 #include "ui/phrases.h"
 #include "ui/sorted_lists.h"
@@ -334,6 +335,12 @@ void Form2::Form_Load() {
     loaded_.Clear();
     CenterForm(*this);
     if (!LanguageIsEnglish()) TranslateCaptions();
+    // The prompts of the boxes show whole, or cut with an ellipsis, while
+    // the boxes hold them.
+    KeepPromptInBox(Text2, DescriptionPrompt());
+    KeepPromptInBox(Combo1, ClassPrompt());
+    KeepPromptInBox(Combo2, SupplierPrompt());
+    KeepPromptInBox(Combo3, MenuPrompt());
     for (QWidget* c : {ImgCom4.get(), ClkImgCom4.get(), Label36.get(), ImgCom6.get(), ClkImgCom6.get(), Label34.get()})
         c->hide();
     const QString today = ShortDate(Now().date());

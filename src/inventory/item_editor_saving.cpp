@@ -360,7 +360,7 @@ void Form2::ImgCom5_Click() {
     if (Text1->text().isEmpty()) return;
     const QString refusal = LanguageIsEnglish() ? QStringLiteral(
                                                       "The user chose not to delete the data or the data was not found "
-                                                      "in the database;\ntherefore it was not deleted !")
+                                                      "in the database; therefore it was not deleted !")
                                                 : Phrase(QStringLiteral("O.OCanceled")) + QLatin1Char('!');
     // The one row that every deleted item's past sales point to stays.
     if (KeyOf(Text1->text()) == KeyOf(kDeletedItem)) {

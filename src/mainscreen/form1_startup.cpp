@@ -87,11 +87,11 @@ QString VersionMessage(bool shared, const QString& stored) {
            (shared ? QStringLiteral(", however your shared database version is ")
                    : QStringLiteral(", however this database version is ")) +
            stored + QStringLiteral(".\r\n") +
-           QStringLiteral("If you have just upgraded the software,from an older version to a newer one,\r\n") +
            QStringLiteral(
-               "this upgrade was done improperly. Please follow the exact instructions for upgrade, as "
-               "provided \r\n") +
-           QStringLiteral("in the ") + q + QStringLiteral("Online-Help") + q +
+               "If you have just upgraded the software, from an older version to a newer one, this "
+               "upgrade was done improperly. Please follow the exact instructions for upgrade, as "
+               "provided in the ") +
+           q + QStringLiteral("Online-Help") + q +
            QStringLiteral(" section of the software and our website, under the ") + q + QStringLiteral("Support") + q +
            QStringLiteral(" tab.\r\n") + QStringLiteral("THE PROGRAM WILL END NOW!");
 }

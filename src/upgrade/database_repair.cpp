@@ -62,12 +62,13 @@ bool MendDamagedIndexes(Database& db) {
 void ShowLongRunWarning() {
     const QString text =
         LanguageIsEnglish()
-            ? QStringLiteral("The following operation may last a very long time(several minutes).\n"
-                             "Please do not shut the software down even if it looks like your PC froze,\n"
-                             "this is just a very intensive operation and it may take a long time\n"
-                             "and make the PC look like it froze, but that is not the case.")
+            ? QStringLiteral(
+                  "The following operation may last a very long time (several minutes).\n"
+                  "Please do not shut the software down even if it looks like your PC froze, this is "
+                  "just a very intensive operation and it may take a long time and make the PC look like "
+                  "it froze, but that is not the case.")
             : Phrase(QStringLiteral("TtoTh.TFOM")) + QLatin1Char('\n') + Phrase(QStringLiteral("PtoPl_G.PDN")) +
-                  QLatin1Char('\n') + Phrase(QStringLiteral("TtoTh.TIJA")) + QLatin1Char('\n') +
+                  QLatin1Char(' ') + Phrase(QStringLiteral("TtoTh.TIJA")) + QLatin1Char(' ') +
                   Phrase(QStringLiteral("AtoB.andmake")) + QLatin1Char('.');
     MsgBox(text, vbInformation, InformationTitle());
 }

@@ -480,7 +480,7 @@ TEST_F(CouponStorageTest, DeleteNeedsAName) {
     ClearRecordedMsgBoxes();
     d.ImgCom2_Click();
     EXPECT_EQ(Messages(), QStringList{"Error: The user chose not to delete the data or the data was not found in the "
-                                      "database;\ntherefore it was not deleted !"});
+                                      "database; therefore it was not deleted !"});
     EXPECT_EQ(CouponRows(), 1);
     EXPECT_EQ(d.Text4->text(), "0");
     // The example coupon in small letters: deleted, yet only an entry of the

@@ -123,7 +123,8 @@ TEST_F(BarcodeLabelsTest, TheSettingsComeFromTheRegistersSetupRow) {
         EXPECT_FALSE(f.ListMode());
         ASSERT_EQ(RecordedMsgBoxes().size(), 1);
         EXPECT_TRUE(RecordedMsgBoxes()[0].prompt.startsWith(
-            "If you do not see barcodes initially in the label(s) shown on your screen,\r\nnot a problem"));
+            "If you do not see barcodes initially in the label(s) shown on your screen, not a problem, this only "
+            "means your PC is missing a barcode font, but your printer will still print"));
         EXPECT_EQ(RecordedMsgBoxes()[0].icon, vbInformation);
         EXPECT_EQ(RecordedMsgBoxes()[0].title, "Restaurant Quorvel");
         Close(f);
@@ -144,7 +145,7 @@ TEST_F(BarcodeLabelsTest, AnotherLanguageTakesItsPhrasesAndFitsThem) {
     Form24& f = screen<Form24>();
     f.Load();
     ASSERT_EQ(RecordedMsgBoxes().size(), 1);
-    EXPECT_EQ(RecordedMsgBoxes()[0].prompt, "Keine Strichcodes zu sehen?\r\nKein Problem,\r\nder Drucker druckt sie.");
+    EXPECT_EQ(RecordedMsgBoxes()[0].prompt, "Keine Strichcodes zu sehen? Kein Problem, der Drucker druckt sie.");
     EXPECT_EQ(RecordedMsgBoxes()[0].title, "Restaurant Quorvel");
     EXPECT_EQ(f.Frame1->title(), "Liste der zu druckenden Etiketten:");
     EXPECT_EQ(f.Combo1->currentText(), "Artikelnummer");

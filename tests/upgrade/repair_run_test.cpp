@@ -29,11 +29,11 @@
 namespace qv {
 namespace {
 
-const QString kEnglishWarning =
-    QStringLiteral("The following operation may last a very long time(several minutes).\n"
-                   "Please do not shut the software down even if it looks like your PC froze,\n"
-                   "this is just a very intensive operation and it may take a long time\n"
-                   "and make the PC look like it froze, but that is not the case.");
+const QString kEnglishWarning = QStringLiteral(
+    "The following operation may last a very long time (several minutes).\n"
+    "Please do not shut the software down even if it looks like your PC froze, this is just a very "
+    "intensive operation and it may take a long time and make the PC look like it froze, but that "
+    "is not the case.");
 
 // A run on the register's own file (also the shared file), and on a shared
 // file apart from it.
@@ -82,7 +82,7 @@ TEST_P(RepairRunTest, TheWarningAndTheCompletionAreInTheLanguageInUse) {
         QString warning, completion, title;
     } cases[] = {
         {"english ", kEnglishWarning, "Operation completed!", "Information"},
-        {"Deutsch", "de TFOM\nde PDN\nde TIJA\nde andmake.", "de OCompleted!", "de Information"},
+        {"Deutsch", "de TFOM\nde PDN de TIJA de andmake.", "de OCompleted!", "de Information"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);

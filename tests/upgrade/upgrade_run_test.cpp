@@ -23,11 +23,11 @@
 namespace qv {
 namespace {
 
-const QString kWarning =
-    QStringLiteral("The following operation may last a very long time(several minutes).\n"
-                   "Please do not shut the software down even if it looks like your PC froze,\n"
-                   "this is just a very intensive operation and it may take a long time\n"
-                   "and make the PC look like it froze, but that is not the case.");
+const QString kWarning = QStringLiteral(
+    "The following operation may last a very long time (several minutes).\n"
+    "Please do not shut the software down even if it looks like your PC froze, this is just a very "
+    "intensive operation and it may take a long time and make the PC look like it froze, but that "
+    "is not the case.");
 
 QString StepMessage(int n) {
     return QStringLiteral("Table %1 of 28 was copied succesfully, moving on to the next table now.").arg(n);
@@ -97,7 +97,7 @@ TEST_F(UpgradeRunTest, ARefusedRunChangesNothing) {
             EXPECT_TRUE(shown.isEmpty()) << shown.join(" / ").toStdString();
         } else {
             ASSERT_EQ(shown.size(), 2) << shown.join(" / ").toStdString();
-            EXPECT_EQ(shown.at(0), "de TFOM\nde PDN\nde TIJA\nde andmake.");
+            EXPECT_EQ(shown.at(0), "de TFOM\nde PDN de TIJA de andmake.");
             EXPECT_TRUE(shown.at(1).startsWith(c.message)) << shown.at(1).toStdString();
             EXPECT_EQ(RecordedMsgBoxes().at(1).title, "Error");
         }
