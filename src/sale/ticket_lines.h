@@ -6,19 +6,11 @@
 #include <QString>
 
 #include "sale/ticket_taxes.h"
+#include "ui/ticket_line.h"
 
 namespace qv {
 
 class Database;
-
-// A line about to go on the ticket: its item number (trimmed, upper-cased),
-// description, quantity, amount as stored and the two rates; a table's line
-// carries the designation of the order it belongs to.
-struct TicketLine {
-    QString itemId, description;
-    double quantity = 0, price = 0, rate1 = 0, rate2 = 0;
-    QString orderTable;  // empty: rung up at the register
-};
 
 // Appends `line` to the ticket as line number `number`, inside the caller's
 // change of the register's file `local`.

@@ -16,7 +16,6 @@
 #include "ui/helpers.h"
 #include "ui/keyboard_target.h"
 #include "ui/msgbox.h"
-#include "ui/picture_files.h"
 #include "mainscreen/passwords.h"
 #include "dialogs/splash_form.h"
 #include "db/key_index.h"
@@ -98,14 +97,6 @@ QString VersionMessage(bool shared, const QString& stored) {
 
 }  // namespace
 
-DisplayFit FitDisplay(double widthPixels, double heightPixels) {
-    DisplayFit fit;
-    fit.centred = widthPixels > 1024 && heightPixels > 768;
-    fit.narrow = widthPixels < 1024;
-    fit.low = heightPixels < 768;
-    return fit;
-}
-
 void Form1::Form_Load() {
     ConnectQuickButtons();
     ConnectSubMenuTabs();
@@ -160,38 +151,6 @@ bool Form1::CheckDatabaseVersion(bool shared) {
         return false;
     }
     return true;
-}
-
-void Form1::ApplySettingsToScreen() {
-    // The register's settings on the sale screen: tax names, the second tax
-    // and the totals' decimals.
-    const ScreenSettings s = LoadRegisterSettings();
-    if (s.taxesRead) ShowTaxNames(s.tax1, s.tax2);
-    const QString zero = s.decimals == 3 ? QStringLiteral("0.000") : QStringLiteral("0.00");
-    for (const char* name : {"Text2", "Text3", "Text4", "Text5", "Text8"})
-        ControlAs<QLineEdit>(QLatin1String(name))->setText(zero);
-}
-
-void Form1::ShowTaxNames(const QString& tax1, const QString& tax2) {
-    Label3->setText(tax1);
-    const bool twoTaxes = tax2 != QLatin1String("none");
-    if (twoTaxes) Label15->setText(tax2);
-    for (const char* name : {"Text8", "Label15", "Label12"}) Control(QLatin1String(name))->setVisible(twoTaxes);
-}
-
-void Form1::ShowCurrencySymbol() {
-    for (const char* name : {"Label10", "Label11", "Label12", "Label13", "Label14"})
-        ControlAs<QLabel>(QLatin1String(name))->setText(CurrencySymbol);
-}
-
-// The shop's logo, decoded at the size of its box: a photograph costs the
-// main screen no more than a small picture.
-void Form1::ShowLogo() { Image8->setVisible(ShowPicture(Image8, LogoPath)); }
-
-void Form1::ShowCompanyName() {
-    auto t = OpenLocalSetup();
-    if (t->Eof()) return;
-    if (!t->IsNull(QStringLiteral("CompanyName"))) Label1->setText(t->Text(QStringLiteral("CompanyName")));
 }
 
 void Form1::RunStartUp() {
