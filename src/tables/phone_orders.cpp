@@ -13,6 +13,7 @@
 #include "ui/events.h"
 #include "ui/helpers.h"
 #include "ui/phrases.h"
+#include "ui/screen_behind.h"
 
 namespace qv {
 namespace {
@@ -104,12 +105,16 @@ void Form55::ImgUnOpt2_Click() {
 void Form55::List1_Click() { CopyChosenEntry(List1, Text3); }
 
 // A new order under the number, through the phone-order customer screen,
-// which files the guest first.
+// which files the guest first. That screen is wider but lower than this one:
+// this one waits hidden behind it, so that only the customer screen's
+// captions are read, and is back in view if it closes without an order.
 void Form55::ImgCom4_Click() {
     PressButtonPause(ImgCom4, ClkImgCom4);
     const QString phone = TrimSpaces(Text3->text());
     if (phone.isEmpty()) return;
-    screen<Form56>().OpenForPhone(phone, DeliveryChosen());
+    Form56& customer = screen<Form56>();
+    customer.OpenForPhone(phone, DeliveryChosen());
+    HideBehind(*this, customer);
 }
 
 // The number's open order, without a Delivery or Pickup banner.

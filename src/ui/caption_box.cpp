@@ -9,12 +9,15 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QStylePainter>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QVariant>
+#include <algorithm>
 #include <cmath>
 
 #include "ui/caption_fitting.h"
@@ -145,6 +148,23 @@ void PlaceLines(const QList<int>& widths, const QRect& area, Qt::Alignment a, co
     out.shown.rect = rect;
 }
 
+// The caption wrapped within the area, as many lines as it holds, the last
+// one cut where there are more; drawn no further than `clip`.
+Layout WrappedWithin(const QString& text, const QFont& font, const QRect& area, Qt::Alignment a, const QRect& clip) {
+    Layout out;
+    const QFontMetrics fm(font);
+    bool cut = false;
+    const QStringList lines = WrapWithin(text, font, fm, area.width(), LinesThatFit(fm, area.height()), cut);
+    QList<int> widths;
+    for (const QString& line : lines) widths << std::min(fm.horizontalAdvance(line), area.width());
+    PlaceLines(widths, area, a, fm, out);
+    out.shown.lines = lines;
+    out.shown.rect = out.shown.rect.intersected(clip);
+    out.shown.laidOut = true;
+    out.shown.cut = cut;
+    return out;
+}
+
 Layout LayOut(const QLabel* l) {
     Layout out;
     const QFontMetrics fm(l->font());
@@ -172,16 +192,7 @@ Layout LayOut(const QLabel* l) {
         return out;
     }
 
-    bool cut = false;
-    const QStringList lines = WrapWithin(text, l->font(), fm, area.width(), room, cut);
-    QList<int> widths;
-    for (const QString& line : lines) widths << std::min(fm.horizontalAdvance(line), area.width());
-    PlaceLines(widths, area, a, fm, out);
-    out.shown.lines = lines;
-    out.shown.rect = out.shown.rect.intersected(l->rect());
-    out.shown.laidOut = true;
-    out.shown.cut = cut;
-    return out;
+    return WrappedWithin(text, l->font(), area, a, l->rect());
 }
 
 void DrawFrame(const QLabel* l, QPainter& p) {
@@ -243,6 +254,75 @@ bool PaintTitle(QGroupBox* frame) {
     return true;
 }
 
+// ---- command buttons ------------------------------------------------------------
+
+// What the button draws, as it sets it up itself.
+QStyleOptionButton ButtonOption(const QPushButton* b) {
+    QStyleOptionButton option;
+    option.initFrom(b);
+    option.features = QStyleOptionButton::None;
+    if (b->isFlat()) option.features |= QStyleOptionButton::Flat;
+    if (b->autoDefault()) option.features |= QStyleOptionButton::AutoDefaultButton;
+    if (b->isDefault()) option.features |= QStyleOptionButton::DefaultButton;
+    if (b->isDown()) option.state |= QStyle::State_Sunken;
+    if (b->isChecked()) option.state |= QStyle::State_On;
+    if (!b->isFlat() && !b->isDown()) option.state |= QStyle::State_Raised;
+    option.text = b->text();
+    option.icon = b->icon();
+    option.iconSize = b->iconSize();
+    return option;
+}
+
+// A button's caption as it reads: "&&" is an ampersand, a single "&" marks
+// the key of a shortcut and is not drawn.
+QString ReadCaption(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&') && i + 1 < text.size()) ++i;
+        out += text.at(i);
+    }
+    return out;
+}
+
+Layout LayOut(const QPushButton* b) {
+    Layout out;
+    const QFontMetrics fm(b->font());
+    const QStyleOptionButton option = ButtonOption(b);
+    const QRect face = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
+    const QString text = ReadCaption(b->text());
+    // Its own lines, each as wide as it is drawn.
+    QList<int> widths;
+    for (const QString& line : text.split(QLatin1Char('\n'))) widths << fm.horizontalAdvance(line);
+    const bool fits = *std::max_element(widths.cbegin(), widths.cend()) <= face.width() &&
+                      widths.size() <= LinesThatFit(fm, face.height());
+    if (!b->icon().isNull() || text.isEmpty() || face.width() <= 0 || fits) {
+        // The button centres its caption on its face itself.
+        for (int& width : widths) width = std::min(width, std::max(0, face.width()));
+        PlaceLines(widths, face, Qt::AlignCenter, fm, out);
+        out.lineRects.clear();
+        out.shown.lines = QStringList{text};
+        out.shown.rect = out.shown.rect.intersected(b->rect());
+        return out;
+    }
+    return WrappedWithin(text, b->font(), face, Qt::AlignCenter, b->rect());
+}
+
+// Draws a button with its caption laid out on its face; false when the
+// button draws it itself.
+bool PaintCaption(QPushButton* b) {
+    const Layout layout = LayOut(b);
+    if (!layout.shown.laidOut) return false;
+    QStylePainter p(b);
+    QStyleOptionButton option = ButtonOption(b);
+    option.text.clear();
+    p.drawControl(QStyle::CE_PushButtonBevel, option);
+    for (qsizetype i = 0; i < layout.lineRects.size(); ++i)
+        p.drawItemText(layout.lineRects.at(i), Qt::AlignHCenter | Qt::AlignTop, b->palette(), b->isEnabled(),
+                       layout.shown.lines.at(i), QPalette::ButtonText);
+    return true;
+}
+
 // ---- boxes holding a prompt -------------------------------------------------------
 
 constexpr const char* kPrompt = "qvPromptInBox";
@@ -285,6 +365,7 @@ protected:
         if (event->type() != QEvent::Paint) return false;
         if (auto* label = qobject_cast<QLabel*>(watched)) return PaintCaption(label);
         if (auto* frame = qobject_cast<QGroupBox*>(watched)) return PaintTitle(frame);
+        if (auto* button = qobject_cast<QPushButton*>(watched)) return PaintCaption(button);
         if (auto* box = qobject_cast<QLineEdit*>(watched)) return PaintPrompt(box, event);
         return false;
     }
@@ -316,9 +397,14 @@ QString TitleAsShown(const QGroupBox* frame) {
     return fm.elidedText(title, Qt::ElideRight, room);
 }
 
+void KeepCaptionInBox(QPushButton* button) { KeepInBox(button); }
+
+ShownCaption CaptionAsShown(const QPushButton* button) { return LayOut(button).shown; }
+
 void KeepCaptionsInBoxes(QWidget* window) {
     for (QLabel* label : window->findChildren<QLabel*>()) KeepCaptionInBox(label);
     for (QGroupBox* frame : window->findChildren<QGroupBox*>()) KeepTitleInBox(frame);
+    for (QPushButton* button : window->findChildren<QPushButton*>()) KeepCaptionInBox(button);
 }
 
 void KeepPromptInBox(QLineEdit* box, const QString& prompt) {

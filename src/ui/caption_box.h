@@ -14,6 +14,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace qv {
@@ -34,7 +35,12 @@ void KeepCaptionInBox(QLabel* label);
 // the frame.
 void KeepTitleInBox(QGroupBox* frame);
 QString TitleAsShown(const QGroupBox* frame);
-// Every label and frame of the window.
+// A command button's caption likewise: a caption that fits is drawn by the
+// button itself; one that does not is wrapped within the button's face and
+// cut with an ellipsis there.
+void KeepCaptionInBox(QPushButton* button);
+ShownCaption CaptionAsShown(const QPushButton* button);
+// Every label, frame and command button of the window.
 void KeepCaptionsInBoxes(QWidget* window);
 
 // A box that offers a prompt as its text ("Select or create a new class"):

@@ -15,6 +15,7 @@
 #include "ui/controls.h"
 #include "ui/events.h"
 #include "ui/phrases.h"
+#include "ui/screen_behind.h"
 #include "ui/single_line_boxes.h"
 
 namespace qv {
@@ -24,12 +25,15 @@ struct RegistryData {
     std::unordered_map<std::type_index, std::unique_ptr<Screen>> byType;
     QList<Screen*> made;
     QList<Screen*> loaded;
+    QHash<const Screen*, Screen*> behind;  // a screen hidden behind another: the one in front
 };
 
 RegistryData& Registry() {
     static RegistryData data;
     return data;
 }
+
+QHash<const Screen*, Screen*>& Behind() { return Registry().behind; }
 
 bool g_ending = false;
 int g_exitStatus = 0;
@@ -128,6 +132,7 @@ void Screen::Load() {
 
 void Screen::Show() {
     if (g_ending || unloading_) return;
+    Behind().remove(this);
     Load();
     if (!loaded_ || !window_ || g_ending) return;  // the Load handler unloaded it, or ended the program
     window_->show();
@@ -139,6 +144,7 @@ void Screen::Show() {
 
 void Screen::ShowModal() {
     if (g_ending || unloading_) return;
+    Behind().remove(this);
     Load();
     if (!loaded_ || !window_ || g_ending) return;
     modal_ = true;
@@ -172,8 +178,17 @@ void Screen::ShowModal() {
 }
 
 void Screen::Hide() {
+    Behind().remove(this);
     if (window_) window_->hide();
 }
+
+void HideBehind(Screen& back, Screen& front) {
+    if (&front == &back || !front.Visible() || !back.Visible()) return;
+    back.Hide();
+    Behind().insert(&back, &front);
+}
+
+bool HiddenBehindAnother(const Screen& s) { return Behind().contains(&s); }
 
 void Screen::Unload() {
     if (!loaded_ || unloading_) return;
@@ -188,7 +203,11 @@ void Screen::Unload() {
     window_ = nullptr;
     unloading_ = false;
     if (window) window->deleteLater();  // once control is back in the event loop
+    Behind().remove(this);
     ScreenRegistry::NoteUnloaded(this);
+    // A screen hidden behind this one is in view again.
+    for (Screen* s : ScreenRegistry::Loaded())
+        if (Behind().value(s) == this) s->Show();
 }
 
 bool Screen::Visible() const { return loaded_ && window_ && window_->isVisible(); }
@@ -243,6 +262,7 @@ void ScreenRegistry::DestroyAll() {
     RegistryData& r = Registry();
     for (Screen* s : QList<Screen*>(r.loaded)) s->Unload();
     r.loaded.clear();
+    r.behind.clear();
     // Windows waiting for the event loop go now, with their screens.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     r.made.clear();
@@ -260,7 +280,9 @@ Screen* FindScreen(const QString& name) {
 namespace {
 void UnloadVisible(bool keepMain) {
     for (Screen* s : ScreenRegistry::Loaded()) {
-        if (!s->Visible()) continue;  // print pages and other hidden screens stay loaded
+        // Print pages and other hidden screens stay loaded; one hidden only
+        // behind another goes with the rest.
+        if (!s->Visible() && !HiddenBehindAnother(*s)) continue;
         if (keepMain && s->Name() == QLatin1String("Form1")) continue;
         s->Unload();
     }

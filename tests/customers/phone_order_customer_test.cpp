@@ -64,8 +64,10 @@ TEST_F(PhoneOrderCustomerTest, ThePhoneTypedOnThePickupScreenIsLookedUpAsAHomePh
         EXPECT_EQ(Found(), c.found);
         EXPECT_EQ(C().Text3->text(), c.phone);
         EXPECT_EQ(C().Text1->text(), c.found ? "Ann" : "");
-        EXPECT_TRUE(P().Visible());
+        EXPECT_TRUE(P().IsLoaded());
+        EXPECT_FALSE(P().Visible()) << "waiting behind the customer screen";
         C().Unload();
+        EXPECT_TRUE(P().Visible()) << "in view again";
     }
     EXPECT_TRUE(Shown().isEmpty());
 }
@@ -141,7 +143,7 @@ TEST_F(PhoneOrderCustomerTest, NoChangesAfterADeleteElsewhereOpensNoOrder) {
     EXPECT_TRUE(C().Visible());
     EXPECT_FALSE(Found());
     EXPECT_FALSE(O().IsLoaded()) << "no order opened";
-    EXPECT_TRUE(P().Visible());
+    EXPECT_TRUE(P().IsLoaded());
 }
 
 TEST_F(PhoneOrderCustomerTest, CancelledPromptsAndAnUnknownNumberKeepThePickupScreen) {
@@ -181,6 +183,51 @@ TEST_F(PhoneOrderCustomerTest, CancelledPromptsAndAnUnknownNumberKeepThePickupSc
     EXPECT_EQ(C().Text3->text(), "");
     EXPECT_EQ(Row("7").value("home").toString(), "555-0101");
     EXPECT_FALSE(O().IsLoaded());
+}
+
+// The customer screen is wider but lower than the pickup screen: while it
+// is open the pickup screen waits hidden, with its number and its choice,
+// and is in view again only where the customer screen goes without an order.
+TEST_F(PhoneOrderCustomerTest, ThePickupScreenWaitsHiddenWhileTheCustomerScreenIsOpen) {
+    const struct {
+        const char* name;
+        std::function<void()> meanwhile;
+        bool pickupLoaded, pickupShown;
+    } cases[] = {
+        {"Submit's name prompt cancelled",
+         [] {
+             AnswerInputBoxes({kCancel}, nullptr);
+             C().ImgCom1_Click();
+         },
+         true, true},
+        {"every screen but the main one closed", [] { UnloadAllButMain(); }, false, false},
+        {"an order opened", [] { C().ImgCom4_Click(); }, false, false},
+        {"the pickup screen opened again from the main screen, then Submit cancelled",
+         [] {
+             P().Show();
+             AnswerInputBoxes({kCancel}, nullptr);
+             C().ImgCom1_Click();
+         },
+         true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AddNewOrder("555-9999", true);
+        ASSERT_TRUE(C().Visible());
+        ASSERT_FALSE(P().Visible());
+        c.meanwhile();
+        EXPECT_FALSE(C().IsLoaded());
+        EXPECT_EQ(P().IsLoaded(), c.pickupLoaded);
+        if (c.pickupLoaded) {
+            EXPECT_EQ(P().Visible(), c.pickupShown);
+            EXPECT_EQ(P().Text3->text(), "555-9999");
+            EXPECT_FALSE(P().DeliveryChosen()) << "Pickup still chosen";
+        }
+        ASSERT_NE(FindScreen("Form1"), nullptr);
+        EXPECT_TRUE(FindScreen("Form1")->Visible()) << "the main screen stays";
+        ResetScreens();
+        StartMainScreen();
+    }
 }
 
 TEST_F(PhoneOrderCustomerTest, AnEmptyHomePhoneIsRefusedBeforeAnythingIsWritten) {

@@ -1,7 +1,8 @@
 // Captions in a language whose words are twice as long as the English ones
 // stay inside the boxes the screens give them: never over a neighbour, a
-// button's caption on its button, every one inside its window. Captions
-// that fit look pixel for pixel as in English.
+// button's caption on its button (a command button's off its edges), every
+// one inside its window. Captions that fit look pixel for pixel as in
+// English.
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -13,11 +14,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTextEdit>
 #include <functional>
 
+#include "accounting/report_screen.h"
 #include "coupons/coupon_designer.h"
 #include "coupons/coupon_printing.h"
+#include "coupons/coupon_rules_screen.h"
 #include "customers/mailing_list.h"
 #include "db/table_openers.h"
 #include "inventory/barcode_labels.h"
@@ -54,6 +58,7 @@ const ScreenCase kScreens[] = {
     {"item editor", Opened<Form2>},        {"order-menu editor", Opened<Form38>},
     {"quick-menu editor", Opened<Form37>}, {"pickup and delivery", Opened<Form55>},
     {"barcode labels", Opened<Form24>},    {"mailing list", Opened<Form64>},
+    {"coupon rules", Opened<CouponRules>}, {"checkbook reports", Opened<Form57>},
 };
 
 class CaptionsInTheirBoxesTest : public test::ScreenTest {
@@ -89,6 +94,37 @@ bool IsNeighbourControl(const QWidget* w) {
     return qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractItemView*>(w) ||
            qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QCalendarWidget*>(w) ||
            qobject_cast<const QTextEdit*>(w) || qobject_cast<const QProgressBar*>(w);
+}
+
+// A command button's caption stays on its face: cut or not, it draws
+// nothing on the button's left and right edges, where a caption wider than
+// the button would be clipped.
+void ExpectCaptionOnTheFace(QPushButton* b) {
+    const ShownCaption shown = CaptionAsShown(b);
+    EXPECT_TRUE(b->rect().contains(shown.rect)) << "within the button";
+    const QFontMetrics fm(b->font());
+    for (const QString& line : shown.lines) {
+        EXPECT_LE(fm.horizontalAdvance(line), b->width());
+        EXPECT_FALSE(line.trimmed().isEmpty());
+    }
+    if (shown.cut) {
+        EXPECT_TRUE(shown.lines.last().endsWith(QChar(0x2026))) << "cut with an ellipsis";
+    }
+    const QImage with = b->grab().toImage();
+    const QString caption = b->text();
+    b->setText(QString());
+    const QImage without = b->grab().toImage();
+    b->setText(caption);
+    ASSERT_EQ(with.size(), without.size());
+    constexpr int kEdge = 2;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x) {
+            if (x >= kEdge && x < with.width() - kEdge) continue;
+            if (with.pixel(x, y) != without.pixel(x, y)) {
+                ADD_FAILURE() << "caption drawn on the edge at " << x << "," << y;
+                return;
+            }
+        }
 }
 
 void ExpectCaptionsInsideTheirBoxes(QWidget* window) {
@@ -131,6 +167,11 @@ void ExpectCaptionsInsideTheirBoxes(QWidget* window) {
                 EXPECT_TRUE(picture.contains(c.text)) << "off its button";
             }
     }
+    for (QPushButton* b : window->findChildren<QPushButton*>()) {
+        if (!Shown(b, window) || b->text().isEmpty()) continue;
+        SCOPED_TRACE(b->text().toStdString());
+        ExpectCaptionOnTheFace(b);
+    }
     for (const QGroupBox* frame : window->findChildren<QGroupBox*>()) {
         if (!Shown(frame, window)) continue;
         const QString title = TitleAsShown(frame);
@@ -168,6 +209,10 @@ TEST_F(CaptionsInTheirBoxesTest, CaptionsThatFitLookAsInEnglish) {
         for (const QLabel* l : window->findChildren<QLabel*>())
             out << Drawn{l->text(), l->font(), l->geometry(),
                          Shown(l, window) ? whole.copy(InWindow(l, window, l->rect())) : QImage(), IsCaption(l)};
+        for (const QPushButton* b : window->findChildren<QPushButton*>())
+            out << Drawn{b->text(), b->font(), b->geometry(),
+                         Shown(b, window) ? whole.copy(InWindow(b, window, b->rect())) : QImage(),
+                         !b->text().isEmpty()};
         return out;
     };
     QHash<QString, QList<Drawn>> english;
