@@ -173,14 +173,14 @@ Layout LayOut(const QLabel* l) {
     const Qt::Alignment a = l->alignment();
     const int room = LinesThatFit(fm, area.height());
 
-    // As the label draws it: kept when every line is within the width (the
-    // text layout's fractions of a pixel, which the font's measure rounds
-    // away, allowed) and the box holds them (a single line a little higher
+    // As the label draws it: kept when every line is within the width (less
+    // than half a pixel over allowed: a whole pixel over would cut the stem
+    // of a right-aligned caption's first letter) and the box holds them (a single line a little higher
     // than a low box included).
     QTextLayout asDrawn;
     const Lines drawn = BreakLines(text, l->font(), std::max(1, area.width()),
                                    l->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap, asDrawn);
-    if (!ShowsPlainText(l) || area.width() <= 0 || (drawn.widest <= area.width() + 1 && drawn.lines.size() <= room)) {
+    if (!ShowsPlainText(l) || area.width() <= 0 || (drawn.widest <= area.width() && drawn.lines.size() <= room)) {
         QList<int> widths;
         for (const QTextLine& line : drawn.lines) widths << std::min(qRound(line.naturalTextWidth()), area.width());
         PlaceLines(widths, area, a, fm, out);

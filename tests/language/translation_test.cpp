@@ -7,6 +7,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QTextLayout>
 
 #include "ui/controls.h"
 #include "dialogs/input_boxes.h"
@@ -199,6 +200,49 @@ TEST(CaptionFitting, AOneLineCaptionShrinksInItsBoxAndKeepsItsAlignment) {
             EXPECT_NEAR(shown.rect.center().x(), label->rect().center().x(), 1);
         else
             EXPECT_EQ(shown.rect.left(), 0);
+    }
+}
+
+// A caption a pixel wider than its box is not left to the label, which
+// would push its first letter's stem (right-aligned) or its last (left-
+// aligned) off the box: it is wrapped within the box instead.
+TEST(CaptionFitting, ACaptionAPixelTooWideIsWrappedNotCutAtItsEdge) {
+    const QString caption = "Label format::";
+    const struct {
+        const char* what;
+        Qt::Alignment alignment;
+        int over;  // pixels the caption is wider than its box
+        bool laidOut;
+    } cases[] = {
+        {"right, as wide as its box", Qt::AlignRight | Qt::AlignVCenter, 0, false},
+        {"right, one pixel over", Qt::AlignRight | Qt::AlignVCenter, 1, true},
+        {"left, one pixel over", Qt::AlignLeft | Qt::AlignVCenter, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget parent;
+        QLabel label(caption, &parent);
+        QFont font("Tahoma");
+        font.setPointSizeF(7);
+        font.setBold(true);
+        label.setFont(font);
+        label.setAlignment(c.alignment);
+        const QFontMetrics fm(font);
+        QTextLayout layout(caption, font);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(1e6);
+        layout.endLayout();
+        const int width = qRound(line.naturalTextWidth());
+        label.setGeometry(0, 0, width - c.over, 2 * fm.lineSpacing() + 2);
+        KeepCaptionInBox(&label);
+        const ShownCaption shown = CaptionAsShown(&label);
+        EXPECT_EQ(shown.laidOut, c.laidOut);
+        EXPECT_TRUE(label.rect().contains(shown.rect));
+        if (c.laidOut) {
+            EXPECT_TRUE(shown.lines.first().startsWith("Label"));
+            EXPECT_TRUE(shown.lines.join(' ').startsWith("Label format"));
+        }
     }
 }
 
