@@ -4,15 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <QFocusEvent>
+#include <QRandomGenerator>
 #include <QTest>
 
 #include "dialogs/input_boxes.h"
 #include "mainscreen/passwords.h"
+#include "sale/ticket_taxes.h"
 #include "sale_fixture.h"
 #include "support/modal_answers.h"
 #include "mainscreen/form1.h"
 #include "ui/dialog_results.h"
 #include "ui/msgbox_recorder.h"
+#include "ui/regional.h"
 #include "ui/sale_in_progress.h"
 #include "ui/settings_copies.h"
 
@@ -65,6 +68,12 @@ TEST_F(TicketTest, TotalsAndTaxesFollowEveryLineInBothTaxModes) {
          {{1, 7.5, 0}, {1, 7.5, 0}},
          {"0.00", "2.00", "0.15", "0.00", "2.15"}},
         {"on top: two taxes", true, true, 2, {{11, 10, 8}}, {"0.00", "11.00", "1.10", "0.88", "12.98"}},
+        {"on top: 7.5 % of 8.20 is 0.615, a cent more than the binary product",
+         true,
+         false,
+         2,
+         {{8.20, 7.5, 0}},
+         {"0.00", "8.20", "0.62", "0.00", "8.82"}},
         {"contained: one tax", false, false, 2, {{10.80, 8, 0}}, {"0.00", "10.80", "0.80", "0.00", "10.80"}},
         {"contained, co-dependent: two taxes",
          false,
@@ -178,6 +187,20 @@ TEST_F(TicketTest, EditPriceNeedsTheRightAndANumber) {
          4,
          "16.00"},
         {"letters are asked again; a number", true, {"abc", "12.5"}, {}, 12.5, "24.50"},
+        {"an amount at the limit is refused",
+         true,
+         {"1000000000000"},
+         {"Error: Too large to ring up: a ticket line and the ticket's totals must stay below 1,000,000,000,000 "
+          "either way!"},
+         12.5,
+         "24.50"},
+        {"as is one that takes the total there",
+         true,
+         {"999999999999"},
+         {"Error: Too large to ring up: a ticket line and the ticket's totals must stay below 1,000,000,000,000 "
+          "either way!"},
+         12.5,
+         "24.50"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -351,6 +374,27 @@ TEST_F(TicketTest, ATicketOfAnEarlierVersionsFileIsShownAndClearedAsTheRegisters
     F().ImgCom3_Click();
     EXPECT_TRUE(Lines().isEmpty());
     EXPECT_DOUBLE_EQ(Stock("OLD"), 10);
+}
+
+// The ticket's totals of ten thousand pairs of ordinary prices at a rate
+// with a fraction, against the whole numbers of cents: the taxes are the
+// decimal products rounded once, and the grand total their sum.
+TEST(TicketTotals, TenThousandPairsOfPricesTotalAsTheirDecimals) {
+    QRandomGenerator random(67);
+    const int rates[] = {7500, 8250, 6350, 9975, 5000};  // thousandths of a percent
+    for (int i = 0; i < 10000; ++i) {
+        const qint64 a = random.bounded(1, 100000), b = random.bounded(1, 100000), untaxed = random.bounded(0, 100000);
+        const int rate = rates[i % 5];
+        const QString rateText = NumberText(rate / 1000.0);
+        const QList<TicketLineAmount> lines = {{rateText, "0", rate / 1000.0, 0, a / 100.0},
+                                               {"0", "0", 0, 0, untaxed / 100.0},
+                                               {rateText, "0", rate / 1000.0, 0, b / 100.0}};
+        const TicketTotals totals = TotalsOfTicket(lines, true, false);
+        const qint64 tax = ((a + b) * rate + 50000) / 100000;  // cents, a half up
+        ASSERT_EQ(totals.tax1, tax / 100.0) << a << " + " << b << " at " << rateText.toStdString();
+        ASSERT_EQ(totals.grandTotal, (a + b + untaxed + tax) / 100.0);
+        ASSERT_EQ(totals.taxed, (a + b) / 100.0);
+    }
 }
 
 }  // namespace
