@@ -108,9 +108,9 @@ Decimal::Decimal(double value) {
         for (int k = 0; k <= 6; ++k) {
             const double scaled = magnitude * kExactPowers[k];
             if (scaled >= 1e15) break;
-            const double whole = std::floor(scaled + 0.5);
-            if (whole / kExactPowers[k] == magnitude) {
-                units_ = __int128(int64_t(whole));
+            const int64_t nearest = int64_t(scaled + 0.5);
+            if (double(nearest) / kExactPowers[k] == magnitude) {
+                units_ = nearest;
                 if (value < 0) units_ = -units_;
                 exponent_ = -k;
                 return;
@@ -153,13 +153,18 @@ Decimal Decimal::operator+(const Decimal& other) const {
     if (!IsFinite() || !other.IsFinite()) return NotFinite(ToDouble() + other.ToDouble());
     if (units_ == 0) return other;
     if (other.units_ == 0) return *this;
+    // The common case: amounts of the same decimals.
+    if (exponent_ == other.exponent_) {
+        const __int128 sum = units_ + other.units_;
+        return Make(sum < 0, sum < 0 ? -u128(sum) : u128(sum), exponent_);
+    }
     Decimal high = *this, low = other;
     if (high.exponent_ < low.exponent_) std::swap(high, low);
     int gap = high.exponent_ - low.exponent_;
     // The one with the higher exponent takes as many digits as it has room
     // for; digits of the other below what is left of that room are cut.
     u128 hm = high.Magnitude(), lm = low.Magnitude();
-    const int room = std::min(gap, kDigits - DigitsOf(hm));
+    const int room = gap <= kDigits && hm < kPowers[size_t(kDigits - gap)] ? gap : std::min(gap, kDigits - DigitsOf(hm));
     hm *= kPowers[size_t(room)];
     gap -= room;
     const int exponent = high.exponent_ - room;
