@@ -6,6 +6,10 @@
 //   Calculate Report over the day: 100 ms
 //   Export to Excel of the year's report (250,000 rows and the chart): 6 s
 //   Print of the day's report to the page PDF printer: 1 s
+//   Print of the year's report to a system printer (a queue of a CUPS server
+//   of the benchmark's own, whose backend keeps each job): within 1.2 times
+//   the same print to the page PDF printer. Measured up to the queue's
+//   taking the job; what the server does with it runs in its own process.
 //   build/bench/bench_close_register
 
 #include <QCoreApplication>
@@ -18,6 +22,7 @@
 #include "db/sample_inventory.h"
 #include "offscreen_main.h"
 #include "sample_shops.h"
+#include "support/private_cups.h"
 #include "platform/clock.h"
 #include "platform/data_folder.h"
 #include "platform/printer.h"
@@ -105,6 +110,36 @@ void BM_PrintDay(benchmark::State& state) {
     state.counters["invoices"] = report.Rows().Count();
 }
 BENCHMARK(BM_PrintDay)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The year's report on the page PDF printer (0) and on a system printer of
+// its paper and margins (1), so that both print the same pages.
+void BM_PrintYear(benchmark::State& state) {
+    Shop& shop = TheShop();
+    static const QSizeF paper = [] {
+        qv::CurrentPrinter().Select(QLatin1String(qv::PagePdfPrinterName));
+        return qv::CurrentPrinter().PaperTwips() / 20;  // points
+    }();
+    static qv::test::PrivateCups cups({{QStringLiteral("Reports"), qv::test::PrivateCups::kIdle, paper, 18}});
+    if (!cups.Running()) {
+        state.SkipWithError("the CUPS server did not start");
+        return;
+    }
+    const QString printer = state.range(0) == 1 ? QStringLiteral("Reports") : QLatin1String(qv::PagePdfPrinterName);
+    StoreTaskPrinter(QStringLiteral("ReportsPrinter"), printer);
+    qv::Form13& report = Report(shop.year.firstDay, kToday);
+    report.ImgCom3_Click();
+    const int jobsBefore = int(cups.Jobs().size());
+    for (auto _ : state) {
+        report.ImgCom4_Click();
+        state.PauseTiming();
+        QDir(qv::PrintFolder()).removeRecursively();  // a year's PDF is large
+        state.ResumeTiming();
+    }
+    if (state.range(0) == 1 && cups.WaitForJobs(jobsBefore + 1, 120000).size() < size_t(jobsBefore + 1))
+        state.SkipWithError("the report did not reach the queue");
+    state.counters["invoices"] = report.Rows().Count();
+}
+BENCHMARK(BM_PrintYear)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -24,6 +24,7 @@
 #include "ui/helpers.h"
 #include "db/table_openers.h"
 #include "offscreen_main.h"
+#include "support/private_cups.h"
 #include "platform/data_folder.h"
 #include "platform/printer.h"
 #include "mainscreen/form1.h"
@@ -141,6 +142,53 @@ void BM_FinishCashSale(benchmark::State& state) {
             break;
         }
     }
+}
+
+// The same sale with its receipt really printed: on the receipt PDF printer
+// (0), and on a system roll printer (1), a queue of a CUPS server of the
+// benchmark's own whose backend keeps each job: drawn into a hidden PDF and
+// handed to the queue. Measured up to the queue's taking the job; what the
+// server does with it afterwards runs in its own process. For instruction
+// counts, callgrind collects inside the sale alone:
+//   valgrind --tool=callgrind --toggle-collect='qv::ResolveSaleCustomer*' \
+//     build/bench/bench_finish_sale --benchmark_filter=WithReceipt/1
+void BM_FinishCashSaleWithReceipt(benchmark::State& state) {
+    TheRegister();
+    // 80 mm roll paper, and the margins of the receipt PDF printer, so that
+    // both print the same receipt.
+    static qv::test::PrivateCups cups(
+        {{QStringLiteral("Receipt"), qv::test::PrivateCups::kIdle, QSizeF(226.77, 841.89), 18}});
+    if (!cups.Running()) {
+        state.SkipWithError("the CUPS server did not start");
+        return;
+    }
+    const QString printer = state.range(0) == 1 ? QStringLiteral("Receipt") : QLatin1String(qv::ReceiptPdfPrinterName);
+    StoreTaskPrinter(QStringLiteral("ReceiptPrinter"), printer);
+    qv::RecordPrinting(false);
+    qv::Form1& f = qv::screen<qv::Form1>();
+    const int jobsBefore = int(cups.Jobs().size());
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 1; i <= kLines; ++i) {
+            f.Text1->setText(QStringLiteral("DISH%1").arg(i));
+            f.Text7->setText(QStringLiteral("1"));
+            int enter = 13;
+            f.Text1_KeyPress(enter);
+        }
+        state.ResumeTiming();
+        qv::SaleInvoiceNumber = QString::number(qv::TakeNextInvoiceNumber());
+        qv::PaymentText = QStringLiteral("Cash");
+        qv::TenderedAmount = 1000;
+        qv::ResolveSaleCustomer();
+        if (f.LineCounter != 0) {
+            state.SkipWithError("the sale was not finished");
+            break;
+        }
+    }
+    if (state.range(0) == 1 && cups.WaitForJobs(jobsBefore + int(state.iterations())).size() <
+                                   size_t(jobsBefore + state.iterations()))
+        state.SkipWithError("not every receipt reached the queue");
+    qv::RecordPrinting(true);
 }
 
 // SQLite alone on the same file, doing what the sale does to the database
@@ -357,6 +405,7 @@ BENCHMARK(BM_SqliteStoreSaleBesideCustomers)->Arg(0)->Arg(100000)->Unit(benchmar
 // Without history first: the history is made once and stays.
 BENCHMARK(BM_FinishCashSale)->Arg(0)->UseManualTime()->Apply(Runs);
 BENCHMARK(BM_SqliteStoreAndReadSale)->Arg(0)->UseManualTime()->Apply(Runs);
+BENCHMARK(BM_FinishCashSaleWithReceipt)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_FinishCashSale)->Arg(1000000)->UseManualTime()->Apply(Runs);
 BENCHMARK(BM_SqliteStoreAndReadSale)->Arg(1000000)->UseManualTime()->Apply(Runs);
 

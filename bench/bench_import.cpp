@@ -6,6 +6,8 @@
 //   BM_ImportOpenpyxl            10,000 rows of a workbook openpyxl wrote (inline
 //                                text, absolute targets), half of them stored
 //                                items, the whole import                 (target 5 s)
+// Each import ends with its summary, as the screen makes it: the text of
+// the closing message and the file kept in the data folder.
 //   build/bench/bench_import
 // The inventory and the workbooks are made once per run in a temporary
 // folder; after each import the new items are taken out again.
@@ -22,6 +24,7 @@
 #include "db/first_run.h"
 #include "db/sample_inventory.h"
 #include "db/table_openers.h"
+#include "inventory/import_summary.h"
 #include "inventory/inventory_import_rows.h"
 #include "platform/data_folder.h"
 #include "platform/spreadsheet.h"
@@ -109,7 +112,10 @@ void Import(benchmark::State& state, const QString& path, int newRows = kRows / 
             state.SkipWithError("the workbook was not read");
             return;
         }
-        qv::ImportSheetRows(*sheet, qv::ImportLetters());
+        const qv::ImportSummary done = qv::ImportSheetRows(*sheet, qv::ImportLetters());
+        // The summary the import ends with: the message's text and its file.
+        benchmark::DoNotOptimize(qv::ImportSummaryText(done, 500));
+        if (qv::SaveImportSummary(path, done).isEmpty()) state.SkipWithError("the summary was not saved");
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
         auto t = qv::OpenInventory();
         if (t.db().SelectValue(QStringLiteral("SELECT count(*) FROM Inventory")).toInt() != 100000 + newRows)

@@ -9,6 +9,8 @@
 
 #include "db/database.h"
 #include "db/first_run.h"
+#include "db/table_openers.h"
+#include "platform/printer.h"
 #include "platform/data_folder.h"
 #include "ui/helpers.h"
 #include "ui/msgbox_recorder.h"
@@ -49,6 +51,16 @@ struct FreshDataFolder {
     FreshDataFolder(const FreshDataFolder&) = delete;
     FreshDataFolder& operator=(const FreshDataFolder&) = delete;
 };
+
+// The printer of a task ("ReceiptPrinter") stored as Hardware Setup stores
+// it: its position among the installed printers, and its name.
+inline void StoreTaskPrinter(const QString& field, const QString& printer) {
+    auto t = qv::OpenLocalSetup();
+    t->Edit();
+    t->SetValue(field, QString::number(qv::InstalledPrinters().indexOf(printer)));
+    t->SetValue(field + QStringLiteral("Name"), printer);
+    t->Update();
+}
 
 // The data folder of the whole run, made at the first call: true only then,
 // so that the caller fills it once.

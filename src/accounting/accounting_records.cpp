@@ -131,9 +131,30 @@ void AddEntries(const QList<AccountingEntry>& entries) {
     });
 }
 
-void DeleteAccount(const QString& account) {
+LoadedRecord AccountEntries(const QString& account) {
+    static const QStringList kColumns = {QStringLiteral("AccountID"), QStringLiteral("Date"),
+                                         QStringLiteral("CheckID"),   QStringLiteral("Payee"),
+                                         QStringLiteral("Description"), QStringLiteral("Deposit"),
+                                         QStringLiteral("Withdrawal"), QStringLiteral("Category"),
+                                         QStringLiteral("Cleared")};
     auto file = OpenAccounting();
-    file.db().Execute(QStringLiteral("DELETE FROM Accounting WHERE AccountID = ?1 COLLATE BINARY"), {account});
+    LoadedRecord entries;
+    entries.ReadRows(file.db(), kAccounting, kColumns, AccountMatch(1), {TrimSpaces(account)});
+    return entries;
+}
+
+StoredState DeleteAccount(const LoadedRecord& entries) {
+    auto file = OpenAccounting();
+    Database& db = file.db();
+    StoredState state = StoredState::Unchanged;
+    InOneTransaction(db, [&] {
+        // An entry added to the account, or changed, at another register
+        // since the question counted them is not deleted unseen.
+        state = entries.Now(db);
+        if (state != StoredState::Unchanged) return;
+        for (const QVariantList& row : entries.Rows()) DeleteEntryRow(db, row.at(0).toLongLong());
+    });
+    return state;
 }
 
 QStringList DistinctAccountingValues(const QString& column) {

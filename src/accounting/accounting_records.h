@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "db/database.h"
+#include "db/loaded_record.h"
 
 namespace qv {
 
@@ -37,9 +38,14 @@ struct AccountingEntry {
 // are one entry for the books).
 void AddEntries(const QList<AccountingEntry>& entries);
 
-// Deletes every entry of the account whose name is exactly `account`,
-// letter case included.
-void DeleteAccount(const QString& account);
+// Every entry of the account as the register shows it (its name trimmed, any
+// letter in either case: "Ärzte", "ärzte" and "ÄRZTE" are one account), as
+// stored now: what a Delete of the account rests on.
+LoadedRecord AccountEntries(const QString& account);
+// Deletes the entries, when they are still every entry of their account and
+// read as they did (checked in the delete's transaction); otherwise deletes
+// nothing. Says how the entries stood.
+StoredState DeleteAccount(const LoadedRecord& entries);
 
 // The distinct values of a column of Accounting ("AccountID", "Payee",
 // "Category"), each once whatever its letter case (any letter, and blanks

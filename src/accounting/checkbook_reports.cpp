@@ -36,6 +36,11 @@ qsizetype TrimmedLength(const QString& text) {
 // The amount text of the reports: DecimalPlaces decimals, grouped.
 QString Amount(double value) { return FormatMoneyGrouped(value); }
 bool IsZeroText(const QString& amount) { return amount == Amount(0); }
+// The amount after its sign; a total too large to show says so without one,
+// a blank keeping the column.
+QString Signed(QChar sign, const QString& amount) {
+    return (amount == MoneyTooLargeText() ? QChar(QLatin1Char(' ')) : sign) + amount;
+}
 
 // Whether an entry's name is among the chosen ones (trimmed, letter case
 // ignored), each spelling worked out once: a long history repeats its names.
@@ -158,8 +163,7 @@ QString IncomeAndSpending(const ReportChoices& c, const QList<Counted>& counted)
         for (const auto& a : amounts) {
             if (a.amount == zero) continue;
             blanks(wa - a.amount.size());
-            text += a.sign;
-            text += a.amount;
+            text += Signed(a.sign, a.amount);
             blanks(2);
         }
         blanks(1);
@@ -214,7 +218,7 @@ QString TotalsSection(const ReportChoices& c, const QList<Counted>& counted, boo
     for (const Row& r : rows) {
         const QString amount = Amount(r.total.Money());
         if (IsZeroText(amount)) continue;
-        text += r.name + Blanks(wn + 2 - TrimmedLength(r.name)) + Blanks(wa + 2 - amount.size()) + sign + amount +
+        text += r.name + Blanks(wn + 2 - TrimmedLength(r.name)) + Blanks(wa + 2 - amount.size()) + Signed(sign, amount) +
                 kEnd;
     }
     return text;

@@ -24,6 +24,7 @@
 #include "reports/report_texts.h"
 #include "ui/button_designs.h"
 #include "ui/caption_fitting.h"
+#include "ui/changed_elsewhere.h"
 #include "ui/dialog_results.h"
 #include "ui/events.h"
 #include "ui/helpers.h"
@@ -403,15 +404,30 @@ void Form33::ImgCom8_Click() {
 
 void Form33::ImgCom9_Click() {
     PressButtonPause(ImgCom9, ClkImgCom9);
-    if (YesNoBox(Tr(QStringLiteral("Are you sure you want to do this? "), QStringLiteral("AtoB.AYSdoThis"),
-                    QStringLiteral("? "))) != QLatin1String("vbYes"))
-        return;
     const QString shown = Combo1->currentText();
-    DeleteAccount(TrimSpaces(shown));
+    // The account as the register shows it: every spelling of its name that
+    // folds to the same key. The question says how many entries go.
+    const LoadedRecord entries = AccountEntries(shown);
+    const qsizetype count = entries.Rows().size();
+    const QString name = TrimSpaces(shown);
+    const QString what =
+        count == 0   ? QStringLiteral("The account \"%1\" has no entries stored.").arg(name)
+        : count == 1 ? QStringLiteral("1 entry of the account \"%1\" will be deleted.").arg(name)
+                     : QStringLiteral("%1 entries of the account \"%2\" will be deleted.").arg(count).arg(name);
+    if (YesNoBox(Tr(QStringLiteral("Are you sure you want to do this? "), QStringLiteral("AtoB.AYSdoThis"),
+                    QStringLiteral("? ")) +
+                 QStringLiteral("\r\n") + what) != QLatin1String("vbYes"))
+        return;
+    const StoredState state = DeleteAccount(entries);
+    if (state != StoredState::Unchanged) {
+        RefreshRegister();
+        TellChangedElsewhere(state, QStringLiteral("The account \"%1\"").arg(name), ShownRecordUse::Delete);
+        if (state == StoredState::Changed) return;
+    }
     {
         const QSignalBlocker quiet(Combo1.get());
-        const int listed = Combo1->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (listed >= 0) Combo1->removeItem(listed);
+        for (int i = Combo1->count() - 1; i >= 0; --i)
+            if (KeyOf(Combo1->itemText(i)) == KeyOf(shown)) Combo1->removeItem(i);
         Combo1->setEditText(shown);
     }
     Combo1->setEditText(AccountPrompt());

@@ -35,11 +35,6 @@ class MultiLineBox;
 // once the appointment is written, before its customer is.
 extern void (*BookingStepHook)(const char* step);
 
-// `text` shortened from its end until the current printer prints it no
-// wider than `width` twips in its current font; empty when not one
-// character fits.
-QString FitTextToColumn(const QString& text, double width);
-
 class Form22 : public Screen {
 public:
     Form22() : Screen("Form22") {}

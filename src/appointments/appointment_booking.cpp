@@ -178,7 +178,7 @@ void Form22::AddBookedCustomer(const QString& phone) {
     if (split.blanks != 1 && split.blanks != 2) return;
     if (FindCustomerByFullName(name)) return;
     const QString first = split.words[0];
-    const QString middle = split.blanks == 2 ? split.words[1].left(1) : QString();
+    const QString middle = split.blanks == 2 ? FirstCharacter(split.words[1]) : QString();
     const QString last = split.words[split.blanks];
     AutoCompleteArmed = false;
     const Screen* open = FindScreen(QStringLiteral("Form21"));

@@ -12,6 +12,7 @@
 #include "ui/click_label.h"
 #include "ui/helpers.h"
 #include "ui/long_job.h"
+#include "ui/printout_outcome.h"
 
 namespace qv {
 namespace {
@@ -28,28 +29,12 @@ QStringList PrintedCellLines(const QString& text) {
     return printed.split(QLatin1Char('\n'));
 }
 
-// The line in lines no wider than `width` in the printer's font: each the
-// longest beginning that fits, taken back to just after its last blank or
-// "|" where it has one, so that names and bookings stay whole where they can.
-void WrapLine(const QString& line, double width, QStringList& lines) {
-    QString rest = line;
-    do {
-        QString part = FitTextToColumn(rest, width);
-        if (part.isEmpty() && !rest.isEmpty()) {
-            part = rest.left(1);  // not one character fits: one a line
-        } else if (part.size() < rest.size()) {
-            const qsizetype cut = std::max(part.lastIndexOf(QLatin1Char(' ')), part.lastIndexOf(QLatin1Char('|')));
-            if (cut > 0) part.truncate(cut + 1);
-        }
-        rest.remove(0, part.size());
-        lines << (rest.isEmpty() ? part : part.trimmed());
-        while (rest.startsWith(QLatin1Char(' '))) rest.remove(0, 1);
-    } while (!rest.isEmpty());
-}
-
+// The cell's lines, each in lines no wider than `width` in the printer's
+// font, broken after a blank or "|" where it can, so that names and bookings
+// stay whole where they can.
 QStringList CellLines(const QString& text, double width) {
     QStringList lines;
-    for (const QString& line : PrintedCellLines(text)) WrapLine(line, width, lines);
+    for (const QString& line : PrintedCellLines(text)) lines << CurrentPrinter().WrapText(line, width);
     return lines;
 }
 
@@ -85,22 +70,6 @@ QList<ColumnRun> ColumnRuns(const QList<double>& widths, double pageWidth) {
 }
 
 }  // namespace
-
-QString FitTextToColumn(const QString& text, double width) {
-    const Printer& printer = CurrentPrinter();
-    if (printer.TextWidth(text) <= width) return text;
-    // The longest beginning that fits: a beginning is never wider than a
-    // longer one, so the search halves what is left each time.
-    qsizetype fits = 0, wider = text.size();
-    while (wider - fits > 1) {
-        const qsizetype middle = (fits + wider) / 2;
-        if (printer.TextWidth(text.left(middle)) <= width)
-            fits = middle;
-        else
-            wider = middle;
-    }
-    return text.left(fits);
-}
 
 void Form22::ImgCom6_Click() { PrintAppointmentGrid(); }
 
@@ -161,7 +130,7 @@ void Form22::PrintAppointmentGrid() {
             y += kRowPad;
         }
     }
-    printer.EndDoc();
+    EndPrintout(QStringLiteral("The appointments"));
 }
 
 }  // namespace qv

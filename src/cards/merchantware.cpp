@@ -171,8 +171,8 @@ void MerchantWare::Command1_Click() {
                     {QStringLiteral("Key"), key},
                     {QStringLiteral("ForcedDuplicates"), Check1->isChecked()}},
                    QStringLiteral("This Account Name is already saved!\r\n"
-                                  "If you need to change its SiteID or Key,\r\n"
-                                  "simply remove it and add it again with a correct SiteID or Key."));
+                                  "If you need to change its SiteID or Key, simply remove it and add it again with a "
+                                  "correct SiteID or Key."));
 }
 
 void MerchantWare::Command2_Click() {

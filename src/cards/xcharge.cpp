@@ -250,8 +250,8 @@ void XCHARGE::Command2_Click() {
                     {QStringLiteral("MerchantID"), merchant},
                     {QStringLiteral("xcpath"), path}},
                    QStringLiteral("This UserID is already saved!\r\n"
-                                  "If you need to change its Password or MerchantID,\r\n"
-                                  "simply remove it and add it again with a correct Password or MerchantID."));
+                                  "If you need to change its Password or MerchantID, simply remove it and add it "
+                                  "again with a correct Password or MerchantID."));
 }
 
 void XCHARGE::Command3_Click() {

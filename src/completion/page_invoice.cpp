@@ -97,6 +97,7 @@ QLabel* PageLabel(QWidget* parent, const QString& text, int left, int top, int w
     SetForeColor(label, Qt::black);
     label->setAutoFillBackground(opaque);
     if (opaque) SetBackColor(label, Qt::white);
+    LayOutLikePrintedLines(label);
     return label;
 }
 
@@ -350,17 +351,14 @@ void Form6::SettleLogo() {
 }
 
 void Form6::AddLine(int number, const QString& description, const QString& itemId, double quantity, double amount) {
-    if (List1->count() >= kPageInvoiceLines) {
-        PrintPage();
-        for (QListWidget* list : {List1.get(), List2.get(), List3.get(), List7.get(), List8.get()}) list->clear();
-        ++page_;
-        Label7->setText(QStringLiteral("Page # ") + QString::number(page_));
-    }
-    List1->addItem(QString::number(number));
-    List2->addItem(description);
-    List3->addItem(itemId);
-    List7->addItem(NumberText(quantity));
-    List8->addItem(FormatMoney(amount));
+    const QList<QListWidget*> lists = {List1, List2, List3, List7, List8};
+    AddPageRow(lists, {QString::number(number), description, itemId, NumberText(quantity), FormatMoney(amount)},
+               kPageInvoiceLines, [&] {
+                   PrintPage();
+                   for (QListWidget* list : lists) list->clear();
+                   ++page_;
+                   Label7->setText(QStringLiteral("Page # ") + QString::number(page_));
+               });
 }
 
 void Form6::PrintPage() {
@@ -392,7 +390,7 @@ bool PrintPageInvoice(int invoiceNumber, PageInvoiceUse use) {
         const auto rows = t.db().SelectRows(
             QStringLiteral("SELECT c.ItemID, c.qty, c.price, c.tax, c.tax2, c.customerid, %1, c.lineid"
                            " FROM \"Cross\" c WHERE c.invoiceid = ?1 ORDER BY c.lineid")
-                .arg(ItemDescriptionSql(QStringLiteral("c.ItemID"))),
+                .arg(LineDescriptionSql(t.db())),
             {invoiceNumber});
         for (const QVariantList& row : rows) {
             Line line;

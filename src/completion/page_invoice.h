@@ -20,7 +20,7 @@ namespace qv {
 // invoice; a smaller one gets the roll receipt.
 inline constexpr double kPageInvoiceMinWidth = 11700;
 inline constexpr double kPageInvoiceMinHeight = 14625;
-// Lines on one printed sheet.
+// Rows on one printed sheet: 21 lines, fewer where a line takes more rows.
 inline constexpr int kPageInvoiceLines = 21;
 
 // True when the current printer's page takes the page invoice.
@@ -51,8 +51,10 @@ public:
     // Shows the logo when the receipt logo is on and its file exists, hides
     // it otherwise.
     void SettleLogo();
-    // Adds one ticket line; a sheet that already holds 21 lines is printed
-    // first and the next one started.
+    // Adds one ticket line; a sheet that already holds 21 rows is printed
+    // first and the next one started. A description (or item number) wider
+    // than its column goes on over the rows below it; such a line goes
+    // whole onto the next sheet when its rows do not fit on this one.
     void AddLine(int number, const QString& description, const QString& itemId, double quantity, double amount);
     int PageNumber() const { return page_; }
     // Prints the page as it stands (the screen whole) and ends the document.

@@ -14,6 +14,7 @@
 #include "ui/decimal.h"
 #include "ui/regional.h"
 #include "db/table_openers.h"
+#include "history/invoice_lines.h"
 #include "platform/text.h"
 #include "ui/phrases.h"
 #include "platform/data_folder.h"
@@ -67,20 +68,37 @@ void RightAligned(const QString& text, const QString& measured) {
     p.Print(text);
 }
 
-void TwoPart(const QString& left, const QString& right, const QString& measured) {
+// Two texts on one line: `lead` and `body` at x = 0, `right` back on that
+// line, ending where `measured` would end at W. A body longer than the room
+// the right text leaves goes on over more lines, each starting under the
+// body's start, so that it never runs into the right text or off the paper.
+// Where the right text leaves too little room (a quarter of W), the body
+// takes the whole width and the right text a line of its own below it.
+void TwoPart(const QString& lead, const QString& body, const QString& right, const QString& measured) {
     Printer& p = CurrentPrinter();
-    ReceiptCurrentY = float(p.CurrentY());
-    p.Print(left);
-    p.SetCurrentX(UsableWidth() - float(p.TextWidth(measured)));
-    p.SetCurrentY(ReceiptCurrentY);
-    p.Print(right);
+    const double usable = UsableWidth(), rightX = usable - p.TextWidth(measured), indent = p.TextWidth(lead);
+    const bool beside = rightX >= usable / 4 + indent;
+    const QStringList lines = p.WrapText(body, (beside ? rightX : usable) - indent);
+    p.Print(lead + lines.first());
+    if (beside) {
+        // The y the line came out at, on a new page when it began one.
+        ReceiptCurrentY = float(p.CurrentY() - p.TextHeight());
+        p.SetCurrentX(rightX);
+        p.SetCurrentY(ReceiptCurrentY);
+        p.Print(right);
+    }
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        p.SetCurrentX(indent);
+        p.Print(lines.at(i));
+    }
+    if (!beside) RightAligned(right, measured);
 }
 
 // An amount line of the totals and the cash lines: symbol, blank, amount.
 QString Amount(double value) { return CurrencySymbol + QLatin1Char(' ') + FormatMoneyGrouped(value); }
 
 void AmountLine(const QString& label, double value) {
-    TwoPart(label, Amount(value), CurrencySymbol + QStringLiteral("  ") + FormatMoneyGrouped(value));
+    TwoPart(QString(), label, Amount(value), CurrencySymbol + QStringLiteral("  ") + FormatMoneyGrouped(value));
 }
 
 // ---- labels ----
@@ -254,7 +272,7 @@ void PrintHeader(HeaderKind kind) {
             Blank();
         }
         const QString location = setup->Text(QStringLiteral("location"));
-        TwoPart(l.registerId + setup->Text(QStringLiteral("register")), l.location + location,
+        TwoPart(l.registerId, setup->Text(QStringLiteral("register")), l.location + location,
                 l.location + QLatin1Char(' ') + location);
     }
 
@@ -274,7 +292,7 @@ void PrintHeader(HeaderKind kind) {
     if (!reducedForm) Left(l.customerId + QString::number(SaleCustomerNumber));
     PrintCustomerBlock(l, switches);
     Blank();
-    TwoPart(l.columns, l.priceHead, l.priceHead + QLatin1Char(' '));
+    TwoPart(QString(), l.columns, l.priceHead, l.priceHead + QLatin1Char(' '));
 
     const float usable = UsableWidth();
     ReceiptSeparator = QStringLiteral("-");
@@ -290,7 +308,7 @@ void PrintEndMessages() {
 
 struct StoredLine {
     int lineNumber = 0;
-    QString itemId;
+    QString itemId, description;
     double quantity = 0, price = 0;
     QString tax, tax2;
 };
@@ -303,9 +321,9 @@ void PrintSaleReceiptHeader() { PrintHeader(HeaderKind::Sale); }
 
 void PrintReceiptTicketLine(int lineNumber, const QString& description, double quantity, double amount) {
     const QString price = FormatMoneyGrouped(amount);
-    TwoPart(QString::number(lineNumber) + QStringLiteral("  ") + description + QStringLiteral(" (") +
-                NumberText(quantity) + QLatin1Char(')'),
-            QLatin1Char(' ') + price, QStringLiteral("  ") + price);
+    TwoPart(QString::number(lineNumber) + QStringLiteral("  "),
+            description + QStringLiteral(" (") + NumberText(quantity) + QLatin1Char(')'), QLatin1Char(' ') + price,
+            QStringLiteral("  ") + price);
 }
 
 void PrintReceiptTotals() {
@@ -370,23 +388,20 @@ bool PrintRollReceipt(int invoiceNumber) {
     {
         auto t = OpenCross();
         auto& db = t.db();
-        const auto rows =
-            db.SelectRows(QStringLiteral("SELECT lineid, ItemID, qty, price, tax, tax2, customerid FROM Cross "
-                                         "WHERE invoiceid = ?1 ORDER BY lineid"),
-                          {invoiceNumber});
+        const auto rows = db.SelectRows(
+            QStringLiteral("SELECT c.lineid, c.ItemID, %1, c.qty, c.price, c.tax, c.tax2, c.customerid FROM \"Cross\" c "
+                           "WHERE c.invoiceid = ?1 ORDER BY c.lineid")
+                .arg(LineDescriptionSql(db)),
+            {invoiceNumber});
         for (const QVariantList& row : rows) {
-            lines.append({row.value(0).toInt(), row.value(1).toString(), row.value(2).toDouble(),
-                          row.value(3).toDouble(), row.value(4).toString(), row.value(5).toString()});
-            if (lines.size() == 1) customer = long(row.value(6).toLongLong());
+            // A line whose item is gone and that kept no description shows
+            // its item number.
+            const QString itemId = row.value(1).toString();
+            lines.append({row.value(0).toInt(), itemId, row.value(2).isNull() ? itemId : row.value(2).toString(),
+                          row.value(3).toDouble(), row.value(4).toDouble(), row.value(5).toString(),
+                          row.value(6).toString()});
+            if (lines.size() == 1) customer = long(row.value(7).toLongLong());
         }
-    }
-    QStringList descriptions;
-    {
-        auto t = OpenInventory();
-        for (const StoredLine& line : lines)
-            descriptions.append(t->FindFirstKey(QStringLiteral("ItemID"), line.itemId)
-                                    ? t->Text(QStringLiteral("itemdescription"))
-                                    : line.itemId);
     }
     ReadReceiptSettings();  // the caller has decided to print
 
@@ -401,9 +416,8 @@ bool PrintRollReceipt(int invoiceNumber) {
     SelectReceiptPrinter();
     PrintReceiptHeader();
     QList<TicketLineAmount> amounts;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const StoredLine& line = lines.at(i);
-        PrintReceiptTicketLine(line.lineNumber, descriptions.at(i), line.quantity, line.price);
+    for (const StoredLine& line : lines) {
+        PrintReceiptTicketLine(line.lineNumber, line.description, line.quantity, line.price);
         // A refund line stores its rates negated; the sign of its amount
         // already makes its taxes lower the invoice's.
         amounts.append({line.tax, line.tax2, std::abs(ParseNumber(line.tax).value_or(0)),

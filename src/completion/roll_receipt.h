@@ -12,7 +12,9 @@
 // - every print ends its line; text is placed at x = 0, centred in W, or
 //   right-aligned to end one blank short of W;
 // - a two-part line prints its left text, then its right text back on the
-//   same line (the y saved in ReceiptCurrentY);
+//   same line (the y saved in ReceiptCurrentY); a left text longer than the
+//   room the right text leaves goes on over the lines below, under its own
+//   start, so that it never runs into the amount or off the paper;
 // - money has DecimalPlaces decimals with the regional separators, amounts
 //   of the totals carry CurrencySymbol and a blank in front.
 
@@ -45,7 +47,8 @@ void PrintReceiptHeader();
 void PrintSaleReceiptHeader();
 
 // One ticket line: number, description and quantity on the left, the line
-// amount (no currency symbol) on the right.
+// amount (no currency symbol) on the right; a long description wraps under
+// itself, left of the amount.
 void PrintReceiptTicketLine(int lineNumber, const QString& description, double quantity, double amount);
 
 // Separator, the taxes, the total, separator: the start of both footers and

@@ -27,6 +27,7 @@
 #include "platform/printer.h"
 #include "tables/open_order_lines.h"
 #include "ui/phrases.h"
+#include "ui/printout_outcome.h"
 #include "ui/sale_in_progress.h"
 #include "ui/settings_copies.h"
 
@@ -126,22 +127,6 @@ void RefuseWhileUnsettled(Database& local) {
     if (waiting.outcome != InterruptedSale::kNone) throw SaleNotStored(ErrGeneral, WaitingSaleMessage(waiting));
 }
 
-// Why a database file failed, in the cashier's words.
-QString FailureReason(const DbError& error) {
-    switch (error.number()) {
-        case ErrFileNotFound:
-            return QStringLiteral("cannot be found");
-        case ErrReadOnly:
-            return QStringLiteral("is read-only");
-        case ErrLocked:
-            return QStringLiteral("is in use by another register or program");
-        case ErrNotADatabase:
-            return QStringLiteral("is not a database");
-        default:
-            return QStringLiteral("could not be read or written");
-    }
-}
-
 // Runs `work` on the database file `file`; its database errors become the
 // cashier's message naming that file.
 template <typename Work>
@@ -158,9 +143,10 @@ void InFile(const QString& file, Work&& work) {
 QList<SoldLine> ReadTicket(Database& local) {
     QList<SoldLine> lines;
     for (const QVariantList& row : local.SelectRows(QStringLiteral(
-             "SELECT itemno, ItemID, qty, price, tax, tax2, OrderTable FROM SalesGrid ORDER BY rowid")))
-        lines.append({row.value(0).toInt(), row.value(1).toString(), row.value(2).toDouble(), row.value(3).toDouble(),
-                      row.value(4).toDouble(), row.value(5).toDouble(), row.value(6).toString()});
+             "SELECT itemno, ItemID, Description, qty, price, tax, tax2, OrderTable FROM SalesGrid ORDER BY rowid")))
+        lines.append({row.value(0).toInt(), row.value(1).toString(), row.value(2).toString(), row.value(3).toDouble(),
+                      row.value(4).toDouble(), row.value(5).toDouble(), row.value(6).toDouble(),
+                      row.value(7).toString()});
     return lines;
 }
 
@@ -205,6 +191,9 @@ long WriteInvoice(Database& db, long invoiceNumber, const QList<SoldLine>& lines
 
     RemovePaidTableLines(db, lines);
 
+    // A file of an earlier version gets the column the lines' descriptions
+    // are kept in, under this sale's lock.
+    UpdateTableLayout(db, QStringLiteral("Cross"));
     Recordset cross = db.OpenRecordset(QStringLiteral("Cross"));
     for (const SoldLine& line : lines) {
         cross.AddNew();
@@ -216,6 +205,7 @@ long WriteInvoice(Database& db, long invoiceNumber, const QList<SoldLine>& lines
         cross.SetValue(QStringLiteral("tax"), NumberText(RoundSingle(line.rate1)));
         cross.SetValue(QStringLiteral("tax2"), NumberText(RoundSingle(line.rate2)));
         cross.SetValue(QStringLiteral("customerid"), qlonglong(customerNumber));
+        cross.SetValue(QStringLiteral("Description"), line.description);
         cross.Update();
         Step("line-written");
     }
@@ -276,7 +266,7 @@ QList<SoldLine> StoreSaleInTwoFiles(Database& local, Database& shared, const QSt
                                               "emptied: the database file \"%2\" %3.\r\nDo not tender the "
                                               "ticket again: it is taken off once the file can be written.")
                                    .arg(invoiceNumber)
-                                   .arg(FileOnThisMachine(localPath), FailureReason(e)));
+                                   .arg(FileOnThisMachine(localPath), WordsForFailure(e.number()).state));
     }
     KeptCardPaymentTaken();
     Step("stored");
@@ -290,9 +280,11 @@ void (*CompletionStepHook)(const char* step) = nullptr;
 QString FileOnThisMachine(const QString& path) { return QFileInfo(MapFixedPath(path)).absoluteFilePath(); }
 
 SaleNotStored SaleNotStoredError(const DbError& error, const QString& file) {
-    return SaleNotStored(error.number(), QStringLiteral("The sale could not be stored: the database file \"%1\" %2.\r\n"
-                                                        "The sale is still on the ticket.")
-                                             .arg(FileOnThisMachine(file), FailureReason(error)));
+    const FailureWords words = WordsForFailure(error.number());
+    QString text = QStringLiteral("The sale could not be stored: the database file \"%1\" %2.\r\n")
+                       .arg(FileOnThisMachine(file), words.state);
+    if (!words.remedy.isEmpty()) text += words.remedy + QStringLiteral("\r\n");
+    return SaleNotStored(error.number(), text + QStringLiteral("The sale is still on the ticket."));
 }
 
 void TellSaleNotStored(const SaleNotStored& error) {
@@ -406,22 +398,10 @@ InterruptedSale FinishInterruptedSale() {
 
 namespace {
 
-// The inventory's description of each line's item; empty when not found.
-QStringList Descriptions(const QList<SoldLine>& lines) {
-    QStringList descriptions;
-    auto t = OpenInventory();
-    for (const SoldLine& line : lines)
-        descriptions << (t->FindFirstKey(QStringLiteral("ItemID"), line.itemId)
-                             ? t->Text(QStringLiteral("itemdescription"))
-                             : QString());
-    return descriptions;
-}
-
+// Each line as the ticket showed it when it was rung up.
 void PrintRollReceiptOfSale(const QList<SoldLine>& lines) {
     PrintSaleReceiptHeader();
-    const QStringList descriptions = Descriptions(lines);
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        PrintReceiptTicketLine(lines.at(i).number, descriptions.at(i), lines.at(i).quantity, lines.at(i).price);
+    for (const SoldLine& line : lines) PrintReceiptTicketLine(line.number, line.description, line.quantity, line.price);
     PrintReceiptFooter();
     CurrentPrinter().EndDoc();
 }
@@ -464,6 +444,7 @@ bool CompleteSale(bool walkInCustomer, const QString& doneMessage) {
     // The sale is stored: a printer failure is shown, the screen is cleared
     // all the same.
     if (!printingOff) {
+        const PrintoutOutcome receipt;
         RunHandler([&] {
             SelectReceiptPrinter();
             if (PrinterTakesPageInvoice())
@@ -471,16 +452,24 @@ bool CompleteSale(bool walkInCustomer, const QString& doneMessage) {
             else
                 PrintRollReceiptOfSale(lines);
         });
+        receipt.Tell(QStringLiteral("The receipt of invoice %1").arg(invoiceNumber),
+                     QStringLiteral("The sale is stored; its receipt can be printed again with Print Last Invoice."));
     }
 
-    // Clear All forgets a tip check of the ticket; the card copy still needs it.
+    // Clear All forgets a tip check of the ticket and the table it came
+    // from; the card copy still needs both: it names the table as the
+    // receipt did.
     const bool tipCheckPrinted = TipReceiptPrinted;
+    const QString table = GuestCheckTableName;
     ClearAllOnMainScreen();
     TipReceiptPrinted = tipCheckPrinted;
     // A card sale gets a second copy for the card holder to sign.
     const QString payment = PaymentText.trimmed();
-    if (payment.startsWith(QLatin1String("CC")) || payment.mid(10, 2) == QLatin1String("CC"))
+    if (payment.startsWith(QLatin1String("CC")) || payment.mid(10, 2) == QLatin1String("CC")) {
+        GuestCheckTableName = table;
         RunHandler([] { PrintCardCopy(); });
+        GuestCheckTableName.clear();
+    }
     FocusItemNumber();
     TipReceiptPrinting = false;
     TipReceiptPrinted = false;

@@ -15,6 +15,7 @@ class Database;
 struct SoldLine {
     int number = 0;
     QString itemId;
+    QString description;  // as the ticket showed it when the line was rung up
     double quantity = 0, price = 0, rate1 = 0, rate2 = 0;
     QString orderTable;  // the open order a table's line belongs to; empty for the register's own
 };

@@ -19,6 +19,7 @@
 #include "mainscreen/main_screen.h"
 #include "platform/text.h"
 #include "setup/setup_controls.h"
+#include "ui/caption_box.h"
 #include "ui/caption_fitting.h"
 #include "ui/events.h"
 #include "ui/helpers.h"
@@ -249,6 +250,10 @@ void Form59::Form_Load() {
         CenterWord = Phrase(QStringLiteral("C2.Center"));
         TranslateCaptions();
     }
+    // The prompt shows from its beginning, and whole or cut with an
+    // ellipsis while the box does not have the focus.
+    ShowFromStart(Combo2->lineEdit(), NamePrompt());
+    KeepPromptInBox(Combo2, NamePrompt());
     QStringList names;
     {
         auto coupons = OpenCoupons();
@@ -316,7 +321,7 @@ void Form59::TranslateCaptions() {
           Label33.get(), Label11.get(), Label31.get(), Label17.get(), Label30.get(), Label18.get(), Label29.get(),
           Label40.get(), Label42.get(), Label39.get(), Label41.get(), Label26.get(), Label19.get(), Label37.get(),
           Label38.get(), Label4.get(),  Label5.get(),  Label7.get(),  Label1.get(),  Label2.get(),  Label21.get(),
-          Label22.get(), Label24.get(), Label3.get(),  Label35.get(), Label8.get()})
+          Label22.get(), Label24.get(), Label3.get(),  Label35.get(), Label8.get(),  Label34.get()})
         FitCaption(l);
     FitFrameCaption(Frame1, ASF);
     FitFrameCaption(Frame2, ASF);
@@ -400,7 +405,7 @@ void Form59::ImgCom3_Click() {
     PressButtonPause(ImgCom3, ClkImgCom3);
     loaded_.Clear();  // a new coupon from here on
     loadedName_.clear();
-    Combo2->setEditText(NamePrompt());
+    ShowFromStart(Combo2->lineEdit(), NamePrompt());
     ResetLineFields();
     for (QListWidget* list : LineLists()) list->clear();
     Text12->setText(kDefaultCode);
@@ -433,7 +438,8 @@ void Form59::ImgCom2_Click() {
         Combo2->setFocus();
         return;
     }
-    DeleteCoupon();
+    // A coupon changed at another register stays, shown as stored.
+    if (!DeleteCoupon()) return;
     const int listed = Combo2->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (listed >= 0) {
         Combo2->removeItem(listed);

@@ -22,6 +22,7 @@
 #include <optional>
 
 #include "db/loaded_record.h"
+#include "ui/changed_elsewhere.h"
 #include "ui/screen.h"
 
 class QComboBox;
@@ -140,7 +141,9 @@ public:
     // Resets the fields and lists and loads the coupon named in Combo2.
     void LoadCoupon();
     // Deletes the coupon named in Combo2 with its lines; its rules stay.
-    void DeleteCoupon();
+    // False when the coupon shown was changed at another register meanwhile:
+    // nothing is deleted and the designer shows it as stored.
+    bool DeleteCoupon();
     // Coupon printing's way of reading a coupon: Clear All, the name into
     // Combo2 and its Click, which loads the coupon into the fields and the
     // lists. False when the name names no saved coupon (the designer then
@@ -177,8 +180,8 @@ private:
     // name; empty for a new coupon.
     LoadedRecord loaded_;
     QString loadedName_;
-    // A save refused: the coupon as stored now, and the message.
-    void ShowStoredCouponAgain(StoredState state);
+    // A save or delete refused: the coupon as stored now, and the message.
+    void ShowStoredCouponAgain(StoredState state, ShownRecordUse use = ShownRecordUse::Save);
 
     // The name box's prompt in the designer's language.
     QString NamePrompt() const;

@@ -21,6 +21,7 @@
 #include "ui/helpers.h"
 #include "ui/msgbox.h"
 #include "ui/phrases.h"
+#include "ui/printout_outcome.h"
 #include "ui/regional.h"
 #include "ui/settings_copies.h"
 
@@ -133,7 +134,7 @@ void PrintCoupons::PrintColumn() {
     PlainText(printer);
     printer.SetFontSize(10);
     printer.SetFontName(QStringLiteral("Helv"));
-    printer.EndDoc();
+    EndPrintout(QStringLiteral("The coupons"));
     d.Unload();
     TellCodesWithoutBarcode(codes);
 }
@@ -199,8 +200,8 @@ void PrintCoupons::PrintSheet() {
         const QString crlf = QStringLiteral("\r\n");
         MsgBox(LanguageIsEnglish()
                    ? QStringLiteral("Only the first coupon type will be printed!") + crlf +
-                         QStringLiteral("Because the \"Full Sheet\" option can only print") + crlf +
-                         QStringLiteral("one coupon type at a time.")
+                         QStringLiteral("Because the \"Full Sheet\" option can only print one coupon type at a "
+                                        "time.")
                    : Phrase(QStringLiteral("O.OTF")) + QLatin1Char('!') + crlf + Phrase(QStringLiteral("AtoB2.BTF")) +
                          QLatin1Char('.'),
                vbInformation, Tr(QStringLiteral("Information"), QStringLiteral("I.Information")));

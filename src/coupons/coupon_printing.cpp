@@ -112,7 +112,7 @@ void PrintCoupons::BuildFormat() {
     Label9 = MakeSettingsLabel(f, QStringLiteral("Full Sheet"), 3120, 360, 975, 255);
     Image1 = FormatPicture(f, 1440, 660, 315, 810, false);
     Image2 = FormatPicture(f, 4800, 600, 675, 735, true);
-    Label4 = MakeSettingsLabel(f, QStringLiteral("Does a \"Mail Merge\" to MS Word for different sheet formats."),
+    Label4 = MakeSettingsLabel(f, QStringLiteral("Opens the sheet in a print preview, for different sheet formats."),
                                2640, 720, 2055, 615, true);
     Label4->setAlignment(Qt::AlignCenter);
     Label5 = RightLabel(f, QStringLiteral("Sheet format:"), 2880, 1440, 1575);
@@ -126,7 +126,8 @@ void PrintCoupons::BuildList() {
     QWidget* f = Frame1;
     Combo1 = MakeSettingsCombo(f, QStringLiteral("Select a Coupon"), 120, 720, 2775, 315);
     Combo1->setFont(ScreenFont(kTahoma, 8.25, true));
-    Label15 = RightLabel(f, QStringLiteral("Number of coupons needed for printing:"), 2880, 240, 1815, 495);
+    // Down to the number's box, not over it.
+    Label15 = RightLabel(f, QStringLiteral("Number of coupons needed for printing:"), 2880, 240, 1815, 480);
     Text10 = MakeSettingsBox(f, QStringLiteral("1"), 3480, 720, 735, 360);
     Command2 = MakeCommand(f, QStringLiteral("Add"), 4920, 240);
     Command9 = MakeCommand(f, QStringLiteral("Clear"), 4920, 840);

@@ -82,13 +82,13 @@ void Form59::ImgCom5_Click() {
     ImgCom3_Click();
 }
 
-void Form59::ShowStoredCouponAgain(StoredState state) {
+void Form59::ShowStoredCouponAgain(StoredState state, ShownRecordUse use) {
     const QString name = TrimSpaces(Combo2->currentText());
     // The coupon as stored now (one stored under a new name joins the list);
     // a deleted one leaves the designer reset under its name.
     ListNameIfStored(name);
     LoadCoupon();
-    TellChangedElsewhere(state, QStringLiteral("The coupon \"%1\"").arg(name));
+    TellChangedElsewhere(state, QStringLiteral("The coupon \"%1\"").arg(name), use);
 }
 
 QString Form59::CodeToStore() {
@@ -262,7 +262,8 @@ StoredState Form59::SaveCoupon() {
     });
     coupons.Close();
     if (state != StoredState::Unchanged) return state;
-    if (!existed) AddSortedItem(Combo2, Combo2->currentText());
+    // Listed as stored: blanks typed before the name would sort it to the top.
+    if (!existed) AddSortedItem(Combo2, name);
     return state;
 }
 
@@ -312,12 +313,21 @@ void Form59::LoadCoupon() {
     }
 }
 
-void Form59::DeleteCoupon() {
+bool Form59::DeleteCoupon() {
     const QString name = Combo2->currentText();
+    // The coupon loaded is deleted only as it was loaded: an edit another
+    // register made since is never thrown away. A name typed and not loaded
+    // names whatever coupon has it.
+    const bool loaded = !loaded_.IsEmpty() && KeyOf(loadedName_) == KeyOf(name);
     auto coupons = OpenCoupons();
     Database& db = coupons.db();
     bool found = false;
+    StoredState state = StoredState::Unchanged;
     InOneTransaction(db, [&] {
+        if (loaded) {
+            state = loaded_.Now(db);
+            if (state != StoredState::Unchanged) return;
+        }
         found =
             db.Execute(QStringLiteral(R"(DELETE FROM "Coupons" WHERE %1)").arg(NameMatch(QStringLiteral("Coupons"))),
                        {name}) > 0;
@@ -327,6 +337,10 @@ void Form59::DeleteCoupon() {
                 {name});
     });
     coupons.Close();
+    if (state != StoredState::Unchanged) {
+        ShowStoredCouponAgain(state, ShownRecordUse::Delete);
+        return state == StoredState::Deleted;
+    }
     if (found) {
         // Gone from here: saving the name again makes a new coupon.
         loaded_.Clear();
@@ -334,10 +348,11 @@ void Form59::DeleteCoupon() {
         ShowInformation(
             Tr(QStringLiteral("Data Deleted Succesfully!"), QStringLiteral("DtoE.DataDeleted"), QStringLiteral("!")));
     } else {
-        ShowError(QStringLiteral("The user chose not to delete the data or the data was not found in the database;\n"
+        ShowError(QStringLiteral("The user chose not to delete the data or the data was not found in the database; "
                                  "therefore it was not deleted !"),
                   "O.OCanceled");
     }
+    return true;
 }
 
 }  // namespace qv

@@ -15,6 +15,7 @@
 #include "ui/helpers.h"
 #include "ui/long_job.h"
 #include "ui/msgbox.h"
+#include "ui/printout_outcome.h"
 
 namespace qv {
 namespace {
@@ -69,7 +70,7 @@ void Form64::PrintOneColumn() {
         job.Progress(i, lines.size());
         printer.Print(lines.at(i));
     }
-    printer.EndDoc();
+    EndPrintout(QStringLiteral("The labels"));
 }
 
 // The merge file of the last run on sheets of the label product, one label
@@ -90,7 +91,8 @@ void Form64::MergeLabels() {
     const bool address = !ImgChk5->isHidden(), emails = !ImgChk6->isHidden(), phones = !ImgChk7->isHidden();
     const int lines = int(AddressLabelLayout(address, emails, phones, 10).size());
     const LabelLayout layout = AddressLabelLayout(address, emails, phones, AddressLabelPoints(*product, lines));
-    PreviewLabelSheets(Window(), *product, layout, *merge, QString(),
+    // On the reports printer, which the click chose for both formats.
+    PreviewLabelSheets(Window(), *product, layout, *merge, CurrentPrinter().DeviceName(),
                        [](const QString& told) { MsgBox(told, vbCritical, QStringLiteral("Error")); });
 }
 

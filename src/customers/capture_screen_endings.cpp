@@ -69,7 +69,18 @@ CaptureScreen::Ending CaptureScreen::UpdateCustomer() {
 
 void CaptureScreen::ImgCom4_Click() {
     PressButtonPause(ImgCom4, ClkImgCom4);
-    if (MayEnd()) EndWithCustomer();
+    if (!MayEnd()) return;
+    // The customer shown is taken as stored now; one deleted at another
+    // register since is not taken: the cashier chooses again.
+    bool deleted = false;
+    bool read = false;
+    KeepEditorOnFailure([&] {
+        deleted = ShownCustomerDeleted();
+        read = true;
+    });
+    if (!read) return;
+    if (deleted) return TellShownCustomerChanged(StoredState::Deleted, ShownRecordUse::Take);
+    EndWithCustomer();
 }
 
 void CaptureScreen::End(Ending ending) {

@@ -78,7 +78,7 @@ void Form21::BlankCustomer() {
         return TellNotFound();
     }
     const StoredState state = RewriteShownCustomer(BlankCustomerRecord());
-    if (state != StoredState::Unchanged) return TellShownCustomerChanged(state);
+    if (state != StoredState::Unchanged) return TellShownCustomerChanged(state, ShownRecordUse::Delete);
     ResetCustomerEditor();
     MsgBox(Tr(QStringLiteral("Data updated successfully!"), QStringLiteral("DtoE.DataUpdated")), vbInformation,
            Tr(QStringLiteral("Information"), QStringLiteral("I.Information")));

@@ -151,6 +151,8 @@ CustomerRecord BlankCustomerRecord() {
 
 bool ReadsNone(const QString& stored) { return TrimSpaces(stored) == kNone; }
 
+bool IsBlankedCustomer(const CustomerRecord& stored) { return ReadsNone(stored.firstName) && ReadsNone(stored.lastName); }
+
 QString NoneWhenEmpty(const QString& box) { return box.isEmpty() ? kNone : TrimSpaces(box); }
 
 QString NoneWhenBlank(const QString& box) {

@@ -48,6 +48,9 @@ struct CustomerRecord {
 // The row a blanked customer keeps: "none" in every text column, no specials.
 // Its last name "none" is never taken for the walk-in customer ("None").
 CustomerRecord BlankCustomerRecord();
+// Whether a stored customer is one that Delete blanked: no first and no
+// last name.
+bool IsBlankedCustomer(const CustomerRecord& stored);
 
 // A stored value that stands for no value: "none" once trimmed (letter case
 // counts).

@@ -240,7 +240,7 @@ bool CustomerScreen::NameOnFile() {
     if (first.isEmpty() || last.isEmpty()) return false;
     // Only the first letter of a typed middle name takes part.
     const QString middle = TrimSpaces(Text12->text());
-    return CustomerNameOnFile(first, last, middle.isEmpty() ? kNone : middle.left(1));
+    return CustomerNameOnFile(first, last, middle.isEmpty() ? kNone : FirstCharacter(middle));
 }
 
 void CustomerScreen::ShowNextCustomerNumber() { Text4->setText(QString::number(PeekNextCustomerNumber())); }
@@ -258,7 +258,14 @@ StoredState CustomerScreen::RewriteShownCustomer(const CustomerRecord& record) {
     return RewriteLoadedCustomer(loaded_, record);
 }
 
-void CustomerScreen::TellShownCustomerChanged(StoredState state) {
+bool CustomerScreen::ShownCustomerDeleted() {
+    if (!ShowsLoadedCustomer()) return false;
+    LoadedRecord again = loaded_;
+    const std::optional<CustomerRecord> stored = ReadLoadedCustomerAgain(again);
+    return !stored || IsBlankedCustomer(*stored);
+}
+
+void CustomerScreen::TellShownCustomerChanged(StoredState state, ShownRecordUse use) {
     const QString who = QStringLiteral("The customer %1 (%2 %3)")
                             .arg(loadedNumber_, loaded_.Value(QStringLiteral("FName")).toString(),
                                  loaded_.Value(QStringLiteral("Lname")).toString());
@@ -276,7 +283,7 @@ void CustomerScreen::TellShownCustomerChanged(StoredState state) {
     } else {
         ClearCustomer();
     }
-    TellChangedElsewhere(state, who);
+    TellChangedElsewhere(state, who, use);
 }
 
 void CustomerScreen::ClearCustomer() {

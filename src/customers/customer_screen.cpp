@@ -41,7 +41,7 @@ int SortedPlace(const QComboBox* box, const QString& entry) {
 void CutComment(QPlainTextEdit* box) {
     const QString text = box->toPlainText();
     if (text.size() <= kCommentLength) return;
-    box->setPlainText(text.left(kCommentLength));
+    box->setPlainText(CutToLength(text, kCommentLength));
     box->moveCursor(QTextCursor::End);
 }
 

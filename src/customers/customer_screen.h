@@ -17,6 +17,7 @@
 
 #include "customers/customer_file.h"
 #include "db/loaded_record.h"
+#include "ui/changed_elsewhere.h"
 #include "ui/controls.h"
 #include "ui/screen.h"
 
@@ -179,10 +180,14 @@ protected:
     // Writes the boxes into the customer shown, as it was loaded: only that
     // customer, and only while no other register has changed it since.
     StoredState RewriteShownCustomer(const CustomerRecord& record);
-    // After a rewrite that wrote nothing: a customer changed elsewhere is
+    // After a write that wrote nothing: a customer changed elsewhere is
     // shown again as stored, a deleted one is no longer shown; then the
     // message says so.
-    void TellShownCustomerChanged(StoredState state);
+    void TellShownCustomerChanged(StoredState state, ShownRecordUse use = ShownRecordUse::Save);
+    // Whether the customer a lookup showed has been deleted since, at
+    // another register (its row gone or blanked): a customer taken on later
+    // is checked again when it is taken. False when none is shown.
+    bool ShownCustomerDeleted();
 
     // Every box, the e-mail list and the check box emptied, the Individual
     // layout selected; no customer loaded.

@@ -152,8 +152,8 @@ void Form64::BuildFormat() {
     Label3 = MakeText(frame, QStringLiteral("Prints directly to your label printer."), 480, 585, 2100, 495, 7.5);
     MakeOptionPictures(*this, kOptions, 9, frame, 2640, 300, kPicture, false);
     Label21 = MakeText(frame, QStringLiteral("Full Sheet"), 3000, 270, 2900);
-    Label4 = MakeText(frame, QStringLiteral("Does a \"Mail Merge\" to MS Word for Different Label formats."), 3000, 585,
-                      2900, 495, 7.5);
+    Label4 = MakeText(frame, QStringLiteral("Opens the sheet in a print preview, for different label formats."), 3000,
+                      585, 2900, 495, 7.5);
     Label5 = MakeText(frame, QStringLiteral("Label format:"), 1200, 1320, 1800);
     Label5->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Text11 = MakeBox(frame, 3120, 1320, 1215);
@@ -171,7 +171,7 @@ void Form64::BuildIncludes() {
     } rows[] = {
         {120, &Form64::Label10, "Mailing Address", 1680},
         {2280, &Form64::Label11, "E-mail(s)", 1440},
-        {3840, &Form64::Label12, "Phone Number(s)", 2040},
+        {3840, &Form64::Label12, "Phone Number(s)", 1695},  // to the frame's edge
     };
     for (int i = 0; i < 3; ++i) {
         PictureToggle t = MakePictureCheckBox(frame, rows[i].left, 300, kPicture, kPicture);

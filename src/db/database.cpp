@@ -294,19 +294,16 @@ QHash<QString, std::shared_ptr<Connection>>& Connections() {
 
 [[noreturn]] void FailSqlite(const Connection& c, int rc, const QString& what) {
     const QString detail = c.db ? QString::fromUtf8(sqlite3_errmsg(c.db)) : QString::fromUtf8(sqlite3_errstr(rc));
-    switch (rc & 0xff) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-            Fail(ErrLocked, QStringLiteral("The file '%1' is in use by another register or program and could "
-                                           "not be written (%2). Try again.")
-                                .arg(c.path, what));
-        case SQLITE_NOTADB:
-            Fail(ErrNotADatabase, QStringLiteral("The file '%1' is not a database.").arg(c.path));
-        case SQLITE_READONLY:
-            Fail(ErrReadOnly, QStringLiteral("The file '%1' is read-only and could not be written (%2).")
-                                  .arg(c.path, what));
-        default:
+    const int number = FailureNumber(rc, c.db ? sqlite3_system_errno(c.db) : 0);
+    switch (number) {
+        case ErrGeneral:
             Fail(ErrGeneral, QStringLiteral("%1 in '%2': %3").arg(what, c.path, detail));
+        case ErrDamaged:
+        case ErrDiskFull:
+            // The engine's own words too, for whoever mends the file.
+            Fail(number, FileFailureText(number, c.path, what + QStringLiteral(": ") + detail));
+        default:
+            Fail(number, FileFailureText(number, c.path, what));
     }
 }
 

@@ -220,7 +220,7 @@ constexpr EnglishPhrase kEnglishPhrases[] = {
     {"DtoE.DiscountMust", "Discont must be a numeric value"},
     {"DtoE.Display", "Display All"},
     {"DtoE.DNTQ", "Do not track quantity"},
-    {"DtoE.Does", "Does a \"Mail Merge\" to MS Word for Different Label formats."},
+    {"DtoE.Does", "Opens the sheet in a print preview, for different label formats."},
     {"DtoE.DoesThe", "DoesThe"},
     {"DtoE.Email", "E-mail :"},
     {"DtoE.EmailAddress", "E-mail address"},

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "db/database.h"
+#include "db/db_error.h"
 #include "db/table_openers.h"
 
 namespace qv {
@@ -121,7 +122,39 @@ public:
         return {};
     }
 
+    // Every index of the file built anew from its table, in one transaction.
+    void Reindex() {
+        if (rc_ == SQLITE_OK) rc_ = sqlite3_exec(db_, "REINDEX", nullptr, nullptr, nullptr);
+    }
+
+    // The engine's quick check of every page: the first findings, or none.
+    QStringList Damage() {
+        if (rc_ != SQLITE_OK) return Corrupt() ? QStringList{EngineDetail()} : QStringList{};
+        QStringList findings;
+        const bool ran = Query(QStringLiteral("PRAGMA quick_check(%1)").arg(kFindingsTold), [&](sqlite3_stmt* st) {
+            // Each finding a line; the heading naming the schema ("*** in
+            // database main ***") is left out.
+            const QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+            for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                if (!line.startsWith(QLatin1String("*** "))) findings << line.trimmed();
+            return true;
+        });
+        if (!ran) return Corrupt() ? QStringList{EngineDetail()} : QStringList{};
+        if (findings == QStringList{QStringLiteral("ok")}) return {};
+        return findings.mid(0, kFindingsTold);
+    }
+
 private:
+    static constexpr int kFindingsTold = 3;
+
+    bool Corrupt() const {
+        const int primary = rc_ & 0xff;
+        return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+    }
+    QString EngineDetail() const {
+        return db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString::fromUtf8(sqlite3_errstr(rc_));
+    }
+
     // Runs `sql`, giving each row to `row` until it answers false. False on
     // an engine error (kept in rc_).
     template <typename Row>
@@ -143,10 +176,9 @@ private:
     }
 
     QString EngineProblem() const {
-        const QString detail = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString::fromUtf8(sqlite3_errstr(rc_));
-        const int primary = rc_ & 0xff;
-        if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
-            return QStringLiteral("The file %1 is damaged (%2).").arg(Quoted(file_), detail);
+        const QString detail = EngineDetail();
+        if (Corrupt())
+            return QStringLiteral("The file %1 %2 (%3).").arg(Quoted(file_), WordsForFailure(ErrDamaged).state, detail);
         return QStringLiteral("The file %1 cannot be read (%2).").arg(Quoted(file_), detail);
     }
 
@@ -173,9 +205,17 @@ QStringList LanguageDatabaseTables() {
     return tables;
 }
 
-std::optional<QByteArray> ReadFileStart(const QString& file, int bytes) {
+namespace {
+
+// Runs `work` on `file` opened for reading through the engine's own file
+// layer; false when it cannot be opened. A plain open and close of a file
+// the program has open would drop every lock this process holds on it:
+// another register leaving would then take the shared log away while this
+// register still writes into it.
+template <typename Work>
+bool WithEngineFile(const QString& file, Work&& work) {
     sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
-    if (vfs == nullptr) return std::nullopt;
+    if (vfs == nullptr) return false;
     // The engine's file layer takes a database name as it makes them itself.
     const QByteArray path = QFile::encodeName(file);
     sqlite3_filename name = sqlite3_create_filename(path.constData(), "", "", 0, nullptr);
@@ -183,23 +223,54 @@ std::optional<QByteArray> ReadFileStart(const QString& file, int bytes) {
     if (name == nullptr || f == nullptr) {
         sqlite3_free_filename(name);
         sqlite3_free(f);
-        return std::nullopt;
+        return false;
     }
     std::memset(f, 0, size_t(vfs->szOsFile));
-    std::optional<QByteArray> head;
-    if (vfs->xOpen(vfs, name, f, SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_int64 size = 0;
-        if (f->pMethods->xFileSize(f, &size) == SQLITE_OK) {
-            QByteArray read(int(std::min<sqlite3_int64>(bytes, size)), Qt::Uninitialized);
-            if (read.isEmpty() || f->pMethods->xRead(f, read.data(), int(read.size()), 0) == SQLITE_OK) head = read;
-        }
-    }
+    const bool opened = vfs->xOpen(vfs, name, f, SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
+    if (opened) work(f);
     // Closed through the engine, which keeps the handle while its locks live.
     if (f->pMethods != nullptr) f->pMethods->xClose(f);
     sqlite3_free(f);
     sqlite3_free_filename(name);
+    return opened;
+}
+
+// Reads the whole file once, front to back in large pieces: the quick
+// check then finds its pages in the system's cache instead of fetching
+// them one by one in tree order from the disk (on a year's file, several
+// seconds against a fraction of one).
+void ReadThrough(const QString& file) {
+    WithEngineFile(file, [](sqlite3_file* f) {
+        sqlite3_int64 size = 0;
+        if (f->pMethods->xFileSize(f, &size) != SQLITE_OK) return;
+        constexpr int kPiece = 1 << 20;
+        QByteArray piece(kPiece, Qt::Uninitialized);
+        for (sqlite3_int64 at = 0; at < size; at += kPiece) {
+            const int n = int(std::min<sqlite3_int64>(kPiece, size - at));
+            if (f->pMethods->xRead(f, piece.data(), n, at) != SQLITE_OK) return;
+        }
+    });
+}
+
+}  // namespace
+
+std::optional<QByteArray> ReadFileStart(const QString& file, int bytes) {
+    std::optional<QByteArray> head;
+    WithEngineFile(file, [&](sqlite3_file* f) {
+        sqlite3_int64 size = 0;
+        if (f->pMethods->xFileSize(f, &size) != SQLITE_OK) return;
+        QByteArray read(int(std::min<sqlite3_int64>(bytes, size)), Qt::Uninitialized);
+        if (read.isEmpty() || f->pMethods->xRead(f, read.data(), int(read.size()), 0) == SQLITE_OK) head = read;
+    });
     return head;
 }
+
+QStringList DatabaseDamage(const QString& file) {
+    ReadThrough(file);
+    return Inspection(file, false).Damage();
+}
+
+void RebuildIndexes(const QString& file) { Inspection(file, true).Reindex(); }
 
 QString DatabaseFileProblem(const QString& file, const FileNeeds& needs) {
     const QString name = Quoted(file);

@@ -36,4 +36,17 @@ std::optional<QByteArray> ReadFileStart(const QString& file, int bytes);
 // sentence naming the file, or "" when it can.
 QString DatabaseFileProblem(const QString& file, const FileNeeds& needs);
 
+// What the engine finds damaged in `file`, page by page (its quick check,
+// which reads the whole file but compares no index with its table): the
+// first few findings in its own words, none for a sound file. A file that
+// cannot be looked at now (in use past the busy timeout, gone) gives none:
+// that is told where it is used.
+QStringList DatabaseDamage(const QString& file);
+
+// Builds every index of `file` anew from its table, through a connection of
+// its own (the program's may have statements open on the file), which mends
+// a damaged index page. A table that cannot be read leaves the indexes as
+// they were; DatabaseDamage tells what is left.
+void RebuildIndexes(const QString& file);
+
 }  // namespace qv

@@ -17,8 +17,22 @@ struct SampleClass {
 constexpr SampleClass kClasses[] = {
     {"FOOD", 7.0, 0}, {"DRINKS", 7.0, 2.5}, {"BAR", 9.5, 2.5}, {"DESSERTS", 7.0, 0}, {"GIFT CARDS", 0, 0}};
 
+// The second tax the drinks are charged: a register charges and shows a
+// class's second rate only under a name of its own.
+const char* const kSecondTax = "Drink Tax";
+
 // Every 25th item is a gift card, the others go round the four menu classes.
 const char* ClassOf(int n) { return kClasses[n % 25 == 0 ? 4 : n % 4].name; }
+
+// The register names its second tax, as an owner does before giving a
+// class a second rate; a name it has already stays.
+void NameSecondTax() {
+    auto setup = OpenLocalSetup();
+    if (setup->Eof() || setup->Text(QStringLiteral("tax2")) != QLatin1String("none")) return;
+    setup->Edit();
+    setup->SetValue(QStringLiteral("tax2"), QLatin1String(kSecondTax));
+    setup->Update();
+}
 
 }  // namespace
 
@@ -34,6 +48,7 @@ int FillSampleInventory(int count) {
             markup->Update();
         }
     }
+    NameSecondTax();
     auto inv = OpenInventory();
     const int first = int(inv->RecordCount()) + 1;
     const QDate today = Now().date();

@@ -222,6 +222,12 @@ QList<Table> BuildMainTables() {
                  {"tax"},
                  {"tax2"},
                  {"customerid", Integer},
+                 // What the ticket showed for the line when it was rung up
+                 // (a discount's or a coupon's own text): the printouts of
+                 // the sale show it, whatever its item's row holds later.
+                 // Null on lines stored before it was kept; files made
+                 // before it get it at start-up and at their first sale.
+                 {"Description"},
              }),
         Make("Refunds", {{"Date", Date}, {"Amount", Real}, {"invoiceid", Integer}}),
         // The customer grid names its columns by position: keep this order.

@@ -23,7 +23,7 @@ namespace {
 // height, file list font, buttons' top, Cancel's left, file names.
 const FilePicker::Design kForm34{6165, 5790, 315, 5895, 2565, 1455, 8.25, 4800, 4920, kPicturePattern};
 const FilePicker::Design kForm35{6165, 5820, 315, 5895, 2565, 1455, 8.25, 4800, 4920, "qv229.mdb"};
-const FilePicker::Design kForm47{6270, 5775, 360, 6015, 2520, 1530, 9.75, 4800, 5040, "*.xls"};
+const FilePicker::Design kForm47{6270, 5775, 360, 6015, 2520, 1530, 9.75, 4800, 5040, "*.xls;*.xlsx;*.ods;*.csv"};
 const FilePicker::Design kForm62{6120, 4095, 315, 5895, 2565, 0, 0, 3120, 4920, ""};
 const FilePicker::Design kForm66{6120, 5745, 315, 5895, 2565, 1455, 8.25, 4680, 4920, kPicturePattern};
 

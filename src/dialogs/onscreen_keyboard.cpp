@@ -302,10 +302,11 @@ void OnScreenKeyboard::Press(const KeyDef& key) {
         case K::BkSp:
             if (target) {
                 // Cut to one less than the trimmed length: trailing blanks go with
-                // the last character, and a box of blanks is never shortened.
+                // the last character, and a box of blanks is never shortened. An
+                // emoji or an accented letter goes whole.
                 const QString text = BoxText(target);
                 const qsizetype n = TrimSpaces(text).size();
-                if (n > 0) SetBoxText(target, text.left(n - 1));
+                if (n > 0) SetBoxText(target, CutToLength(text, n - 1));
             }
             break;
         case K::Del:

@@ -2,7 +2,7 @@
 // off the chosen ticket line at once or, with no line chosen, stays pending
 // on the button and comes off every line rung up after it. A percentage of
 // the sale and a fixed amount each ring up one untaxed "DISCOUNT" line.
-// All three need the right "Issue Discount".
+// All three need the right "Issue Discount", and so does the chooser.
 
 #include <QLabel>
 #include <QLineEdit>
@@ -77,6 +77,9 @@ void Form1::ConnectDiscounts() {
 
 void Form1::ImgCom9_Click() {
     PressButtonPause(Control(QStringLiteral("ImgCom9")), Control(QStringLiteral("ClkImgCom9")));
+    // A cashier without the right is refused before the chooser, not after
+    // choosing; each discount checks again when it starts.
+    if (!CheckEmployeeRight(kIssueDiscount)) return;
     screen<DiscountOptions>().Show();
 }
 

@@ -10,6 +10,7 @@
 #include "customers/customer_file.h"
 #include "db/database.h"
 #include "db/key_index.h"
+#include "db/table_rebuild.h"
 #include "ui/regional.h"
 #include "db/table_openers.h"
 #include "platform/text.h"
@@ -70,6 +71,13 @@ QString ItemDescriptionSql(const QString& itemColumn) {
         .arg(KeyMatchSql(QStringLiteral("Inventory"), QStringLiteral("ItemID"), itemColumn, QStringLiteral("i")));
 }
 
+QString LineDescriptionSql(Database& db) {
+    const QString item = ItemDescriptionSql(QStringLiteral("c.ItemID"));
+    if (!TableColumns(db, QStringLiteral("Cross")).contains(QStringLiteral("Description"), Qt::CaseInsensitive))
+        return item;
+    return QStringLiteral("coalesce(c.Description, %1)").arg(item);
+}
+
 std::optional<InvoiceHeader> ReadInvoiceHeader(long number) {
     auto handle = OpenDatabase(DatabasePath);
     const auto rows = handle.db().SelectRows(
@@ -101,20 +109,31 @@ std::optional<InvoiceHeader> ReadInvoiceHeader(long number) {
 
 QList<InvoiceLine> ListInvoiceLines(Database& db, long number) {
     QList<InvoiceLine> lines;
-    const auto rows = db.SelectRows(QStringLiteral("SELECT c.lineid, c.ItemID, c.qty, c.price, c.tax, c.tax2"
+    const auto rows = db.SelectRows(QStringLiteral("SELECT c.lineid, c.ItemID, c.qty, c.price, c.tax, c.tax2, %1"
                                                    " FROM \"Cross\" c WHERE c.invoiceid = ?1"
-                                                   " ORDER BY c.lineid, c.rowid"),
+                                                   " ORDER BY c.lineid, c.rowid")
+                                        .arg(LineDescriptionSql(db)),
                                     {qlonglong(number)});
     for (const QVariantList& r : rows)
         lines.append({r.value(0).toInt(), r.value(1).toString(), r.value(2).toDouble(), r.value(3).toDouble(),
-                      r.value(4).toString(), r.value(5).toString()});
+                      r.value(4).toString(), r.value(5).toString(),
+                      r.value(6).isNull() ? QString() : r.value(6).toString()});
     return lines;
 }
 
+namespace {
+
+// The description column of the grids, for the shared file.
+QString SharedLineDescriptionSql() {
+    auto handle = OpenDatabase(DatabasePath);
+    return LineDescriptionSql(handle.db());
+}
+
+}  // namespace
+
 void ShowInvoiceLines(QTableView* grid, long number) {
     Bind(grid,
-         QStringLiteral("SELECT c.lineid AS \"LineID\", c.ItemID AS \"ItemID\", ") +
-             ItemDescriptionSql(QStringLiteral("c.ItemID")) +
+         QStringLiteral("SELECT c.lineid AS \"LineID\", c.ItemID AS \"ItemID\", ") + SharedLineDescriptionSql() +
              QStringLiteral(" AS \"Description\", c.qty AS \"Qty\", c.price AS \"Price\", c.tax AS \"Tax\","
                             " c.tax2 AS \"Tax2\""
                             " FROM \"Cross\" c WHERE c.invoiceid = ?"
@@ -144,7 +163,7 @@ void ShowCustomerLines(QTableView* grid, CustomerMatch match, const QVariant& va
                         " v.locationorsource AS \"location\", v.payment AS \"Payment\", v.register AS \"register\","
                         " v.salesperson AS \"salesperson\", v.Time AS \"time1\", v.invoiceid AS \"invoiceid\","
                         " v.Date AS \"Date1\", c.lineid AS \"LineID\", c.ItemID AS \"ItemID\", ") +
-             ItemDescriptionSql(QStringLiteral("c.ItemID")) +
+             SharedLineDescriptionSql() +
              QStringLiteral(" AS \"Description\", c.qty AS \"Qty\", c.price AS \"Price\", c.tax AS \"Tax\","
                             " c.tax2 AS \"Tax2\""
                             " FROM Invoice v JOIN \"Cross\" c ON c.invoiceid = v.invoiceid"

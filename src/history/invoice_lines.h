@@ -38,12 +38,22 @@ std::optional<InvoiceHeader> ReadInvoiceHeader(long number);
 // the item is gone.
 QString ItemDescriptionSql(const QString& itemColumn);
 
+// What a stored line of `Cross` (named c) prints as its description, as an
+// SQL expression for the file `db`: the description kept with the line when
+// it was stored, which is what the ticket showed when the line was rung up
+// (a discount's "-10.00% Discount", a coupon's "Coupon#: ..."); for a line
+// stored before descriptions were kept with the lines (Null, or a file whose
+// lines have no such column), its item's description (ItemDescriptionSql).
+// Null when neither is there.
+QString LineDescriptionSql(Database& db);
+
 // One stored line of an invoice.
 struct InvoiceLine {
     int lineId = 0;
     QString itemId;
     double quantity = 0, price = 0;
     QString tax, tax2;  // the rates as stored
+    QString description;  // as LineDescriptionSql gives it; a null string for Null
 };
 // The invoice's lines in line order, read through `db` (so that a
 // transaction on it sees them under its lock).

@@ -18,6 +18,7 @@
 #include "ui/helpers.h"
 #include "ui/regional.h"
 #include "db/table_openers.h"
+#include "db/table_rebuild.h"
 #include "history/card_refund.h"
 #include "history/history_messages.h"
 #include "history/invoice_history.h"
@@ -100,6 +101,9 @@ struct RefundWrite {
         int next = db->SelectValue(QStringLiteral("SELECT max(lineid) FROM \"Cross\" WHERE invoiceid = ?1"),
                                    {qlonglong(invoice)})
                        .toInt();
+        // A file of an earlier version gets the column the descriptions are
+        // kept in, under the refund's lock.
+        UpdateTableLayout(*db, QStringLiteral("Cross"));
         Recordset cross = db->OpenRecordset(QStringLiteral("Cross"));
         for (const WorkLine& l : refunded) {
             cross.AddNew();
@@ -111,6 +115,9 @@ struct RefundWrite {
             cross.SetValue(QStringLiteral("price"), -l.stored.price);
             cross.SetValue(QStringLiteral("tax"), NegatedRate(l.rate1));
             cross.SetValue(QStringLiteral("tax2"), NegatedRate(l.rate2));
+            // The refund line reads as the line it returns.
+            if (!l.stored.description.isNull())
+                cross.SetValue(QStringLiteral("Description"), l.stored.description);
             cross.Update();
         }
     }

@@ -16,6 +16,7 @@
 #include "history/history_messages.h"
 #include "history/invoice_history.h"
 #include "mainscreen/main_screen.h"
+#include "ui/printout_outcome.h"
 #include "ui/reprint_flags.h"
 #include "ui/sale_in_progress.h"
 
@@ -46,6 +47,7 @@ void Form15::Reprint() {
         // the invoice reprinted: no "Collected" from it.
         TenderedAmount = 0;
         // A printer that fails is told; the screen closes all the same.
+        const PrintoutOutcome printout;
         RunHandler([invoice] {
             SelectReceiptPrinter();
             if (PrinterTakesPageInvoice())
@@ -53,6 +55,10 @@ void Form15::Reprint() {
             else
                 PrintRollReceipt(int(invoice));
         });
+        printout.Tell((CardCopyReprint     ? QStringLiteral("The card holder's copy of invoice %1")
+                       : RefundReceiptMode ? QStringLiteral("The refund's receipt of invoice %1")
+                                           : QStringLiteral("The copy of invoice %1"))
+                          .arg(invoice));
     }
 
     if (CardCopyReprint) {

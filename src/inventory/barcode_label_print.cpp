@@ -18,6 +18,7 @@
 #include "ui/long_job.h"
 #include "ui/msgbox.h"
 #include "ui/phrases.h"
+#include "ui/printout_outcome.h"
 #include "ui/settings_copies.h"
 
 namespace qv {
@@ -63,7 +64,7 @@ void Form24::ImgCom6_Click() {
         return;
     }
     const bool list = ListMode() && List1->count() > 0;
-    if (list) LookUpListLines();
+    if (list && !LookUpListLines()) return;
     TellNumbersWithoutBarcode(list);
     if (SheetFormat())
         PrintSheet(list);
@@ -71,24 +72,36 @@ void Form24::ImgCom6_Click() {
         PrintOnLabelPrinter(list);
 }
 
-// Each line's description and price, looked up by its item number. A number
-// that is no item gets an empty description and price, so that every later
-// line keeps its own.
-void Form24::LookUpListLines() {
+// Each line's description and price, looked up by its item number. A line
+// whose item is gone since it was listed (deleted or renumbered at another
+// register) prints no label: it is taken off the list, and the user is told.
+bool Form24::LookUpListLines() {
     List3->clear();
     List4->clear();
-    auto t = OpenInventory();
-    for (int i = 0; i < List1->count(); ++i) {
-        QString description, price;
-        if (t->FindFirstKey(QStringLiteral("ItemID"), List1->item(i)->text())) {
-            description = t->Text(QStringLiteral("itemdescription"));
-            price = ListLabelPrice(t->Number(QStringLiteral("supplyprice")), t->Number(QStringLiteral("markup")),
-                                   StoredPercent(t.rs(), QStringLiteral("tax")),
-                                   StoredPercent(t.rs(), QStringLiteral("tax2")));
+    QStringList gone;
+    {
+        auto t = OpenInventory();
+        for (int i = 0; i < List1->count();) {
+            if (!t->FindFirstKey(QStringLiteral("ItemID"), List1->item(i)->text())) {
+                gone << List1->item(i)->text();
+                delete List1->takeItem(i);
+                delete List2->takeItem(i);
+                continue;
+            }
+            List3->addItem(t->Text(QStringLiteral("itemdescription")));
+            List4->addItem(ListLabelPrice(t->Number(QStringLiteral("supplyprice")),
+                                          t->Number(QStringLiteral("markup")),
+                                          StoredPercent(t.rs(), QStringLiteral("tax")),
+                                          StoredPercent(t.rs(), QStringLiteral("tax2"))));
+            ++i;
         }
-        List3->addItem(description);
-        List4->addItem(price);
     }
+    if (!gone.isEmpty())
+        MsgBox(QStringLiteral("No item has these item numbers any more; they were taken off the list and get no "
+                              "labels:\r\n%1")
+                   .arg(gone.join(QStringLiteral("\r\n"))),
+               vbCritical, QStringLiteral("Barcode Labels"));
+    return List1->count() > 0;
 }
 
 // Code 39 holds digits, capital letters, the blank and "-.$/+%": a label
@@ -129,7 +142,7 @@ void Form24::PrintOnLabelPrinter(bool list) {
     }
     printer.SetFontSize(10);
     printer.SetFontName(QStringLiteral("Helv"));
-    printer.EndDoc();
+    EndPrintout(QStringLiteral("The labels"));
 }
 
 void Form24::PrintLabels(Printer& printer, LongJob& job) {
@@ -205,7 +218,7 @@ void Form24::MailMergeLabels() {
         {kDescription, QStringLiteral("Arial"), BoxNumber(Text4->text()).value_or(10)},
         {kPrice, QStringLiteral("Arial"), BoxNumber(Text6->text()).value_or(10)},
     };
-    PreviewLabelSheets(Window(), *product, layout, *merge, QString(),
+    PreviewLabelSheets(Window(), *product, layout, *merge, CurrentPrinter().DeviceName(),
                        [](const QString& told) { MsgBox(told, vbCritical, ErrorTitle()); });
 }
 

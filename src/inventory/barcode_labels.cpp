@@ -130,9 +130,8 @@ void Form24::BuildFormat() {
     ImgOpt9 = sheet.on;
     ImgUnOpt9 = sheet.off;
     Label9 = MakeText(frame, QStringLiteral("Full Sheet"), 450, 870, 5000, 315);
-    Label4 = MakeText(frame,
-                      QStringLiteral("Does a \"Mail Merge\" to MS Word for different label formats."), 450, 1140,
-                      5100, 255, Qt::AlignLeft | Qt::AlignVCenter, 7.5);
+    Label4 = MakeText(frame, QStringLiteral("Opens the sheet in a print preview, for different label formats."), 450,
+                      1140, 5100, 255, Qt::AlignLeft | Qt::AlignVCenter, 7.5);
     Label5 = MakeText(frame, QStringLiteral("Label format:"), 120, 1440, 1300, 255, Qt::AlignRight | Qt::AlignVCenter);
     Text11 = MakeBox(frame, QStringLiteral("5160"), 1500, 1410, 855);
     Label12 = MakeText(frame, QStringLiteral("(Already used sheet?) Start at position:"), 2400, 1380, 2580, 375,
@@ -251,15 +250,15 @@ void Form24::Form_Load() {
     ImgUnOpt9->show();
     ImgChk4->hide();
     ImgUnChk4->show();
-    const QString crlf = QStringLiteral("\r\n");
+    // One sentence: its lines are broken where the message box's width
+    // wants them, not in mid-sentence.
+    const QString blank = QStringLiteral(" ");
     MsgBox(LanguageIsEnglish()
-               ? QStringLiteral("If you do not see barcodes initially in the label(s) shown on your screen,") + crlf +
-                     QStringLiteral("not a problem, this only means your PC is missing a barcode font, but your "
-                                    "printer") +
-                     crlf +
-                     QStringLiteral("will still print barcodes on the labels if you have a printer that is capable "
-                                    "of printing barcodes.")
-               : Phrase(QStringLiteral("I.IYDN")) + crlf + Phrase(QStringLiteral("KtoN.NAP")) + crlf +
+               ? QStringLiteral("If you do not see barcodes initially in the label(s) shown on your screen, not a "
+                                "problem, this only means your PC is missing a barcode font, but your printer will "
+                                "still print barcodes on the labels if you have a printer that is capable of printing "
+                                "barcodes.")
+               : Phrase(QStringLiteral("I.IYDN")) + blank + Phrase(QStringLiteral("KtoN.NAP")) + blank +
                      Phrase(QStringLiteral("UtoZ.WSP")),
            vbInformation, QStringLiteral("Restaurant Quorvel"));
 }
@@ -381,6 +380,18 @@ void Form24::Command1_Click() {
     if (!BoxCount(Text10->text()) || item.isEmpty() || item == ItemPrompt()) return;
     for (int i = 0; i < List1->count(); ++i)
         if (KeyOf(List1->item(i)->text()) == KeyOf(item)) return;
+    // A label is for an item: a number no item has would print a barcode
+    // with no description and no price.
+    bool stored = false;
+    {
+        auto t = OpenInventory();
+        stored = t->FindFirstKey(QStringLiteral("ItemID"), item);
+    }
+    if (!stored) {
+        MsgBox(QStringLiteral("No item has the item number \"%1\": it was not added to the list.").arg(item),
+               vbCritical, QStringLiteral("Barcode Labels"));
+        return;
+    }
     List1->addItem(item);
     List2->addItem(Text10->text().trimmed());
 }

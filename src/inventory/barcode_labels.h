@@ -105,7 +105,8 @@ private:
 
     // Printing (barcode_label_print.cpp).
     bool SettingsAreNumbers();
-    void LookUpListLines();
+    // False when no line is left to print.
+    bool LookUpListLines();
     void TellNumbersWithoutBarcode(bool list);
     void CopyListLine(int line);
     void PrintOnLabelPrinter(bool list);

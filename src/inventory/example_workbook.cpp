@@ -8,6 +8,7 @@
 #include "ui/helpers.h"
 #include "ui/msgbox.h"
 #include "ui/phrases.h"
+#include "ui/workbook_opening.h"
 
 namespace qv {
 namespace {
@@ -70,13 +71,12 @@ bool EnsureExampleWorkbook() {
 void ShowExampleWorkbook() {
     const QString path = MapFixedPath(QLatin1String(ExampleWorkbookFile));
     const QString shown = QDir::toNativeSeparators(path);
-    QString problem;
     if (!EnsureExampleWorkbook()) {
-        problem = QStringLiteral("The example workbook %1 is missing and could not be written.").arg(shown);
-    } else if (!OpenWithDesktop(path)) {
-        problem = QStringLiteral("No spreadsheet program opened the example workbook %1.").arg(shown);
+        MsgBox(QStringLiteral("The example workbook %1 is missing and could not be written.").arg(shown), vbCritical,
+               Tr(QStringLiteral("Error"), QStringLiteral("DtoE.Error")));
+        return;
     }
-    if (!problem.isEmpty()) MsgBox(problem, vbCritical, Tr(QStringLiteral("Error"), QStringLiteral("DtoE.Error")));
+    OpenWorkbookOrTellWhere(path, QStringLiteral("the example workbook"));
 }
 
 }  // namespace qv

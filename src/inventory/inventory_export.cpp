@@ -15,6 +15,7 @@
 #include "ui/regional.h"
 #include "ui/helpers.h"
 #include "ui/long_job.h"
+#include "ui/workbook_opening.h"
 
 namespace qv {
 namespace {
@@ -74,7 +75,7 @@ void Form3::ImgCom9_Click() {
                vbCritical, QStringLiteral("Error"));
         return;
     }
-    OpenWithDesktop(path);
+    OpenWorkbookOrTellWhere(path, QStringLiteral("the inventory's workbook"));
 }
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 
 #include "dialogs/file_pickers.h"
 #include "inventory/example_workbook.h"
+#include "inventory/import_summary.h"
 #include "inventory/inventory_boxes.h"
 #include "inventory/inventory_import_rows.h"
 #include "mainscreen/main_screen.h"
@@ -66,6 +67,9 @@ const Form46::Row Form46::kRows[13] = {
 namespace {
 
 const QString kTahoma = QStringLiteral("Tahoma");
+
+// The notes the closing message lists; its box scrolls through them.
+constexpr int kNotesShown = 500;
 
 }  // namespace
 
@@ -155,30 +159,53 @@ void Form46::ImgCom2_Click() {
     Import();
 }
 
+namespace {
+
+// The names of the workbooks the import takes, letter case counting as it
+// always has for ".xls"; what such a file holds is judged by its content.
+bool WorkbookName(const QString& path) {
+    for (const char* ending : {".xls", ".xlsx", ".ods", ".csv"})
+        if (path.endsWith(QLatin1String(ending))) return true;
+    return false;
+}
+
+// The closing message's lines: the summary, with no more notes than a
+// message shows at ease (the file has them all), and where the file is.
+QString SummaryLines(const QString& workbook, const ImportSummary& done) {
+    const QString saved = SaveImportSummary(workbook, done);
+    return ImportSummaryText(done, kNotesShown) + QStringLiteral("\r\n") +
+           (saved.isEmpty()
+                ? QStringLiteral("The summary could not be saved as \"%1\".").arg(ImportSummaryPath(workbook))
+                : QStringLiteral("The summary is saved as \"%1\".").arg(saved));
+}
+
+}  // namespace
+
 void Form46::Import() {
     const QString path = TrimSpaces(Text1->text());
     const QString file = MapFixedPath(path);
-    // The name must end in ".xls" exactly; what the file holds is judged
-    // by its content.
     std::unique_ptr<WorkbookSheet> sheet;
-    if (path.endsWith(QStringLiteral(".xls")) && FileExists(file)) sheet = WorkbookSheet::OpenFirst(file);
+    if (WorkbookName(path) && FileExists(file)) sheet = WorkbookSheet::OpenFirst(file);
     if (!sheet || !HasImportColumns(*sheet, Letters())) {
         MsgBox(Tr(QStringLiteral("Please choose a proper and existing Excel file first!"), QStringLiteral("PtoPl_G.PCAP"),
                   QStringLiteral("!")),
                vbCritical, Tr(QStringLiteral("Error"), QStringLiteral("DtoE.Error")));
         return;
     }
+    ImportSummary done;
     try {
-        ImportSheetRows(*sheet, Letters());
+        done = ImportSheetRows(*sheet, Letters());
     } catch (const ImportRowError& e) {
         MsgBox(QStringLiteral("Row %1 of the workbook could not be stored, so the import stopped there; the rows above "
-                              "it are stored.\n%2")
-                   .arg(e.sheetRow())
-                   .arg(e.error().text()),
+                              "it are stored.\n%2\r\n")
+                       .arg(e.sheetRow())
+                       .arg(e.error().text()) +
+                   SummaryLines(file, e.done()),
                vbCritical, Tr(QStringLiteral("Error"), QStringLiteral("DtoE.Error")));
         return;
     }
-    MsgBox(Tr(QStringLiteral("Operation completed!"), QStringLiteral("O.OCompleted"), QStringLiteral("!")),
+    MsgBox(Tr(QStringLiteral("Operation completed!"), QStringLiteral("O.OCompleted"), QStringLiteral("!")) +
+               QStringLiteral("\r\n") + SummaryLines(file, done),
            vbInformation, Tr(QStringLiteral("Information"), QStringLiteral("I.Information")));
 }
 

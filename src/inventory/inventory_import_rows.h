@@ -8,6 +8,7 @@
 //   ImportSheetRows(*WorkbookSheet::OpenFirst(path), letters);
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -27,7 +28,9 @@ struct ImportLetters {
             supplier = QStringLiteral("M");
 };
 
-// One sheet row's values, after the value rules.
+// One sheet row's values, after the value rules. The supplier's three
+// texts are none where the sheet gave no text: a new supplier takes "none"
+// for them, a stored one keeps its own.
 struct ImportRow {
     QString item;
     QString description;
@@ -36,25 +39,50 @@ struct ImportRow {
     qint32 stock = 1;
     QString itemClass;
     double markup = 30, tax = 0, commission = 0;
-    QString web, phone, comments, supplier;
+    std::optional<QString> web, phone, comments;
+    QString supplier;
+};
+
+// Something the import did that the sheet did not say: a cell that could not
+// be read and gave its value's default, a description cut short, a row
+// skipped, an item number that a row before already had. In the user's words,
+// by sheet row (0: the whole sheet).
+struct ImportNote {
+    int sheetRow = 0;
+    QString text;
+};
+
+// What an import did: rows that added an item, rows that rewrote a stored
+// one, rows skipped (no item number; rows with nothing in the columns the
+// boxes name are no rows of data and not counted), and the notes in sheet
+// order.
+struct ImportSummary {
+    int added = 0, updated = 0, skipped = 0;
+    QList<ImportNote> notes;
 };
 
 // The values of sheet row n + 1 (n counts every row read, skipped ones too);
 // none when the row is skipped: no item-number column, or an item-number
-// cell that is empty, holds empty text or an error value.
-std::optional<ImportRow> ReadImportRow(const WorkbookSheet& sheet, const ImportLetters& letters, int n);
+// cell that is empty, holds empty text or an error value. What the row did
+// not say goes into `notes`, when given.
+std::optional<ImportRow> ReadImportRow(const WorkbookSheet& sheet, const ImportLetters& letters, int n,
+                                       QList<ImportNote>* notes = nullptr);
 
-// The database refused sheet row `sheetRow`; the rows before it are stored.
+// The database refused sheet row `sheetRow`; the rows before it are stored,
+// as `done` tells.
 class ImportRowError : public std::exception {
 public:
-    ImportRowError(int sheetRow, DbError error) : sheetRow_(sheetRow), error_(std::move(error)) {}
+    ImportRowError(int sheetRow, DbError error, ImportSummary done = {})
+        : sheetRow_(sheetRow), error_(std::move(error)), done_(std::move(done)) {}
     int sheetRow() const { return sheetRow_; }
     const DbError& error() const { return error_; }
+    const ImportSummary& done() const { return done_; }
     const char* what() const noexcept override { return error_.what(); }
 
 private:
     int sheetRow_;
     DbError error_;
+    ImportSummary done_;
 };
 
 // Whether the rows the import reads (the headers to the row before "END")
@@ -69,7 +97,7 @@ bool HasImportColumns(const WorkbookSheet& sheet, const ImportLetters& letters);
 // used row, or row 32767, the most the count allows. Each row's item, class
 // tax and supplier are stored together or not at all. Throws ImportRowError
 // at the first row the database refuses; the rows before it stay stored.
-void ImportSheetRows(const WorkbookSheet& sheet, const ImportLetters& letters);
+ImportSummary ImportSheetRows(const WorkbookSheet& sheet, const ImportLetters& letters);
 
 // Called with "item-stored" once a row's item is written and with
 // "row-stored" once its class and supplier are too (a seam for the tests

@@ -19,6 +19,7 @@
 #include "db/table_openers.h"
 #include "platform/text.h"
 #include "inventory/price_rules.h"
+#include "ui/caption_box.h"
 #include "ui/caption_fitting.h"
 #include "ui/phrases.h"
 #include "ui/sorted_lists.h"
@@ -334,6 +335,12 @@ void Form2::Form_Load() {
     loaded_.Clear();
     CenterForm(*this);
     if (!LanguageIsEnglish()) TranslateCaptions();
+    // The prompts of the boxes show whole, or cut with an ellipsis, while
+    // the boxes hold them.
+    KeepPromptInBox(Text2, DescriptionPrompt());
+    KeepPromptInBox(Combo1, ClassPrompt());
+    KeepPromptInBox(Combo2, SupplierPrompt());
+    KeepPromptInBox(Combo3, MenuPrompt());
     for (QWidget* c : {ImgCom4.get(), ClkImgCom4.get(), Label36.get(), ImgCom6.get(), ClkImgCom6.get(), Label34.get()})
         c->hide();
     const QString today = ShortDate(Now().date());
@@ -537,6 +544,10 @@ bool Form2::LookUpItem(bool takeStoredNumber) {
     Text13->setText(row.stock);
     Text20->setText(row.lsan);
     Text14->setText(row.markup);
+    if (ZeroSupply()) {
+        Text19->setText(PriceText(FinalPrice(0, BoxNumber(row.markup).value_or(0))));
+        Text14->clear();
+    }
     Text8->setText(row.comm);
     ImgChk4->setVisible(row.weighed);
     ImgUnChk4->setVisible(!row.weighed);
@@ -631,7 +642,18 @@ void Form2::Text19_Change() {
     if (Writing()) return;
     const auto supply = BoxNumber(Text3->text());
     const auto price = BoxNumber(Text19->text());
-    if (supply && price) SetBox(Text14, PriceText(MarkupFor(*supply, *price)));
+    if (supply && price) SetBox(Text14, ZeroSupply() ? QString() : PriceText(MarkupFor(*supply, *price)));
+}
+
+bool Form2::ZeroSupply() const {
+    const std::optional<double> supply = BoxNumber(Text3->text());
+    return supply && *supply == 0;
+}
+
+std::optional<double> Form2::Markup() const {
+    if (ZeroSupply() && TrimSpaces(Text14->text()).isEmpty())
+        if (const std::optional<double> price = BoxNumber(Text19->text())) return MarkupFor(0, *price);
+    return BoxNumber(Text14->text());
 }
 
 // ---- class and supplier boxes ------------------------------------------------------

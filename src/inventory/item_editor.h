@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "db/loaded_record.h"
+#include "ui/changed_elsewhere.h"
 #include "ui/click_label.h"
 #include "ui/screen.h"
 
@@ -171,6 +172,11 @@ private:
     void LoadClassTaxes();
     void LoadSupplier();
     void ShowFinalPrice();
+    // The markup the boxes give. A supply price of 0 shows none (its price
+    // is all markup over the rule's 0.0001, some millions of percent): the
+    // final price stands for it, unless a markup was typed.
+    bool ZeroSupply() const;
+    std::optional<double> Markup() const;
     void RefreshModifierMenus();
     void ShowQuantityGroup(bool shown);
     void SetItemLoadedMode(bool loaded);
@@ -192,7 +198,7 @@ private:
     StoredState WriteLoadedItem(const std::function<void(Recordset& row)>& write);
     // A write refused: the item is shown again as stored (or the editor
     // emptied when it is gone) and the message says why.
-    void ShowStoredItemAgain(StoredState state);
+    void ShowStoredItemAgain(StoredState state, ShownRecordUse use = ShownRecordUse::Save);
     void PrepareZeroCostItem(const QString& className);
     QString CompanyName();
 

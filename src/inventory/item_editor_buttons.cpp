@@ -124,7 +124,7 @@ void Form2::ImgCom6_Click() {
     ShowFromStart(labels.Text2, Text2->text());
     // The net price: the taxes take no part in it.
     const auto supply = BoxNumber(Text3->text());
-    const auto markup = BoxNumber(Text14->text());
+    const auto markup = Markup();
     if (supply && markup && BoxNumber(Text15->text()) && BoxNumber(Text5->text()))
         labels.Text3->setText(CurrencySymbol + QLatin1Char(' ') + PriceText(FinalPrice(*supply, *markup)));
     labels.Show();

@@ -38,7 +38,7 @@ QString ErrorTitle() { return Tr(QStringLiteral("Error"), QStringLiteral("DtoE.E
 // The description as stored: at most 50 characters.
 QString StoredDescription(const QString& text) {
     const QString trimmed = TrimSpaces(text);
-    if (trimmed.size() > 50) return trimmed.left(50);
+    if (trimmed.size() > 50) return CutToLength(trimmed, 50);
     // Blanks around a short description are kept, unless they alone make
     // it too long for the field.
     return text.size() > 50 ? trimmed : text;
@@ -109,7 +109,7 @@ bool Form2::ChecksPass(Check which) {
          Pet("PmtoR.QTA"), true},
         {false, Text12, empty(Text12), QStringLiteral("Please enter the invoice path or just type in ") + noneHint,
          Pet("I.invoicepath"), false},
-        {false, Text14, number(Text14),
+        {false, Text14, [this] { return !Markup(); },
          QStringLiteral("Please enter the desired markup percentige for this class of products"), Pet("KtoN.markup"),
          true},
         {false, Text15, number(Text15),
@@ -182,7 +182,7 @@ void Form2::StoreDescriptionAndFields(Recordset& row, bool newRow) {
     row.SetValue(QStringLiteral("invoicepath"), Text12->text());
     row.SetValue(QStringLiteral("Class"), Combo1->currentText().toUpper());
     row.SetValue(QStringLiteral("supplierid"), Combo2->currentText().toUpper());
-    row.SetValue(QStringLiteral("markup"), NumberOf(Text14->text()));
+    row.SetValue(QStringLiteral("markup"), Markup().value_or(0));
     row.SetValue(QStringLiteral("comm"), TrimSpaces(Text8->text()).isEmpty() ? 0.0 : NumberOf(Text8->text()));
 }
 
@@ -338,7 +338,7 @@ StoredState Form2::WriteLoadedItem(const std::function<void(Recordset& row)>& wr
     return state;
 }
 
-void Form2::ShowStoredItemAgain(StoredState state) {
+void Form2::ShowStoredItemAgain(StoredState state, ShownRecordUse use) {
     const QString shown = loaded_.Value(QStringLiteral("ItemID")).toString();
     QString stored;  // the item's number now: another register may have changed it
     if (state == StoredState::Changed) {
@@ -350,7 +350,7 @@ void Form2::ShowStoredItemAgain(StoredState state) {
         SetBox(Text1, stored);
         LookUpItem(true);
     }
-    TellChangedElsewhere(state, QStringLiteral("The item \"%1\"").arg(shown));
+    TellChangedElsewhere(state, QStringLiteral("The item \"%1\"").arg(shown), use);
 }
 
 // ---- Delete ----------------------------------------------------------------------------
@@ -360,7 +360,7 @@ void Form2::ImgCom5_Click() {
     if (Text1->text().isEmpty()) return;
     const QString refusal = LanguageIsEnglish() ? QStringLiteral(
                                                       "The user chose not to delete the data or the data was not found "
-                                                      "in the database;\ntherefore it was not deleted !")
+                                                      "in the database; therefore it was not deleted !")
                                                 : Phrase(QStringLiteral("O.OCanceled")) + QLatin1Char('!');
     // The one row that every deleted item's past sales point to stays.
     if (KeyOf(Text1->text()) == KeyOf(kDeletedItem)) {
@@ -373,45 +373,67 @@ void Form2::ImgCom5_Click() {
     }
     const bool yes = YesNoBox(Tr(QStringLiteral("Are you sure you want to delete this item ?"),
                                  QStringLiteral("AtoB.AYSdeleteItem"), QStringLiteral("?"))) == QLatin1String("vbYes");
+    // The item the editor shows is deleted only as it was loaded: an edit
+    // another register made since is never thrown away. A number typed and
+    // not looked up names whatever item has it.
+    const bool shown =
+        !loaded_.IsEmpty() && KeyOf(loaded_.Value(QStringLiteral("ItemID")).toString()) == KeyOf(Text1->text());
+    StoredState state = StoredState::Unchanged;
+    const QString number = Text1->text();
+    struct {
+        QString description, supply, date, className, supplier, invoice, stock;
+    } row;
     bool found = false;
     {
         auto t = OpenInventory();
-        const bool deletedRowExists = t->FindFirst(QStringLiteral(R"("ItemID" = ?1 COLLATE BINARY)"), {kDeletedItem});
-        t->MoveFirst();
-        found = t->FindFirstKey(QStringLiteral("ItemID"), Text1->text());
-        if (found) {
-            ++writing_;
-            Text2->setText(StoredText(t->Value(QStringLiteral("itemdescription"))));
-            Text3->setText(StoredText(t->Value(QStringLiteral("supplyprice"))));
-            Text4->setText(StoredText(t->Value(QStringLiteral("datesupplied"))));
-            Combo1->setEditText(t->Text(QStringLiteral("Class")));
-            Combo2->setEditText(t->Text(QStringLiteral("supplierid")));
-            Text12->setText(t->Text(QStringLiteral("invoicepath")));
-            Text13->setText(StoredText(t->Value(QStringLiteral("stock"))));
-            Text11->setText(QStringLiteral("0"));
-            --writing_;
-            Text1->setReadOnly(true);
-            if (yes) {
-                if (deletedRowExists) {
-                    t->Delete();
-                } else {
-                    t->Edit();
-                    t->SetValue(QStringLiteral("ItemID"), kDeletedItem);
-                    t->SetValue(QStringLiteral("itemdescription"), kDeletedItem);
-                    t->Update();
-                }
+        // The item, its sub-menus and its past sales' lines change together.
+        InOneTransaction(t.db(), [&] {
+            if (shown && yes) {
+                state = loaded_.Now(t.db());
+                if (state != StoredState::Unchanged) return;
             }
-        }
+            const bool deletedRowExists =
+                t->FindFirst(QStringLiteral(R"("ItemID" = ?1 COLLATE BINARY)"), {kDeletedItem});
+            t->MoveFirst();
+            found = shown ? t->FindFirst(QStringLiteral("rowid = ?1"), {loaded_.RowId()})
+                          : t->FindFirstKey(QStringLiteral("ItemID"), number);
+            if (!found) return;
+            const auto f = [&t](const char* field) { return StoredText(t->Value(QString::fromLatin1(field))); };
+            row = {f("itemdescription"), f("supplyprice"), f("datesupplied"), f("Class"),
+                   f("supplierid"),      f("invoicepath"), f("stock")};
+            if (!yes) return;
+            if (deletedRowExists) {
+                t->Delete();
+            } else {
+                t->Edit();
+                t->SetValue(QStringLiteral("ItemID"), kDeletedItem);
+                t->SetValue(QStringLiteral("itemdescription"), kDeletedItem);
+                t->Update();
+            }
+            if (KeyOf(row.className) == kModifier) RemoveModifierRows(number);
+            RenumberRows(OpenCross(), QStringLiteral("ItemID"), number, kDeletedItem);
+        });
         t.Close();
+    }
+    if (state != StoredState::Unchanged) return ShowStoredItemAgain(state, ShownRecordUse::Delete);
+    if (found) {
+        ++writing_;
+        Text2->setText(row.description);
+        Text3->setText(row.supply);
+        Text4->setText(row.date);
+        Combo1->setEditText(row.className);
+        Combo2->setEditText(row.supplier);
+        Text12->setText(row.invoice);
+        Text13->setText(row.stock);
+        Text11->setText(QStringLiteral("0"));
+        --writing_;
+        Text1->setReadOnly(true);
     }
     ShowModifierSection(false);
     if (!found || !yes) {
         MsgBox(refusal, vbCritical, QStringLiteral("Restaurant Quorvel"));
         return;
     }
-    const QString number = Text1->text();
-    if (KeyOf(Combo1->currentText()) == kModifier) RemoveModifierRows(number);
-    RenumberRows(OpenCross(), QStringLiteral("ItemID"), number, kDeletedItem);
     RenumberRows(OpenLocalSalesGrid(), QStringLiteral("ItemID"), number, kDeletedItem);
     MsgBox(Tr(QStringLiteral("Data Deleted Succesfully!"), QStringLiteral("DtoE.DataDeleted"), QStringLiteral("!")),
            vbInformation, QStringLiteral("Restaurant Quorvel"));

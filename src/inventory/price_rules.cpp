@@ -84,10 +84,7 @@ QString GeneralText(double value) {
 
 QString StoredText(const QVariant& value) {
     if (!value.isValid() || value.isNull()) return QString(QLatin1String(""));
-    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::LongLong) {
-        QString s = QString::number(value.toDouble(), 'g', 15);
-        return s.replace(QLatin1Char('.'), Regional().decimalPoint());
-    }
+    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::LongLong) return NumberText(value.toDouble());
     const QString text = value.toString();
     // Dates are stored in their ISO form and shown in the short form.
     if (text.size() == 10 && text.at(4) == QLatin1Char('-') && text.at(7) == QLatin1Char('-')) {

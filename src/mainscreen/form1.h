@@ -1,7 +1,9 @@
 #pragma once
 // The main screen: the register's hub, loaded first and kept loaded while the
 // program runs. Its handlers live in the folders of the subsystems they
-// belong to; this folder holds its design, start-up, menus, layout and exit.
+// belong to; this folder holds its design, captions, layout and settings,
+// and includes no feature. Its start-up, its menu table and its exit, which
+// call into every feature, are the program's composition in src/app/.
 // Other screens reach it through mainscreen/main_screen.h.
 
 #include <QHash>

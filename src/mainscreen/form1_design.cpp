@@ -9,6 +9,7 @@
 #include <QTableView>
 
 #include "ui/button_designs.h"
+#include "ui/caption_fitting.h"
 #include "ui/controls.h"
 #include "ui/events.h"
 #include "ui/sub_menu_tabs.h"
@@ -193,9 +194,15 @@ void Form1::BuildControls() {
     for (const BoxDesign& b : kBoxes) {
         auto* box = new QLineEdit(client);
         Place(box, b.left, b.top, b.width, b.height);
-        box->setFont(ScreenFont(QStringLiteral("Tahoma"), b.points, true));
+        const QFont font = ScreenFont(QStringLiteral("Tahoma"), b.points, true);
+        box->setFont(font);
         box->setReadOnly(b.readOnly);
-        if (b.readOnly) box->setAlignment(Qt::AlignRight);
+        if (b.readOnly) {
+            box->setAlignment(Qt::AlignRight);
+            // A total is read whole, however many digits it has.
+            QObject::connect(box, &QLineEdit::textChanged, box,
+                             [box, font](const QString& text) { FitBoxText(box, text, font); });
+        }
         add(QLatin1String(b.name), box);
     }
     for (int i = 1; i <= 4; ++i) {

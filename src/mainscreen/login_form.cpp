@@ -19,6 +19,7 @@
 #include "db/table_openers.h"
 #include "ui/caption_fitting.h"
 #include "ui/log_in.h"
+#include "ui/msgbox.h"
 #include "ui/phrases.h"
 #include "mainscreen/access_rights.h"
 #include "mainscreen/main_screen.h"
@@ -92,6 +93,16 @@ private:
 const QString kEmpPass = QStringLiteral("EmpPass");
 const QString kManagerpass = QStringLiteral("Managerpass");
 
+// Told after every log-in with the factory password, as long as it is the
+// manager's: the log-in box offers it, so whoever presses OK has every right.
+void TellFactoryPasswordInUse() {
+    MsgBox(QStringLiteral("The manager password is still the factory password, which the log-in box offers: "
+                          "whoever presses OK has every right.\r\n"
+                          "Please set your own manager password now: Setup, Security (the old password is "
+                          "filled in there for you)."),
+           vbExclamation, QStringLiteral("Security"));
+}
+
 }  // namespace
 
 void Form61::BuildControls() {
@@ -152,10 +163,12 @@ void Form61::ImgCom1_Click() {
     ShowMainScreen();
     FocusItemNumber();
     TakeLoggedInEmployee();
+    if (factoryPasswordUsed_) TellFactoryPasswordInUse();
 }
 
 void Form61::CheckLogin() {
     restoreNeeded_ = false;
+    factoryPasswordUsed_ = false;
     // Every employee's password ("none": no log-in), in table order; the
     // manager's goes last.
     QStringList candidates;
@@ -195,6 +208,7 @@ void Form61::CheckLogin() {
         LoggedIn = true;
         if (stored != typed.StoredForm()) restoreNeeded_ = true;
     }
+    factoryPasswordUsed_ = LoggedIn && !offered.isEmpty() && PasswordMatches(managerPass, typed);
     SetSessionPassword(std::move(typed));
 }
 

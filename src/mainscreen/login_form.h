@@ -55,6 +55,8 @@ private:
     void TakeLoggedInEmployee();
 
     bool restoreNeeded_ = false;  // a matched stored password is plain or has another salt
+    // The accepted password is the factory one, and the manager's still is.
+    bool factoryPasswordUsed_ = false;
 };
 
 }  // namespace qv

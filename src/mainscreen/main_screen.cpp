@@ -6,8 +6,6 @@
 #include <QLineEdit>
 
 #include "mainscreen/form1.h"
-#include "sale/ticket_lines.h"
-#include "ui/events.h"
 #include "ui/regional.h"
 
 namespace qv {
@@ -39,16 +37,6 @@ void ShowTicketAsStored() { Main().ShowStoredTicket(); }
 
 void FocusItemNumber() {
     if (Main().IsLoaded()) Main().Text1->setFocus();
-}
-
-void ClearOpenSale() {
-    // A main screen that is not loaded has no sale on view; its lines are
-    // given back all the same, without loading it only to clear it.
-    Form1& main = Main();
-    if (main.IsLoaded())
-        main.ImgCom3_Click();
-    else
-        RunHandler([] { RemoveTicketLines(); });
 }
 
 void ClearAllOnMainScreen() { Main().ImgCom3_Click(); }
@@ -115,6 +103,14 @@ void RestartPoleDisplay() {
     Form1& main = Main();
     if (!main.IsLoaded()) return;
     if (main.Pole_Set_Epson_Mode()) main.PoleGreeting();
+}
+
+DisplayFit FitDisplay(double widthPixels, double heightPixels) {
+    DisplayFit fit;
+    fit.centred = widthPixels > 1024 && heightPixels > 768;
+    fit.narrow = widthPixels < 1024;
+    fit.low = heightPixels < 768;
+    return fit;
 }
 
 }  // namespace qv

@@ -2,8 +2,11 @@
 
 #include <cstdio>
 
+#include <QFileInfo>
+
 #include "db/db_error.h"
 #include "db/file_check.h"
+#include "dialogs/yes_no_box.h"
 #include "language/translation.h"
 #include "platform/data_folder.h"
 #include "platform/text.h"
@@ -15,6 +18,12 @@ namespace qv {
 namespace {
 
 QString LocalFile() { return MapFixedPath(QString::fromLatin1(LocalDatabaseFile)); }
+
+// The damaged files the owner chose to go on with, in this run.
+QStringList& AcceptedDamage() {
+    static QStringList files;
+    return files;
+}
 
 }  // namespace
 
@@ -33,6 +42,24 @@ bool LocalDatabaseUsable() {
     ReportStartUpFailure(QStringLiteral("The register's database file cannot be used!\r\n") + problem +
                          QStringLiteral("\r\nNothing was changed in the file.\r\nTHE PROGRAM WILL END NOW!"));
     return false;
+}
+
+bool GoOnWithDatabaseFile(const QString& file) {
+    const QString canonical = QFileInfo(file).canonicalFilePath();
+    if (AcceptedDamage().contains(canonical)) return true;
+    const QStringList findings = DatabaseDamage(file);
+    if (findings.isEmpty()) return true;
+    // Always in English: the language is read from these files.
+    ReportStartUpFailure(QStringLiteral("The database file \"%1\" %2:\r\n%3\r\nSales and changes stored in it may "
+                                        "be refused or lost.\r\n%4")
+                             .arg(file, WordsForFailure(ErrDamaged).state, findings.join(QStringLiteral("\r\n")),
+                                  WordsForFailure(ErrDamaged).remedy),
+                         QStringLiteral("Damaged database"));
+    if (YesNoBox(QStringLiteral("Go on with the damaged database file? No ends the program.")) !=
+        QLatin1String("vbYes"))
+        return false;
+    AcceptedDamage() << canonical;
+    return true;
 }
 
 void CheckLanguageFile() {

@@ -16,6 +16,7 @@
 #include "platform/data_folder.h"
 #include "tables/open_orders_parts.h"
 #include "ui/button_designs.h"
+#include "ui/caption_box.h"
 #include "ui/controls.h"
 #include "ui/events.h"
 #include "ui/sub_menu_tabs.h"
@@ -188,6 +189,7 @@ void MenuEditor::BuildTabStrip(QWidget* w) {
         ClickLabel* caption = MakeCaption(frame, QString(), left + 240, 480, 615, 375, b.normal);
         caption->setFont(captionFont);
         caption->setTextFormat(Qt::PlainText);
+        KeepCaptionInBox(caption);
         AddControl(QStringLiteral("ImgCom%1").arg(number), b.normal);
         AddControl(QStringLiteral("ClkImgCom%1").arg(number), b.pressed);
         AddControl(QStringLiteral("LblCom%1").arg(number), caption);
@@ -226,6 +228,9 @@ void MenuEditor::BuildGrid(QWidget* w) {
         ClickLabel* caption = MakeLabel(w, QStringLiteral("Label"), left + 240, top + 720, 615, 375, captionFont);
         caption->setAlignment(Qt::AlignCenter);
         caption->setTextFormat(Qt::PlainText);
+        // A shop's caption longer than the slot ("Corkage Fee") is wrapped in
+        // it and cut with an ellipsis, in the slot's own font.
+        KeepCaptionInBox(caption);
         SetBackColor(caption, Qt::white);
         SetForeColor(caption, Qt::black);
         ForwardClick(caption, b.normal);

@@ -67,14 +67,7 @@ void MenuEditor::Slot_Click(int slot) {
     LoadedRecord stamped;
     const bool written = WriteAtOnce(
         [&] {
-            if (shown) {
-                auto shared = OpenDatabase(DatabasePath);
-                state = shownPage_.Now(shared.db());
-                if (state != StoredState::Unchanged)
-                    throw DbError(ErrGeneral, ChangedElsewhereText(state, QStringLiteral("Page %1 of \"%2\"")
-                                                                              .arg(page)
-                                                                              .arg(menu)));
-            }
+            if (shown) RequireShownPageAsStored(ShownRecordUse::Save, state);
             // The picture's table first, then the caption's (one row, one update,
             // where a table holds both). A page that is not stored (gone on
             // another register) takes neither.
@@ -101,15 +94,25 @@ void MenuEditor::Slot_Click(int slot) {
             if (shown) stamped = ReadPage(menu, page);
         },
         false);
-    if (!written) {
-        if (state == StoredState::Changed) FillPage(menu, page);
-        if (state == StoredState::Deleted) StartOver();
-        return;
-    }
+    if (!written) return ShowStoredPageAgain(state);
     if (shown) shownPage_ = stamped;
     ShowBoxPicture(SlotPicture(slot), picture);
     Text18->setText(QStringLiteral("none"));
     SlotCaption(slot)->setText(caption);
+}
+
+void MenuEditor::RequireShownPageAsStored(ShownRecordUse use, StoredState& state) {
+    auto shared = OpenDatabase(DatabasePath);
+    state = shownPage_.Now(shared.db());
+    if (state != StoredState::Unchanged)
+        throw DbError(ErrGeneral,
+                      ChangedElsewhereText(state, QStringLiteral("Page %1 of \"%2\"").arg(shownPageNumber_).arg(shownMenu_),
+                                           use));
+}
+
+void MenuEditor::ShowStoredPageAgain(StoredState state) {
+    if (state == StoredState::Changed) FillPage(shownMenu_, shownPageNumber_);
+    if (state == StoredState::Deleted) StartOver();
 }
 
 // ---- the page arrows -------------------------------------------------------
@@ -191,8 +194,12 @@ void MenuEditor::ImgCom67_Click() {
     }
     const int last = mainMenuNum;
     const QString menu = MainSubMenu;
+    // The last page, when it is the one shown, goes only as it was shown.
+    const bool shown = TrimSpaces(menu) == shownMenu_ && last == shownPageNumber_;
+    StoredState state = StoredState::Unchanged;
     const bool deleted = WriteAtOnce(
-        [this, menu, last] {
+        [&] {
+            if (shown) RequireShownPageAsStored(ShownRecordUse::Delete, state);
             for (int i = 0; i < design_.tableCount; ++i) {
                 for (auto t = design_.tables[i].open(); !t->Eof(); t->MoveNext()) {
                     if (t->IsNull(QStringLiteral("Menu")) || t->Text(QStringLiteral("Menu")) != menu) continue;
@@ -202,7 +209,7 @@ void MenuEditor::ImgCom67_Click() {
             }
         },
         false);
-    if (!deleted) return;
+    if (!deleted) return ShowStoredPageAgain(state);
     MsgBox(Tr(QStringLiteral("Data Deleted Succesfully!"), QStringLiteral("DtoE.DataDeleted"), QStringLiteral("!")),
            vbInformation, Tr(QStringLiteral("Information"), QStringLiteral("I.Information")));
     Form_Load();

@@ -330,6 +330,10 @@ void MenuEditor::ImgCom68_Click() {
             }
         }
         if (!freed) return;
+        // The page shown, when it is one of the sub-menu's, goes only as it
+        // was shown.
+        StoredState state = StoredState::Unchanged;
+        if (TrimSpaces(MainSubMenu) == shownMenu_) RequireShownPageAsStored(ShownRecordUse::Delete, state);
         for (int i = 0; i < design_.tableCount; ++i) DeleteSubMenuRows(design_.tables[i].open(), MainSubMenu);
     });
     if (!stored) return;

@@ -20,6 +20,7 @@
 
 #include "db/database.h"
 #include "db/loaded_record.h"
+#include "ui/changed_elsewhere.h"
 #include "ui/screen.h"
 
 class QComboBox;
@@ -189,6 +190,15 @@ private:
     LoadedRecord shownPage_;
     QString shownMenu_;
     int shownPageNumber_ = 0;
+    // Inside the writes of an operation that rests on the page shown (a
+    // stamp on it, a delete of it): a page another register changed or
+    // deleted since undoes the operation (see WriteAtOnce) with the message.
+    // `state` says how it stood.
+    void RequireShownPageAsStored(ShownRecordUse use, StoredState& state);
+    // After such an operation was undone: the page as stored, or the editor
+    // started over when the page is gone. Nothing after a failure of
+    // another kind.
+    void ShowStoredPageAgain(StoredState state);
     void StartChooser();
     // The page number in the page box; none for a text that is no page.
     std::optional<int> ShownPage();

@@ -32,6 +32,17 @@ QString MapFixedPath(const QString& path) {
     return path;
 }
 
+QString FixedPathForm(const QString& path) {
+    if (!QDir::isAbsolutePath(path)) return path;
+    const QString clean = QDir::cleanPath(path);
+    const QString folder = DataFolder() + QLatin1Char('/');
+    // A name holding a backslash would come back as another path.
+    if (!clean.startsWith(folder) || clean.contains(QLatin1Char('\\'))) return path;
+    QString rest = clean.mid(folder.size());
+    rest.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    return QStringLiteral("C:\\pos\\") + rest;
+}
+
 bool SameFile(const QString& a, const QString& b) {
     const QString file = QFileInfo(MapFixedPath(a)).canonicalFilePath();
     return !file.isEmpty() && file == QFileInfo(MapFixedPath(b)).canonicalFilePath();

@@ -15,6 +15,11 @@ QString DataFolder();
 // backslashes become slashes; any other path is returned as it stands.
 QString MapFixedPath(const QString& path);
 
+// The form the settings keep a path in: a file inside the data folder as
+// "C:\pos\<its path there>" (what MapFixedPath maps back), so that the
+// folder can move; any other path, a relative one included, as it stands.
+QString FixedPathForm(const QString& path);
+
 // True when two paths, in either form, name one existing file (a link or
 // another spelling of the same path included).
 bool SameFile(const QString& a, const QString& b);

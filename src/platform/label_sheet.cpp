@@ -5,9 +5,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QAction>
+#include <QCoreApplication>
+#include <QLineEdit>
 #include <QPagedPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrintEngine>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTextLayout>
 #include <algorithm>
@@ -310,12 +318,62 @@ bool PaintLabelSheets(QPagedPaintDevice& device, const LabelProduct& product, co
     return painter.end();
 }
 
+namespace {
+
+// Where Qt's print engine keeps the queue's options its print dialog set.
+const auto kCupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+// The options Qt's own print engine would give the job: the paper, the
+// copies, both sides, and what the print dialog set.
+JobOptions OptionsOf(QPrinter& printer, const LabelProduct& product) {
+    JobOptions options{{"media", QPageSize(product.page).key().toUtf8()}};
+    if (printer.copyCount() > 1) {
+        options.emplaceBack("copies", QByteArray::number(printer.copyCount()));
+        if (printer.collateCopies()) options.emplaceBack("Collate", "True");
+    }
+    if (printer.duplex() == QPrinter::DuplexLongSide) options.emplaceBack("sides", "two-sided-long-edge");
+    if (printer.duplex() == QPrinter::DuplexShortSide) options.emplaceBack("sides", "two-sided-short-edge");
+    // What the dialog chose for the queue (pages per sheet, banners ...),
+    // kept by Qt's print engine as names and values in turn.
+    const QStringList chosen = printer.printEngine()->property(kCupsOptions).toStringList();
+    for (qsizetype i = 0; i + 1 < chosen.size(); i += 2) options.emplaceBack(chosen[i].toUtf8(), chosen[i + 1].toUtf8());
+    return options;
+}
+
+// A system printer's sheets, drawn into a hidden PDF file and handed to its
+// queue only when whole: an error on the way sends nothing.
+bool SendLabelSheets(QPrinter& printer, const LabelProduct& product, const LabelLayout& layout,
+                     const MergeFile& merge, QString* failure) {
+    PendingFile file(PrintFolder());
+    const auto fail = [failure](const QString& why) {
+        if (failure) *failure = why;
+        return false;
+    };
+    if (!file.Ready())
+        return fail(QStringLiteral("the file could not be written in %1").arg(QDir::toNativeSeparators(PrintFolder())));
+    {
+        QPdfWriter writer(&file.Device());
+        writer.setCreator(QStringLiteral("Restaurant Quorvel"));
+        if (!PaintLabelSheets(writer, product, layout, merge) || !file.Device().flush() || !file.Device().seek(0))
+            return fail(QStringLiteral("the file could not be written in %1 (%2)")
+                            .arg(QDir::toNativeSeparators(PrintFolder()), file.Device().errorString()));
+    }
+    const QString title = printer.docName().isEmpty() ? QStringLiteral("Labels %1").arg(product.number) : printer.docName();
+    const QString refused = SendPdfToQueue(printer.printerName(), title, file.Device(), OptionsOf(printer, product));
+    return refused.isEmpty() || fail(refused);
+}
+
+}  // namespace
+
 bool PrintLabelSheets(QPrinter& printer, const LabelProduct& product, const LabelLayout& layout,
-                      const MergeFile& merge) {
-    // A system printer's job, or a preview of a PDF printer not yet given a
-    // file (Qt's printer when the system has none).
-    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty())
-        return PaintLabelSheets(printer, product, layout, merge);
+                      const MergeFile& merge, QString* failure) {
+    // A preview draws its pages on a picture of its own, whatever the printer.
+    if (printer.paintEngine()->type() == QPaintEngine::Picture) return PaintLabelSheets(printer, product, layout, merge);
+    if (printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty())
+        return SendLabelSheets(printer, product, layout, merge, failure);
+    // A PDF printer not yet given a file (Qt's printer when the system has
+    // none and no file was chosen).
+    if (printer.outputFileName().isEmpty()) return PaintLabelSheets(printer, product, layout, merge);
     // The document goes into a hidden file beside the name asked for, and
     // takes that name (or the next free one) only when it is whole.
     const QFileInfo target(printer.outputFileName());
@@ -324,16 +382,51 @@ bool PrintLabelSheets(QPrinter& printer, const LabelProduct& product, const Labe
     printer.setOutputFileName(file.TemporaryPath());
     const bool drawn = PaintLabelSheets(printer, product, layout, merge);
     printer.setOutputFileName(target.absoluteFilePath());
-    if (!drawn) return false;
-    // A preview draws the pages without writing the file.
-    if (QFileInfo(file.TemporaryPath()).size() == 0) return true;
     const QString stem = target.completeBaseName(), suffix = target.suffix();
-    return !file
-                .Publish([&](int n) {
-                    return (n == 1 ? stem : stem + QStringLiteral("-%1").arg(n)) + QLatin1Char('.') + suffix;
-                })
-                .isEmpty();
+    if (drawn && !file
+                      .Publish([&](int n) {
+                          return (n == 1 ? stem : stem + QStringLiteral("-%1").arg(n)) + QLatin1Char('.') + suffix;
+                      })
+                      .isEmpty())
+        return true;
+    if (failure)
+        *failure = QStringLiteral("the file %1 could not be written").arg(QDir::toNativeSeparators(target.absoluteFilePath()));
+    return false;
 }
+
+namespace {
+
+// The preview's Print opens Qt's print dialog, which chooses a system queue
+// of its own for a printer that writes a PDF file (the first one, with the
+// file name greyed out): printed as shown, the labels would go to another
+// printer. Our Print opens the dialog on the preview's printer, the PDF file
+// included.
+void OpenPrintDialogOnThePrinter(QPrintPreviewDialog& preview, QPrinter& printer) {
+    const QString print = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QAction* action : preview.findChildren<QAction*>()) {
+        if (action->text() != print) continue;
+        action->disconnect(&preview);
+        QObject::connect(action, &QAction::triggered, &preview, [&preview, &printer] {
+            const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
+            const QString file = printer.outputFileName();
+            QPrintDialog dialog(&printer, &preview);
+            dialog.setObjectName(QStringLiteral("LabelSheetPrintDialog"));
+            if (toFile) {
+                // Made, the dialog has put the printer on a queue: back to
+                // the file, which the dialog then shows chosen.
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(file);
+                if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) name->setText(file);
+            }
+            if (dialog.exec() != QDialog::Accepted) return;
+            if (auto* pages = preview.findChild<QPrintPreviewWidget*>()) pages->print();
+            preview.accept();
+        });
+        return;
+    }
+}
+
+}  // namespace
 
 void PreviewLabelSheets(QWidget* parent, const LabelProduct& product, const LabelLayout& layout,
                         const MergeFile& merge, const QString& printerName,
@@ -348,21 +441,21 @@ void PreviewLabelSheets(QWidget* parent, const LabelProduct& product, const Labe
     } else if (InstalledPrinters().contains(printerName)) {
         printer->setPrinterName(printerName);
     }
+    const QString title = QStringLiteral("Labels %1").arg(product.number);
+    printer->setDocName(title);
     auto* preview = new QPrintPreviewDialog(printer, parent);
     QObject::connect(preview, &QObject::destroyed, [printer] { delete printer; });
     preview->setObjectName(QStringLiteral("LabelSheetPreview"));
     preview->setAttribute(Qt::WA_DeleteOnClose);
-    preview->setWindowTitle(QStringLiteral("Labels %1").arg(product.number));
+    preview->setWindowTitle(title);
     QObject::connect(preview, &QPrintPreviewDialog::paintRequested, preview,
                      [product, layout, merge, notWritten](QPrinter* p) {
-                         // A system printer tells of its own failures (and a
-                         // preview on no printer at all draws nothing).
-                         if (PrintLabelSheets(*p, product, layout, merge) || p->outputFormat() != QPrinter::PdfFormat ||
-                             !notWritten)
+                         QString failure;
+                         if (PrintLabelSheets(*p, product, layout, merge, &failure) || failure.isEmpty() || !notWritten)
                              return;
-                         notWritten(QStringLiteral("The labels could not be written to %1.")
-                                        .arg(QDir::toNativeSeparators(p->outputFileName())));
+                         notWritten(QStringLiteral("The labels could not be printed: %1.").arg(failure));
                      });
+    OpenPrintDialogOnThePrinter(*preview, *printer);
     preview->show();
 }
 

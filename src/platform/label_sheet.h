@@ -111,16 +111,19 @@ bool PaintLabelSheets(QPagedPaintDevice& device, const LabelProduct& product, co
 // Prints the sheets on `printer`, as a preview's Print does (a preview's
 // drawing goes through here too, and writes nothing). Into a PDF file the
 // document is written whole, owner-only, under the printer's output file
-// name, or the next free one ("labels-2.pdf") when another file has it.
-// False when the file could not be written (or the printer refused them).
+// name, or the next free one ("labels-2.pdf") when another file has it. For
+// a system printer the sheets are drawn into a hidden PDF file of the print
+// folder and handed whole to its queue, titled with the printer's document
+// name. False when the file could not be written or the queue did not take
+// it; why, as the end of a sentence, in `failure`.
 bool PrintLabelSheets(QPrinter& printer, const LabelProduct& product, const LabelLayout& layout,
-                      const MergeFile& merge);
+                      const MergeFile& merge, QString* failure = nullptr);
 // The sheets in a print preview over `parent` ("LabelSheetPreview"), shown
 // without waiting; printing them, on any printer, is the user's step. The
-// preview starts on `printerName` when it is one of InstalledPrinters() (one
-// of the PDF printers writes a file under the print folder), else on the
-// system's default printer. A PDF file that could not be written is told
-// through `notWritten`.
+// preview, and its print dialog, start on `printerName` when it is one of
+// InstalledPrinters() (one of the PDF printers writes a file under the print
+// folder), else on the system's default printer. Labels that could not be
+// written or sent are told through `notWritten`.
 void PreviewLabelSheets(QWidget* parent, const LabelProduct& product, const LabelLayout& layout,
                         const MergeFile& merge, const QString& printerName = QString(),
                         std::function<void(const QString&)> notWritten = {});

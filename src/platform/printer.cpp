@@ -2,7 +2,10 @@
 
 #include <cups/cups.h>
 
+#include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPageLayout>
@@ -13,12 +16,15 @@
 #include <QPicture>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStorageInfo>
 #include <QWidget>
 #include <climits>
 #include <cmath>
 
 #include "platform/clock.h"
 #include "platform/data_folder.h"
+#include "platform/printed_text.h"
+#include "platform/text.h"
 #include "platform/whole_files.h"
 
 namespace qv {
@@ -48,6 +54,20 @@ QPageSize PageSizeOf(const QString& name) {
                                                                                             : QPageSize::A4);
     const QPrinterInfo info = QPrinterInfo::printerInfo(name);
     return info.isNull() || !info.defaultPageSize().isValid() ? QPageSize(QPageSize::Letter) : info.defaultPageSize();
+}
+
+// A system printer's paper and the margins it cannot print on (points), as
+// its queue reports them.
+QPageLayout SystemPageLayout(const QString& name) {
+    const QPrinterInfo info = QPrinterInfo::printerInfo(name);
+    // Qt's printer starts on a paper of its own choosing, not the queue's
+    // (a receipt roll came out as A4).
+    QPrinter printer(info, QPrinter::HighResolution);
+    if (info.defaultPageSize().isValid()) printer.setPageSize(info.defaultPageSize());
+    const QPageLayout layout = printer.pageLayout();
+    const QPageSize size = layout.pageSize().isValid() ? layout.pageSize() : QPageSize(QPageSize::Letter);
+    const QPageLayout minimum(size, QPageLayout::Portrait, layout.minimumMargins(), layout.units());
+    return QPageLayout(size, QPageLayout::Portrait, minimum.margins(QPageLayout::Point), QPageLayout::Point);
 }
 
 QSizeF Twips(const QPageSize& size) { return size.size(QPageSize::Point) * kTwipsPerPoint; }
@@ -185,13 +205,12 @@ QString PrintFolder() { return DataFolder() + QStringLiteral("/print"); }
 
 struct Printer::Device {
     bool recording = false;
-    bool pdf = false;
-    bool roll = false;                  // the receipt PDF printer: pages as long as their content
-    QPageSize pageSize;                 // PDF and recording
-    QMarginsF margins;                  // points of the paper the printer leaves blank
-    std::unique_ptr<QPrinter> printer;  // a system printer
+    bool roll = false;                     // the receipt PDF printer: pages as long as their content
+    QString queue;                         // a system printer's: where the whole document goes
+    QPageSize pageSize;
+    QMarginsF margins;                     // points of the paper the printer leaves blank
     std::unique_ptr<PendingFile> pdfFile;  // a PDF document until it is whole
-    QString pdfName;                       // the name it then takes
+    QString pdfName;                       // the name it then takes (our PDF printers)
     std::unique_ptr<QPdfWriter> writer;
     RecordingPaintDevice pdfMetrics;  // a PDF file is measured as it is written: at 1440 dpi
     std::unique_ptr<QPainter> painter;
@@ -224,20 +243,19 @@ bool Printer::Select(const QString& name) {
     EndDoc();
     auto device = std::make_unique<Device>();
     device->recording = g_recording;
-    device->pdf = IsPdfPrinter(name);
     device->roll = !g_recording && name == QLatin1String(ReceiptPdfPrinterName);
-    if (g_recording || device->pdf) {
+    if (g_recording || IsPdfPrinter(name)) {
         device->pageSize = PageSizeOf(name);
-        if (device->pdf) device->margins = PdfMargins();
-        device->pdfMetrics.SetPageSize(PrintableTwips(device->pageSize, device->margins));
+        if (IsPdfPrinter(name)) device->margins = PdfMargins();
     } else {
-        device->printer = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(name), QPrinter::HighResolution);
         // The margins the printer cannot print on, as it reports them: the
         // printout's origin is the top left of what it can print.
-        const QPageLayout layout = device->printer->pageLayout();
-        device->printer->setPageMargins(layout.minimumMargins(), layout.units());
-        device->printer->setFullPage(false);
+        const QPageLayout layout = SystemPageLayout(name);
+        device->queue = name;
+        device->pageSize = layout.pageSize();
+        device->margins = layout.margins();
     }
+    device->pdfMetrics.SetPageSize(PrintableTwips(device->pageSize, device->margins));
     name_ = name;
     chosen_ = true;
     device_ = std::move(device);
@@ -246,22 +264,15 @@ bool Printer::Select(const QString& name) {
 
 QPaintDevice* Printer::MetricsDevice() const {
     if (device_->recording) return &Recorder();
-    if (device_->printer) return device_->printer.get();
     return &device_->pdfMetrics;
 }
 
 double Printer::ToDeviceX(double twips) const { return twips * MetricsDevice()->logicalDpiX() / kTwipsPerInch; }
 double Printer::ToDeviceY(double twips) const { return twips * MetricsDevice()->logicalDpiY() / kTwipsPerInch; }
 
-QSizeF Printer::PageTwips() const {
-    if (device_->printer) return device_->printer->pageLayout().paintRect(QPageLayout::Point).size() * kTwipsPerPoint;
-    return PrintableTwips(device_->pageSize, device_->margins);
-}
+QSizeF Printer::PageTwips() const { return PrintableTwips(device_->pageSize, device_->margins); }
 
-QSizeF Printer::PaperTwips() const {
-    if (device_->printer) return device_->printer->pageLayout().fullRect(QPageLayout::Point).size() * kTwipsPerPoint;
-    return device_->pageSize.size(QPageSize::Point) * kTwipsPerPoint;
-}
+QSizeF Printer::PaperTwips() const { return Twips(device_->pageSize); }
 
 double Printer::ScaleWidth() const { return PageTwips().width(); }
 double Printer::ScaleHeight() const { return PageTwips().height(); }
@@ -303,6 +314,14 @@ double Printer::TextWidth(const QString& text) const {
     return QFontMetricsF(CurrentFont(), device).horizontalAdvance(shown) * kTwipsPerInch / device->logicalDpiX();
 }
 
+QString Printer::FitText(const QString& text, double width) const {
+    return CutToLength(text, FittingLength(text, width, [this](const QString& t) { return TextWidth(t); }));
+}
+
+QStringList Printer::WrapText(const QString& text, double width) const {
+    return WrapToWidth(text, width, [this](const QString& t) { return TextWidth(t); });
+}
+
 double Printer::TextHeight() const {
     if (BarcodeFont()) return BarcodeLineHeight(fontSize_);
     QPaintDevice* device = MetricsDevice();
@@ -334,13 +353,86 @@ QString PdfName(const QString& printerName, const QString& docName) {
 }
 
 // A PDF writer into a file of the print folder that is not yet named.
-std::unique_ptr<QPdfWriter> NewPdfWriter(PendingFile& file, const QString& docName, const QPageSize& pageSize) {
+std::unique_ptr<QPdfWriter> NewPdfWriter(PendingFile& file, const QString& docName, const QPageSize& pageSize,
+                                         const QMarginsF& margins) {
     auto writer = std::make_unique<QPdfWriter>(&file.Device());
     writer->setResolution(int(kTwipsPerInch));
-    writer->setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, PdfMargins(), QPageLayout::Point));
+    writer->setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, margins, QPageLayout::Point));
     writer->setCreator(QStringLiteral("Restaurant Quorvel"));
     if (!docName.isEmpty()) writer->setTitle(docName);
     return writer;
+}
+
+// Why a document file could not be written: the print folder, and what the
+// system said when it said something (a disk with no room left, when it did
+// not).
+QString FileFailure(QString error) {
+    const QString folder = PrintFolder();
+    if (error.isEmpty()) {
+        const QStorageInfo disk(QFileInfo(folder).exists() ? folder : DataFolder());
+        if (disk.isValid() && disk.bytesAvailable() < 64 * 1024) error = QStringLiteral("the disk is full");
+    }
+    QString why = QStringLiteral("the file could not be written in %1").arg(QDir::toNativeSeparators(folder));
+    if (!error.isEmpty()) why += QStringLiteral(" (%1)").arg(error);
+    return why;
+}
+
+// What the system said of a file that failed; Qt's word for no word is none.
+QString ErrorOf(const QFileDevice& file) {
+    if (file.error() == QFileDevice::NoError || file.errorString() == QLatin1String("Unknown error")) return QString();
+    return file.errorString();
+}
+
+// Hands a whole document to a system printer's queue as one job. An empty
+// text when the queue took it; else why not. A stopped queue is not given
+// it: it would come out whenever someone starts the printer again, long
+// after the sale or the report it belongs to.
+QString SendJob(const QString& queue, const QString& title, const char* format, QIODevice& source,
+                const JobOptions& options = {}) {
+    const QByteArray name = queue.toUtf8(), jobTitle = title.toUtf8();
+    const QString printer = QStringLiteral("the printer \"%1\"").arg(queue);
+    const auto cupsSays = [] { return QString::fromUtf8(cupsLastErrorString()); };
+    // A connection of the job's own: one cut in the middle of the document
+    // takes the unfinished document with it.
+    std::unique_ptr<http_t, void (*)(http_t*)> http(
+        httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr), httpClose);
+    if (!http) return printer + QStringLiteral(" cannot be reached: ") + cupsSays();
+    cups_dest_t* dest = cupsGetNamedDest(http.get(), name.constData(), nullptr);
+    if (!dest) return printer + QStringLiteral(" is not there: ") + cupsSays();
+    const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);
+    const bool stopped = state && qstrcmp(state, "5") == 0;  // IPP_PSTATE_STOPPED
+    cupsFreeDests(1, dest);
+    if (stopped) return printer + QStringLiteral(" is stopped");
+
+    const auto refused = [&] { return printer + QStringLiteral(" did not take it: ") + cupsSays(); };
+    cups_option_t* cupsOptions = nullptr;
+    int optionCount = 0;
+    for (const auto& [option, value] : options)
+        optionCount = cupsAddOption(option.constData(), value.constData(), optionCount, &cupsOptions);
+    const int job = cupsCreateJob(http.get(), name.constData(), jobTitle.constData(), optionCount, cupsOptions);
+    cupsFreeOptions(optionCount, cupsOptions);
+    if (job <= 0) return refused();
+    if (cupsStartDocument(http.get(), name.constData(), job, jobTitle.constData(), format, 1) !=
+        HTTP_STATUS_CONTINUE) {
+        cupsCancelJob2(CUPS_HTTP_DEFAULT, name.constData(), job, 0);
+        return refused();
+    }
+    char buffer[64 * 1024];
+    for (;;) {
+        const qint64 read = source.read(buffer, sizeof buffer);
+        if (read == 0) break;
+        if (read < 0 || cupsWriteRequestData(http.get(), buffer, size_t(read)) != HTTP_STATUS_CONTINUE) {
+            // Never finished: the queue gets nothing of it.
+            http.reset();
+            cupsCancelJob2(CUPS_HTTP_DEFAULT, name.constData(), job, 0);
+            return read < 0 ? QStringLiteral("its file could not be read") : refused();
+        }
+    }
+    if (cupsFinishDocument(http.get(), name.constData()) != IPP_STATUS_OK) {
+        cupsCancelJob2(CUPS_HTTP_DEFAULT, name.constData(), job, 0);
+        return refused();
+    }
+    return QString();
 }
 
 // The finished document takes its name; a second one within the same
@@ -353,6 +445,10 @@ bool PublishPdf(PendingFile& file, const QString& name) {
                 .isEmpty();
 }
 
+// Every printed line is laid out left to right, as the program places its
+// texts, whatever the language of the desktop.
+void LayLinesLeftToRight(QPainter& painter) { painter.setLayoutDirection(Qt::LeftToRight); }
+
 }  // namespace
 
 QPainter& Printer::Painter() {
@@ -362,15 +458,15 @@ QPainter& Printer::Painter() {
     if (d.recording) {
         Recorder().SetPageSize(PrintableTwips(d.pageSize, d.margins));
         d.painter->begin(&Recorder());
-    } else if (d.printer) {
-        d.printer->setDocName(docName_.isEmpty() ? QStringLiteral("Restaurant Quorvel") : docName_);
-        if (!d.painter->begin(d.printer.get())) d.failed = true;
     } else {
+        // A system printer's document too: nothing goes to its queue before
+        // the document is whole.
         d.pdfFile = std::make_unique<PendingFile>(PrintFolder());
         d.pdfName = PdfName(name_, docName_);
-        d.writer = NewPdfWriter(*d.pdfFile, docName_, d.pageSize);
+        d.writer = NewPdfWriter(*d.pdfFile, docName_, d.pageSize, d.margins);
         if (!d.pdfFile->Ready() || !d.painter->begin(d.writer.get())) d.failed = true;
     }
+    LayLinesLeftToRight(*d.painter);
     return *d.painter;
 }
 
@@ -392,8 +488,8 @@ void Printer::Paint(std::function<void(QPainter&)> draw, double bottom) {
 }
 
 // The roll's pages, each cut where its printing ends, into one file; false
-// when the file cannot be written.
-bool Printer::WriteRollPdf() {
+// when the file cannot be written (what the system said in `error`).
+bool Printer::WriteRollPdf(QString& error) {
     Device& d = *device_;
     const double width = Twips(d.pageSize).width();
     auto layout = [&](const Device::RollPage& page) {
@@ -405,13 +501,15 @@ bool Printer::WriteRollPdf() {
                            QPageLayout::Portrait, d.margins, QPageLayout::Point);
     };
     PendingFile file(PrintFolder());
-    std::unique_ptr<QPdfWriter> writer = NewPdfWriter(file, docName_, d.pageSize);
+    std::unique_ptr<QPdfWriter> writer = NewPdfWriter(file, docName_, d.pageSize, d.margins);
     writer->setPageLayout(layout(d.rollPages.first()));
     QPainter painter;
     if (!file.Ready() || !painter.begin(writer.get())) {
         d.rollPages.clear();
+        error = ErrorOf(file.Device());
         return false;
     }
+    LayLinesLeftToRight(painter);
     for (qsizetype i = 0; i < d.rollPages.size(); ++i) {
         if (i > 0) {
             writer->setPageLayout(layout(d.rollPages[i]));
@@ -422,7 +520,23 @@ bool Printer::WriteRollPdf() {
     const bool written = painter.end();
     writer.reset();
     d.rollPages.clear();
-    return written && PublishPdf(file, PdfName(name_, docName_));
+    if (written && PublishPdf(file, PdfName(name_, docName_))) return true;
+    error = ErrorOf(file.Device());
+    return false;
+}
+
+bool Printer::Failed(const QString& why) {
+    failure_ = why;
+    ++failures_;
+    return false;
+}
+
+bool Printer::SendToQueue() {
+    QFileDevice& file = device_->pdfFile->Device();
+    if (!file.flush() || !file.seek(0)) return Failed(FileFailure(ErrorOf(file)));
+    const QString title = docName_.isEmpty() ? QStringLiteral("Restaurant Quorvel") : docName_;
+    const QString refused = SendPdfToQueue(device_->queue, title, file);
+    return refused.isEmpty() || Failed(refused);
 }
 
 void Printer::Print(const QString& text) {
@@ -440,7 +554,7 @@ void Printer::Print(const QString& text) {
             DrawBarcode(text);
         } else {
             const QFont font = CurrentFont();
-            const QString shown = BarcodeFont() ? BarcodeText(text) : text;
+            const QString shown = IsolateRightToLeft(BarcodeFont() ? BarcodeText(text) : text);
             const QPointF baseLine(ToDeviceX(x_), ToDeviceY(y_) + QFontMetricsF(font, MetricsDevice()).ascent());
             Paint(
                 [font, baseLine, shown, colour = foreColor_](QPainter& painter) {
@@ -492,8 +606,6 @@ void Printer::NewPage() {
     } else if (d.painter) {
         if (d.recording)
             Recorder().NewPage();
-        else if (d.printer)
-            d.printer->newPage();
         else if (d.writer)
             d.writer->newPage();
     }
@@ -506,15 +618,26 @@ bool Printer::EndDoc() {
     bool sent = true;
     if (device_ && device_->roll && !device_->rollPages.isEmpty()) {
         device_->rollPages.last().bottom = pageBottom_;
-        sent = WriteRollPdf();
+        QString error;
+        sent = WriteRollPdf(error) || Failed(FileFailure(error));
     }
     if (device_ && device_->painter) {
-        if (device_->failed || !device_->painter->isActive() || !device_->painter->end()) sent = false;
-        device_->painter.reset();
-        device_->writer.reset();
-        if (device_->pdfFile && !(sent && PublishPdf(*device_->pdfFile, device_->pdfName))) sent = false;
-        device_->pdfFile.reset();
-        if (device_->recording) Recorder().EndDocument();
+        Device& d = *device_;
+        const bool drawn = !d.failed && d.painter->isActive() && d.painter->end();
+        d.painter.reset();
+        d.writer.reset();
+        if (d.pdfFile) {
+            if (!drawn)
+                sent = Failed(FileFailure(ErrorOf(d.pdfFile->Device())));
+            else if (!d.queue.isEmpty())
+                sent = SendToQueue();
+            else if (!PublishPdf(*d.pdfFile, d.pdfName))
+                sent = Failed(FileFailure(ErrorOf(d.pdfFile->Device())));
+        } else if (!drawn) {
+            sent = false;
+        }
+        d.pdfFile.reset();  // a system printer's file goes once its queue has it
+        if (d.recording) Recorder().EndDocument();
     }
     if (device_) device_->failed = false;
     docName_.clear();
@@ -528,7 +651,6 @@ void Printer::AbortDoc() {
     Device& d = *device_;
     d.rollPages.clear();
     if (d.painter) {
-        if (d.printer) d.printer->abort();
         if (d.painter->isActive()) d.painter->end();
         d.painter.reset();
         d.writer.reset();
@@ -576,23 +698,19 @@ Printer& CurrentPrinter() {
     return printer;
 }
 
+QString SendPdfToQueue(const QString& queue, const QString& title, QIODevice& pdf, const JobOptions& options) {
+    return SendJob(queue, title, CUPS_FORMAT_PDF, pdf, options);
+}
+
 bool PrintRaw(const QString& printerName, const QByteArray& data) {
     if (g_recording) {
         Recorder().rawJobs.append({printerName, data});
         return true;
     }
-    const QByteArray queue = printerName.toUtf8();
-    const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, queue.constData(), "Restaurant Quorvel", 0, nullptr);
-    if (job <= 0) return false;
-    if (cupsStartDocument(CUPS_HTTP_DEFAULT, queue.constData(), job, "raw", CUPS_FORMAT_RAW, 1) !=
-        HTTP_STATUS_CONTINUE) {
-        cupsCancelJob(queue.constData(), job);
-        return false;
-    }
-    const bool written =
-        cupsWriteRequestData(CUPS_HTTP_DEFAULT, data.constData(), size_t(data.size())) == HTTP_STATUS_CONTINUE;
-    const bool finished = cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.constData()) == IPP_STATUS_OK;
-    return written && finished;
+    QBuffer bytes;
+    bytes.setData(data);
+    bytes.open(QIODevice::ReadOnly);
+    return SendJob(printerName, QStringLiteral("Restaurant Quorvel"), CUPS_FORMAT_RAW, bytes).isEmpty();
 }
 
 // ---- the recording device -------------------------------------------------------

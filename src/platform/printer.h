@@ -1,8 +1,9 @@
 #pragma once
 // The printer: the installed printers, the current one, and what every print
 // job does with it (font, position in twips, text, lines, pictures, pages,
-// end of document), drawn on a QPaintDevice: a real QPrinter, a PDF file of
-// our own, or in tests a recording device that keeps what was printed.
+// end of document), drawn on a QPaintDevice: a PDF file (of our own PDF
+// printers, or one handed whole to a system printer's queue at its end), or
+// in tests a recording device that keeps what was printed.
 //
 // Positions and sizes are twips (1440 to the inch) inside the printable area:
 // x = 0, y = 0 is its top left corner, as the printer reports the margins it
@@ -29,6 +30,7 @@
 
 #include "platform/code39.h"
 
+class QIODevice;
 class QPainter;
 class QPaintEngine;
 class QWidget;
@@ -112,23 +114,40 @@ public:
     // Of `text` in the current font (a barcode's width in the barcode font).
     double TextWidth(const QString& text) const;
     double TextHeight() const;  // one line of the current font
+    // The longest beginning of `text` the current font prints no wider than
+    // `width` twips; empty when not one character fits.
+    QString FitText(const QString& text, double width) const;
+    // `text` in lines no wider than `width` twips in the current font (see
+    // WrapToWidth).
+    QStringList WrapText(const QString& text, double width) const;
 
     // Prints `text` at the current position and ends the line: x goes to 0
     // and y down by one line. A line that would pass the page's end goes to
-    // the top of a new page.
+    // the top of a new page. The line is laid out left to right with its
+    // right-to-left stretches isolated (IsolateRightToLeft), so that a
+    // right-to-left word never draws the numbers beside it into its order.
     void Print(const QString& text = QString());
     void Line(double x1, double y1, double x2, double y2);
     // At its own size in twips (15 to a screen pixel) unless a size is given.
     void PaintPicture(const QImage& picture, double x, double y, double width = -1, double height = -1);
     void NewPage();  // position back to 0, 0
     // Ends the document, which sends it, and puts the position back to 0, 0.
-    // False when the printer or the PDF file refused the document (nothing
-    // of it came out); true also when nothing was printed.
+    // A system printer's document is drawn into a hidden PDF file of the
+    // print folder and handed to its queue only here, whole, as one job
+    // titled with the document's name. False when the file could not be
+    // written or the queue did not take it (nothing of it came out; see
+    // Failure()); true also when nothing was printed.
     bool EndDoc();
-    // Throws the document in progress away, as EndDoc would end it: a PDF of
-    // ours is never written, not even in part. A system printer cannot take
-    // back what Qt's print engine has begun: the pages drawn so far go to it.
+    // Throws the document in progress away, as EndDoc would end it: nothing
+    // of it is written or sent, on any printer.
     void AbortDoc();
+    // Why the last document that did not come out did not, as the end of a
+    // sentence: 'the printer "Kitchen" is stopped'. Kept until another
+    // document fails.
+    QString Failure() const { return failure_; }
+    // How many documents did not come out since the program started: a
+    // printout of several documents compares it before and after.
+    int Failures() const { return failures_; }
 
     // Ends any document and goes back to the page PDF printer, Arial 10.
     void Reset();
@@ -150,7 +169,9 @@ private:
     // document ends and the page's length is known; `bottom` (twips) is how
     // far down the page the drawing reaches.
     void Paint(std::function<void(QPainter&)> draw, double bottom);
-    bool WriteRollPdf();
+    bool WriteRollPdf(QString& error);
+    bool Failed(const QString& why);  // false, with the reason kept
+    bool SendToQueue();
     double ToDeviceX(double twips) const;
     double ToDeviceY(double twips) const;
     QSizeF PageTwips() const;
@@ -168,6 +189,8 @@ private:
     bool pageUsed_ = false;
     double pageBottom_ = 0;  // twips: how far down the page printing reached
     bool chosen_ = false;
+    QString failure_;
+    int failures_ = 0;
     std::unique_ptr<Device> device_;
 };
 
@@ -175,8 +198,18 @@ private:
 // it is the page PDF printer.
 Printer& CurrentPrinter();
 
+// A print job's options, as a print dialog chose them: ("copies", "2").
+using JobOptions = QList<QPair<QByteArray, QByteArray>>;
+
+// Hands a whole PDF document, read from `pdf`, to a system printer's queue
+// as one job titled `title`. An empty text when the queue took it; else why
+// not, as the end of a sentence naming the printer ('the printer "Bar" is
+// stopped'): a stopped queue is not given it.
+QString SendPdfToQueue(const QString& queue, const QString& title, QIODevice& pdf, const JobOptions& options = {});
+
 // Sends `data` as a raw job (no filtering) to a system printer's queue;
-// false when the queue cannot take it.
+// false when the queue cannot take it (a stopped queue neither: its jobs
+// would come out whenever it is started).
 bool PrintRaw(const QString& printerName, const QByteArray& data);
 
 // ---- test seams -------------------------------------------------------------

@@ -25,6 +25,7 @@ std::function<void(const QString&)>& DesktopOpener() {
     static std::function<void(const QString&)> opener;
     return opener;
 }
+bool g_desktopOpens = true;
 
 // Letters of a column, or 0 when the text has none or too many.
 int ColumnNumber(QStringView letters) {
@@ -316,11 +317,14 @@ bool OpenWithDesktop(const QString& path) {
     if (path.isEmpty()) return false;
     if (DesktopOpener()) {
         DesktopOpener()(path);
-        return true;
+        return g_desktopOpens;
     }
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-void SetDesktopOpenerForTest(std::function<void(const QString&)> opener) { DesktopOpener() = std::move(opener); }
+void SetDesktopOpenerForTest(std::function<void(const QString&)> opener, bool opens) {
+    DesktopOpener() = std::move(opener);
+    g_desktopOpens = opens;
+}
 
 }  // namespace qv

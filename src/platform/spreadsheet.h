@@ -113,8 +113,9 @@ bool OpenWithDesktop(const QString& path);
 
 // ---- test seam ----------------------------------------------------------
 
-// Instead of the desktop's program, `opener` gets every file handed over; an
-// empty function gives the desktop back.
-void SetDesktopOpenerForTest(std::function<void(const QString&)> opener);
+// Instead of the desktop's program, `opener` gets every file handed over, as
+// a desktop that has a program for it (`opens`) or none; an empty function
+// gives the desktop back.
+void SetDesktopOpenerForTest(std::function<void(const QString&)> opener, bool opens = true);
 
 }  // namespace qv

@@ -1,5 +1,8 @@
 #include "platform/text.h"
 
+#include <QTextBoundaryFinder>
+#include <algorithm>
+
 namespace qv {
 namespace {
 
@@ -40,6 +43,21 @@ QString SingleLine(const QString& text) {
         if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n')) ++i;
     }
     return line;
+}
+
+QString CutToLength(const QString& text, qsizetype length) {
+    if (text.size() <= length) return text;  // the usual case: nothing cut
+    if (length <= 0) return QString();
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    characters.setPosition(length);
+    const qsizetype end = characters.isAtBoundary() ? length : std::max<qsizetype>(characters.toPreviousBoundary(), 0);
+    return text.left(end);
+}
+
+QString FirstCharacter(const QString& text) {
+    if (text.isEmpty()) return QString();
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    return text.left(characters.toNextBoundary());
 }
 
 }  // namespace qv

@@ -19,4 +19,13 @@ inline QString TrimSpaces(const QString& text) {
 // that a field never splits a line or shifts the columns of a file.
 QString SingleLine(const QString& text);
 
+// The beginning of `text` at most `length` UTF-16 units long (the length a
+// field and the files count), cut between whole characters: a character
+// outside the Basic Multilingual Plane (an emoji) is never split in two, and
+// a letter keeps its combining accents. A text that fits is given back whole.
+QString CutToLength(const QString& text, qsizetype length);
+// The first whole character of `text` (an initial), however many UTF-16
+// units it takes; empty for an empty text.
+QString FirstCharacter(const QString& text);
+
 }  // namespace qv

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/whole_files.h"
+#include "platform/text.h"
 
 namespace qv {
 namespace {
@@ -131,7 +132,7 @@ void XlsWorkbook::Set(int row, int column, Value value) {
     cells_[{row - 1, column - 1}] = std::move(value);
 }
 
-void XlsWorkbook::SetText(int row, int column, const QString& text) { Set(row, column, text.left(kMaxText)); }
+void XlsWorkbook::SetText(int row, int column, const QString& text) { Set(row, column, CutToLength(text, kMaxText)); }
 void XlsWorkbook::SetNumber(int row, int column, double value) { Set(row, column, value); }
 void XlsWorkbook::SetDate(int row, int column, const QDate& date) { Set(row, column, date); }
 void XlsWorkbook::SetError(int row, int column, Error error) { Set(row, column, error); }

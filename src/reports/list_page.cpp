@@ -7,6 +7,7 @@
 #include "ui/controls.h"
 #include "ui/long_job.h"
 #include "ui/page_list.h"
+#include "ui/printout_outcome.h"
 #include "ui/regional.h"
 
 namespace qv {
@@ -82,17 +83,16 @@ void PrintListPages(ListPageScreen& page, const std::function<void(const ListPag
     GoOn([&] {
         walk([&](const QStringList& row) {
             job.Progress();
-            if (page.List1->count() >= kListPageRows) {
+            AddPageRow({lists[0], lists[1], lists[2], lists[3]}, row, kListPageRows, [&] {
                 ++pageNumber;
                 printPage();
                 for (QListWidget* list : lists) list->clear();
                 page.Label7->setText(QStringLiteral("Page # ") + QString::number(pageNumber));
-            }
-            for (int c = 0; c < 4; ++c) lists[c]->addItem(row.value(c));
+            });
         });
     });
     printPage();
-    GoOn([] { CurrentPrinter().EndDoc(); });
+    GoOn([&] { EndPrintout(QStringLiteral("The list \"%1\"").arg(page.Frame1->title())); });
     for (QListWidget* list : lists) list->clear();
     page.Unload();
 }

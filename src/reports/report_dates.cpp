@@ -93,6 +93,10 @@ std::optional<std::pair<QDate, QDate>> ReportPeriod(QLineEdit* from, QLineEdit* 
         RefusePeriod(from, to, FromNotBeforeToMessage());
         return std::nullopt;
     }
+    // The boxes show the days as they were read ("2026-12-17 12:00" is
+    // 12/17/2026), and the printed period says so too.
+    from->setText(DateText(*first));
+    to->setText(DateText(*last));
     return std::make_pair(*first, *last);
 }
 

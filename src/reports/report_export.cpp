@@ -11,6 +11,7 @@
 #include "reports/report_texts.h"
 #include "ui/regional.h"
 #include "ui/settings_copies.h"
+#include "ui/workbook_opening.h"
 
 namespace qv {
 namespace {
@@ -168,7 +169,7 @@ QString ReportWorkbook::Show() {
         throw;
     }
     const QString path = written.get();
-    OpenWithDesktop(path);
+    if (!path.isEmpty()) OpenWorkbookOrTellWhere(path, QStringLiteral("the report's workbook"));
     return path;
 }
 

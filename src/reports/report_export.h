@@ -4,8 +4,9 @@
 // the regional number reader takes whole becomes a number (its decimals,
 // grouping and a currency symbol kept in its number format), one the date
 // reader takes whole a date, anything else stays text, never a formula.
-// Every step goes on past a failure, and nothing is told: the file is made
-// and handed to the desktop's program, or it is not. From the first cell to
+// Every step goes on past a failure: the file is made and handed to the
+// desktop's program, or it is not; a file that no program opens is named in
+// a message, so that the user finds it. From the first cell to
 // the file handed over, the busy pointer shows and the screen keeps
 // repainting; an export that runs over a second shows its progress.
 //

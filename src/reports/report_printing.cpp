@@ -8,6 +8,7 @@
 #include "db/table_openers.h"
 #include "platform/printer.h"
 #include "ui/long_job.h"
+#include "ui/printout_outcome.h"
 #include "ui/regional.h"
 #include "ui/settings_copies.h"
 
@@ -60,7 +61,9 @@ void PrintReport(const QStringList& lines, const ReportPrintout& printout) {
         job.Progress(i, lines.size());
         GoOnPastFailure([&] { CurrentPrinter().Print(lines.at(i)); });
     }
-    GoOnPastFailure([] { CurrentPrinter().EndDoc(); });
+    GoOnPastFailure([&] {
+        EndPrintout(printout.name.isEmpty() ? QStringLiteral("The report") : QStringLiteral("\"%1\"").arg(printout.name));
+    });
 }
 
 }  // namespace qv

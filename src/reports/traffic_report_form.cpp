@@ -73,7 +73,7 @@ void Form12::BuildRange() {
         frame,
         {
             {&ImgOpt1, &ImgUnOpt1, &Label1, "Daily Traffic", {120, 240, 435, 435}, {600, 240, 975, 375}},
-            {&ImgOpt2, &ImgUnOpt2, &Label2, "Monthly Traffic", {1800, 240, 435, 435}, {2280, 240, 1215, 375}},
+            {&ImgOpt2, &ImgUnOpt2, &Label2, "Monthly Traffic", {1800, 240, 435, 435}, {2280, 240, 1200, 375}},
             {&ImgOpt3, &ImgUnOpt3, &Label7, "Yearly Traffic", {3480, 240, 435, 435}, {3960, 240, 975, 375}},
         },
         CaptionFont());

@@ -19,6 +19,7 @@
 #include "ui/phrases.h"
 #include "mainscreen/access_rights.h"
 #include "mainscreen/form1.h"
+#include "mainscreen/main_screen.h"
 #include "sale/ticket_changes.h"
 #include "sale/ring_up.h"
 #include "sale/ticket_lines.h"
@@ -168,6 +169,16 @@ void Form1::ImgCom3_Click() {
     ShowLogo();
     if (Visible()) Text1->setFocus();
     RunHandler([this] { PoleGreeting(); });
+}
+
+void ClearOpenSale() {
+    // A main screen that is not loaded has no sale on view; its lines are
+    // given back all the same, without loading it only to clear it.
+    Form1& main = screen<Form1>();
+    if (main.IsLoaded())
+        main.ImgCom3_Click();
+    else
+        RunHandler([] { RemoveTicketLines(); });
 }
 
 // The Discount button back to normal, and no discount pending.

@@ -10,6 +10,7 @@
 
 #include "ui/controls.h"
 #include "ui/events.h"
+#include "ui/query_grid.h"
 #include "ui/regional.h"
 #include "db/table_openers.h"
 #include "platform/text.h"
@@ -24,7 +25,7 @@
 namespace qv {
 namespace {
 
-constexpr int kPriceColumn = 4;
+constexpr int kQtyColumn = 2, kPriceColumn = 4;
 // The columns' widths, in twips.
 constexpr int kColumnWidths[] = {795, 5505, 1005, 2700, 1665};
 
@@ -52,10 +53,12 @@ public:
     }
 
     // The amount with its decimals: grouped thousands with two decimals,
-    // plain with three.
+    // plain with three. The quantity in its plain form: 1000000, not 1e+06.
     QVariant data(const QModelIndex& index, int role) const override {
         const QVariant v = QSqlQueryModel::data(index, role);
-        if (role != Qt::DisplayRole || index.column() != kPriceColumn || v.isNull()) return v;
+        if (role != Qt::DisplayRole || v.isNull()) return v;
+        if (index.column() == kQtyColumn) return GridCellText(v, false);
+        if (index.column() != kPriceColumn) return v;
         return DecimalPlaces == 3 ? FormatMoney(v.toDouble()) : FormatMoneyGrouped(v.toDouble());
     }
 

@@ -56,13 +56,13 @@ void ShowEmptyStockMessage(const QString& stock) {
     const QString text = LanguageIsEnglish()
                              ? QStringLiteral("Your stock quantity is ") + stock +
                                    QStringLiteral(
-                                       " for this item!\r\nPlease go to \"Inventory\" and add quantity for\r\n"
+                                       " for this item!\r\nPlease go to \"Inventory\" and add quantity for "
                                        "this item or mark it as \"Do not track quantity\"!")
                              : Phrase(QStringLiteral("UtoZ.YSQ")) + QLatin1Char(' ') + stock + QLatin1Char(' ') +
                                    Phrase(QStringLiteral("FtoH.ForThis")) + QStringLiteral("!\r\n") +
                                    Phrase(QStringLiteral("PtoPl_G.PGTT")) + QStringLiteral(" \"") +
                                    Phrase(QStringLiteral("I.inventory")) + QStringLiteral("\" ") +
-                                   Phrase(QStringLiteral("AtoB.andadd")) + QStringLiteral("\r\n") +
+                                   Phrase(QStringLiteral("AtoB.andadd")) + QLatin1Char(' ') +
                                    Phrase(QStringLiteral("TtoTh.TIOM")) + QStringLiteral(" \"") +
                                    Phrase(QStringLiteral("DtoE.DNTQ")) + QStringLiteral("\"!");
     MsgBox(text, vbInformation, LowStockTitle());

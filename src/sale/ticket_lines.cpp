@@ -77,6 +77,16 @@ bool RepriceTicketLines(const QString& number, const std::function<double(double
     return within;
 }
 
+QList<PrintedTicketLine> ReadPrintedTicketLines() {
+    QList<PrintedTicketLine> lines;
+    auto t = OpenLocalSalesGrid();
+    for (; !t->Eof(); t->MoveNext())
+        lines.append({int(t->Number(QStringLiteral("itemno"))), t->Text(QStringLiteral("ItemID")),
+                      t->Text(QStringLiteral("Description")), t->Number(QStringLiteral("qty")),
+                      t->Number(QStringLiteral("price"))});
+    return lines;
+}
+
 TicketLineKinds ReadTicketLineKinds() {
     auto t = OpenLocalSalesGrid();
     TicketLineKinds kinds;

@@ -7,19 +7,11 @@
 #include <functional>
 
 #include "sale/ticket_taxes.h"
+#include "ui/ticket_line.h"
 
 namespace qv {
 
 class Database;
-
-// A line about to go on the ticket: its item number (trimmed, upper-cased),
-// description, quantity, amount as stored and the two rates; a table's line
-// carries the designation of the order it belongs to.
-struct TicketLine {
-    QString itemId, description;
-    double quantity = 0, price = 0, rate1 = 0, rate2 = 0;
-    QString orderTable;  // empty: rung up at the register
-};
 
 // Appends `line` to the ticket as line number `number`, inside the caller's
 // change of the register's file `local`.
@@ -40,6 +32,17 @@ TicketLineAmount AmountOf(const TicketLine& line);
 // nothing written, when a line or a total of the ticket would then reach
 // kAmountLimit.
 bool RepriceTicketLines(const QString& number, const std::function<double(double price)>& reprice);
+
+// A ticket line as a printout of the ticket shows it: its number, its item,
+// the description the ticket showed when it was rung up (a discount's and a
+// coupon's own text), its quantity and amount.
+struct PrintedTicketLine {
+    int number = 0;
+    QString itemId, description;
+    double quantity = 0, price = 0;
+};
+// Every line as printed, in stored order.
+QList<PrintedTicketLine> ReadPrintedTicketLines();
 
 // The lines of the ticket by kind: those put there by a table's check-out
 // (still placed: the sale that pays them takes them off the order) and

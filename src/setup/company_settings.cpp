@@ -24,7 +24,9 @@ namespace qv {
 namespace {
 
 // One row of the screen: its caption, its box, the field it edits and what
-// an empty box is told, in English and as the phrase after "PtoPl_G.PET".
+// an empty box is told, in English and as the phrase after "PtoPl_G.PET"
+// with what follows it (an end line names its number, as its caption does:
+// a new register has line 1 only, and the owner must see which is missing).
 struct CompanyRow {
     Ctl<ClickLabel> Form9::*label;
     const char* caption;
@@ -33,16 +35,18 @@ struct CompanyRow {
     int top;
     const char* refusal;
     const char* refusalKey;
+    const char* refusalEnding = "";
 };
-
-const char* const kEndLineRefusal = "Please enter a message for the end of your receipt (like \"THANK YOU\")";
 
 // In the order of the checks (and of the stores): the three end lines, then
 // the company and the register.
 constexpr CompanyRow kRows[] = {
-    {&Form9::Label1, "End of receipt message Line 1:", &Form9::Text1, "endmsg", 1920, kEndLineRefusal, "DtoE.End"},
-    {&Form9::Label7, "End of receipt message Line 2:", &Form9::Text7, "endmsg2", 2280, kEndLineRefusal, "DtoE.End"},
-    {&Form9::Label8, "End of receipt message Line 3:", &Form9::Text8, "endmsg3", 2640, kEndLineRefusal, "DtoE.End"},
+    {&Form9::Label1, "End of receipt message Line 1:", &Form9::Text1, "endmsg", 1920,
+     "Please enter a message for the end of your receipt in Line 1 (like \"THANK YOU\")", "DtoE.End", " 1"},
+    {&Form9::Label7, "End of receipt message Line 2:", &Form9::Text7, "endmsg2", 2280,
+     "Please enter a message for the end of your receipt in Line 2 (like \"THANK YOU\")", "DtoE.End", " 2"},
+    {&Form9::Label8, "End of receipt message Line 3:", &Form9::Text8, "endmsg3", 2640,
+     "Please enter a message for the end of your receipt in Line 3 (like \"THANK YOU\")", "DtoE.End", " 3"},
     {&Form9::Label2, "Company Name:", &Form9::Text2, "CompanyName", 120, "Please enter the name of your company",
      "C.CompanyName"},
     {&Form9::Label3, "Company Phone:", &Form9::Text3, "companyphone", 480,
@@ -58,7 +62,8 @@ constexpr int kTopToBottom[] = {3, 4, 5, 6, 7, 0, 1, 2};
 
 QString RefusalText(const CompanyRow& row) {
     if (LanguageIsEnglish()) return QLatin1String(row.refusal);
-    return Phrase(QStringLiteral("PtoPl_G.PET")) + QLatin1Char(' ') + Phrase(QLatin1String(row.refusalKey));
+    return Phrase(QStringLiteral("PtoPl_G.PET")) + QLatin1Char(' ') + Phrase(QLatin1String(row.refusalKey)) +
+           QLatin1String(row.refusalEnding);
 }
 
 }  // namespace

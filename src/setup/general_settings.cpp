@@ -10,6 +10,7 @@
 #include "db/table_openers.h"
 #include "dialogs/file_pickers.h"
 #include "language/caption_phrases.h"
+#include "platform/data_folder.h"
 #include "setup/picture_options.h"
 #include "setup/settings_rows.h"
 #include "setup/setup_controls.h"
@@ -187,7 +188,8 @@ void Form8::LoadSettings() {
         else
             ImgChk1_Click();
         ImgUnOpt_Click(row.YesNo(QStringLiteral("custinfo")) ? 3 : 4);
-        Text3->setText(row.Text(QStringLiteral("databasepath")));
+        // Where the file really is on this machine; stored in the settings' form.
+        Text3->setText(MapFixedPath(row.Text(QStringLiteral("databasepath"))));
         Text2->setText(row.Text(QStringLiteral("logo")));
         Text7->setText(row.Text(QStringLiteral("backup")));
         ImgUnOpt_Click(row.YesNo(QStringLiteral("AutoComplete")) ? 1 : 2);

@@ -7,6 +7,7 @@
 // Changes", which ends by restarting the main screen on the new settings.
 
 #include <QString>
+#include <optional>
 
 #include "setup/settings_rows.h"
 #include "ui/screen.h"
@@ -76,10 +77,11 @@ private:
     void LoadSettings();
     bool StoreLocalSettings();
     bool RaiseInvoiceCounter();
-    // What the database box stores: its text as typed when it names a
-    // database the register can work on, else the register's own file,
-    // after a message.
-    QString StoredDatabasePath();
+    // What the database box stores: a database the register can work on
+    // (in the settings' form when it lies in the data folder), else the
+    // register's own file, after a message; none for a path that is not
+    // whole, which is refused with nothing stored.
+    std::optional<QString> StoredDatabasePath();
 };
 
 }  // namespace qv

@@ -28,23 +28,42 @@ const QString kNone = QStringLiteral("none");
 
 QString NoneWhenBlank(const QString& text) { return TrimSpaces(text).isEmpty() ? kNone : text; }
 
+const QString kQuote = QStringLiteral("\"");
+
+// "The database path: "<path>" is not a valid path or file!", the first line
+// of both refusals.
+QString PathNotValid(const QString& path) {
+    if (LanguageIsEnglish())
+        return QStringLiteral("The database path: ") + kQuote + path + kQuote +
+               QStringLiteral(" is not a valid path or file!");
+    return Phrase(QStringLiteral("TtoTh.TDP")) + QStringLiteral(": ") + kQuote + path + kQuote + QLatin1Char(' ') +
+           Phrase(QStringLiteral("I.INAVP")) + QLatin1Char('!');
+}
+
 void TellPathRefused(const QString& path) {
-    const QString q = QStringLiteral("\"");
     if (LanguageIsEnglish()) {
-        MsgBox(QStringLiteral("The database path: ") + q + path + q +
-                   QStringLiteral(" is not a valid path or file!\r\nPlease go to the ") + q +
-                   QStringLiteral("Main Setup") + q +
+        MsgBox(PathNotValid(path) + QStringLiteral("\r\nPlease go to the ") + kQuote + QStringLiteral("Main Setup") +
+                   kQuote +
                    QStringLiteral(" and fix the path or file name!\r\nFor now the path will be reset to its default "
                                   "value."),
-               vbCritical, QStringLiteral("ERROR"));
+               vbCritical, Tr(QStringLiteral("ERROR"), QStringLiteral("DtoE.Error")));
         return;
     }
-    MsgBox(Phrase(QStringLiteral("TtoTh.TDP")) + QStringLiteral(": ") + q + path + q + QLatin1Char(' ') +
-               Phrase(QStringLiteral("I.INAVP")) + QStringLiteral("!\r\n") + Phrase(QStringLiteral("PtoPl_G.PGTT")) +
-               QLatin1Char(' ') + q + Phrase(QStringLiteral("KtoN.Mainsetup")) + q + QLatin1Char(' ') +
+    MsgBox(PathNotValid(path) + QStringLiteral("\r\n") + Phrase(QStringLiteral("PtoPl_G.PGTT")) + QLatin1Char(' ') +
+               kQuote + Phrase(QStringLiteral("KtoN.Mainsetup")) + kQuote + QLatin1Char(' ') +
                Phrase(QStringLiteral("AtoB.andfix")) + QStringLiteral("!\r\n") + Phrase(QStringLiteral("FtoH.ForNow")) +
                QLatin1Char('.'),
-           vbCritical, Phrase(QStringLiteral("DtoE.Error")));
+           vbCritical, Tr(QStringLiteral("ERROR"), QStringLiteral("DtoE.Error")));
+}
+
+// A path that is not whole is refused before anything is stored: it would
+// name another file, or none, depending on the folder the program is
+// started from, so that no default can stand in for what was meant.
+void TellPathNotWhole(const QString& path) {
+    QString text = PathNotValid(path);
+    if (LanguageIsEnglish())
+        text += QStringLiteral("\r\nPlease type the whole path, from the top folder \"/\" down (as Browse writes it).");
+    MsgBox(text, vbCritical, Tr(QStringLiteral("ERROR"), QStringLiteral("DtoE.Error")));
 }
 
 }  // namespace
@@ -63,7 +82,8 @@ bool Form8::StoreLocalSettings() {
     // number, or days beyond what the field holds, keep the stored value.
     const std::optional<qint64> days =
         WholeNumberWithin(Text6->text(), std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max());
-    const QString databasePath = StoredDatabasePath();
+    const std::optional<QString> databasePath = StoredDatabasePath();
+    if (!databasePath) return false;
     const QString logo = Text2->text();
     const bool saved = SaveSettings(SettingsFile::Local, [&] {
         auto t = OpenLocalSetup();
@@ -73,7 +93,7 @@ bool Form8::StoreLocalSettings() {
         row.SetValue(QStringLiteral("bDayNote"), BirthdayNoticeTicked() ? 1 : 0);
         row.SetValue(QStringLiteral("custinfo"), OptionSelected(3));
         row.SetValue(QStringLiteral("AutoComplete"), OptionSelected(1));
-        row.SetValue(QStringLiteral("databasepath"), databasePath);
+        row.SetValue(QStringLiteral("databasepath"), *databasePath);
         row.SetValue(QStringLiteral("logo"), NoneWhenBlank(logo));
         row.SetValue(QStringLiteral("backup"), NoneWhenBlank(Text7->text()));
         row.Update();
@@ -84,17 +104,25 @@ bool Form8::StoreLocalSettings() {
     return saved;
 }
 
-QString Form8::StoredDatabasePath() {
+std::optional<QString> Form8::StoredDatabasePath() {
     const QString local = QString::fromLatin1(LocalDatabaseFile);
     const QString typed = Text3->text();
     const QString path = TrimSpaces(typed);
     if (path.isEmpty()) return local;
-    // The start-up's own test: a ".mdb" file the register can work on. A
-    // path relative to the folder the program happens to be started from
-    // would name another file, or none, at the next start.
-    if (QDir::isAbsolutePath(MapFixedPath(path)) && SharedDatabaseProblem(path).isEmpty()) return typed;
-    TellPathRefused(path);
-    return local;
+    if (!QDir::isAbsolutePath(MapFixedPath(path))) {
+        TellPathNotWhole(path);
+        Text3->setFocus();
+        return std::nullopt;
+    }
+    // The start-up's own test: a ".mdb" file the register can work on.
+    if (!SharedDatabaseProblem(path).isEmpty()) {
+        TellPathRefused(path);
+        return local;
+    }
+    // The box shows the file's real path; a file of the data folder is kept
+    // in the settings' own form, any other as typed.
+    const QString fixed = FixedPathForm(path);
+    return fixed == path ? typed : fixed;
 }
 
 // The counter of the file in use now (a new path takes effect at the
@@ -114,7 +142,7 @@ void Form8::ImgCom3_Click() {
     PressButtonPause(ImgCom3, ClkImgCom3);
     ImgUnOpt_Click(4);
     Text2->setText(kNone);
-    Text3->setText(QString::fromLatin1(LocalDatabaseFile));
+    Text3->setText(MapFixedPath(QString::fromLatin1(LocalDatabaseFile)));
     Text5->setText(QStringLiteral("0"));
     Text6->setText(QStringLiteral("0"));
     Text7->setText(kNone);

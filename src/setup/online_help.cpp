@@ -129,17 +129,17 @@ void ShowHelpNotice() {
     const QString q = QStringLiteral("\"");
     const QString address = q + HelpPageAddress() + q;
     if (LanguageIsEnglish()) {
-        MsgBox(QStringLiteral("If you experience any difficulties running this \"Online-Help\" browser,\n"
-                              "you can access the same \"Online-Help\" by going to ") +
+        MsgBox(QStringLiteral("If you experience any difficulties running this \"Online-Help\" browser, you can "
+                              "access the same \"Online-Help\" by going to ") +
                    address,
                vbInformation, QStringLiteral("Information"));
         return;
     }
     const QString help = q + Phrase(QStringLiteral("O.OH")) + q;
     MsgBox(Phrase(QStringLiteral("I.IYEA")) + QLatin1Char(' ') + help + QLatin1Char(' ') +
-               Phrase(QStringLiteral("AtoB.Browser")) + QStringLiteral(",\n") + Phrase(QStringLiteral("UtoZ.YCA")) +
-               QLatin1Char(' ') + help + QLatin1Char(' ') + Phrase(QStringLiteral("AtoB.byGoing")) +
-               QLatin1Char(' ') + address,
+               Phrase(QStringLiteral("AtoB.Browser")) + QStringLiteral(", ") + Phrase(QStringLiteral("UtoZ.YCA")) +
+               QLatin1Char(' ') + help + QLatin1Char(' ') + Phrase(QStringLiteral("AtoB.byGoing")) + QLatin1Char(' ') +
+               address,
            vbInformation, Phrase(QStringLiteral("I.Information")));
 }
 

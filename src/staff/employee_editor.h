@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "db/loaded_record.h"
+#include "ui/changed_elsewhere.h"
 #include "ui/screen.h"
 
 class QGroupBox;
@@ -27,6 +28,7 @@ namespace qv {
 
 class ClickLabel;
 class MultiLineBox;
+class DbHandle;
 class Recordset;
 
 class Form17 : public Screen {
@@ -134,9 +136,15 @@ private:
     // The fields Add and Update write alike: the Yes/No fields and the
     // address, contact and comments fields.
     void WriteChecksAndAddress(Recordset& row);
-    // Update refused: the employee shown again as stored (the screen cleared
-    // when gone), and the message.
-    void ShowStoredEmployeeAgain(StoredState state);
+    // Whether the boxes show the employee a lookup loaded under the number
+    // typed now.
+    bool ShowsLoadedEmployee();
+    // How that employee stands now beside the row the typed number finds
+    // (the table on it when `found`); run inside the write's transaction.
+    StoredState ShownEmployeeNow(DbHandle& employees, bool found);
+    // A write refused: the employee shown again as stored (the screen
+    // cleared when gone), and the message.
+    void ShowStoredEmployeeAgain(StoredState state, ShownRecordUse use = ShownRecordUse::Save);
     // The employee the boxes show, as its row was read by the lookup: the one
     // row Update writes, and only while it still reads so.
     LoadedRecord loaded_;

@@ -225,17 +225,13 @@ void Form17::ImgCom4_Click() {
         auto employees = OpenEmployee();
         InOneTransaction(employees.db(), [&] {
             found = FindEmployee(employees.rs(), Text1->text());
-            // The employee shown is written only as it was loaded: the row
-            // the number finds must be that one, reading as it did.
-            const bool shown = !loaded_.IsEmpty() &&
-                               TrimSpaces(loaded_.Value(QStringLiteral("empnumber")).toString()) ==
-                                   TrimSpaces(Text1->text());
+            // The employee shown is written only as it was loaded.
+            const bool shown = ShowsLoadedEmployee();
             if (!found) {
                 if (shown) state = StoredState::Deleted;
                 return;
             }
-            state = shown && loaded_.RowId() == employees->RowId() ? loaded_.Now(employees.db())
-                                                                   : StoredState::Changed;
+            state = shown ? ShownEmployeeNow(employees, true) : StoredState::Changed;
             if (state != StoredState::Unchanged) return;
             Recordset& row = employees.rs();
             row.Edit();
@@ -258,14 +254,25 @@ void Form17::ImgCom4_Click() {
     ImgCom5_Click();
 }
 
-void Form17::ShowStoredEmployeeAgain(StoredState state) {
+bool Form17::ShowsLoadedEmployee() {
+    return !loaded_.IsEmpty() &&
+           TrimSpaces(loaded_.Value(QStringLiteral("empnumber")).toString()) == TrimSpaces(Text1->text());
+}
+
+StoredState Form17::ShownEmployeeNow(DbHandle& employees, bool found) {
+    // The row the number finds must be the one loaded, reading as it did.
+    if (!found) return StoredState::Deleted;
+    return loaded_.RowId() == employees->RowId() ? loaded_.Now(employees.db()) : StoredState::Changed;
+}
+
+void Form17::ShowStoredEmployeeAgain(StoredState state, ShownRecordUse use) {
     const QString number = TrimSpaces(Text1->text());
     ImgCom5_Click();
     if (state == StoredState::Changed) {
         Text1->setText(number);
         Text1_LostFocus();
     }
-    TellChangedElsewhere(state, QStringLiteral("The employee %1").arg(number));
+    TellChangedElsewhere(state, QStringLiteral("The employee %1").arg(number), use);
 }
 
 void Form17::ImgCom3_Click() {
@@ -280,14 +287,23 @@ void Form17::ImgCom3_Click() {
     // In English in every language. The table is not held open while the
     // question waits.
     if (YesNoBox(QStringLiteral("Are you sure you want to delete this employee ?")) != QLatin1String("vbYes")) return;
+    // The employee shown is deleted only as it was loaded: an edit another
+    // register made since is never thrown away. A number typed and not
+    // looked up names whatever employee has it.
+    const bool shown = ShowsLoadedEmployee();
     bool deleted = false;
+    StoredState state = StoredState::Unchanged;
     {
         auto employees = OpenEmployee();
         InOneTransaction(employees.db(), [&] {
-            deleted = FindEmployee(employees.rs(), Text1->text());
-            if (deleted) employees->Delete();
+            const bool found = FindEmployee(employees.rs(), Text1->text());
+            if (shown) state = ShownEmployeeNow(employees, found);
+            if (state != StoredState::Unchanged || !found) return;
+            employees->Delete();
+            deleted = true;
         });
     }
+    if (state != StoredState::Unchanged) return ShowStoredEmployeeAgain(state, ShownRecordUse::Delete);
     if (!deleted) return showNotFound();
     MsgBox(Tr(QStringLiteral("Data Deleted Succesfully!"), QStringLiteral("DtoE.DataDeleted"), QStringLiteral("!")),
            vbInformation, Tr(QStringLiteral("Information"), QStringLiteral("I.Information")));

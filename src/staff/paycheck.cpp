@@ -1,6 +1,8 @@
 #include "staff/paycheck.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 #include <cmath>
 #include <limits>
 
@@ -40,12 +42,10 @@ bool IsAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9
 // A text of one character or none is no time: its pair is not punched yet.
 bool Punched(const QString& text) { return text.size() > 1; }
 
-// The longest shift that runs past midnight, a night shift (22:00 to 00:40,
-// 18:00 to 05:30). An in left open at the end of its day takes the next
-// day's first punch as its out only when that comes within this time; a
-// later punch is the next morning's in: the out was forgotten, and the open
-// in is named, not paid.
-constexpr qint64 kLongestShiftPastMidnight = 12 * 3600;
+// The longest shift: a night shift (22:00 to 00:40, 18:00 to 05:30) closed by
+// the next day's first punch is never longer, nor is a shift of a day read
+// from its second punch.
+constexpr qint64 kLongestShift = 12 * 3600;
 
 // The punches of one employee's day: the six fields of each of its rows,
 // in stored order.
@@ -54,64 +54,185 @@ struct ClockDay {
     QStringList times;
 };
 
-// The employee's days walked in time order, each time placed at the moment
-// it stands for in the shop's time zone, so that a pair across a clock
-// change counts the minutes really worked. Pairs are the day's fields in
-// twos (in1 with out1, ...); when the day before ended on an open in and
-// this day's first punch is its out, the day's pairs begin one field later.
+// A day's punches paired one way: from its first field (in1 with out1, ...),
+// or from its second, the first being the out of a shift the day before left
+// open. Moments are placed in the shop's time zone, so that a pair across a
+// clock change counts the minutes really worked.
+struct DayReading {
+    // Every pair readable, its out after its in, and none longer than the
+    // longest shift.
+    bool whole = true;
+    // Punches left without their partner, the day's last in aside.
+    int unpaired = 0;
+    long long minutes = 0;
+    bool unread = false, backward = false;
+    // The day's last punch when it is an in whose out is not on this day.
+    std::optional<qint64> openIn;
+    // Read from the second field: the moment of the first, the out of the night before.
+    qint64 nightOut = 0;
+};
+
+// An employee's days, walked in time order. A shift left open at the end of
+// a day is closed by the next day's first punch only when reading that punch
+// as its out leaves every shift at most `kLongestShift` and fewer punches
+// without their partner, over the days that reading changes, than reading it
+// as the next day's first in; when both readings leave as many, the earlier
+// in is the forgotten one. The night worker's 22:00 to 06:00 are so one
+// shift, while an evening in whose out was forgotten does not take the next
+// morning's in as its out and shift the pairs of the days after it.
 class WorkedTimeWalk {
 public:
     WorkedTimeWalk(const QDate& from, const QDate& to) : from_(from), to_(to) {}
 
-    void Day(const ClockDay& day) {
-        const QStringList& t = day.times;
-        qsizetype first = 0;
-        if (CloseOpenShift(day))
-            first = 1;
-        else if (open_)
-            Name(worked_.openDays, open_->day);
-        open_.reset();
-        for (qsizetype i = first; i < t.size(); i += 2) {
-            const QString& inText = t.at(i);
-            const QString outText = t.value(i + 1);
-            if (!Punched(inText)) continue;
-            const std::optional<int> in = PunchMinutes(inText);
-            if (!Punched(outText)) {
-                // The day's last punch, an in: its out may be the next day's first.
-                const bool last = std::none_of(t.begin() + i + 1, t.end(), Punched);
-                if (last && in) open_ = OpenIn{day.date, InMoment(day.date, *in)};
-                continue;
-            }
-            // Of a day outside the range only a shift left open matters.
-            if (!InRange(day.date)) continue;
-            const std::optional<int> out = PunchMinutes(outText);
-            if (!in || !out) {
-                Name(worked_.unreadDays, day.date);
-                continue;
-            }
-            const qint64 start = InMoment(day.date, *in);
-            const std::optional<qint64> end = MomentFrom(day.date, *out, start);
-            if (!end) {
-                Name(worked_.backwardDays, day.date);
-                continue;
-            }
-            Count(day.date, start, *end);
+    // The days in order of their dates. Past the range a day matters only
+    // while it may change how a day of the range is paired: the walk is
+    // settled at a day after the range that no reading leaves open, or
+    // before a day that does not follow the one before.
+    void Day(ClockDay day) {
+        if (settled_) return;
+        if (!days_.empty() && days_.back().date > to_ &&
+            (days_.back().date.addDays(1) != day.date || !MayLeaveOpen(days_.size() - 1))) {
+            settled_ = true;
+            return;
         }
+        days_.push_back(std::move(day));
+        readings_.emplace_back();
     }
 
-    // An in still open after the last punch is forgotten unless its shift
-    // may still be running now.
     WorkedTime Result() && {
-        if (open_ && Now().toSecsSinceEpoch() - open_->moment > kLongestShiftPastMidnight)
-            Name(worked_.openDays, open_->day);
+        const std::vector<std::array<bool, 2>> closes = Decide();
+        int first = 0;
+        for (size_t i = 0; i < days_.size(); ++i) {
+            const QDate& date = days_[i].date;
+            const DayReading& r = *Reading(i, first);
+            if (InRange(date)) worked_.minutes += r.minutes;
+            if (r.unread) Name(worked_.unreadDays, date);
+            if (r.backward) Name(worked_.backwardDays, date);
+            const bool closed = r.openIn && closes[i][first];
+            if (closed && InRange(date)) worked_.minutes += (Reading(i + 1, 1)->nightOut - *r.openIn) / 60;
+            if (r.openIn && !closed && !MayStillRun(i, *r.openIn)) Name(worked_.openDays, date);
+            first = closed ? 1 : 0;
+        }
         return std::move(worked_);
     }
 
 private:
-    struct OpenIn {
-        QDate day;
-        qint64 moment;
-    };
+    static constexpr int kImpossible = std::numeric_limits<int>::max() / 4;
+
+    // For every day and reading, whether the day's open in takes the next
+    // day's first punch as its out: the choice that leaves the fewest
+    // punches without their partner from there on, computed from the last day
+    // back.
+    std::vector<std::array<bool, 2>> Decide() {
+        const size_t n = days_.size();
+        // Which days may be read from their second punch: those after a day
+        // that some reading leaves open.
+        std::vector<bool> second(n, false);
+        for (size_t i = 1; i < n; ++i) {
+            if (days_[i - 1].date.addDays(1) != days_[i].date) continue;
+            const std::optional<DayReading>& fromFirst = Reading(i - 1, 0);
+            second[i] = fromFirst->openIn || (second[i - 1] && Reading(i - 1, 1) && Reading(i - 1, 1)->openIn);
+        }
+        std::vector<std::array<bool, 2>> closes(n, {false, false});
+        std::array<int, 2> after = {0, kImpossible};  // the unpaired punches of the days after
+        for (size_t i = n; i-- > 0;) {
+            std::array<int, 2> here = {kImpossible, kImpossible};
+            for (int first = 0; first < 2; ++first) {
+                if (first == 1 && !second[i]) continue;
+                const std::optional<DayReading>& r = Reading(i, first);
+                if (!r) continue;
+                here[first] = r->unpaired + after[0];
+                if (!r->openIn) continue;
+                const int leftOpen = MayStillRun(i, *r->openIn) ? here[first] : here[first] + 1;
+                const bool close = Closes(i, *r->openIn) && r->unpaired + after[1] < leftOpen;
+                closes[i][first] = close;
+                here[first] = close ? r->unpaired + after[1] : leftOpen;
+            }
+            after = here;
+        }
+        return closes;
+    }
+
+    // Whether the next day's first punch may be the out of the in open at
+    // `openIn` on day i: the next day follows it, is read whole from its
+    // second punch, and the night shift is no longer than the longest.
+    bool Closes(size_t i, qint64 openIn) {
+        if (i + 1 >= days_.size() || days_[i].date.addDays(1) != days_[i + 1].date) return false;
+        const std::optional<DayReading>& next = Reading(i + 1, 1);
+        return next && next->whole && next->nightOut >= openIn && next->nightOut - openIn <= kLongestShift;
+    }
+
+    bool MayLeaveOpen(size_t i) {
+        for (int first = 0; first < 2; ++first)
+            if (const std::optional<DayReading>& r = Reading(i, first); r && r->openIn) return true;
+        return false;
+    }
+
+    // The last in of all is not forgotten while its shift may still be running.
+    bool MayStillRun(size_t i, qint64 openIn) const {
+        return i + 1 == days_.size() && !settled_ && Now().toSecsSinceEpoch() - openIn <= kLongestShift;
+    }
+
+    // Day i read from its first field or from its second; none from the
+    // second when its first is no punch that can be read.
+    const std::optional<DayReading>& Reading(size_t i, int first) {
+        Memo& memo = readings_[i][first];
+        if (!memo.done) {
+            memo.reading = Read(days_[i], first);
+            memo.done = true;
+        }
+        return memo.reading;
+    }
+
+    std::optional<DayReading> Read(const ClockDay& day, int first) const {
+        const QStringList& t = day.times;
+        DayReading r;
+        qint64 last = std::numeric_limits<qint64>::min();  // the latest moment placed
+        if (first == 1) {
+            if (t.isEmpty() || !Punched(t.first())) return std::nullopt;
+            const std::optional<int> out = PunchMinutes(t.first());
+            if (!out) return std::nullopt;
+            r.nightOut = last = Moments(day.date, *out).first();
+        }
+        // Pairs matter in full where they are paid or where they may move;
+        // otherwise only the day's open in does.
+        const bool pairs = first == 1 || InRange(day.date);
+        for (qsizetype i = first; i < t.size(); i += 2) {
+            const QString& inText = t.at(i);
+            const QString outText = t.value(i + 1);
+            if (!Punched(inText)) {
+                if (Punched(outText)) ++r.unpaired;
+                continue;
+            }
+            const std::optional<int> in = PunchMinutes(inText);
+            if (!Punched(outText)) {
+                const bool lastPunch = std::none_of(t.begin() + i + 1, t.end(), Punched);
+                if (lastPunch && in)
+                    r.openIn = InMoment(day.date, *in, last);
+                else
+                    ++r.unpaired;
+                continue;
+            }
+            const std::optional<int> out = PunchMinutes(outText);
+            if (!in || !out) {
+                r.unread = true;
+                r.whole = false;
+                continue;
+            }
+            if (!pairs) continue;
+            const qint64 start = InMoment(day.date, *in, last);
+            const std::optional<qint64> end = MomentFrom(day.date, *out, start);
+            if (!end) {
+                r.backward = true;
+                r.whole = false;
+                continue;
+            }
+            if (*end - start > kLongestShift) r.whole = false;
+            r.minutes += (*end - start) / 60;
+            last = std::max(last, *end);
+        }
+        return r;
+    }
 
     // The first moment at or after `notBefore` at which the clock showed
     // `minutes` on `day`.
@@ -127,28 +248,10 @@ private:
 
     // An in comes after the punches before it: of the two moments of an
     // hour the clocks went back, the one after them.
-    qint64 InMoment(const QDate& day, int minutes) {
-        const qint64 moment = MomentFrom(day, minutes, last_).value_or(Moments(day, minutes).last());
-        last_ = std::max(last_, moment);
+    qint64 InMoment(const QDate& day, int minutes, qint64& last) const {
+        const qint64 moment = MomentFrom(day, minutes, last).value_or(Moments(day, minutes).last());
+        last = std::max(last, moment);
         return moment;
-    }
-
-    // True when the day's first punch is the out of the shift the day
-    // before left open.
-    bool CloseOpenShift(const ClockDay& day) {
-        if (!open_ || open_->day.addDays(1) != day.date || day.times.isEmpty()) return false;
-        const std::optional<int> out = PunchMinutes(day.times.first());
-        if (!Punched(day.times.first()) || !out) return false;
-        const std::optional<qint64> end = MomentFrom(day.date, *out, open_->moment);
-        if (!end || *end - open_->moment > kLongestShiftPastMidnight) return false;
-        Count(open_->day, open_->moment, *end);
-        return true;
-    }
-
-    // A pair belongs to the day it began on.
-    void Count(const QDate& day, qint64 start, qint64 end) {
-        last_ = std::max(last_, end);
-        if (InRange(day)) worked_.minutes += (end - start) / 60;
     }
 
     void Name(QList<QDate>& days, const QDate& day) {
@@ -157,10 +260,16 @@ private:
 
     bool InRange(const QDate& day) const { return day >= from_ && day <= to_; }
 
+    struct Memo {
+        bool done = false;
+        std::optional<DayReading> reading;
+    };
+
     QDate from_, to_;
     const QTimeZone zone_ = ShopTimeZone();  // one for the whole report
-    std::optional<OpenIn> open_;
-    qint64 last_ = std::numeric_limits<qint64>::min();  // the latest moment placed
+    std::vector<ClockDay> days_;
+    std::vector<std::array<Memo, 2>> readings_;
+    bool settled_ = false;  // days after the last one kept were left out
     WorkedTime worked_;
 };
 
@@ -219,22 +328,23 @@ WorkedTime SumWorkedTime(const QString& empnumber, const QDate& from, const QDat
     std::optional<ClockDay> day;
     // Every day before the range too: whether its first day begins with the
     // out of a shift of the day before depends on the days before that. And
-    // the day after it: the out of its last shift may be there.
+    // the days after it, for as long as they may change how its last days
+    // pair (the walk keeps those).
     DbHandle file = OpenDatabase(DatabasePath);
     file.db().ForEachRow(
         QStringLiteral(R"(SELECT "Date", "in1", "out1", "in2", "out2", "in3", "out3" FROM "TimeClock" )"
-                       R"(WHERE "Date" < ?1 AND trim("empnumber") = ?2 COLLATE BINARY ORDER BY "Date", rowid)"),
-        {AfterDay(to.addDays(1)), TrimSpaces(empnumber)}, [&](const QVariantList& row) {
+                       R"(WHERE trim("empnumber") = ?1 COLLATE BINARY ORDER BY "Date", rowid)"),
+        {TrimSpaces(empnumber)}, [&](const QVariantList& row) {
             const QDate date = QDate::fromString(row.at(0).toString().left(10), Qt::ISODate);
             if (!date.isValid()) return;
             if (day && day->date != date) {
-                walk.Day(*day);
+                walk.Day(std::move(*day));
                 day.reset();
             }
             if (!day) day = ClockDay{date, {}};
             for (qsizetype i = 1; i < row.size(); ++i) day->times << row.at(i).toString();
         });
-    if (day) walk.Day(*day);
+    if (day) walk.Day(std::move(*day));
     return std::move(walk).Result();
 }
 

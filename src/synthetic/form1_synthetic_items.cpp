@@ -16,6 +16,7 @@
 #include "dialogs/yes_no_box.h"
 #include "ui/phrases.h"
 #include "mainscreen/form1.h"
+#include "platform/text.h"
 #include "synthetic/custom_item_prompts.h"
 #include "synthetic/synthetic_items.h"
 
@@ -60,7 +61,7 @@ void Form1::ImgCom26_Click() {
     SyntheticItem item;
     item.number = *name;
     item.typed = *name;
-    item.description = description->left(kCustomDescriptionLength);
+    item.description = CutToLength(*description, kCustomDescriptionLength);
     item.amount = *price;
     item.itemClass = kCustomClass;
     item.rate1 = *rate1;

@@ -12,11 +12,13 @@
 #include "ui/helpers.h"
 #include "dialogs/input_boxes.h"
 #include "ui/msgbox.h"
+#include "ui/printout_outcome.h"
 #include "ui/regional.h"
 #include "db/table_openers.h"
 #include "ui/phrases.h"
 #include "mainscreen/form1.h"
 #include "platform/printer.h"
+#include "sale/ticket_lines.h"
 #include "synthetic/synthetic_items.h"
 #include "synthetic/tip_receipt.h"
 #include "ui/sale_in_progress.h"
@@ -27,40 +29,17 @@ double TipAmount = 0;
 
 namespace {
 
-struct CheckLine {
-    int number = 0;
-    QString itemId;
-    double quantity = 0, price = 0;
-};
-
-QList<CheckLine> TicketLines() {
-    QList<CheckLine> lines;
-    auto t = OpenLocalSalesGrid();
-    for (; !t->Eof(); t->MoveNext())
-        lines.append({int(t->Number(QStringLiteral("itemno"))), t->Text(QStringLiteral("ItemID")),
-                      t->Number(QStringLiteral("qty")), t->Number(QStringLiteral("price"))});
-    return lines;
-}
-
-// A line's description: the item found as item entry found it (trimmed,
-// upper-cased), as on the sale's receipt; empty for an item that is gone.
-QString Description(Recordset& inventory, const QString& itemId) {
-    return inventory.FindFirstKey(QStringLiteral("ItemID"), itemId) ? inventory.Text(QStringLiteral("itemdescription"))
-                                                                   : QString();
-}
-
-// The check itself, in the roll form whatever the printer's page.
-void PrintCheck(const QList<CheckLine>& lines) {
+// The check itself, in the roll form whatever the printer's page; false,
+// told, when it did not come out.
+bool PrintCheck(const QList<PrintedTicketLine>& lines) {
     PrintReceiptHeader();
     TakeTicketTotals();
-    {
-        auto inventory = OpenInventory();
-        for (const CheckLine& line : lines)
-            PrintReceiptTicketLine(line.number, Description(inventory.rs(), line.itemId), line.quantity, line.price);
-    }
+    for (const PrintedTicketLine& line : lines)
+        PrintReceiptTicketLine(line.number, line.description, line.quantity, line.price);
     PrintTipReceiptFooter();
-    CurrentPrinter().EndDoc();
+    const bool printed = EndPrintout(QStringLiteral("The check for the tip"));
     screen<Form31>().Unload();
+    return printed;
 }
 
 // Asks the tip and rings it up when it is above 0.
@@ -93,7 +72,7 @@ void AskAndRingUpTip() {
 
 void Form1::ImgCom30_Click() {
     PressButtonPause(Control(QStringLiteral("ImgCom30")), Control(QStringLiteral("ClkImgCom30")));
-    const QList<CheckLine> lines = TicketLines();
+    const QList<PrintedTicketLine> lines = ReadPrintedTicketLines();
     if (lines.isEmpty()) {
         MsgBox(Tr(QStringLiteral("The sales ticket is empty, there are no products/services entered!"),
                   QStringLiteral("TtoTh.TSTI"), QStringLiteral("!")),
@@ -114,14 +93,19 @@ void Form1::ImgCom30_Click() {
     const bool printedBefore = TipReceiptPrinted;
     TipReceiptPrinting = true;
     TipReceiptPrinted = true;
+    bool printed = false;
     try {
-        PrintCheck(lines);
+        printed = PrintCheck(lines);
     } catch (...) {
         TipReceiptPrinting = false;
         TipReceiptPrinted = printedBefore;
         throw;
     }
     TipReceiptPrinting = false;
+    if (!printed) {
+        TipReceiptPrinted = printedBefore;
+        return;
+    }
     AskAndRingUpTip();
 }
 

@@ -8,6 +8,7 @@
 #include "completion/page_invoice.h"
 #include "completion/roll_receipt.h"
 #include "ui/events.h"
+#include "ui/printout_outcome.h"
 #include "ui/regional.h"
 #include "db/table_openers.h"
 #include "platform/text.h"
@@ -20,43 +21,20 @@
 namespace qv {
 namespace {
 
-struct CheckLine {
-    int number = 0;
-    QString itemId, description;
-    double quantity = 0, price = 0;
-};
-
-// The ticket's lines in stored order, each with its item's description
-// (found trimmed and upper-cased; empty for an item that is gone).
-QList<CheckLine> TicketLines() {
-    QList<CheckLine> lines;
-    {
-        auto t = OpenLocalSalesGrid();
-        for (; !t->Eof(); t->MoveNext())
-            lines.append({int(t->Number(QStringLiteral("itemno"))), t->Text(QStringLiteral("ItemID")), QString(),
-                          t->Number(QStringLiteral("qty")), t->Number(QStringLiteral("price"))});
-    }
-    auto inventory = OpenInventory();
-    for (CheckLine& line : lines)
-        if (inventory->FindFirstKey(QStringLiteral("ItemID"), line.itemId))
-            line.description = inventory->Text(QStringLiteral("itemdescription"));
-    return lines;
-}
-
-void PrintRoll(const QList<CheckLine>& lines) {
+void PrintRoll(const QList<PrintedTicketLine>& lines) {
     PrintReceiptHeader();  // the table form: TableReceiptMode is set by the caller
-    for (const CheckLine& line : lines)
+    for (const PrintedTicketLine& line : lines)
         PrintReceiptTicketLine(line.number, line.description, line.quantity, line.price);
     PrintReceiptTotals();
     CurrentPrinter().EndDoc();
     screen<Form31>().Unload();
 }
 
-void PrintPage(const QList<CheckLine>& lines) {
+void PrintPage(const QList<PrintedTicketLine>& lines) {
     Form6& page = screen<Form6>();
     page.Unload();
     page.Load();
-    for (const CheckLine& line : lines) {
+    for (const PrintedTicketLine& line : lines) {
         page.SettleLogo();
         page.AddLine(line.number, line.description, line.itemId, line.quantity, line.price);
     }
@@ -102,7 +80,7 @@ void PrintGuestCheck() {
     const bool printingOff = ReadReceiptSettings();
     SelectReceiptPrinter();
 
-    const QList<CheckLine> lines = TicketLines();
+    const QList<PrintedTicketLine> lines = ReadPrintedTicketLines();
     TakeTicketTotals();
     // The table's lines took no stock at the register: they leave the ticket
     // as they came. Taken off before printing, so that a printer failure
@@ -110,12 +88,14 @@ void PrintGuestCheck() {
     RemoveTicketLines();
 
     if (!printingOff) {
+        const PrintoutOutcome check;
         RunHandler([&] {
             if (PrinterTakesPageInvoice())
                 PrintPage(lines);
             else
                 PrintRoll(lines);
         });
+        check.Tell(QStringLiteral("The guest check"));
     }
     ClearAllOnMainScreen();
 }

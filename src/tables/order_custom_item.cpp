@@ -10,6 +10,7 @@
 
 #include "db/table_openers.h"
 #include "dialogs/yes_no_box.h"
+#include "platform/text.h"
 #include "synthetic/custom_item_prompts.h"
 #include "synthetic/synthetic_items.h"
 #include "tables/order_screen.h"
@@ -78,7 +79,7 @@ std::optional<CustomOrder> AskCustomOrder(const CustomItemTexts& texts, bool sec
     order.name = *name;
     const std::optional<QString> description = AskText(texts.description);
     if (!description) return std::nullopt;
-    order.description = description->left(kCustomDescriptionLength);
+    order.description = CutToLength(*description, kCustomDescriptionLength);
     const std::optional<double> price = AskSalePrice(texts.price);
     if (!price) return std::nullopt;
     order.price = *price;
@@ -103,7 +104,7 @@ SyntheticItem OrderItem(const QString& number, const QString& description, doubl
     SyntheticItem item;
     item.number = number;
     item.typed = number;
-    item.description = description.left(kCustomDescriptionLength);
+    item.description = CutToLength(description, kCustomDescriptionLength);
     item.amount = price;
     item.itemClass = itemClass;
     item.rate1 = order.rate1;

@@ -128,8 +128,12 @@ QStringList Form53::PrintTickedCopies(const std::function<void(Printer&, const Q
         Printer& p = CurrentPrinter();
         const QString title = Tr(QLatin1String(copy.english), QLatin1String(copy.key));
         print(p, title);
-        if (!p.EndDoc())
-            failed << QStringLiteral("The \"%1\" could not be printed on the printer \"%2\".").arg(title, p.DeviceName());
+        if (!p.EndDoc()) {
+            QString why = p.Failure();
+            while (why.endsWith(QLatin1Char('.'))) why.chop(1);
+            failed << QStringLiteral("The \"%1\" could not be printed on the printer \"%2\": %3.")
+                          .arg(title, p.DeviceName(), why);
+        }
     }
     return failed;
 }

@@ -6,8 +6,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
+#include <algorithm>
 #include <cmath>
 
+#include "ui/caption_box.h"
 #include "ui/controls.h"
 
 namespace qv {
@@ -36,7 +38,17 @@ void FitBoxText(QLineEdit* box, const QString& text, const QFont& design) {
     // The box's frame and its own margins on both sides, and room for the
     // cursor.
     const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
-    box->setFont(FontToFit(design, text, box->width() - 2 * frame - 2 * 2 - 2));
+    const int room = box->width() - 2 * frame - 2 * 2 - 2;
+    QFont f = FontToFit(design, text, room);
+    // Still too wide in the smallest font: the figures are drawn narrower,
+    // never cut.
+    int stretch = 100;
+    for (int width = QFontMetrics(f).horizontalAdvance(text); width > room && stretch > 1;
+         width = QFontMetrics(f).horizontalAdvance(text)) {
+        stretch = std::clamp(std::min(stretch * room / width, stretch - 1), 1, 100);
+        f.setStretch(stretch);
+    }
+    box->setFont(f);
     box->setText(text);
 }
 
@@ -68,28 +80,11 @@ public:
         l_->setWordWrap(!on);
         Follow();
     }
-    // Leaves measuring on one line: word wrap off, the box as it was, or
-    // wider or higher where the caption needs it, grown about the side or
-    // the middle it is aligned on.
+    // Leaves measuring on one line, in the box it had: a caption still too
+    // wide at the smallest size is wrapped or cut inside it when drawn.
     void OneLine(float left, float top, float width, float height) {
-        const float needW = Width(), needH = Height();
         measuring_ = false;
         l_->setWordWrap(false);
-        const Qt::Alignment a = l_->alignment();
-        if (needW > width) {
-            if (a & Qt::AlignRight)
-                left -= needW - width;
-            else if (a & Qt::AlignHCenter)
-                left -= (needW - width) / 2;
-            width = needW;
-        }
-        if (needH > height) {
-            if (a & Qt::AlignBottom)
-                top -= needH - height;
-            else if (a & Qt::AlignVCenter)
-                top -= (needH - height) / 2;
-            height = needH;
-        }
         SetBox(left, top, width, height);
     }
     double FontSize() const { return LabelFontSize(l_); }
@@ -129,10 +124,6 @@ int Shrink(FitLabel& l, double& r, bool twoLines, StillTooWide tooWide) {
     while (failed < kMaxFailedSteps && r > 1 && tooWide())
         if (l.Step(r, twoLines)) ++failed;
     return failed;
-}
-
-void Enlarge(FitLabel& l, float x, float y, float w, float h) {
-    l.SetBox(x - x * 5.0f / 100.0f, y - y * 5.0f / 100.0f, w + w * 10.0f / 100.0f, h + h * 10.0f / 100.0f);
 }
 
 }  // namespace
@@ -190,30 +181,31 @@ void FitFromHere(QLabel* label) {
     for (int n = 3; n <= 6; ++n)
         if (lineHeight <= Threshold(h, n)) lines = n;
 
-    int failed = Shrink(l, r, lines == 2, [&] { return l.Width() / float(lines) > w; });
+    // A caption that does not fit at the smallest size keeps the box all the
+    // same (growing it would cover its neighbours): it is wrapped and cut
+    // inside it when drawn.
+    const int failed = Shrink(l, r, lines == 2, [&] { return l.Width() / float(lines) > w; });
     l.Measuring(false);
     if (failed >= kMaxFailedSteps) {
-        Enlarge(l, x, y, w, h);
+        l.SetBox(x, y, w, h);
         return;
     }
 
-    // The longest word must fit the width on its own.
+    // The longest word must fit the width on its own: the widest as drawn,
+    // so that no word of the caption is left wider than its line.
     l.SetBox(x, y, w, h);
     const QStringList words = caption.split(QLatin1Char(' '));
+    const QFontMetrics fm(label->font());
     QString longest;
     for (const QString& word : words)
-        if (word.size() > longest.size()) longest = word;
+        if (fm.horizontalAdvance(word) > fm.horizontalAdvance(longest)) longest = word;
     l.SetCaption(longest);
     l.Measuring(true);
     r = l.FontSize() - 1;
-    failed = Shrink(l, r, false, [&] { return l.Width() > w; });
+    Shrink(l, r, false, [&] { return l.Width() > w; });
     l.SetCaption(words.join(QLatin1Char(' ')).trimmed());
     l.Measuring(false);
-    if (failed >= kMaxFailedSteps) {
-        Enlarge(l, x, y, w, h);
-    } else {
-        l.SetBox(x, y, w, h);
-    }
+    l.SetBox(x, y, w, h);
 }
 
 }  // namespace
@@ -222,6 +214,7 @@ void FitCaption(QLabel* label) {
     BackToDesign(label);
     FitFromHere(label);
     NoteFitted(label);
+    KeepCaptionInBox(label);
 }
 
 void SetFittedCaption(QLabel* label, const QString& caption) {
@@ -257,6 +250,7 @@ void FitThroughScratch(QWidget* control, const QString& caption, QLabel* asf, fl
 void FitFrameCaption(QGroupBox* frame, QLabel* asf) {
     const float width = float(PixelsToTwips(frame->width()));
     FitThroughScratch(frame, frame->title(), asf, 195.0f, width - width * 2.0f / 100.0f);
+    KeepTitleInBox(frame);
 }
 
 void FitButtonCaption(QAbstractButton* button, QLabel* asf) {

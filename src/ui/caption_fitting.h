@@ -1,8 +1,8 @@
 #pragma once
 // Fitting a translated caption into the box designed for the English one:
 // the font is lowered a point at a time until the caption fits, over as many
-// lines as the box holds; a label that still cannot be fitted over several
-// lines grows by a tenth.
+// lines as the box holds. A caption that still does not fit keeps the box:
+// it is wrapped within it and cut with an ellipsis (ui/caption_box.h).
 
 class QLabel;
 class QGroupBox;
@@ -14,8 +14,8 @@ class QString;
 namespace qv {
 
 // Fits the label's own caption into the label's box, keeping the box, its
-// alignment and its centring (a one-line caption too wide even at the
-// smallest size widens it about its side or middle). A label fitted before
+// alignment and its centring; from then on the label keeps whatever caption
+// it shows inside that box. A label fitted before
 // is fitted from its design again: the box and font it had before its first
 // fitting, unless it was placed or given a font since.
 void FitCaption(QLabel* label);

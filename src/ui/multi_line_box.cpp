@@ -4,6 +4,8 @@
 #include <QMimeData>
 #include <QTextCursor>
 
+#include "platform/text.h"
+
 namespace qv {
 
 MultiLineBox::MultiLineBox(int maxLength, QWidget* parent) : QPlainTextEdit(parent), maxLength_(maxLength) {
@@ -28,7 +30,7 @@ void MultiLineBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void MultiLineBox::insertFromMimeData(const QMimeData* source) {
-    const QString text = source->text().left(std::max<qsizetype>(0, Room()));
+    const QString text = CutToLength(source->text(), Room());
     if (text.isEmpty()) return;
     QTextCursor cursor = textCursor();
     cursor.insertText(text);

@@ -1,9 +1,14 @@
 #include "ui/page_list.h"
 
+#include <QFontMetricsF>
+#include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
+#include "platform/printed_text.h"
 #include "ui/controls.h"
 
 namespace qv {
@@ -23,14 +28,40 @@ public:
                              Qt::IntersectClip);
         painter->setFont(option.widget ? option.widget->font() : option.font);
         painter->setPen(Qt::black);
-        painter->drawText(option.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
-                          index.data().toString());
+        painter->setLayoutDirection(Qt::LeftToRight);
+        painter->drawText(option.rect.adjusted(kTextIndent, 0, 0, 0),
+                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip | Qt::TextForceLeftToRight,
+                          IsolateRightToLeft(index.data().toString()));
         painter->restore();
     }
+
+    // Pixels between a list's left edge and its texts.
+    static constexpr int kTextIndent = 2;
 
 private:
     int rowHeight_;
 };
+
+// Draws a label's text left to right with its right-to-left stretches
+// isolated, whatever letter the text begins with.
+class PrintedLineStyle : public QProxyStyle {
+public:
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
+                      const QString& text, QPalette::ColorRole role) const override {
+        painter->save();
+        painter->setLayoutDirection(Qt::LeftToRight);
+        QProxyStyle::drawItemText(painter, rect, (flags & ~Qt::TextForceRightToLeft) | Qt::TextForceLeftToRight,
+                                  palette, enabled, IsolateRightToLeft(text), role);
+        painter->restore();
+    }
+};
+
+// The cell in rows no wider than its list draws them.
+QStringList CellRows(QListWidget* list, const QString& cell) {
+    const QFontMetricsF metrics(list->font());
+    const double room = list->width() - 2 * list->frameWidth() - RowDelegate::kTextIndent;
+    return WrapToWidth(cell, room, [&metrics](const QString& text) { return metrics.horizontalAdvance(text); });
+}
 
 }  // namespace
 
@@ -47,6 +78,27 @@ QListWidget* MakePageList(QWidget* parent, int left, int top, int width, int hei
     list->setItemDelegate(new RowDelegate(list->height() / rows, list));
     SetBackColor(list, Qt::white);
     return list;
+}
+
+void AddPageRow(const QList<QListWidget*>& lists, const QStringList& cells, int rowsPerSheet,
+                const std::function<void()>& nextSheet) {
+    QList<QStringList> columns;
+    qsizetype rows = 1;
+    for (qsizetype c = 0; c < lists.size(); ++c) {
+        columns << CellRows(lists.at(c), cells.value(c));
+        rows = std::max(rows, columns.last().size());
+    }
+    const auto used = [&] { return lists.isEmpty() ? 0 : int(lists.first()->count()); };
+    if (used() > 0 && used() + rows > rowsPerSheet) nextSheet();
+    for (qsizetype r = 0; r < rows; ++r) {
+        if (used() >= rowsPerSheet) nextSheet();
+        for (qsizetype c = 0; c < lists.size(); ++c) lists.at(c)->addItem(columns.at(c).value(r));
+    }
+}
+
+void LayOutLikePrintedLines(QLabel* label) {
+    static PrintedLineStyle* const style = new PrintedLineStyle;  // lives as long as the program
+    label->setStyle(style);
 }
 
 }  // namespace qv

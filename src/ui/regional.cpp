@@ -190,7 +190,30 @@ std::optional<double> ParseMoney(const QString& text) {
     return rounded == 0 ? 0.0 : rounded;  // never a stored -0
 }
 
-QString NumberText(double value) { return Regional().toString(value, 'g', 15); }
+QString NumberText(double value) {
+    // 15 significant digits, as a double holds a decimal; written out in
+    // full where 'g' would turn to an exponent (1e+15, 1e-05), as far as the
+    // digits still fit a box (below 10^21, down to 10^-7). Beyond that no
+    // quantity or amount a shop means lies; the exponent form says what is
+    // stored in a readable length.
+    const QString general = QString::number(value, 'g', 15);
+    const qsizetype e = general.indexOf(QLatin1Char('e'));
+    const int exponent = e < 0 ? 0 : general.mid(e + 1).toInt();
+    if (e < 0 || exponent < -7 || exponent >= 21) return Regional().toString(value, 'g', 15);
+    const bool negative = general.startsWith(QLatin1Char('-'));
+    QString digits = general.mid(negative ? 1 : 0, e - (negative ? 1 : 0));
+    digits.remove(QLatin1Char('.'));
+    // The first digit stands for 10^exponent.
+    QString plain;
+    if (exponent < 0) {
+        plain = QStringLiteral("0") + Regional().decimalPoint() + QString(-exponent - 1, QLatin1Char('0')) + digits;
+    } else {
+        if (digits.size() <= exponent) digits += QString(exponent + 1 - digits.size(), QLatin1Char('0'));
+        plain = digits.left(exponent + 1);
+        if (digits.size() > exponent + 1) plain += Regional().decimalPoint() + digits.mid(exponent + 1);
+    }
+    return negative ? Regional().negativeSign() + plain : plain;
+}
 
 QString ShortDate(const QDate& date) {
     QString format = Regional().dateFormat(QLocale::ShortFormat);

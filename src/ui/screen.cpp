@@ -11,8 +11,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "ui/caption_box.h"
 #include "ui/controls.h"
 #include "ui/events.h"
+#include "ui/phrases.h"
 #include "ui/single_line_boxes.h"
 
 namespace qv {
@@ -119,6 +121,9 @@ void Screen::Load() {
     BuildControls();
     KeepBoxesSingleLine(w);
     RunHandler([this] { Form_Load(); });
+    // In another language the captions are longer than the boxes made for
+    // the English ones: each keeps inside its box (the load set them).
+    if (window_ && !LanguageIsEnglish()) KeepCaptionsInBoxes(window_);
 }
 
 void Screen::Show() {

@@ -7,6 +7,7 @@
 
 #include "completion/sale_completion.h"
 #include "db/database.h"
+#include "db/file_check.h"
 #include "db/table_openers.h"
 #include "db/table_rebuild.h"
 #include "mainscreen/main_screen.h"
@@ -39,17 +40,35 @@ bool ClearSaleForRebuild(Database& local) {
     return TicketIsEmpty();
 }
 
+// A file the engine finds damaged gets its indexes built anew from its
+// tables, which mends a damaged index page; damage to a table's own pages
+// stays, and is told with what brings the file back. False when the run
+// stops here.
+bool MendDamagedIndexes(Database& db) {
+    if (DatabaseDamage(db.Path()).isEmpty()) return true;
+    RebuildIndexes(db.Path());
+    const QStringList findings = DatabaseDamage(db.Path());
+    if (findings.isEmpty()) return true;
+    MsgBox(QStringLiteral("The database file \"%1\" %2 where Repair Database cannot mend it:\r\n%3\r\nNothing else "
+                          "was repaired. To bring the file back: %4")
+               .arg(db.Path(), WordsForFailure(ErrDamaged).state, findings.join(QStringLiteral("\r\n")),
+                    RestoreFromBackupWords()),
+           vbCritical, QStringLiteral("Damaged database"));
+    return false;
+}
+
 }  // namespace
 
 void ShowLongRunWarning() {
     const QString text =
         LanguageIsEnglish()
-            ? QStringLiteral("The following operation may last a very long time(several minutes).\n"
-                             "Please do not shut the software down even if it looks like your PC froze,\n"
-                             "this is just a very intensive operation and it may take a long time\n"
-                             "and make the PC look like it froze, but that is not the case.")
+            ? QStringLiteral(
+                  "The following operation may last a very long time (several minutes).\n"
+                  "Please do not shut the software down even if it looks like your PC froze, this is "
+                  "just a very intensive operation and it may take a long time and make the PC look like "
+                  "it froze, but that is not the case.")
             : Phrase(QStringLiteral("TtoTh.TFOM")) + QLatin1Char('\n') + Phrase(QStringLiteral("PtoPl_G.PDN")) +
-                  QLatin1Char('\n') + Phrase(QStringLiteral("TtoTh.TIJA")) + QLatin1Char('\n') +
+                  QLatin1Char(' ') + Phrase(QStringLiteral("TtoTh.TIJA")) + QLatin1Char(' ') +
                   Phrase(QStringLiteral("AtoB.andmake")) + QLatin1Char('.');
     MsgBox(text, vbInformation, InformationTitle());
 }
@@ -60,6 +79,8 @@ void RepairDatabase() {
         ShowLongRunWarning();
         DbHandle shared = OpenDatabase(DatabasePath);
         DbHandle local = OpenDatabase(QString::fromLatin1(LocalDatabaseFile));
+        if (!MendDamagedIndexes(shared.db())) return;
+        if (local.db().Path() != shared.db().Path() && !MendDamagedIndexes(local.db())) return;
         CleanPageTables(shared.db());
         if (!ClearSaleForRebuild(local.db())) return;
         RebuildSalesGrid(local.db());

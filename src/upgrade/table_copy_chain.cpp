@@ -300,7 +300,8 @@ int UpgradeStepDone(Database& local) {
     return step.isNull() ? kNoUpgradeUnderWay : step.toInt();
 }
 
-void MovePreviousTables(const std::function<void(const CopyStep&, qint64 rows)>& stepDone, UpgradeStage& stage) {
+QList<BroughtLanguage> MovePreviousTables(const std::function<void(const CopyStep&, qint64 rows)>& stepDone,
+                                          UpgradeStage& stage) {
     DbHandle localFile = OpenDatabase(QString::fromLatin1(LocalDatabaseFile));
     Database& local = localFile.db();
     const int done = UpgradeStepDone(local);
@@ -337,11 +338,13 @@ void MovePreviousTables(const std::function<void(const CopyStep&, qint64 rows)>&
     // The language the register works in from now on is the one the
     // upgraded settings name, not the one it ran in before.
     const QVariant language = local.SelectValue(QStringLiteral("SELECT Language FROM Setup ORDER BY rowid LIMIT 1"));
+    QList<BroughtLanguage> brought;
     if (!IsEnglishName(language.toString())) {
         stage.what = QStringLiteral("the translations");
-        RefreshPhraseTables();
+        brought = RefreshPhraseTables();
     }
     InOneTransaction(local, [&] { local.Execute(QStringLiteral("DROP TABLE IF EXISTS UpgradeProgress")); });
+    return brought;
 }
 
 QString UpgradeRefusal(const QString& previousFile, const QString& localFile, bool goingOn) {

@@ -17,6 +17,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "upgrade/phrase_refresh.h"
+
 namespace qv {
 
 class Database;
@@ -76,7 +78,9 @@ struct UpgradeStage {
 // file's card key beside it) through the clean-up of the old file, the 28
 // steps, the card approvals and, in a language other than English, the
 // translations; a run cut short before goes on after its last step. `stepDone` is told of every step as it ends, with the rows it
-// copied. Throws DbError or CardSecretError; `stage` then says where.
-void MovePreviousTables(const std::function<void(const CopyStep&, qint64 rows)>& stepDone, UpgradeStage& stage);
+// copied. Returns the languages the translations brought (RefreshPhraseTables).
+// Throws DbError or CardSecretError; `stage` then says where.
+QList<BroughtLanguage> MovePreviousTables(const std::function<void(const CopyStep&, qint64 rows)>& stepDone,
+                                          UpgradeStage& stage);
 
 }  // namespace qv

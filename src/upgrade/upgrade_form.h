@@ -5,6 +5,7 @@
 //   screen<Form23>().Show();
 
 #include "ui/screen.h"
+#include "upgrade/phrase_refresh.h"
 
 namespace qv {
 
@@ -40,8 +41,9 @@ private:
     // "Status: <k> records copied" and `ending`.
     void ShowStatus(const QString& ending);
     // The work from the safety copy to the translations: the message for a
-    // step that failed, or "" when all went through.
-    QString MoveTables();
+    // step that failed, or "" when all went through. `brought`: the
+    // languages the translations brought.
+    QString MoveTables(QList<BroughtLanguage>& brought);
 };
 
 // The message after a step of the table copy chain.

@@ -86,8 +86,12 @@ void Form23::ImgCom1_Click() {
     QString failure;
     {
         const WaitCursor wait;
-        failure = MoveTables();
+        QList<BroughtLanguage> brought;
+        failure = MoveTables(brought);
         if (failure.isEmpty()) {
+            // A language partly in English is said before its captions show.
+            if (const QString english = EnglishPhrasesMessage(brought); !english.isEmpty())
+                MsgBox(english, vbInformation, InformationTitle());
             // The files the register uses from now on repaired, as Repair
             // Database does it: the upgraded settings name its shared file
             // (the one it used before may be another register's now).
@@ -101,10 +105,10 @@ void Form23::ImgCom1_Click() {
     Unload();
 }
 
-QString Form23::MoveTables() {
+QString Form23::MoveTables(QList<BroughtLanguage>& brought) {
     UpgradeStage stage;
     try {
-        MovePreviousTables(
+        brought = MovePreviousTables(
             [this](const CopyStep& step, qint64 rows) {
                 if (!step.table.isEmpty()) {
                     k += rows;

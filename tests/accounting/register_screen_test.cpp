@@ -7,6 +7,7 @@
 #include "accounting/accounting_records.h"
 #include "db/schema.h"
 #include "accounting/accounting_fixture.h"
+#include "dialogs/yes_no_box.h"
 #include "support/main_screen_access.h"
 #include "ui/click_label.h"
 #include "ui/dialog_results.h"
@@ -152,49 +153,95 @@ TEST_F(AccountingTest, AddPutsANameIntoTheThreeAccountListsOnly) {
     EXPECT_EQ(StoredEntries().size(), 1) << "nothing stored";
 }
 
-TEST_F(AccountingTest, DeleteOfAnAccountRemovesExactlyItsEntries) {
+// An account is every spelling the register folds into it (any letter in
+// either case, blanks around it): Delete removes them all, after a question
+// that says how many entries go, so that no spelling comes back with its
+// part of the balance.
+TEST_F(AccountingTest, DeleteOfAnAccountRemovesEveryEntryTheRegisterShowsForIt) {
     AddEntry({.account = "Checking", .withdrawal = 20});
     AddEntry({.account = "CHECKING", .withdrawal = 30});
     AddEntry({.account = "Bank", .deposit = 10});
     AddEntry({.account = "Checking", .deposit = 40});
+    AddEntry({.account = QString::fromUtf8("Ärzte"), .deposit = 10});
+    AddEntry({.account = QString::fromUtf8("ärzte"), .deposit = 5});
+    AddEntry({.account = QString::fromUtf8("ÄRZTE "), .withdrawal = 2});
     Form33& f = Open();
-    EXPECT_EQ(ListOf(f.Combo1), QStringList({"Bank", "Checking"}));
+    EXPECT_EQ(ListOf(f.Combo1), QStringList({"Bank", "Checking", QString::fromUtf8("Ärzte")}));
 
     QString question;
     AnswerYesNo(false, &question);
     f.Combo1->setEditText("Checking");
     f.ImgCom9_Click();
-    EXPECT_EQ(question, "Are you sure you want to do this? ");
-    EXPECT_EQ(StoredEntries().size(), 4);
+    EXPECT_EQ(question, "Are you sure you want to do this? \r\n3 entries of the account \"Checking\" will be "
+                        "deleted.");
+    EXPECT_EQ(StoredEntries().size(), 7);
 
     // The prompt names no account: nothing goes.
-    AnswerYesNo(true);
+    AnswerYesNo(true, &question);
     f.Combo1->setEditText("Choose Account");
     f.ImgCom9_Click();
-    EXPECT_EQ(StoredEntries().size(), 4);
+    EXPECT_EQ(question, "Are you sure you want to do this? \r\nThe account \"Choose Account\" has no entries "
+                        "stored.");
+    EXPECT_EQ(StoredEntries().size(), 7);
 
-    AnswerYesNo(true);
-    ChooseAccount(f, "Checking");
+    const QString aerzte = QString::fromUtf8("Ärzte");
+    ChooseAccount(f, aerzte);
+    ASSERT_EQ(GridRows(f).size(), 3);
+    EXPECT_TRUE(GridRows(f).last().contains("|13.00|")) << GridRows(f).join("\n").toStdString();
+    AnswerYesNo(true, &question);
     f.ImgCom9_Click();
-    const QStringList left = StoredEntries();
-    ASSERT_EQ(left.size(), 2);
-    EXPECT_TRUE(left.at(0).startsWith("CHECKING|")) << "another letter case is another account here";
-    EXPECT_TRUE(left.at(1).startsWith("Bank|"));
-    EXPECT_EQ(ListOf(f.Combo1), QStringList({"Bank"}));
-    EXPECT_EQ(ListOf(f.Combo4), QStringList({"Bank", "Checking"})) << "until the next load";
-    EXPECT_EQ(ListOf(f.Combo5), QStringList({"Bank", "Checking"}));
+    EXPECT_EQ(question, QString::fromUtf8("Are you sure you want to do this? \r\n3 entries of the account "
+                                          "\"Ärzte\" will be deleted."));
+    EXPECT_EQ(StoredEntries().filter(QString::fromUtf8("rzte"), Qt::CaseInsensitive), QStringList{})
+        << "every spelling gone";
+    EXPECT_EQ(StoredEntries().size(), 4);
+    EXPECT_EQ(ListOf(f.Combo1), QStringList({"Bank", "Checking"}));
     EXPECT_EQ(f.Combo1->currentText(), "Choose Account");
     EXPECT_TRUE(GridRows(f).isEmpty());
+
+    AnswerYesNo(true);
+    ChooseAccount(f, " checking ");
+    f.ImgCom9_Click();
+    const QStringList left = StoredEntries();
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_TRUE(left.at(0).startsWith("Bank|"));
+    EXPECT_EQ(ListOf(f.Combo1), QStringList({"Bank"}));
+    EXPECT_EQ(ListOf(f.Combo4), QStringList({"Bank", "Checking", aerzte})) << "until the next load";
+    EXPECT_EQ(ListOf(f.Combo5), QStringList({"Bank", "Checking", aerzte}));
 
     // The last entries of the table go as well.
     AnswerYesNo(true);
     f.Combo1->setEditText("Bank");
     f.ImgCom9_Click();
-    AnswerYesNo(true);
-    f.Combo1->setEditText("CHECKING");
-    f.ImgCom9_Click();
     EXPECT_TRUE(StoredEntries().isEmpty());
     EXPECT_TRUE(RecordedMsgBoxes().isEmpty());
+}
+
+// An entry another register adds to the account, or changes, while the
+// question is open is not deleted unseen: nothing goes, the register shows
+// the account as stored and says why.
+TEST_F(AccountingTest, DeleteOfAnAccountChangedWhileAskedDeletesNothing) {
+    AddEntry({.account = "Checking", .withdrawal = 20});
+    AddEntry({.account = "Bank", .deposit = 10});
+    Form33& f = Open();
+    ChooseAccount(f, "Checking");
+    WhenModal("Form44", [](Screen& s) {
+        AddEntry({.account = "CHECKING", .deposit = 5, .payee = "Other register"});
+        static_cast<Form44&>(s).ImgCom1_Click();
+    });
+    f.ImgCom9_Click();
+    EXPECT_EQ(MessagePrompts(), QStringList{"The account \"Checking\" was changed at another register after it was "
+                                            "shown here: nothing was deleted.\r\nIt is shown again as it is stored "
+                                            "now; delete it again if it is still to go."});
+    EXPECT_EQ(StoredEntries().size(), 3);
+    EXPECT_EQ(GridRows(f).size(), 2) << "the account as stored now";
+    EXPECT_EQ(ListOf(f.Combo1), QStringList({"Bank", "Checking"}));
+
+    ClearRecordedMsgBoxes();
+    AnswerYesNo(true);
+    f.ImgCom9_Click();
+    EXPECT_TRUE(RecordedMsgBoxes().isEmpty());
+    EXPECT_EQ(StoredEntries().size(), 1);
 }
 
 TEST_F(AccountingTest, KindOptionsShowTheirBoxesAndEmptyTheEntry) {

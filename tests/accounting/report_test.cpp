@@ -131,6 +131,9 @@ TEST_F(ReportTest, TheThreeReportsOfTheExampleToTheCharacter) {
     EXPECT_EQ(local.db().SelectValue("SELECT count(*) FROM sqlite_master WHERE name = 'AccountingTemp2'").toInt(), 0);
 }
 
+// `count` entries alike.
+QList<Entry> Repeated(int count, const Entry& entry) { return QList<Entry>(count, entry); }
+
 TEST_F(ReportTest, EdgesOfTheLayouts) {
     const struct {
         const char* name;
@@ -187,6 +190,15 @@ TEST_F(ReportTest, EdgesOfTheLayouts) {
          "SPENDING·&·EARNING·BY·PAYEE·-·REPORT\n------------------------------------\n\n"
          "SPENDING·-·REPORT\n------------------\n\nPayee········Total\n------------------\n"
          "Big····-123,456.79\n\n\n"
+         "EARNING·-·REPORT\n-----------------\n\nPayee··Total\n------------\n"},
+        // Past what a double holds to the cent the total says so, with no sign glued to it.
+        {"a total too large to show",
+         Repeated(50, {.account = "A", .date = "2024-03-05", .withdrawal = 999999999999.99, .payee = "Big",
+                       .category = "C"}),
+         &Form57::ImgUnOpt2_Click, "3/1/2024", "3/31/2024", 2,
+         "SPENDING·&·EARNING·BY·PAYEE·-·REPORT\n------------------------------------\n\n"
+         "SPENDING·-·REPORT\n------------------\n\nPayee·················Total\n---------------------------\n"
+         "Big·····(too·large·to·show)\n\n\n"
          "EARNING·-·REPORT\n-----------------\n\nPayee··Total\n------------\n"},
     };
     for (const auto& c : cases) {

@@ -109,9 +109,9 @@ TEST_F(AppointmentPrintingTest, ATextWiderThanItsColumnGoesOnOverMoreLines) {
         }
         EXPECT_EQ(printed, c.printed);
     }
-    EXPECT_EQ(FitTextToColumn("Annabel", whole), "Annabel");
-    EXPECT_EQ(FitTextToColumn("Annabel", whole - 0.5), "Annabe");
-    EXPECT_EQ(FitTextToColumn("Annabel", 0), "");
+    EXPECT_EQ(printer.FitText("Annabel", whole), "Annabel");
+    EXPECT_EQ(printer.FitText("Annabel", whole - 0.5), "Annabe");
+    EXPECT_EQ(printer.FitText("Annabel", 0), "");
 }
 
 // Thirty bookings in one slot make that employee's column far wider than a

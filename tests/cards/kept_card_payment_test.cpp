@@ -50,7 +50,8 @@ protected:
     QString SalesFileMessage() const {
         return "Sale not stored: The sale could not be stored: the database file \"" +
                QFileInfo(MapFixedPath(DatabasePath)).absoluteFilePath() +
-               "\" is read-only.\r\nThe sale is still on the ticket.";
+               "\" is read-only.\r\nThe register's user must be allowed to write the file and its folder (their "
+               "permissions), on a disk that is not mounted read-only.\r\nThe sale is still on the ticket.";
     }
     // The next X-Charge screen charges the card (approval `code`), the sales
     // file failing from then on when `failing`.

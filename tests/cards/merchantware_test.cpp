@@ -191,7 +191,7 @@ TEST_F(MerchantWareTest, AccountsAreSavedPickedAndRemoved) {
     EXPECT_EQ(Messages(),
               (QStringList{"Error: Please enter an AccountName, SiteID and a Key first!", "Done: Operation Completed!",
                            "Already Exists: This Account Name is already saved!\r\nIf you need to "
-                           "change its SiteID or Key,\r\nsimply remove it and add it again with a "
+                           "change its SiteID or Key, simply remove it and add it again with a "
                            "correct SiteID or Key."}));
     EXPECT_EQ(Column(OpenMerchantWARE, "AccountName"), (QStringList{"Main & Bar", "Patio"}));
     EXPECT_EQ(Column(OpenMerchantWARE, "ForcedDuplicates"), (QStringList{"1", "0"}));

@@ -444,7 +444,7 @@ TEST_F(XChargeTest, AccountsAreSavedPickedAndRemoved) {
         (QStringList{"Error: Please enter a UserID, Password, MerchantID and the path to the X-Charge program first!",
                      "Done: Operation Completed!",
                      "Already Exists: This UserID is already saved!\r\nIf you need to change its Password or "
-                     "MerchantID,\r\nsimply remove it and add it again with a correct Password or MerchantID."}));
+                     "MerchantID, simply remove it and add it again with a correct Password or MerchantID."}));
     EXPECT_EQ(Column(OpenXCharge, "UserID"), (QStringList{"clerk1", "clerk2"}));
     EXPECT_EQ(Column(OpenXCharge, "MerchantID"), (QStringList{"M100", "M200"}));
     const QString stored = Column(OpenXCharge, "Password").last();

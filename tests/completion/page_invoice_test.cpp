@@ -299,6 +299,41 @@ TEST_F(PageInvoiceTest, SheetsOfTwentyOneLinesTotalsOnTheLast) {
     }
 }
 
+// A description wider than its column goes on over the rows below it, the
+// other columns empty beside them; a line whose rows do not fit beside those
+// on the sheet goes whole onto the next one.
+TEST_F(PageInvoiceTest, ADescriptionWiderThanItsColumnGoesOnOverTheRowsBelow) {
+    const QString description =
+        "Grilled Atlantic salmon on a bed of wild rice with lemon butter sauce, seasonal greens and one glass of "
+        "house white wine";
+    Sql(QStringLiteral("INSERT INTO Inventory (ItemID, itemdescription) VALUES ('SALMON', ?1)"), {description});
+    Sql(QStringLiteral("DELETE FROM \"Cross\""));
+    for (int i = 1; i <= 20; ++i) AddLine(i, "SOUP", 1, 1, "0", "0");
+    AddLine(21, "SALMON", 1, 24.75, "0", "0");
+    ASSERT_TRUE(PrintPageInvoice(kInvoice));
+    ASSERT_EQ(PrintRecording().documentNumber, 2);
+    EXPECT_EQ(Sheet(0).count(QStringLiteral("SOUP")), 20);
+    EXPECT_FALSE(Joined(0).contains(QStringLiteral("salmon")));
+    // The second sheet: the line's number, item and amount once, on its
+    // first row; its description over that row and the ones below.
+    QList<PrintedText> rows;
+    for (const PrintedText& t : PrintRecording().texts)
+        if (t.document == 1 && description.contains(t.text) && t.text.size() > 3) rows << t;
+    ASSERT_GE(rows.size(), 2);
+    QStringList pieces;
+    for (const PrintedText& row : rows) {
+        EXPECT_DOUBLE_EQ(row.pos.x(), rows.first().pos.x());
+        pieces << row.text;
+    }
+    EXPECT_EQ(pieces.join(' '), description);
+    for (qsizetype i = 1; i < rows.size(); ++i) EXPECT_GT(rows[i].pos.y(), rows[i - 1].pos.y());
+    for (const char* once : {"21", "SALMON", "24.75"}) {
+        EXPECT_EQ(Sheet(1).count(QLatin1String(once)), 1) << once;
+        for (const PrintedText& t : PrintRecording().texts)
+            if (t.document == 1 && t.text == QLatin1String(once)) EXPECT_NEAR(t.pos.y(), rows.first().pos.y(), 15);
+    }
+}
+
 TEST_F(PageInvoiceTest, GuestCheckAndTipReceiptKeepTheirTexts) {
     PaymentText = QStringLiteral("Cash");
     const struct {

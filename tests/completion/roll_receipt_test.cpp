@@ -6,12 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFontMetricsF>
 #include <QImage>
+#include <QMap>
 
 #include "completion/cash_drawer.h"
 #include "platform/clock.h"
 #include "db/table_openers.h"
 #include "platform/printer.h"
+#include "support/pdf_words.h"
 #include "support/screen_fixture.h"
 #include "support/modal_answers.h"
 #include "ui/log_in.h"
@@ -163,6 +167,13 @@ protected:
     }
     static double LineHeight() { return CurrentPrinter().TextHeight(); }
     static double Width(const QString& text) { return CurrentPrinter().TextWidth(text); }
+    // How wide a recorded text is, in twips.
+    static double RunWidth(const PrintedText& t) {
+        QFont font(t.fontName);
+        font.setPointSizeF(t.fontSize);
+        font.setBold(t.bold);
+        return QFontMetricsF(font, &PrintRecording()).horizontalAdvance(t.text);
+    }
 };
 
 TEST_F(RollReceiptTest, EachHeaderPrintsItsLinesInOrder) {
@@ -277,6 +288,91 @@ TEST_F(RollReceiptTest, PlacementFollowsTheUsableWidth) {
         EXPECT_NEAR(CurrentPrinter().CurrentY(), Text(" 2.00").pos.y() + LineHeight(), 0.5);
         CurrentPrinter().EndDoc();
     }
+}
+
+// Ticket lines whose descriptions are 10, 40 and 120 characters long, and
+// in Arabic and Hebrew: a description longer than the room its amount
+// leaves goes on over the lines below, under its own start; no text of the
+// line reaches into the amount's box or past W, and the description comes
+// out whole and in order.
+TEST_F(RollReceiptTest, ALongDescriptionWrapsLeftOfItsAmount) {
+    const struct {
+        const char* name;
+        QString description;
+        int fewestLines, mostLines;
+    } cases[] = {
+        {"10 characters", "Fish Tacos", 1, 1},
+        {"40 characters", "Sweet Potato Fries with Chipotle Mayo XL", 1, 2},
+        {"120 characters",
+         "Grilled Atlantic salmon on a bed of wild rice with lemon butter sauce, seasonal greens and one glass of "
+         "house white wine",
+         3, 6},
+        {"Arabic", "بطاطا حلوة مقلية مع صلصة الشيبوتلي والجبن الذائب وبصل مكرمل", 2, 4},
+        {"Hebrew", "סלט ירקות", 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrintRecording().Clear();
+        PrintReceiptTicketLine(1, c.description, 2, 12.5);
+        const PrintedText amount = Text(" 12.50");
+        const double w = Usable();
+        EXPECT_NEAR(amount.pos.x(), w - Width("  12.50"), 0.5);
+        // The line's other texts by the y they stand at.
+        QMap<double, QList<PrintedText>> lines;
+        for (const PrintedText& t : PrintRecording().texts)
+            if (t.text != amount.text) lines[t.pos.y()] << t;
+        ASSERT_GE(lines.size(), c.fewestLines);
+        ASSERT_LE(lines.size(), c.mostLines);
+        EXPECT_EQ(lines.firstKey(), amount.pos.y()) << "the amount stands on the line's first line";
+        QStringList texts;
+        double y = amount.pos.y();
+        for (auto it = lines.cbegin(); it != lines.cend(); ++it, y += LineHeight()) {
+            EXPECT_NEAR(it.key(), y, 0.5) << "one line under the other";
+            QString text;
+            for (const PrintedText& t : it.value()) {
+                EXPECT_GE(t.pos.x(), it.key() == amount.pos.y() ? 0 : Width("1  ") - 0.5) << t.text.toStdString();
+                const double right = t.pos.x() + RunWidth(t);
+                EXPECT_LE(right, (it.key() == amount.pos.y() ? amount.pos.x() : w) + 0.5) << t.text.toStdString();
+                text += t.text;
+            }
+            texts << text.remove(QChar(0x2067)).remove(QChar(0x2069));
+        }
+        EXPECT_EQ(texts.join(' '), "1  " + c.description + " (2)");
+    }
+}
+
+// The same on paper: the words of a long line and of an Arabic one as the
+// receipt's PDF holds them keep left of their amounts and on the roll.
+TEST_F(RollReceiptTest, OnPaperALongLineKeepsLeftOfItsAmount) {
+    RecordPrinting(false);
+    Printer& p = CurrentPrinter();
+    ASSERT_TRUE(p.Select("Receipt (PDF)"));
+    p.SetFontName("Arial");
+    p.SetFontSize(8);
+    PrintReceiptTicketLine(1,
+                           "Grilled Atlantic salmon on a bed of wild rice with lemon butter sauce, seasonal greens "
+                           "and one glass of house white wine",
+                           1, 12.5);
+    PrintReceiptTicketLine(2, "بطاطا حلوة مقلية مع صلصة الشيبوتلي والجبن الذائب وبصل مكرمل", 3, 7);
+    ASSERT_TRUE(p.EndDoc());
+    const QStringList files = QDir(PrintFolder()).entryList({"*.pdf"}, QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    const QList<test::PdfWord> words = test::PdfWords(PrintFolder() + "/" + files.first());
+    ASSERT_FALSE(words.isEmpty()) << "pdftotext reads the receipt";
+    const double rollRight = 80 / 25.4 * 72 - 18;  // points: the roll less its margin
+    int amounts = 0;
+    for (const test::PdfWord& amount : words) {
+        if (amount.text != "12.50" && amount.text != "7.00") continue;
+        ++amounts;
+        for (const test::PdfWord& word : words) {
+            if (&word == &amount) continue;
+            EXPECT_LE(word.box.right(), rollRight + 0.5) << word.text.toStdString();
+            if (word.box.center().y() > amount.box.top() && word.box.center().y() < amount.box.bottom())
+                EXPECT_LE(word.box.right(), amount.box.left() + 0.5)
+                    << word.text.toStdString() << " on the line of " << amount.text.toStdString();
+        }
+    }
+    EXPECT_EQ(amounts, 2);
 }
 
 TEST_F(RollReceiptTest, MoneyIn2And3DecimalsWithGrouping) {

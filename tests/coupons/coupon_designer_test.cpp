@@ -101,6 +101,11 @@ TEST_F(CouponDesignerTest, TheListsAreSortedIgnoringCase) {
     Design("banana bread", "BB", "1");
     Save();
     EXPECT_EQ(Items(d.Combo2), QStringList({"apple days", "banana bread", "Éclair", "Example Coupon", "Zebra"}));
+    // Typed with blanks around it, it is listed as stored: trimmed, in its place.
+    Design("  cherry pie ", "CP", "1");
+    Save();
+    EXPECT_EQ(Items(d.Combo2),
+              QStringList({"apple days", "banana bread", "cherry pie", "Éclair", "Example Coupon", "Zebra"}));
 }
 
 TEST_F(CouponDesignerTest, ClearAllAndExternalMode) {

@@ -488,7 +488,7 @@ TEST_F(CouponPrintingTest, TheSheetsMergeFile) {
                      record = "first line\tCr\xE8me br\xFBl\xE9" "e\t*000000000001*\r\n";
     const QString onlyFirst =
         "Information: Only the first coupon type will be printed!\r\nBecause the \"Full Sheet\" option can only "
-        "print\r\none coupon type at a time.";
+        "print one coupon type at a time.";
     const struct {
         const char* what;
         QStringList coupons;

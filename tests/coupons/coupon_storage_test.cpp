@@ -49,7 +49,8 @@ TEST_F(CouponStorageTest, ASavedCouponComesBackAsStoredAndGoesWithItsLines) {
     // Saved, the designer is cleared and the name can be chosen at once.
     EXPECT_TRUE(ListedLines().isEmpty());
     EXPECT_EQ(d.Combo2->currentText(), "Name a New or Select an Existing Coupon");
-    EXPECT_TRUE(Names().contains(" Summer Sale "));
+    EXPECT_TRUE(Names().contains("Summer Sale")) << "listed as stored, trimmed";
+    EXPECT_FALSE(Names().contains(" Summer Sale "));
 
     // Chosen again, on a designer loaded afresh.
     d.ImgCom1_Click();
@@ -479,7 +480,7 @@ TEST_F(CouponStorageTest, DeleteNeedsAName) {
     ClearRecordedMsgBoxes();
     d.ImgCom2_Click();
     EXPECT_EQ(Messages(), QStringList{"Error: The user chose not to delete the data or the data was not found in the "
-                                      "database;\ntherefore it was not deleted !"});
+                                      "database; therefore it was not deleted !"});
     EXPECT_EQ(CouponRows(), 1);
     EXPECT_EQ(d.Text4->text(), "0");
     // The example coupon in small letters: deleted, yet only an entry of the

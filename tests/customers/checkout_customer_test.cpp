@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
@@ -73,6 +74,37 @@ TEST_F(CheckoutCustomerTest, NoChangesAttachesTheStoredCustomerUnchanged) {
     EXPECT_TRUE(Lines().isEmpty());
     EXPECT_EQ(RowCount(), 3);
     EXPECT_TRUE(MainScreenVisible());
+}
+
+// The customer shown is deleted at another register before No Changes: the
+// cashier is told and chooses again, and the sale goes to the customer
+// chosen then, never to the deleted one (a receipt for "none none").
+TEST_F(CheckoutCustomerTest, NoChangesAfterADeleteElsewhereLetsTheCashierChooseAgain) {
+    QStringList told;
+    TenderWith({"25"}, [&](Form5& f) {
+        f.Text3->setText("555-0101");
+        f.Text3_LostFocus();
+        ASSERT_TRUE(Found(f));
+        QProcess other;
+        other.start(HELPER_customer_adder, {Folder(), "delete", "Ann", "Lee"});
+        ASSERT_TRUE(other.waitForFinished(60000));
+        ASSERT_EQ(other.exitCode(), 0) << other.readAllStandardError().constData();
+        ClearRecordedMsgBoxes();
+        f.ImgCom4_Click();
+        told = MessagePrompts();
+        EXPECT_TRUE(f.IsLoaded()) << "the sale waits for a customer";
+        EXPECT_FALSE(Found(f)) << "no customer shown: the lookups run again";
+        EXPECT_EQ(f.Text1->text(), "");
+        f.Text3->setText("555-0202");
+        f.Text3_LostFocus();
+        ASSERT_TRUE(Found(f));
+        f.ImgCom4_Click();
+    });
+    EXPECT_EQ(told, QStringList{"The customer 7 (Ann Lee) was deleted at another register after it was shown "
+                                "here: please choose again."});
+    EXPECT_EQ(LineCustomers(), QStringList{"8"});
+    EXPECT_EQ(Row("7").value("FName").toString(), "none") << "deleted by the other register";
+    EXPECT_TRUE(Lines().isEmpty());
 }
 
 TEST_F(CheckoutCustomerTest, SubmitAddsOrAttachesAndEveryEndingStoresTheSale) {

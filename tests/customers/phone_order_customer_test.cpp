@@ -3,6 +3,7 @@
 // added or updated, and the order screen opened for the phone number.
 
 #include <QComboBox>
+#include <QProcess>
 
 #include "completion/sale_completion.h"
 #include "customer_fixture.h"
@@ -123,6 +124,24 @@ TEST_F(PhoneOrderCustomerTest, EachEndingOpensTheOrderForThePhoneWithItsBanner) 
     }
     EXPECT_EQ(Row("21").value("home").toString(), "555-0202");
     EXPECT_TRUE(Shown().isEmpty());
+}
+
+// The guest shown is deleted at another register before No Changes: no
+// order is opened for the deleted customer; the cashier chooses again.
+TEST_F(PhoneOrderCustomerTest, NoChangesAfterADeleteElsewhereOpensNoOrder) {
+    AddNewOrder("555-0101");
+    ASSERT_TRUE(Found());
+    QProcess other;
+    other.start(HELPER_customer_adder, {Folder(), "delete", "Ann", "Lee"});
+    ASSERT_TRUE(other.waitForFinished(60000));
+    ASSERT_EQ(other.exitCode(), 0) << other.readAllStandardError().constData();
+    C().ImgCom4_Click();
+    EXPECT_EQ(Shown(), QStringList{"The customer 7 (Ann Lee) was deleted at another register after it was shown "
+                                   "here: please choose again."});
+    EXPECT_TRUE(C().Visible());
+    EXPECT_FALSE(Found());
+    EXPECT_FALSE(O().IsLoaded()) << "no order opened";
+    EXPECT_TRUE(P().Visible());
 }
 
 TEST_F(PhoneOrderCustomerTest, CancelledPromptsAndAnUnknownNumberKeepThePickupScreen) {

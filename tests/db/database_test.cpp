@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
+#include <functional>
 
 #include "db/key_index.h"
 #include "db/table_openers.h"
 #include "platform/data_folder.h"
 #include "support/data_folder_fixture.h"
+#include "support/failing_files.h"
 #include "support/qt_printers.h"
 #include "support/query_rows.h"
 
@@ -433,6 +436,62 @@ TEST_F(DatabaseTest, BadFilesTablesAndFieldsAreNamedAndNothingIsCreated) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), textBefore);
     EXPECT_FALSE(QFile::exists(text + "-wal"));
+}
+
+// A write the file refuses says why in words an owner can act on, the file
+// named: a full disk, a damaged file, a file that may only be read.
+TEST_F(DatabaseTest, AWriteTheFileRefusesSaysWhyAndWhatToDo) {
+    test::UseDiskThatCanFill();
+    CloseAllConnections();
+    const QString file = QFileInfo(MapFixedPath(QString::fromLatin1(LocalDatabaseFile))).absoluteFilePath();
+    struct Case {
+        const char* name;
+        std::function<void()> harm, mend;
+        int number;
+        QString says;
+    };
+    const Case cases[] = {
+        // The file opened before the disk fills: opening it writes too.
+        {"full disk",
+         [] {
+             OpenLocalSalesGrid();
+             test::SetDiskFull(true);
+         },
+         [] { test::SetDiskFull(false); }, ErrDiskFull,
+         "could not be written: the disk it is on is full (Statement failed: database or disk is full). Free space "
+         "on that disk (move or delete files that are not needed there), then try again."},
+        {"damaged page",
+         [&] {
+             AddLines(1, 300);
+             test::DamageKeepingCopy(file, "SalesGrid", 8);
+         },
+         [&] { test::PutBackCopy(file); },
+         ErrDamaged,
+         "is damaged (Statement failed: database disk image is malformed). Run \"Repair Database\" in the menu "
+         "\"Data\". If the damage stays: put back the copy of the database that Exit leaves in the backup folder "
+         "(\"Main Setup\" in the menu \"Setup\" names the folder)."},
+        {"read only", [] { OpenLocalSalesGrid().db().Execute("PRAGMA query_only = 1"); },
+         [] { OpenLocalSalesGrid().db().Execute("PRAGMA query_only = 0"); }, ErrReadOnly,
+         "is read-only (Statement failed). The register's user must be allowed to write the file and its folder "
+         "(their permissions), on a disk that is not mounted read-only."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.harm();
+        try {
+            DbHandle h = OpenDatabase(QString::fromLatin1(LocalDatabaseFile));
+            h.db().Execute("UPDATE SalesGrid SET Description = 'x' || zeroblob(5000)");
+            h.db().Execute("INSERT INTO SalesGrid (itemno, Description) VALUES (1, zeroblob(20000))");
+            ADD_FAILURE() << "the write must fail";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.number(), c.number);
+            EXPECT_EQ(e.text(), "The file \"" + file + "\" " + c.says);
+        }
+        c.mend();
+        OpenDatabase(QString::fromLatin1(LocalDatabaseFile))
+            .db()
+            .Execute("INSERT INTO SalesGrid (itemno, Description) VALUES (1, 'mended')");
+    }
 }
 
 TEST_F(DatabaseTest, AClosedHandleRefusesFurtherUse) {

@@ -12,9 +12,9 @@
 #include <QTest>
 #include <algorithm>
 
-#include "ui/controls.h"
 #include "dialogs/file_pickers.h"
 #include "support/screen_fixture.h"
+#include "ui/controls.h"
 #include "ui/language.h"
 
 namespace qv {
@@ -49,8 +49,9 @@ protected:
         pick_ = FilePath("pick");
         QDir().mkpath(pick_ + "/Sub");
         QDir().mkpath(pick_ + "/photos.jpg");  // a folder, whatever its name says
-        for (const char* name : {"a.JPG", "b.gif", "c.Bmp", "d.ico", "e.tif", "f.PIF", "g.png", "h.xls", "I.XLS",
-                                 "h.xlsx", "qv229.mdb", "QV229.MDB", "other.mdb", "qv229.mdb.bak", "Sub/inner.jpg"})
+        for (const char* name :
+             {"a.JPG", "b.gif", "c.Bmp", "d.ico", "e.tif", "f.PIF", "g.png", "h.xls", "I.XLS", "h.xlsx", "j.ODS",
+              "k.csv", "l.txt", "qv229.mdb", "QV229.MDB", "other.mdb", "qv229.mdb.bak", "Sub/inner.jpg"})
             Touch(pick_ + "/" + name);
         saved_ = QDir::currentPath();
         QDir::setCurrent(pick_);
@@ -100,7 +101,7 @@ TEST_F(PickerTest, EachPickerListsItsOwnFilesWhateverTheirLetterCase) {
     const Case cases[] = {
         {"Form34", Picker<Form34>, {"a.JPG", "b.gif", "c.Bmp", "d.ico", "e.tif", "f.PIF"}},
         {"Form35", Picker<Form35>, {"QV229.MDB", "qv229.mdb"}},
-        {"Form47", Picker<Form47>, {"h.xls", "I.XLS"}},
+        {"Form47", Picker<Form47>, {"h.xls", "I.XLS", "h.xlsx", "j.ODS", "k.csv"}},
         {"Form66", Picker<Form66>, {"a.JPG", "b.gif", "c.Bmp", "d.ico", "e.tif", "f.PIF"}},
     };
     for (const Case& c : cases) {

@@ -247,7 +247,9 @@ TEST_F(DiscountsTest, AShopItemNumberedLikeTheDiscountRowIsLeftAlone) {
     EXPECT_EQ(item->cls, "GIFTS");
 }
 
-TEST_F(DiscountsTest, EachDiscountNeedsTheRightToIssueDiscounts) {
+// Employee 1 ("1111") without the right to issue discounts, employee 2
+// ("2222") with it; the manager's password is "9999".
+void AddCashiers() {
     {
         auto t = OpenEmployee();
         for (const auto& [number, password, right] : {std::tuple{"1", "1111", false}, std::tuple{"2", "2222", true}}) {
@@ -258,12 +260,14 @@ TEST_F(DiscountsTest, EachDiscountNeedsTheRightToIssueDiscounts) {
             t->Update();
         }
     }
-    {
-        auto t = OpenLocalSetup();
-        t->Edit();
-        t->SetValue("Managerpass", HashPassword("9999"));
-        t->Update();
-    }
+    auto t = OpenLocalSetup();
+    t->Edit();
+    t->SetValue("Managerpass", HashPassword("9999"));
+    t->Update();
+}
+
+TEST_F(DiscountsTest, EachDiscountNeedsTheRightToIssueDiscounts) {
+    AddCashiers();
     Ring("A1");
     void (Form1::*discounts[])() = {&Form1::Discount1, &Form1::Discount2, &Form1::Discount3};
     SetSessionPassword(TypedPassword("1111"));
@@ -281,6 +285,31 @@ TEST_F(DiscountsTest, EachDiscountNeedsTheRightToIssueDiscounts) {
         EXPECT_TRUE(Messages().isEmpty());
     }
     EXPECT_EQ(Prices(), (QList<double>{20.00, -1.00, -1.00}));
+}
+
+TEST_F(DiscountsTest, ACashierWithoutTheRightIsRefusedBeforeTheChooserOpens) {
+    AddCashiers();
+    Ring("A1");
+    SetSessionPassword(TypedPassword("1111"));
+    for (const char* press : {"ImgCom9", "LblCom9"}) {
+        SCOPED_TRACE(press);
+        ClearRecordedMsgBoxes();
+        F().ControlAs<ClickLabel>(press)->clicked();
+        EXPECT_FALSE(screen<DiscountOptions>().IsLoaded());
+        EXPECT_EQ(Messages(), QStringList{"Error: Access Denied!"});
+    }
+    EXPECT_TRUE(prompts.isEmpty());
+    EXPECT_EQ(Button(), "normal Discount");
+
+    for (const char* allowed : {"2222", "9999"}) {
+        SCOPED_TRACE(allowed);
+        ClearRecordedMsgBoxes();
+        SetSessionPassword(TypedPassword(allowed));
+        F().ImgCom9_Click();
+        EXPECT_TRUE(screen<DiscountOptions>().Visible());
+        EXPECT_TRUE(Messages().isEmpty());
+        screen<DiscountOptions>().ImgCom3_Click();
+    }
 }
 
 TEST_F(DiscountsTest, TheChooserHandsOverToTheKindChosen) {

@@ -16,6 +16,7 @@
 #include "platform/printer.h"
 #include "support/screen_fixture.h"
 #include "support/modal_answers.h"
+#include "support/receipt_printer.h"
 #include "ui/msgbox_recorder.h"
 #include "ui/reprint_flags.h"
 #include "ui/sale_in_progress.h"
@@ -139,14 +140,7 @@ protected:
     }
     // The receipt printer: our roll PDF printer, or our page one.
     static constexpr int kRoll = 0, kPage = 1;
-    static void UseReceiptPrinter(int index) {
-        auto t = OpenLocalSetup();
-        t->Edit();
-        // As Hardware Setup stores it: the position and the printer's name.
-        t->SetValue("ReceiptPrinter", QString::number(index));
-        t->SetValue("ReceiptPrinterName", InstalledPrinters().value(index));
-        t->Update();
-    }
+    static void UseReceiptPrinter(int index) { test::UseReceiptPrinter(index); }
 
     // ---- read back ----
     static QList<CrossRow> Lines(int invoice) {

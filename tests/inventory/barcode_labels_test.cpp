@@ -123,7 +123,8 @@ TEST_F(BarcodeLabelsTest, TheSettingsComeFromTheRegistersSetupRow) {
         EXPECT_FALSE(f.ListMode());
         ASSERT_EQ(RecordedMsgBoxes().size(), 1);
         EXPECT_TRUE(RecordedMsgBoxes()[0].prompt.startsWith(
-            "If you do not see barcodes initially in the label(s) shown on your screen,\r\nnot a problem"));
+            "If you do not see barcodes initially in the label(s) shown on your screen, not a problem, this only "
+            "means your PC is missing a barcode font, but your printer will still print"));
         EXPECT_EQ(RecordedMsgBoxes()[0].icon, vbInformation);
         EXPECT_EQ(RecordedMsgBoxes()[0].title, "Restaurant Quorvel");
         Close(f);
@@ -144,7 +145,7 @@ TEST_F(BarcodeLabelsTest, AnotherLanguageTakesItsPhrasesAndFitsThem) {
     Form24& f = screen<Form24>();
     f.Load();
     ASSERT_EQ(RecordedMsgBoxes().size(), 1);
-    EXPECT_EQ(RecordedMsgBoxes()[0].prompt, "Keine Strichcodes zu sehen?\r\nKein Problem,\r\nder Drucker druckt sie.");
+    EXPECT_EQ(RecordedMsgBoxes()[0].prompt, "Keine Strichcodes zu sehen? Kein Problem, der Drucker druckt sie.");
     EXPECT_EQ(RecordedMsgBoxes()[0].title, "Restaurant Quorvel");
     EXPECT_EQ(f.Frame1->title(), "Liste der zu druckenden Etiketten:");
     EXPECT_EQ(f.Combo1->currentText(), "Artikelnummer");
@@ -190,6 +191,7 @@ TEST_F(BarcodeLabelsTest, BackKeepsTheSettingsAsTypedOnlyWithABarcodeSize) {
 }
 
 TEST_F(BarcodeLabelsTest, AddRefusesSilentlyAndClearTakesTheSelectedLineOrAll) {
+    for (const char* id : {"A1", "B2", "C3"}) AddItem(id, "Thing", 1, 0);
     Form24& f = Open();
     f.ImgUnChk4_Click();
     f.List1->addItem("A1 ");
@@ -206,9 +208,8 @@ TEST_F(BarcodeLabelsTest, AddRefusesSilentlyAndClearTakesTheSelectedLineOrAll) {
         {"B2", "inf", false},
         {"B2", "40000", false},  // no 16-bit count
         {"B2", "", false},
-        {" ZZ9 ", " 3 ", true},  // in no inventory: taken all the same
+        {" c3 ", " 3 ", true},
         {"b2", "2", true},
-        {"C3", "1", true},
     };
     QStringList items{"A1 "}, counts{"1"};
     for (const auto& c : cases) {
@@ -223,10 +224,10 @@ TEST_F(BarcodeLabelsTest, AddRefusesSilentlyAndClearTakesTheSelectedLineOrAll) {
     }
     EXPECT_TRUE(RecordedMsgBoxes().isEmpty());
 
-    f.List1->setCurrentRow(2);
+    f.List1->setCurrentRow(1);
     f.Command9_Click();
-    EXPECT_EQ(Entries(f.List1), (QStringList{"A1 ", "ZZ9", "C3"}));
-    EXPECT_EQ(Entries(f.List2), (QStringList{"1", "3", "1"}));
+    EXPECT_EQ(Entries(f.List1), (QStringList{"A1 ", "b2"}));
+    EXPECT_EQ(Entries(f.List2), (QStringList{"1", "2"}));
     f.List1->clearSelection();
     f.Command9_Click();
     EXPECT_EQ(f.List1->count(), 0);
@@ -435,27 +436,64 @@ TEST_F(BarcodeLabelsTest, ListPricesAddTheRowsOwnTaxesUnlessTaxesComeOnTop) {
     }
 }
 
+// A label is for an item: a number no item has would print a barcode with
+// no description and no price. It is refused with a message naming it.
+TEST_F(BarcodeLabelsTest, AnItemNumberNoItemHasIsRefusedWithAMessage) {
+    AddItem("A1", "Cola", 2, 50);
+    Form24& f = Open();
+    f.ImgUnChk4_Click();
+    AddLine(f, " zz9 ", "2");
+    EXPECT_EQ(Messages(), QStringList{"Barcode Labels: No item has the item number \"zz9\": it was not added to the "
+                                      "list."});
+    EXPECT_EQ(RecordedMsgBoxes().value(0).icon, vbCritical);
+    EXPECT_EQ(f.List1->count(), 0);
+    EXPECT_EQ(f.List2->count(), 0);
+    ClearRecordedMsgBoxes();
+    AddLine(f, "a1", "2");
+    EXPECT_TRUE(RecordedMsgBoxes().isEmpty());
+    EXPECT_EQ(Entries(f.List1), QStringList{"a1"});
+
+    // A list whose every item is gone by the print prints nothing, not the
+    // preview.
+    OpenInventory().db().Execute("DELETE FROM Inventory");
+    f.Text1->setText("*SINGLE*");
+    f.ImgCom6_Click();
+    EXPECT_EQ(Messages(), QStringList{"Barcode Labels: No item has these item numbers any more; they were taken off "
+                                      "the list and get no labels:\r\na1"});
+    EXPECT_TRUE(PrintRecording().texts.isEmpty());
+    EXPECT_EQ(f.List1->count(), 0);
+}
+
 TEST_F(BarcodeLabelsTest, AListPrintsEveryLineWithItsOwnDescriptionAndPrice) {
     AddItem("A1", "Cola", 2, 50, 10, QVariant());
+    AddItem("ZZ9", "Gone", 1, 0);
     AddItem("B2", "Tea", 0, 50);
     Form24& f = Open();
     f.Text1->setText("*SINGLE*");
     f.ImgUnChk4_Click();
     AddLine(f, "a1", "2");
-    AddLine(f, "ZZ9", "1");  // no such item
+    AddLine(f, "ZZ9", "1");
     AddLine(f, "B2", "1");
+    // Deleted at another register after it was listed: its line gets no
+    // label, and every later line keeps its own description and price.
+    OpenInventory().db().Execute("DELETE FROM Inventory WHERE ItemID = 'ZZ9'");
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         PrintRecording().Clear();
         f.ImgCom6_Click();
         if (round == 0) {
+            EXPECT_EQ(Messages(), QStringList{"Barcode Labels: No item has these item numbers any more; they were "
+                                              "taken off the list and get no labels:\r\nZZ9"});
             EXPECT_EQ(PrintedTexts(), (QStringList{"Cola", "$ 3.30", "Cola", "$ 3.30", "Tea", "$ 0.00"}));
-            EXPECT_EQ(Entries(f.List3), (QStringList{"Cola", "", "Tea"}));
+            EXPECT_EQ(Entries(f.List1), (QStringList{"a1", "B2"}));
+            EXPECT_EQ(Entries(f.List3), (QStringList{"Cola", "Tea"}));
+            ClearRecordedMsgBoxes();
         } else {
+            EXPECT_TRUE(RecordedMsgBoxes().isEmpty());
             EXPECT_EQ(PrintedTexts(), (QStringList{"Tea", "$ 0.00"}));
         }
         for (const auto& t : PrintRecording().texts) EXPECT_EQ(t.document, 0) << "one document";
-        // Removing the middle line keeps every later line with its own.
+        // Removing a line keeps every later line with its own.
         f.List1->setCurrentRow(0);
         f.Command9_Click();
     }
@@ -537,7 +575,8 @@ TEST_F(BarcodeLabelsTest, AnImportedDescriptionStaysOneLineOnItsLabel) {
     import.Load();
     import.Text1->setText(test::WriteWorkbook(test::WorkbookForm::Xls, cells, Folder(), "items.xls"));
     import.ImgCom2_Click();
-    EXPECT_EQ(Messages(), QStringList{"Information: Operation completed!"});
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(Messages()[0].startsWith("Information: Operation completed!\r\n")) << Messages()[0].toStdString();
     auto t = OpenInventory();
     EXPECT_EQ(t.db().SelectValue("SELECT itemdescription FROM Inventory WHERE ItemID = 'E1'").toString(),
               "Espresso double shot ");

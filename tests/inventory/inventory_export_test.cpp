@@ -11,9 +11,11 @@
 #include <QFileInfo>
 #include <QXmlStreamReader>
 
+#include "inventory/example_workbook.h"
 #include "inventory/inventory_grids.h"
 #include "inventory_fixture.h"
 #include "platform/spreadsheet.h"
+#include "ui/msgbox_recorder.h"
 #include "xlsx_parts.h"
 
 namespace qv {
@@ -139,6 +141,31 @@ TEST_F(InventoryExportTest, TheSheetHoldsTheDateAndEveryItemAsCellsOfTheirKind) 
     EXPECT_GT(sheet.widths.value(2), sheet.widths.value(3));
     EXPECT_GT(sheet.widths.value(2), 22.0);
     EXPECT_GT(sheet.widths.value(1), 15.0);  // "Date and time: "
+}
+
+// No spreadsheet program on the machine: the inventory's workbook and the
+// example workbook are written all the same, and the message says where.
+TEST_F(InventoryExportTest, AWorkbookNoProgramOpensIsNamedWithItsPath) {
+    SetDesktopOpenerForTest([this](const QString& path) { opened_ << path; }, false);
+    const struct {
+        const char* name;
+        std::function<void()> click;
+        QString told;
+    } cases[] = {
+        {"the inventory's export", [] { screen<Form3>().ImgCom9_Click(); }, "the inventory's workbook"},
+        {"the example workbook", [] { ShowExampleWorkbook(); }, "the example workbook"},
+    };
+    screen<Form3>().Show();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        opened_.clear();
+        ClearRecordedMsgBoxes();
+        c.click();
+        ASSERT_EQ(opened_.size(), 1);
+        EXPECT_TRUE(QFileInfo::exists(opened_[0]));
+        EXPECT_EQ(test::MessagePrompts(), QStringList{"No spreadsheet program opened " + c.told + " " +
+                                                QDir::toNativeSeparators(opened_[0]) + "."});
+    }
 }
 
 TEST_F(InventoryExportTest, AnEmptyInventoryStillGivesTheDatedSheet) {

@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <QAction>
+#include <QDir>
 #include <QApplication>
 #include <QLineEdit>
 #include <functional>
@@ -108,6 +109,13 @@ protected:
 };
 
 const QString kDone = QStringLiteral("Information: Operation completed!");
+
+// Each message's first line: the closing message goes on with the summary.
+QStringList FirstLines(const QStringList& messages) {
+    QStringList first;
+    for (const QString& m : messages) first << m.section(QStringLiteral("\r\n"), 0, 0);
+    return first;
+}
 const QString kRefused = QStringLiteral("Error: Please choose a proper and existing Excel file first!");
 
 // One row's defaults, as every value column reads an empty cell or none.
@@ -169,6 +177,14 @@ TEST_F(InventoryImportTest, EachFormImportsTheSheetByTheValueRules) {
          QStringList{Plain("125", 1, sixty.left(50)), Plain("0.5", 2, "42")},
          {},
          {}},
+        {"a description cut through an emoji or an accented letter leaves it out whole",
+         Sheet({{"X1", sixty.left(49) + QString::fromUtf8("\xF0\x9F\x8D\xB7 wine")},
+                {"X2", sixty.left(49) + QStringLiteral("e\u0301")}}),
+         {},
+         {},
+         QStringList{Plain("X1", 1, sixty.left(49)), Plain("X2", 2, sixty.left(49))},
+         {},
+         {}},
         {"stored and sheet numbers match trimmed and in any case; a match keeps its other fields",
          Sheet({{"AB1", "matched", 2.0, C(), 4.0}, {"  cd2 ", "reverse"}, {" ef3 ", "new"}}),
          {},
@@ -199,14 +215,15 @@ TEST_F(InventoryImportTest, EachFormImportsTheSheetByTheValueRules) {
          {},
          QStringList{"FOOD|0|3"},
          {}},
-        {"empty supplier cells make SUPPLIER1 to SUPPLIER3; a named one is rewritten by its last row",
+        {"empty supplier cells make SUPPLIER1 to SUPPLIER3; a named one takes the texts a row gives and keeps "
+         "those it leaves blank",
          Sheet({{"X1"}, {"X2"}, {"X3"}, {"X4", C(), C(), C(), C(), C(), C(), C(), C(), "w", "p", "c", "Acme"},
                 {"X5", C(), C(), C(), C(), C(), C(), C(), C(), C(), C(), C(), " acme"}}),
          {},
          {"INSERT INTO Supplier (supplierid, supplierweb, supplierservice, Comments) VALUES ('ACME', 'a', 'b', 'c')"},
          {},
          {},
-         QStringList{"ACME|none|none|none", "SUPPLIER1|none|none|none", "SUPPLIER2|none|none|none",
+         QStringList{"ACME|w|p|c", "SUPPLIER1|none|none|none", "SUPPLIER2|none|none|none",
                      "SUPPLIER3|none|none|none"}},
         {"after Clear All stock is read from F and the supplier from P",
          Sheet({{"X1", "a", C(), C(), 5.0, 6.0, C(), C(), C(), C(), C(), C(), "M", C(), C(), "P"}}),
@@ -233,7 +250,7 @@ TEST_F(InventoryImportTest, EachFormImportsTheSheetByTheValueRules) {
             F().Unload();
             if (c.boxes) c.boxes(F());
             Import(Write(form, c.sheet));
-            EXPECT_EQ(Messages(), QStringList{kDone});
+            EXPECT_EQ(FirstLines(Messages()), QStringList{kDone});
             if (c.items) {
                 EXPECT_EQ(Items(), *c.items);
             }
@@ -255,7 +272,7 @@ TEST_F(InventoryImportTest, AllValuesOfARowLandInTheirFields) {
                                    "555-0101", "fresh", "Kiwi Farm"},
                                   {"END", "END", "END", "END", "END", "END", "END", "END", "END", "END", "END", "END",
                                    "END"}})));
-        EXPECT_EQ(Messages(), QStringList{kDone});
+        EXPECT_EQ(FirstLines(Messages()), QStringList{kDone});
         EXPECT_EQ(Items(), QStringList{"K9|Kiwi|0.35|2025-01-31|FRUIT|12|KIWI FARM|40|2|none|0|0|0|0"});
         EXPECT_EQ(Classes(), QStringList{"FRUIT|7.5|0"});
         EXPECT_EQ(Suppliers(), QStringList{"KIWI FARM|www.k.example|555-0101|fresh"});
@@ -269,7 +286,7 @@ TEST_F(InventoryImportTest, ErrorCellsSkipTheirRowOrGiveTheDefault) {
         SCOPED_TRACE(FormName(form));
         Reset();
         Import(Write(form, Sheet({{e, "skipped"}, {"X2", e, e, e, e, e, e, e, e, e, e, e, e}})));
-        EXPECT_EQ(Messages(), QStringList{kDone});
+        EXPECT_EQ(FirstLines(Messages()), QStringList{kDone});
         EXPECT_EQ(Items(), QStringList{"X2|Product Description 2|1|2001-01-01|CLASS1|1|SUPPLIER2|30|0|none|0|0|0|0"});
         EXPECT_EQ(Suppliers(), QStringList{"SUPPLIER2|none|none|none"});
     }
@@ -299,7 +316,7 @@ TEST_F(InventoryImportTest, RefusedPathsWriteNothing) {
     QFile::copy(workbook, FilePath(QStringLiteral("shop.xls")));
     ClearRecordedMsgBoxes();
     Import(QStringLiteral("  C:\\pos\\shop.xls "));
-    EXPECT_EQ(Messages(), QStringList{kDone});
+    EXPECT_EQ(FirstLines(Messages()), QStringList{kDone});
     EXPECT_EQ(Items().size(), 1);
 }
 
@@ -340,11 +357,80 @@ TEST_F(InventoryImportTest, WorkbooksOfOtherWritersImportAsTheyMeantThem) {
             "comm, invoicepath, dtq, lsa, lsan) VALUES ('1001', 'Espresso double', 5, '2020-01-01', 'COFFEE', 3, "
             "'ROASTERY', 50, 0, 'x.pdf', 1, 1, 5)");
         Import(test::CopyFixture(QString::fromLatin1(c.fixture), Folder(), QStringLiteral("items.xls")));
-        EXPECT_EQ(Messages(), QStringList{kDone});
+        EXPECT_EQ(FirstLines(Messages()), QStringList{kDone});
         const auto text = [](const QStringList& l) { return l.join(QLatin1Char('\n')).toStdString(); };
         EXPECT_EQ(text(Items()), text(c.items));
         EXPECT_EQ(text(Classes()), text(c.classes));
         EXPECT_EQ(text(Suppliers()), text(c.suppliers));
+    }
+}
+
+// A shop's own sheet with faults, as openpyxl writes it
+// (tests/data/workbooks/openpyxl_faults.xlsx): the closing message counts
+// the rows and names every cell that took its default, the row without a
+// number, the number given twice and the description cut short; the same
+// summary is kept in the data folder. A supplier's texts given in one row
+// stay when a later row leaves them blank, and so do a stored supplier's.
+TEST_F(InventoryImportTest, TheSummarySaysWhatTheImportDidAndIsKept) {
+    Sql("INSERT INTO Supplier (supplierid, supplierweb, supplierservice, Comments) VALUES "
+        "('MILL', 'old web', 'old phone', 'old comments'), ('OVEN', 'www.oven.example', '555-0199', 'gas')");
+    Import(test::CopyFixture(QStringLiteral("openpyxl_faults.xlsx"), Folder(), QStringLiteral("bakery.xlsx")));
+    const QString saved = Folder() + QStringLiteral("/bakery.xlsx.import.txt");
+    const QStringList summary = {
+        "Rows added: 5, updated: 1, skipped: 1.",
+        "Row 2, column C (supply price): \"abc\" is not a number; it took the default 1.",
+        "Row 3, column C (supply price): the error value #VALUE!; it took the default 1.",
+        "Row 3, column D (supply date): \"31/02/2026\" is not a date; it took the default " +
+            ShortDate(QDate(2001, 1, 1)) + ".",
+        "Row 4: no item number in column A; the row is skipped.",
+        "Row 5: the item number \"a-1\" is in row 2 too; this row's values replace that row's.",
+        "Row 6: the description in column B has 77 characters; its first 50 are stored.",
+        "Row 7, column E (stock): the error value #N/A; it took the default 1.",
+    };
+    EXPECT_EQ(Messages(), QStringList{kDone + "\r\n" + summary.join("\r\n") + "\r\nThe summary is saved as \"" +
+                                      saved + "\"."});
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n");
+    EXPECT_TRUE(lines.value(0).startsWith("Import of \"" + Folder() + "/bakery.xlsx\", ")) << lines.value(0).toStdString();
+    EXPECT_EQ(lines.mid(1), summary + QStringList{""});
+    EXPECT_EQ(file.permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
+              QFile::Permissions()) << "the owner's alone";
+    EXPECT_EQ(QDir(Folder()).entryList({".writing*"}, QDir::Files | QDir::Hidden), QStringList{}) << "no leftover";
+
+    EXPECT_EQ(Dump("SELECT ItemID, itemdescription, supplyprice, datesupplied, stock, supplierid FROM Inventory "
+                   "ORDER BY rowid"),
+              (QStringList{"A-1|Apple pie, large|2.5|2024-03-05|6|OVEN", "A-2|Rye bread|1|2001-01-01|3|MILL",
+                           "A-3|Sourdough loaf with walnuts, figs, sea salt, rosem|4|2024-03-05|2|MILL",
+                           "A-4|Scone|1.2|2024-03-05|1|MILL", "A-5|Muffin|1.1|2024-03-05|4|SUPPLIER8"}));
+    EXPECT_EQ(Suppliers(), (QStringList{"MILL|www.mill.example|555-0111|organic", "OVEN|www.oven.example|555-0199|gas",
+                                        "SUPPLIER8|none|none|none"}));
+}
+
+// A workbook named .xlsx, .ods or .csv is read by what it holds, whichever
+// form that is; the names keep their letter case as ".xls" always did.
+TEST_F(InventoryImportTest, WorkbookNamesOfEachFormAreReadByContent) {
+    const QString xls = Write(WorkbookForm::Xls, Sheet({{"X1", "one"}}), QStringLiteral("made.xls"));
+    const QString ods = Write(WorkbookForm::Ods, Sheet({{"X1", "one"}}), QStringLiteral("made.ods"));
+    const struct {
+        QString path;
+        bool read;
+    } cases[] = {
+        {test::CopyFixture(QStringLiteral("openpyxl_items.xlsx"), Folder(), QStringLiteral("items.xlsx")), true},
+        {test::CopyFixture(QStringLiteral("items_cp1252.xls"), Folder(), QStringLiteral("items.csv")), true},
+        {ods, true},
+        {[&] { QFile::copy(xls, FilePath("binary.ods")); return FilePath("binary.ods"); }(), true},
+        {[&] { QFile::copy(ods, FilePath("open.csv")); return FilePath("open.csv"); }(), true},
+        {[&] { QFile::copy(ods, FilePath("items.XLSX")); return FilePath("items.XLSX"); }(), false},
+        {[&] { QFile::copy(ods, FilePath("items.txt")); return FilePath("items.txt"); }(), false},
+        {test::CopyFixture(QStringLiteral("note.xls"), Folder(), QStringLiteral("note.csv")), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        Reset();
+        Import(c.path);
+        EXPECT_EQ(FirstLines(Messages()), QStringList{c.read ? kDone : kRefused});
+        EXPECT_EQ(Items().isEmpty(), !c.read);
     }
 }
 
@@ -377,7 +463,7 @@ TEST_F(InventoryImportTest, TextWithoutTheImportsColumnsIsRefused) {
         F().Unload();
         if (c.boxes) c.boxes(F());
         Import(test::CopyFixture(QString::fromLatin1(c.fixture), Folder(), QStringLiteral("items.xls")));
-        EXPECT_EQ(Messages(), QStringList{c.message});
+        EXPECT_EQ(FirstLines(Messages()), QStringList{c.message});
         EXPECT_EQ(Items().size(), c.items);
         if (c.items == 0) {
             EXPECT_EQ(Classes(), QStringList{});
@@ -413,7 +499,7 @@ TEST_F(InventoryImportTest, TheProgramsOwnExportImportsBackToTheSameItems) {
                            F().Text16.get(), F().Text17.get()})
         box->clear();
     Import(FilePath(QStringLiteral("export.xls")));
-    EXPECT_EQ(Messages(), QStringList{kDone});
+    EXPECT_EQ(FirstLines(Messages()), QStringList{kDone});
     EXPECT_EQ(fields(), exported);
 }
 
@@ -424,7 +510,7 @@ TEST_F(InventoryImportTest, ASheetWithoutEndEndsAfterItsLastUsedRow) {
         SCOPED_TRACE(FormName(form));
         Reset();
         Import(Write(form, cells));
-        EXPECT_EQ(Messages(), QStringList{kDone});
+        EXPECT_EQ(FirstLines(Messages()), QStringList{kDone});
         EXPECT_EQ(Items(), (QStringList{Plain("X1", 1), Plain("X39", 39)}));
     }
 }
@@ -438,7 +524,7 @@ TEST_F(InventoryImportTest, MessagesInAnotherLanguage) {
                  {"I.ItemID", "Artikelnummer"}});
     Import(QStringLiteral("none"));
     Import(Write(WorkbookForm::Xls, Sheet({{"END"}})));
-    EXPECT_EQ(Messages(), (QStringList{QString::fromUtf8("Fehler: Bitte eine vorhandene Excel-Datei w\xc3\xa4hlen!"),
+    EXPECT_EQ(FirstLines(Messages()), (QStringList{QString::fromUtf8("Fehler: Bitte eine vorhandene Excel-Datei w\xc3\xa4hlen!"),
                                       "Hinweis: Vorgang abgeschlossen!"}));
     EXPECT_EQ(F().Label2->text(), "Spalte");
     EXPECT_EQ(F().Label20->text(), "Artikelnummer");
@@ -522,7 +608,7 @@ TEST_F(InventoryImportTest, TheExampleIsWrittenWhenMissingReadsAsTheImportAsksAn
     EXPECT_EQ(sheet->Cell(2, "D").kind, SheetValue::Kind::Date);
 
     Import(QLatin1String(ExampleWorkbookFile));
-    EXPECT_EQ(Messages(), QStringList{kDone});
+    EXPECT_EQ(FirstLines(Messages()), QStringList{kDone});
     EXPECT_EQ(Items().size(), end - 2);
 
     // A file that is there is left as it is.

@@ -19,6 +19,7 @@
 #include "ui/msgbox.h"
 #include "ui/msgbox_recorder.h"
 #include "ui/regional.h"
+#include "db/sample_inventory.h"
 #include "db/table_openers.h"
 #include "inventory/barcode_labels.h"
 #include "inventory/markup_calculator.h"
@@ -249,7 +250,8 @@ TEST_F(ItemEditorTest, PriceBoxesComputeWithOrWithoutTypeAhead) {
     };
     const Case cases[] = {
         {"2.50", "40", "", "40", "3.50"}, {"2.50", "40", "4.00", "60.00", "4.00"},
-        {"0", "50", "", "50", "0.00"},    {"0.00", "", "1", "999,900.00", "1"},
+        // A zero cost shows no markup for a final price: it would be millions of percent.
+        {"0", "50", "", "50", "0.00"},    {"0.00", "", "1", "", "1"},
         {"", "50", "", "50", ""},  // no supply price: nothing computed
     };
     for (bool typeAhead : {false, true}) {
@@ -319,6 +321,35 @@ TEST_F(ItemEditorTest, WithoutASecondTaxItsBoxIsHiddenAndStoresZero) {
     EXPECT_EQ(Rows(R"(SELECT tax, tax2 FROM Markup WHERE Class = 'FOOD')"), (QList<QVariantList>{{7.0, 0.0}}));
 }
 
+// The fill tool's sample shop charges its drinks a second tax: the register
+// names it, the sale screen shows it, and an item saved in the editor keeps
+// its class's second rate instead of setting it to 0.
+TEST_F(ItemEditorTest, TheSampleShopShowsTheSecondTaxItsDrinksCarry) {
+    FillSampleInventory(8);
+    EXPECT_EQ(Column(R"(SELECT tax2 FROM Setup)"), QStringList{"Drink Tax"});
+    WhenModal("Form61", [](Screen& s) { static_cast<Form61&>(s).ImgCom1_Click(); });
+    WhenModal("PassInputForm", [](Screen& s) { static_cast<InputBoxScreen&>(s).ImgCom72_Click(); });
+    RestartMainScreen();
+    ClearRecordedMsgBoxes();
+    EXPECT_FALSE(MainScreenControl(QStringLiteral("Label15"))->isHidden());
+    EXPECT_FALSE(MainScreenControl(QStringLiteral("Text8"))->isHidden());
+    Form2& f = Editor();
+    EXPECT_FALSE(f.Text5->isHidden());
+    f.Text1->setText("item000001");
+    f.Text1_LostFocus();
+    EXPECT_EQ(f.Combo1->currentText(), "DRINKS");
+    EXPECT_EQ(f.Text5->text(), "2.5");
+    for (QLineEdit* supplier : {f.Text16.get(), f.Text17.get(), f.Text18.get()}) supplier->setText("none");
+    Answer(true);
+    f.ImgCom4_Click();
+    EXPECT_EQ(Messages(), QStringList{"Database Succesfully updated!"});
+    EXPECT_EQ(Rows(R"(SELECT tax, tax2 FROM Markup WHERE Class = 'DRINKS')"), (QList<QVariantList>{{7.0, 2.5}}));
+    // A name the owner gave stays.
+    Sql(R"(UPDATE Setup SET tax2 = 'Liquor')");
+    FillSampleInventory(1);
+    EXPECT_EQ(Column(R"(SELECT tax2 FROM Setup)"), QStringList{"Liquor"});
+}
+
 // ---- add --------------------------------------------------------------------------
 
 TEST_F(ItemEditorTest, AddStoresTheItemItsClassSupplierAndMenus) {
@@ -348,6 +379,35 @@ TEST_F(ItemEditorTest, AddStoresTheItemItsClassSupplierAndMenus) {
     EXPECT_EQ(f.Text1->text(), "");
     EXPECT_TRUE(f.List1->isHidden());
     EXPECT_GE(f.Combo2->findText("FRESH CO"), 0);
+}
+
+// The description's 50 characters end between whole characters: an emoji,
+// a letter with its combining accent and an Arabic letter with its vowel
+// mark are kept whole or left out whole, never stored as half a character.
+TEST_F(ItemEditorTest, ALongDescriptionIsCutBetweenWholeCharacters) {
+    const QString letters(49, 'x');
+    const struct {
+        const char* what;
+        QString typed, stored;
+    } cases[] = {
+        {"an emoji", letters + QString::fromUtf8("\xF0\x9F\x8D\x94"), letters},
+        {"a combining accent", letters + QStringLiteral("e\u0301 au lait"), letters},
+        {"Arabic", QStringLiteral("\u0642\u064E\u0647\u0652\u0648\u064E\u0629").repeated(8),
+         QStringLiteral("\u0642\u064E\u0647\u0652\u0648\u064E\u0629").repeated(7)},  // the 50th unit a letter whose mark is the 51st
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Form2& f = Editor();
+        const QString number = QStringLiteral("CUT%1").arg(++n);
+        FillNewItem(f, number);
+        f.Text2->setText(c.typed);
+        Answer(true);
+        f.ImgCom2_Click();
+        EXPECT_EQ(Column(QStringLiteral("SELECT itemdescription FROM Inventory WHERE ItemID = '%1'").arg(number)),
+                  QStringList{c.stored});
+        f.Unload();
+    }
 }
 
 TEST_F(ItemEditorTest, AddRefusesWithoutWriting) {
@@ -608,6 +668,7 @@ TEST_F(ItemEditorTest, AServiceAndAModifierTakeTheirPriceFromTheirMarkup) {
     EXPECT_TRUE(f.Text11->isHidden());
     EXPECT_EQ(f.Combo2->currentText(), "My Diner");
     f.Text19->setText("5.00");
+    EXPECT_EQ(f.Text14->text(), "");
     f.Text15->setText("0");
     f.Text5->setText("0");
     Answer(true);
@@ -636,6 +697,30 @@ TEST_F(ItemEditorTest, AServiceAndAModifierTakeTheirPriceFromTheirMarkup) {
         EXPECT_EQ(row[0][4], "MY DINER");
     }
     EXPECT_EQ(Column(R"(SELECT modifier || '|' || Menu FROM Modifiers)"), QStringList{"Extra cheese|Drinks"});
+
+    // Looked up again it shows its price and no markup, and an Update keeps the price.
+    ClearRecordedMsgBoxes();
+    f.Text1->setText("wash");
+    f.Text1_LostFocus();
+    EXPECT_EQ(f.Text14->text(), "");
+    EXPECT_EQ(f.Text19->text(), "5.00");
+    f.Text19->setText("6.50");
+    EXPECT_EQ(f.Text14->text(), "");
+    Answer(true);
+    f.ImgCom4_Click();
+    EXPECT_EQ(Messages(), QStringList{"Database Succesfully updated!"});
+    const auto updated = Rows(R"(SELECT supplyprice, markup FROM Inventory WHERE ItemID = 'WASH')");
+    ASSERT_EQ(updated.size(), 1);
+    EXPECT_EQ(PriceText(FinalPrice(updated[0][0].toDouble(), updated[0][1].toDouble())), "6.50");
+    // With no final price either, the markup is asked for.
+    ClearRecordedMsgBoxes();
+    f.Text1->setText("wash");
+    f.Text1_LostFocus();
+    f.Text19->clear();
+    Answer(true);
+    f.ImgCom4_Click();
+    EXPECT_EQ(Messages(), QStringList{"Please enter the desired markup percentige for this class of products"});
+    f.ImgCom3_Click();
 
     // A cancelled name ends it at once.
     WhenModal("Form43", [](Screen& s) { static_cast<InputBoxScreen&>(s).ImgCom71_Click(); });

@@ -12,6 +12,7 @@
 #include "dialogs/input_boxes.h"
 #include "db/schema.h"
 #include "db/table_openers.h"
+#include "ui/caption_box.h"
 #include "ui/caption_fitting.h"
 #include "db/english_phrases.h"
 #include "platform/data_folder.h"
@@ -148,8 +149,8 @@ QLabel* MakeFitLabel(QWidget* parent, const QString& text, int width, int height
 }
 
 // A one-line caption shrinks in its own box, so that it keeps its side or
-// its middle; one too wide even at the smallest size it takes widens the box
-// about that side or middle.
+// its middle; one too wide even at the smallest size it takes keeps the box
+// too, and is cut there with an ellipsis on the side it is aligned to.
 TEST(CaptionFitting, AOneLineCaptionShrinksInItsBoxAndKeepsItsAlignment) {
     const QString longWord = QString("Ausgewählte_Artikel_zurückerstatten").repeated(4);
     const struct {
@@ -176,20 +177,28 @@ TEST(CaptionFitting, AOneLineCaptionShrinksInItsBoxAndKeepsItsAlignment) {
         EXPECT_EQ(label->text(), c.caption.trimmed()) << "trimmed";
         EXPECT_FALSE(label->wordWrap());
         EXPECT_EQ(label->alignment(), c.alignment);
+        EXPECT_EQ(label->geometry(), design) << "its box kept";
         const int textWidth = QFontMetrics(label->font()).horizontalAdvance(label->text());
+        const ShownCaption shown = CaptionAsShown(label);
+        EXPECT_TRUE(label->rect().contains(shown.rect));
         if (c.fits) {
-            EXPECT_EQ(label->geometry(), design) << "its box kept";
             EXPECT_LE(textWidth, design.width());
+            EXPECT_FALSE(shown.laidOut) << "drawn by the label itself";
+            EXPECT_EQ(shown.lines, QStringList{label->text()});
             continue;
         }
-        EXPECT_GE(label->width(), textWidth) << "the whole caption shown";
-        EXPECT_EQ(label->y(), design.y());
+        // At the smallest size the box holds two lines: the word is broken
+        // over them, and cut at the end of the second.
+        EXPECT_TRUE(shown.cut);
+        ASSERT_EQ(shown.lines.size(), 2);
+        EXPECT_TRUE(longWord.startsWith(shown.lines.first()));
+        EXPECT_TRUE(shown.lines.last().endsWith(QChar(0x2026)));
         if (c.alignment & Qt::AlignRight)
-            EXPECT_EQ(label->geometry().right(), design.right());
+            EXPECT_EQ(shown.rect.right(), label->rect().right());
         else if (c.alignment & Qt::AlignHCenter)
-            EXPECT_NEAR(label->geometry().center().x(), design.center().x(), 1);
+            EXPECT_NEAR(shown.rect.center().x(), label->rect().center().x(), 1);
         else
-            EXPECT_EQ(label->x(), design.x());
+            EXPECT_EQ(shown.rect.left(), 0);
     }
 }
 
@@ -244,7 +253,7 @@ TEST(CaptionFitting, ACaptionThatFitsKeepsItsFont) {
     EXPECT_EQ(two->size(), QSize(TwipsToPixels(1335), TwipsToPixels(615))) << "its box kept";
 }
 
-TEST(CaptionFitting, AMultiLineCaptionShrinksOrItsBoxGrows) {
+TEST(CaptionFitting, AMultiLineCaptionShrinksOrIsCutInItsBox) {
     QWidget parent;
     // Two lines: shrinks while the size still changes, down to a fit.
     QLabel* two = MakeFitLabel(&parent, "Bildschirm Tastatur anzeigen", 855, 375, 8.25);
@@ -254,19 +263,25 @@ TEST(CaptionFitting, AMultiLineCaptionShrinksOrItsBoxGrows) {
     EXPECT_TRUE(two->wordWrap());
 
     // Three lines and more: sizes that round away from the size set count as
-    // failed steps; after four the box grows by a tenth, its corner moving 5%.
-    QLabel* many = MakeFitLabel(&parent,
-                                "Une phrase beaucoup trop longue pour tenir dans cette petite étiquette ici même, "
-                                "et qui continue encore bien après",
-                                855, 975, 8.25);
+    // failed steps; after four the caption keeps its box (a box grown would
+    // cover its neighbours), wrapped in it and cut with an ellipsis.
+    const QString longer = QString("Une phrase beaucoup trop longue pour tenir dans cette petite étiquette ici même, "
+                                   "et qui continue encore bien après. ")
+                               .repeated(3)
+                               .trimmed();
+    QLabel* many = MakeFitLabel(&parent, longer, 855, 975, 8.25);
+    const QRect design = many->geometry();
     FitCaption(many);
-    EXPECT_EQ(many->width(), TwipsToPixels(int(std::lround(855 * 1.1))));
-    EXPECT_EQ(many->height(), TwipsToPixels(int(std::lround(975 * 1.1))));
-    EXPECT_EQ(many->x(), TwipsToPixels(1140));
-    EXPECT_EQ(many->y(), TwipsToPixels(570));
-    const QRect grown = many->geometry();
+    EXPECT_EQ(many->geometry(), design);
+    EXPECT_EQ(many->text(), longer) << "the label keeps the whole caption";
+    const ShownCaption shown = CaptionAsShown(many);
+    EXPECT_TRUE(shown.cut);
+    EXPECT_GT(shown.lines.size(), 3);
+    EXPECT_TRUE(shown.lines.last().endsWith(QChar(0x2026)));
+    EXPECT_TRUE(many->rect().contains(shown.rect));
+    EXPECT_TRUE(longer.startsWith(shown.lines.first()));
     FitCaption(many);
-    EXPECT_EQ(many->geometry(), grown) << "fitted again from its design, not grown again";
+    EXPECT_EQ(many->geometry(), design) << "fitted again from its design";
 }
 
 TEST(CaptionFitting, AFrameTakesTheFontItsCaptionFitsIn) {

@@ -25,6 +25,7 @@
 #include "support/screen_fixture.h"
 #include "mainscreen/main_screen.h"
 #include "support/main_screen_access.h"
+#include "support/modal_answers.h"
 #include "ui/msgbox.h"
 #include "ui/msgbox_recorder.h"
 
@@ -215,7 +216,8 @@ TEST_F(LogInTest, TheLogInAcceptsTheManagerAndEmployeesAndNothingElse) {
         EXPECT_EQ(SessionPassword, c.session);
         EXPECT_EQ(InputBoxResult, "") << "the entry is not left behind";
         if (c.loggedIn) {
-            EXPECT_TRUE(RecordedMsgBoxes().isEmpty());
+            // Logged in with the factory password, the reminder to change it.
+            EXPECT_EQ(RecordedMsgBoxes().size(), c.offered.isEmpty() || c.offered == "(no box)" ? 0 : 1);
             EXPECT_FALSE(f.IsLoaded());
             EXPECT_TRUE(MainScreenVisible());
             EXPECT_FALSE(ProgramEnding());
@@ -225,6 +227,47 @@ TEST_F(LogInTest, TheLogInAcceptsTheManagerAndEmployeesAndNothingElse) {
         }
         NextCase();
     }
+}
+
+TEST_F(LogInTest, ALogInWithTheFactoryPasswordIsToldOnceAfterwardsUntilItIsChanged) {
+    const QString told =
+        "Security: The manager password is still the factory password, which the log-in box offers: whoever "
+        "presses OK has every right.\r\nPlease set your own manager password now: Setup, Security (the old "
+        "password is filled in there for you).";
+    struct Case {
+        const char* name;
+        QList<Employee> employees;
+        QString managerPass;
+        Box box;
+        bool tellsIt;
+    };
+    const Case cases[] = {
+        {"the factory password, as it ships", {{"1", Hashed("a1")}}, Hashed("468"), {"468"}, true},
+        {"and again at the next log-in", {{"1", Hashed("a1")}}, Hashed("468"), {"468"}, true},
+        {"stored plain, as before the start hashes it", {}, "468", {"468"}, true},
+        {"an employee's own password meanwhile", {{"1", Hashed("a1")}}, Hashed("468"), {"a1"}, false},
+        {"an employee whose password is the factory one", {{"1", Hashed("468")}}, Hashed("468"), {"468"}, true},
+        {"changed: the manager's new password", {}, Hashed("m9"), {"m9"}, false},
+        {"changed: an employee whose password is 468", {{"1", Hashed("468")}}, Hashed("m9"), {"468"}, false},
+        {"passwords switched off", {}, "disabled", {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetEmployees(c.employees);
+        SetManagerPass(c.managerPass);
+        PressLogIn(c.box);
+        ASSERT_TRUE(screen<Form61>().LoggedIn);
+        EXPECT_TRUE(MainScreenVisible()) << "told after the log-in";
+        EXPECT_EQ(test::MessageTexts(RecordedMsgBoxes()), c.tellsIt ? QStringList{told} : QStringList{});
+        if (c.tellsIt) {
+            EXPECT_EQ(RecordedMsgBoxes().at(0).icon, vbExclamation);
+        }
+        NextCase();
+    }
+    // A refused log-in is told nothing more.
+    SetManagerPass(Hashed("468"));
+    PressLogIn({"469"});
+    ExpectRefusal();
 }
 
 TEST_F(LogInTest, BothButtonsLogInAndClosingTheScreenEndsTheProgram) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
@@ -52,8 +54,18 @@ protected:
         return f;
     }
     QStringList Messages() { return test::MessageTexts(); }
-    // Messages other than the display warning of the small offscreen display.
-    QList<MsgBoxRecord> MessagesBesidesDisplay() { return test::MessagesBesidesDisplayWarning(); }
+    // Messages other than the display warning of the small offscreen display
+    // and the reminder that the factory password, logged in with, is still
+    // the manager's.
+    QList<MsgBoxRecord> MessagesBesidesDisplay() {
+        QList<MsgBoxRecord> shown;
+        for (const MsgBoxRecord& r : test::MessagesBesidesDisplayWarning())
+            if (!IsFactoryPasswordReminder(r)) shown << r;
+        return shown;
+    }
+    static bool IsFactoryPasswordReminder(const MsgBoxRecord& r) {
+        return r.title == "Security" && r.prompt.startsWith("The manager password is still the factory password");
+    }
 };
 
 TEST(StartUpRules, DisplaySizesDecidePlaceAndWarning) {
@@ -139,6 +151,9 @@ TEST_F(StartUpTest, AFreshRegisterStartsLogsInAndShowsItsSettings) {
     EXPECT_EQ(ScalePort, "none") << "an empty port counts as none";
     EXPECT_EQ(SessionPassword, "468");
     EXPECT_TRUE(MessagesBesidesDisplay().isEmpty()) << Messages().join("\n").toStdString();
+    const QList<MsgBoxRecord> shown = RecordedMsgBoxes();
+    EXPECT_EQ(std::count_if(shown.begin(), shown.end(), IsFactoryPasswordReminder), 1)
+        << "logged in with the factory password: told once to change it";
     auto t = OpenLocalSetup();
     EXPECT_EQ(t->Text("Ver"), "2.29991");
 }

@@ -14,6 +14,7 @@
 #include "support/drink_items.h"
 #include "support/photographs.h"
 #include "support/main_screen_access.h"
+#include "ui/caption_box.h"
 #include "ui/keyboard_target.h"
 #include "ui/language.h"
 
@@ -103,6 +104,41 @@ TEST_P(ButtonSlots, AStampStoresTheCaptionTrimmedAndOnlyAPictureThatShows) {
     Click("ImgCom3");
     EXPECT_EQ(StoredCaption(3), "7001");
     EXPECT_EQ(StoredPicture(3), "none");
+}
+
+// A shop's caption longer than its slot is wrapped inside the slot in the
+// slot's own font, and past what the slot holds cut with an ellipsis; the
+// caption stays as stamped.
+TEST_P(ButtonSlots, ACaptionLongerThanItsSlotStaysInsideIt) {
+    const struct {
+        const char* caption;
+        QStringList shown;
+    } cases[] = {
+        {"Cola", {"Cola"}},
+        {"Corkage Fee", {"Corkage", "Fee"}},
+        {"Hamburger deluxe with fries and a salad", {}},
+    };
+    SetTabRows({{"Drinks"}});
+    AddPage("Drinks", 1, {}, {});
+    Open();
+    QLabel* slot = Label("LblCom1");
+    const QFont font = slot->font();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        E().Text1->setText(c.caption);
+        Click("ImgCom1");
+        EXPECT_EQ(slot->text(), c.caption);
+        EXPECT_EQ(slot->font(), font);
+        const ShownCaption shown = CaptionAsShown(slot);
+        EXPECT_TRUE(slot->rect().contains(shown.rect));
+        if (!c.shown.isEmpty()) {
+            EXPECT_EQ(shown.lines, c.shown);
+            continue;
+        }
+        EXPECT_TRUE(shown.cut);
+        EXPECT_TRUE(shown.lines.last().endsWith(QChar(0x2026)));
+        EXPECT_TRUE(QString(c.caption).startsWith(shown.lines.first()));
+    }
 }
 
 TEST_P(ButtonSlots, AStampFindsTheFirstRowOfTheTrimmedNameExactly) {
@@ -426,6 +462,31 @@ TEST_P(DeleteLastPage, TheHighestPageOfTheSubMenuGoesWhateverPageIsShown) {
         EXPECT_EQ(ShownTabs(), c.messages == QStringList{kDeleted} ? QStringList({"[Tea]", "Drinks"})
                                                                    : QStringList({"Tea", "[Drinks]"}));
     }
+}
+
+// The last page, shown here, was stamped at another register: it is not
+// deleted unseen. The editor shows it as stored; deleted again, it goes.
+TEST_P(DeleteLastPage, TheLastPageShownAndChangedAtAnotherRegisterStays) {
+    SetTabRows({{"Drinks"}});
+    ClearPages();
+    AddPage("Drinks", 1);
+    AddPage("Drinks", 2);
+    Open();
+    Click("ImgCom73");
+    ASSERT_EQ(E().Text5->text(), "2");
+    Shared("UPDATE " + CaptionTable() + " SET button3 = 'Tea' WHERE Menu = 'Drinks' AND Page = 2");
+    AnswerYesNo(true);
+    Click("Label1");
+    EXPECT_EQ(Messages(), QStringList{"Error: Page 2 of \"Drinks\" was changed at another register after it was shown "
+                                      "here: nothing was deleted.\r\nIt is shown again as it is stored now; delete it "
+                                      "again if it is still to go."});
+    EXPECT_EQ(StoredPages(), PagesEverywhere({"Drinks/1", "Drinks/2"}));
+    EXPECT_EQ(Label("LblCom3")->text(), "Tea") << "the page as stored";
+    ClearRecordedMsgBoxes();
+    AnswerYesNo(true);
+    Click("Label1");
+    EXPECT_EQ(Messages(), QStringList{kDeleted});
+    EXPECT_EQ(StoredPages(), PagesEverywhere({"Drinks/1"}));
 }
 
 class SetupMenu : public MenuEditorTest {};

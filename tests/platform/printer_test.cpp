@@ -438,6 +438,47 @@ TEST_F(PrinterTest, AScreenLargerThanThePrintableAreaIsDrawnSmallerWhole) {
     }
 }
 
+// A right-to-left name printed beside numbers: on paper the numbers keep
+// their places, left to right as the line has them, and the name reads as
+// one stretch (a receipt line, and a line of the checkbook's payee report).
+TEST_F(PrinterTest, ARightToLeftNameLeavesTheNumbersBesideItInPlace) {
+    RecordPrinting(false);
+    Printer& p = CurrentPrinter();
+    ASSERT_TRUE(p.Select("Receipt (PDF)"));
+    const struct {
+        const char* name;
+        QString line;
+        QStringList order;  // the words left to right, "R" for a right-to-left stretch
+    } cases[] = {
+        {"a receipt line", "1  مرحبا (1)", {"1", "R", "(1)"}},
+        {"a payee report line", "12/1/2026  מרים     -12.34   طعام", {"12/1/2026", "R", "-12.34", "R"}},
+    };
+    for (const auto& c : cases) p.Print(c.line);
+    ASSERT_TRUE(p.EndDoc());
+    const QStringList files = QDir(PrintFolder()).entryList({"*.pdf"}, QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    QList<test::PdfWord> words = PdfWords(PrintFolder() + "/" + files.first());
+    std::sort(words.begin(), words.end(),
+              [](const test::PdfWord& a, const test::PdfWord& b) { return a.box.left() < b.box.left(); });
+    const auto rightToLeft = [](const QString& word) {
+        return std::any_of(word.cbegin(), word.cend(), [](QChar ch) {
+            return ch.direction() == QChar::DirR || ch.direction() == QChar::DirAL;
+        });
+    };
+    for (qsizetype i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        QStringList order;
+        for (const test::PdfWord& w : words) {
+            // The lines one under the other, in the order printed, below
+            // the roll's quarter-inch margin.
+            if (int((w.box.center().y() - 18) / (p.TextHeight() / 20)) != int(i)) continue;
+            const QString word = rightToLeft(w.text) ? "R" : w.text;
+            if (word != "R" || order.value(order.size() - 1) != "R") order << word;
+        }
+        EXPECT_EQ(order, cases[i].order);
+    }
+}
+
 TEST_F(PrinterTest, AReceiptPdfIsAsLongAsTheReceipt) {
     RecordPrinting(false);
     Printer& p = CurrentPrinter();

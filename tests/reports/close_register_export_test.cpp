@@ -175,6 +175,19 @@ TEST_F(CloseRegisterExport, EveryExportIsANewFile) {
     EXPECT_EQ(WorkbookReader(second).Cell("B5").number, 44);
 }
 
+// No spreadsheet program on the machine: the workbook is written all the
+// same, and the message says where it is.
+TEST_F(CloseRegisterExport, AWorkbookNoProgramOpensIsNamedWithItsPath) {
+    AddSale({21, "2026-03-10", "11:00:00", "Cash", nullptr, {{40, "10", "0"}}});
+    Calculate(kFrom, kTo);
+    SetDesktopOpenerForTest([this](const QString& path) { opened.append(path); }, false);
+    R().ImgCom2_Click();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(opened[0]));
+    EXPECT_EQ(MessagePrompts(), QStringList{"No spreadsheet program opened the report's workbook " +
+                                            QDir::toNativeSeparators(opened[0]) + "."});
+}
+
 TEST_F(CloseRegisterExport, AnExportFolderThatCannotBeWrittenMakesNothingAndTellsNothing) {
     QFile blocker(ExportFolder());
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));  // a file where the folder should be

@@ -48,6 +48,21 @@ TEST_F(TrafficOutputs, PrintedAfterASortWithTheDatesTypedSince) {
     EXPECT_TRUE(Messages().isEmpty());
 }
 
+// A day typed with a time of day is the day as read, in the boxes and on paper.
+TEST_F(TrafficOutputs, ADateTypedWithATimePrintsAsTheDayRead) {
+    T().Text6->setText("2026-03-10 12:00");
+    T().Text1->setText("2026-03-11T23:59:59");
+    T().ImgCom3_Click();
+    EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_EQ(T().Text6->text(), DateText(kFrom));
+    EXPECT_EQ(T().Text1->text(), DateText(QDate(2026, 3, 11)));
+    T().ImgCom4_Click();
+    const QStringList printed = PrintedLines();
+    EXPECT_EQ(printed.value(0),
+              "Traffic report for period: " + DateText(kFrom) + " - " + DateText(QDate(2026, 3, 11)));
+    EXPECT_EQ(printed.mid(4), (QStringList{Day(2026, 3, 10) + "   1,234.50   1", Day(2026, 3, 11) + "   25.00   2"}));
+}
+
 TEST_F(TrafficOutputs, PrintedWithoutRows) {
     T().ImgCom4_Click();
     const QString today = DateText(QDate(2026, 3, 14));

@@ -83,7 +83,7 @@ TEST_F(ItemEntryTest, StockIsTakenWarnedAboutAndRefusedByItsRules) {
         "Please go to the Low stock report to find out about other items you may be running low on!";
     const QString empty =
         "LOW STOCK !: Your stock quantity is 0 for this item!\r\nPlease go to \"Inventory\" and add "
-        "quantity for\r\nthis item or mark it as \"Do not track quantity\"!";
+        "quantity for this item or mark it as \"Do not track quantity\"!";
     const struct {
         const char* name;
         double stock;

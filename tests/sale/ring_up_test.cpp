@@ -25,7 +25,7 @@ const QString kLow =
     "Please go to the Low stock report to find out about other items you may be running low on!";
 const QString kEmpty =
     "LOW STOCK !: Your stock quantity is 0 for this item!\r\nPlease go to \"Inventory\" and add "
-    "quantity for\r\nthis item or mark it as \"Do not track quantity\"!";
+    "quantity for this item or mark it as \"Do not track quantity\"!";
 const QString kWeigh =
     "Weigh Item: This item needs to be weighed!\nPlease place it on the Weigh Scale and click \"OK\".";
 const QString kNoNumber =

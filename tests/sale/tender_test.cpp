@@ -2,8 +2,13 @@
 // the stored invoice, the receipt and the drawer.
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <functional>
 #include <QFileInfo>
 #include <QLineEdit>
 
@@ -19,12 +24,15 @@
 #include "ui/msgbox_recorder.h"
 #include "ui/regional.h"
 #include "db/schema.h"
+#include "history/history_openers.h"
 #include "platform/clock.h"
 #include "platform/data_folder.h"
 #include "platform/printer.h"
 #include "ui/sale_in_progress.h"
 #include "ui/screen.h"
 #include "tender_fixture.h"
+#include "support/failing_files.h"
+#include "support/private_cups.h"
 #include "support/pseudo_terminal.h"
 #include "support/qt_printers.h"
 #include "mainscreen/form1.h"
@@ -325,6 +333,91 @@ TEST_F(TenderTest, TheReceiptPrintersPageChoosesTheLayout) {
     SetInstalledPrintersForTest(std::nullopt);
 }
 
+// The receipt printer fails once the sale is stored: a full disk (files
+// cannot grow), a print folder that cannot be made, a stopped queue. The
+// cashier is told, the sale is stored once, the ticket is cleared, and the
+// receipt prints again with Print Last Invoice once the printer is back.
+TEST_F(TenderTest, AReceiptThatCannotBePrintedIsToldAndTheSaleStoredOnce) {
+    RecordPrinting(false);
+    test::PrivateCups cups({{"Receipt", test::PrivateCups::kStopped}});
+    ASSERT_TRUE(cups.Running()) << cups.Log().toStdString();
+    const QString folder = QDir::toNativeSeparators(PrintFolder());
+    // Every file stops growing at 4 KB, as on a full disk, until freed.
+    const auto diskFull = [] {
+        const rlimit small{4096, RLIM_INFINITY};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    };
+    const auto diskFreed = [] {
+        const rlimit none{RLIM_INFINITY, RLIM_INFINITY};
+        ::setrlimit(RLIMIT_FSIZE, &none);
+    };
+    const QString full = "the file could not be written in " + folder;
+    const struct {
+        const char* name;
+        const char* printer;
+        std::function<void()> fail, mend;
+        QString why;
+    } cases[] = {
+        {"a full disk under the roll receipt", "Receipt (PDF)", diskFull, diskFreed, full},
+        {"a full disk under the page invoice", "Page (PDF)", diskFull, diskFreed, full},
+        {"no print folder", "Receipt (PDF)",
+         [] {
+             QDir(PrintFolder()).removeRecursively();
+             QFile blocker(PrintFolder());
+             ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+         },
+         [] { QFile::remove(PrintFolder()); }, "the file could not be written in " + folder},
+        {"a stopped queue", "Receipt", [] {}, [] {}, "the printer \"Receipt\" is stopped"},
+    };
+    ::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails, as on a full disk
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(PrintFolder()).removeRecursively();
+        {
+            auto t = OpenLocalSetup();
+            t->Edit();
+            t->SetValue("ReceiptPrinter", QString::number(InstalledPrinters().indexOf(c.printer)));
+            t->SetValue("ReceiptPrinterName", c.printer);
+            t->Update();
+        }
+        RingTicket();
+        const qsizetype stored = Invoices().size();
+        ClearRecordedMsgBoxes();
+        bool failing = false;
+        WatchRecordedMsgBoxes([&](const MsgBoxRecord& m) {
+            if (m.prompt.startsWith("Transaction done!")) c.fail(), failing = true;
+            if (m.prompt.contains("could not be printed")) c.mend(), failing = false;
+        });
+        Answer({"30"});
+        F().ImgCom4_Click();
+        WatchRecordedMsgBoxes({});
+        if (failing) c.mend();
+        const qlonglong invoice = Invoices().last().id;
+        // The system's own word for the failure may follow the reason.
+        const QStringList told = Messages();
+        ASSERT_EQ(told.size(), 2) << told.join("\n").toStdString();
+        EXPECT_EQ(told[0], "Thank you!: Transaction done! CHANGE: 5.00");
+        EXPECT_TRUE(told[1].startsWith(QString("Error: The receipt of invoice %1 could not be printed: %2").arg(invoice).arg(c.why)))
+            << told[1].toStdString();
+        EXPECT_TRUE(told[1].endsWith(". The sale is stored; its receipt can be printed again with Print Last Invoice."))
+            << told[1].toStdString();
+        EXPECT_EQ(Invoices().size(), stored + 1);
+        EXPECT_EQ(CrossRows().filter(QRegularExpression(QString("^%1 ").arg(invoice))).size(), 2);
+        EXPECT_TRUE(Lines().isEmpty());
+        EXPECT_TRUE(cups.WaitUntilIdle());
+        EXPECT_TRUE(cups.Jobs().isEmpty());
+        EXPECT_TRUE(QDir(PrintFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+        if (QString(c.printer) == "Receipt") continue;  // stays stopped
+        ClearRecordedMsgBoxes();
+        PrintLastInvoice();
+        EXPECT_TRUE(Messages().isEmpty());
+        EXPECT_EQ(QDir(PrintFolder()).entryList({"*.pdf"}, QDir::Files).size(), 1);
+        EXPECT_EQ(Invoices().size(), stored + 1);
+    }
+    ::signal(SIGXFSZ, SIG_DFL);
+}
+
 TEST_F(TenderTest, CardSalesGetASecondCopyUnlessATipCheckWasSigned) {
     const struct {
         const char* payment;
@@ -502,7 +595,10 @@ TEST_F(SeparateSharedFileTest, ASaleThatCannotBeStoredStaysOnTheTicket) {
             breakFile(c.fault);
             pay(c.route);
         }
-        const QString reason = c.fault == kMissing ? "cannot be found" : "is read-only";
+        const QString reason =
+            c.fault == kMissing ? "cannot be found"
+                                : "is read-only.\r\nThe register's user must be allowed to write the file and its "
+                                  "folder (their permissions), on a disk that is not mounted read-only";
         EXPECT_EQ(Messages(), QStringList{"Sale not stored: The sale could not be stored: the database file \"" +
                                           where + "\" " + reason + ".\r\nThe sale is still on the ticket." +
                                           (c.route == kCard ? cardNote : QString())});
@@ -532,6 +628,63 @@ TEST_F(SeparateSharedFileTest, ASaleThatCannotBeStoredStaysOnTheTicket) {
         EXPECT_EQ(Invoices().size(), stored + 1);
         EXPECT_TRUE(Lines().isEmpty());
         EXPECT_FALSE(pty.Received(500).isEmpty()) << "the drawer opens with the receipt";
+    }
+}
+
+// The disk the files are on is full, or the shared file is damaged: the
+// sale is refused with that cause and what the owner can do about it, the
+// ticket stays, and once the trouble is mended the sale is stored once.
+class SaleRefusedByTheFilesTest : public SeparateSharedFileTest {
+protected:
+    void SetUp() override {
+        test::UseDiskThatCanFill();
+        SeparateSharedFileTest::SetUp();
+    }
+    void TearDown() override {
+        test::SetDiskFull(false);
+        SeparateSharedFileTest::TearDown();
+    }
+};
+
+TEST_F(SaleRefusedByTheFilesTest, EachMessageNamesItsCause) {
+    const QString shared = FilePath("shared.mdb");
+    const struct {
+        const char* name;
+        std::function<void()> harm, mend;
+        QString file, says;
+    } cases[] = {
+        {"a full disk", [] { test::SetDiskFull(true); }, [] { test::SetDiskFull(false); },
+         QFileInfo(shared).absoluteFilePath(),
+         "could not be written: the disk it is on is full.\r\nFree space on that disk (move or delete files that are "
+         "not needed there), then try again."},
+        {"a damaged shared file", [&] { test::DamageKeepingCopy(shared, "Invoice_invoiceid", 0); },
+         [&] { test::PutBackCopy(shared); },
+         QFileInfo(shared).absoluteFilePath(),
+         "is damaged.\r\nRun \"Repair Database\" in the menu \"Data\". If the damage stays: put back the copy of the "
+         "database that Exit leaves in the backup folder (\"Main Setup\" in the menu \"Setup\" names the folder)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RingTicket();
+        const qsizetype stored = Invoices().size();
+        c.harm();
+        ClearRecordedMsgBoxes();
+        Answer({"25"});
+        F().ImgUnOpt_Click(1);
+        F().ImgCom4_Click();
+        EXPECT_EQ(Messages(), QStringList{"Sale not stored: The sale could not be stored: the database file \"" + c.file +
+                                          "\" " + c.says + "\r\nThe sale is still on the ticket."})
+            << Messages().join("\n").toStdString();
+        EXPECT_EQ(Lines().size(), 2);
+        EXPECT_EQ(F().Text5->text(), "25.00");
+        c.mend();
+        EXPECT_EQ(Invoices().size(), stored);
+
+        ClearRecordedMsgBoxes();
+        Answer({"25"});
+        F().ImgCom4_Click();
+        EXPECT_EQ(Invoices().size(), stored + 1);
+        EXPECT_TRUE(Lines().isEmpty());
     }
 }
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QFocusEvent>
+#include <QFontMetrics>
+#include <QLineEdit>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -155,6 +157,25 @@ TEST_F(TicketTest, ThePriceColumnShowsTheDecimalsOfTheRegister) {
     DecimalPlaces = 3;
     EXPECT_EQ(GridText(0, 4), "1234.500");
     EXPECT_EQ(F().DataGrid1->model()->headerData(4, Qt::Horizontal).toString(), "Price");
+}
+
+// A total box shows its whole amount, however many digits: the font
+// shrinks, then the figures narrow, instead of the first digits being cut.
+TEST_F(TicketTest, TheTotalBoxesShowTheirWholeAmount) {
+    const QString amounts[] = {"0.00", "999,999.99", "-1,999,999,999,991.48", "9,999,999,999,999,999.99",
+                               MoneyTooLargeText()};
+    for (QLineEdit* box : {F().Text3.get(), F().Text4.get(), F().Text2.get(), F().Text8.get(), F().Text5.get()}) {
+        const QFont design = box->font();
+        for (const QString& amount : amounts) {
+            SCOPED_TRACE((box->objectName() + " " + amount).toStdString());
+            box->setText(amount);
+            EXPECT_EQ(box->text(), amount);
+            const int room = box->contentsRect().width() - 2 * 2;  // inside the box's own margins
+            EXPECT_LE(QFontMetrics(box->font()).horizontalAdvance(amount), room);
+        }
+        box->setText("1.00");
+        EXPECT_EQ(box->font(), design) << "a short amount in the designed font again";
+    }
 }
 
 TEST_F(TicketTest, EditPriceNeedsTheRightAndANumber) {

@@ -131,6 +131,26 @@ TEST_F(TypedNumbersTest, LargeAmountsAndFineQuantitiesAreKeptExactly) {
     EXPECT_FALSE(Printed().filter("124,691.68").isEmpty()) << Printed().join('|').toStdString();
 }
 
+// Quantities read as the digits a person types, never as an exponent: on
+// the ticket, on the receipt and in the invoice's lines.
+TEST_F(TypedNumbersTest, QuantitiesShowInPlainDecimals) {
+    AddItem({.id = "SAND", .supply = 0.01, .dtq = true, .description = "Sand"});
+    const struct {
+        const char* typed;
+        const char* shown;
+    } quantities[] = {{"1000000", "1000000"}, {"0.001", "0.001"}, {"0.00001", "0.00001"}, {"-250000", "-250000"}};
+    for (const auto& q : quantities) Ring("SAND", q.typed);
+    for (int row = 0; row < 4; ++row) EXPECT_EQ(GridText(row, 2), quantities[row].shown) << row;
+    Answer({F().Text5->text()});
+    F().ImgCom4_Click();
+    ASSERT_EQ(Invoices().size(), 1);
+    for (int line = 0; line < 4; ++line) {
+        const QString printed = QString("%1  Sand (%2)").arg(line + 1).arg(quantities[line].shown);
+        EXPECT_TRUE(Printed().contains(printed)) << printed.toStdString() << " in "
+                                                 << Printed().join('|').toStdString();
+    }
+}
+
 // A ticket an older version left with a line past the amount limit: its
 // total past what can be shown to the cent says so, and stays so; nothing
 // more is rung up on it, and it is never read back as nothing and a small

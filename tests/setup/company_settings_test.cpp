@@ -63,8 +63,13 @@ TEST_F(CompanySettingsTest, TheLoadShowsTheStoredTextsAsTheyAre) {
     EXPECT_EQ(s.Window()->focusWidget(), s.Text2.get()) << "the company name has the focus";
 }
 
+// The refusal of an empty end line, naming it.
+QString EndLineRefusal(int line) {
+    return QString("Please enter a message for the end of your receipt in Line %1 (like \"THANK YOU\")").arg(line);
+}
+
 TEST_F(CompanySettingsTest, EmptyBoxesAreRefusedEndLinesFirst) {
-    const QString endLine = "Please enter a message for the end of your receipt (like \"THANK YOU\")";
+    const QString endLine = EndLineRefusal(1);
     struct Case {
         const char* name;
         QList<int> empty;  // indexes into kFields
@@ -73,7 +78,8 @@ TEST_F(CompanySettingsTest, EmptyBoxesAreRefusedEndLinesFirst) {
     };
     const Case cases[] = {
         {"all empty: end line 1 before the name", {0, 1, 2, 3, 4, 5, 6, 7}, endLine, 5},
-        {"end line 3 and the name", {0, 7}, endLine, 7},
+        {"end line 3 and the name", {0, 7}, EndLineRefusal(3), 7},
+        {"end line 2", {6}, EndLineRefusal(2), 6},
         {"phone and register: phone first", {1, 3}, "Please enter your company's telephone number", 1},
         {"then the register", {3}, "Please enter the register ID", 3},
         {"the company", {0}, "Please enter the name of your company", 0},
@@ -115,6 +121,25 @@ TEST_F(CompanySettingsTest, EmptyBoxesAreRefusedEndLinesFirst) {
     EXPECT_EQ(Stored(), before);
 }
 
+TEST_F(CompanySettingsTest, OnANewRegisterTheFirstSaveNamesTheEndLineThatIsMissing) {
+    // As the register ships: line 1 reads THANK YOU, lines 2 and 3 are empty.
+    Form9& s = Open();
+    EXPECT_EQ(s.Text1->text(), "THANK YOU");
+    s.Text2->setText("Cafe Blue");
+    Submit(s);
+    EXPECT_EQ(ShownTexts(), QStringList{"Error: " + EndLineRefusal(2)});
+    EXPECT_EQ(s.Window()->focusWidget(), s.Text7.get());
+    s.Text7->setText("See you soon");
+    Submit(s);
+    EXPECT_EQ(ShownTexts(), QStringList{"Error: " + EndLineRefusal(3)});
+    EXPECT_EQ(s.Window()->focusWidget(), s.Text8.get());
+    s.Text8->setText("www.cafe.example");
+    Submit(s);
+    EXPECT_EQ(ShownTexts(), QStringList{"Information: Data updated successfully!"});
+    EXPECT_TRUE(Restarted());
+    EXPECT_EQ(Local("endmsg2"), "See you soon");
+}
+
 TEST_F(CompanySettingsTest, ASaveStoresTrimmedTextsAndBlanksAsEmpty) {
     Form9& s = Open();
     Type(s, {"  Cafe Blue  ", "555-0100", " 1 Main St", "R2 ", " ", "THANKS", "   ", "Bye"});
@@ -143,10 +168,14 @@ TEST_F(CompanySettingsTest, InAnotherLanguageTheTextsArePhrases) {
     Type(s, texts);
     Submit(s);
     EXPECT_EQ(ShownTexts(), QStringList{"de Error: de PET de companyphone"});
+    texts[7].clear();
+    Type(s, texts);
+    Submit(s);
+    EXPECT_EQ(ShownTexts(), QStringList{"de Error: de PET de End 3"}) << "the line named as its caption names it";
     texts[5].clear();
     Type(s, texts);
     Submit(s);
-    EXPECT_EQ(ShownTexts(), QStringList{"de Error: de PET de End"});
+    EXPECT_EQ(ShownTexts(), QStringList{"de Error: de PET de End 1"});
 
     Type(s, filled);
     Submit(s);

@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include "db/database.h"
 #include "dialogs/file_pickers.h"
@@ -49,10 +50,11 @@ protected:
         t->SetValue("invnum", value);
         t->Update();
     }
-    // A copy of the register's file, as a shared database elsewhere would be.
-    QString CopyOfTheLocalFile(const QString& name) {
+    // A copy of the register's file, as a shared database elsewhere would be
+    // (in the data folder, or at `path`).
+    QString CopyOfTheLocalFile(const QString& name) { return CopyOfTheLocalFileAt(FilePath(name)); }
+    QString CopyOfTheLocalFileAt(const QString& path) {
         CloseAllConnections();
-        const QString path = FilePath(name);
         EXPECT_TRUE(QFile::copy(FilePath("qv229.mdb"), path));
         return path;
     }
@@ -73,7 +75,7 @@ TEST_F(GeneralSettingsTest, TheLoadShowsTheStoredSettingsAndTheNextInvoiceNumber
     EXPECT_TRUE(s.BirthdayNoticeTicked());
     EXPECT_EQ(s.Text6->text(), "12");
     EXPECT_EQ(s.Text2->text(), " C:\\pos\\logo.jpg");
-    EXPECT_EQ(s.Text3->text(), kLocalPath);
+    EXPECT_EQ(s.Text3->text(), FilePath("qv229.mdb")) << "where the file is, not the settings' form";
     EXPECT_EQ(s.Text7->text(), "/mnt/backup");
     EXPECT_EQ(s.Text5->text(), "11");
 
@@ -165,8 +167,12 @@ TEST_F(GeneralSettingsTest, RaisingTheCounterWhileAnotherRegisterSellsGivesNoNum
     EXPECT_GT(raised, 0);
 }
 
-TEST_F(GeneralSettingsTest, TheDatabasePathIsStoredAsTypedOnlyForAFileTheRegisterCanUse) {
+TEST_F(GeneralSettingsTest, TheDatabasePathIsStoredOnlyForAFileTheRegisterCanUse) {
     const QString shared = CopyOfTheLocalFile("shared.mdb");
+    const QString sharedKept = "C:\\pos\\shared.mdb";
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString outside = CopyOfTheLocalFileAt(elsewhere.path() + "/shop.mdb");
     const QString capitals = CopyOfTheLocalFile("SHARED.MDB");
     QFile notes(FilePath("notes.mdb"));
     ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
@@ -186,18 +192,18 @@ TEST_F(GeneralSettingsTest, TheDatabasePathIsStoredAsTypedOnlyForAFileTheRegiste
     const Case cases[] = {
         {"blank", "", kLocalPath, {}, kLocalPath},
         {"only blanks", "   ", kLocalPath, {}, kLocalPath},
-        {"a shared file", shared, shared, {}, shared},
-        {"blanks around it", "  " + shared + " ", "  " + shared + " ", {}, shared},
+        // A file of the data folder is kept in the settings' form, whichever way it is typed.
+        {"a shared file in the data folder", shared, sharedKept, {}, sharedKept},
+        {"blanks around it", "  " + shared + " ", sharedKept, {}, sharedKept},
+        {"the register's own file, as the box shows it", FilePath("qv229.mdb"), kLocalPath, {}, kLocalPath},
         {"the register's own file, as Windows names it", kLocalPath, kLocalPath, {}, kLocalPath},
+        // Any other is kept as typed.
+        {"a shared file elsewhere", outside, outside, {}, outside},
+        {"blanks around that", "  " + outside + " ", "  " + outside + " ", {}, outside},
         {"its ending in capitals", " " + capitals, kLocalPath, refusal(capitals), kLocalPath},
         {"a missing file", missing, kLocalPath, refusal(missing), kLocalPath},
         {"a file that is no database", FilePath("notes.mdb"), kLocalPath, refusal(FilePath("notes.mdb")), kLocalPath},
-        // Started from another folder, the register would not find it.
-        {"a path from the folder the program runs in", "shared.mdb", kLocalPath, refusal("shared.mdb"), kLocalPath},
     };
-    const QString workingFolder = QDir::currentPath();
-    QDir::setCurrent(Folder());
-    const auto back = qScopeGuard([&] { QDir::setCurrent(workingFolder); });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetLocal("databasepath", kLocalPath);
@@ -211,6 +217,36 @@ TEST_F(GeneralSettingsTest, TheDatabasePathIsStoredAsTypedOnlyForAFileTheRegiste
         EXPECT_EQ(ShownTexts(), messages) << "nothing else, the restart's own test included";
         EXPECT_EQ(DatabasePath, c.inUse);
     }
+}
+
+TEST_F(GeneralSettingsTest, APathThatIsNotWholeIsRefusedWithItsMessageOnlyAndNothingStored) {
+    // It names a file only from the folder the program happens to run in.
+    CopyOfTheLocalFile("shared.mdb");
+    const QString workingFolder = QDir::currentPath();
+    QDir::setCurrent(Folder());
+    const auto back = qScopeGuard([&] { QDir::setCurrent(workingFolder); });
+    SetLocal("custinfo", false);
+    Form8& s = Open();
+    s.ImgUnOpt_Click(3);
+    s.Text3->setText(" shared.mdb");
+    Submit(s);
+    EXPECT_EQ(ShownTexts(), QStringList{"ERROR: The database path: \"shared.mdb\" is not a valid path or file!\r\n"
+                                        "Please type the whole path, from the top folder \"/\" down (as Browse "
+                                        "writes it)."});
+    EXPECT_EQ(Shown()[0].icon, vbCritical);
+    EXPECT_FALSE(Restarted());
+    EXPECT_TRUE(s.Visible()) << "the edits stay, to be put right";
+    EXPECT_EQ(s.Text3->text(), " shared.mdb");
+    EXPECT_EQ(Local("databasepath"), kLocalPath);
+    EXPECT_FALSE(LocalYesNo("custinfo")) << "nothing of the save is stored";
+
+    // The whole path is taken.
+    s.Text3->setText(FilePath("shared.mdb"));
+    Submit(s);
+    EXPECT_TRUE(Restarted());
+    EXPECT_EQ(ShownTexts(), QStringList{"Information: Info updated succesfully!"});
+    EXPECT_EQ(Local("databasepath"), "C:\\pos\\shared.mdb");
+    EXPECT_TRUE(LocalYesNo("custinfo"));
 }
 
 TEST_F(GeneralSettingsTest, TheRefusedPathIsToldInTheRegistersLanguage) {
@@ -230,6 +266,12 @@ TEST_F(GeneralSettingsTest, TheRefusedPathIsToldInTheRegistersLanguage) {
               "de TDP: \"/nowhere/x.mdb\" de INAVP!\r\nde PGTT \"de Mainsetup\" de andfix!\r\nde ForNow.");
     EXPECT_EQ(Shown()[0].icon, vbCritical);
     EXPECT_EQ(Local("databasepath"), kLocalPath);
+
+    // A path that is not whole: the first line of the same message.
+    Form8& again = Open();
+    again.Text3->setText("x.mdb");
+    Submit(again);
+    EXPECT_EQ(ShownTexts(), QStringList{"de Error: de TDP: \"x.mdb\" de INAVP!"});
 }
 
 TEST_F(GeneralSettingsTest, TheDaysAreStoredOnlyWhenTheyReadAsANumber) {
@@ -273,6 +315,7 @@ TEST_F(GeneralSettingsTest, RestoreDefaultsThenSubmitStoresTheDefaults) {
     Form8& again = Open();
     again.ImgCom3_Click();
     EXPECT_EQ(again.Text5->text(), "0");
+    EXPECT_EQ(again.Text3->text(), FilePath("qv229.mdb"));
     Submit(again);
     EXPECT_TRUE(saved.value("AutoComplete").toBool());
     EXPECT_FALSE(saved.value("custinfo").toBool());
@@ -319,7 +362,7 @@ TEST_F(GeneralSettingsTest, ThePickersWriteIntoTheBoxesAndCancelLeavesThem) {
     ASSERT_TRUE(screen<Form35>().Visible());
     choose(screen<Form35>(), "qv229.mdb");
     screen<Form35>().ImgCom2_Click();  // Cancel
-    EXPECT_EQ(s.Text3->text(), kLocalPath);
+    EXPECT_EQ(s.Text3->text(), FilePath("qv229.mdb"));
 
     s.ImgCom6_Click();
     ASSERT_TRUE(screen<Form62>().Visible());

@@ -218,7 +218,7 @@ TEST_F(OnlineHelpTest, TheMenuEntryNamesThePageThenOpensIt) {
     EXPECT_EQ(Shown()[0].title, "Information");
     EXPECT_EQ(Shown()[0].icon, vbInformation);
     EXPECT_EQ(Shown()[0].prompt,
-              "If you experience any difficulties running this \"Online-Help\" browser,\nyou can access the same "
+              "If you experience any difficulties running this \"Online-Help\" browser, you can access the same "
               "\"Online-Help\" by going to \"https://help.example/pos\"");
     EXPECT_TRUE(screen<Form65>().Visible());
     screen<Form65>().ImgCom1_Click();
@@ -230,7 +230,7 @@ TEST_F(OnlineHelpTest, TheMenuEntryNamesThePageThenOpensIt) {
     ASSERT_EQ(Shown().size(), 2);
     EXPECT_EQ(Shown()[0].title, "de Information");
     EXPECT_EQ(Shown()[0].prompt,
-              "de IYEA \"de OH\" de Browser,\nde YCA \"de OH\" de byGoing \"https://help.example/pos\"");
+              "de IYEA \"de OH\" de Browser, de YCA \"de OH\" de byGoing \"https://help.example/pos\"");
     EXPECT_EQ(ShownTexts()[1], "de Error: de YMH!");
     Form65& s = screen<Form65>();
     EXPECT_EQ(s.Label2->text(), "de MainMenu");

@@ -328,6 +328,24 @@ TEST_F(PayCheckTest, AShiftPastMidnightIsOneShiftOfTheDayItBegan) {
          d1, d3.addDays(1), "24", {d1}},
         {"a forgotten out before the range is not named", {{d1, {"5:00:00 PM"}}, {d2, {"9:00:00 AM", "5:00:00 PM"}}},
          d2, d2, "8", {}},
+        // 7:00 closing the evening's in would leave 15:00 open as well: as
+        // whole either way, so the earlier in is the forgotten one.
+        {"an evening in forgotten, then two days of 7 to 3",
+         {{d1, {"8:00:00 PM"}}, {d2, {"7:00:00 AM", "3:00:00 PM"}}, {d3, {"7:00:00 AM", "3:00:00 PM"}}}, d1, d3, "16",
+         {d1}},
+        {"the same days paid one at a time",
+         {{d1, {"8:00:00 PM"}}, {d2, {"7:00:00 AM", "3:00:00 PM"}}, {d3, {"7:00:00 AM", "3:00:00 PM"}}}, d2, d2, "8",
+         {}},
+        {"a night worker", {{d1, {"10:00:00 PM"}}, {d2, {"6:00:00 AM", "10:00:00 PM"}}, {d3, {"6:00:00 AM"}}}, d1, d3,
+         "16", {}},
+        // The nights after the range decide how its last day pairs.
+        {"a night worker's first night alone",
+         {{d1, {"10:00:00 PM"}}, {d2, {"6:00:00 AM", "10:00:00 PM"}}, {d3, {"6:00:00 AM"}}}, d1, d1, "8", {}},
+        {"as whole either way: the earlier in is the forgotten one",
+         {{d1, {"10:00:00 PM"}}, {d2, {"6:00:00 AM", "2:00:00 PM"}}}, d1, d2, "8", {d1}},
+        // 22:00 to 06:00 would leave 07:00 to 20:00, longer than any shift.
+        {"a day read from its second punch keeps its shifts within 12 hours",
+         {{d1, {"10:00:00 PM"}}, {d2, {"6:00:00 AM", "7:00:00 AM", "8:00:00 PM"}}}, d1, d2, "1", {d1, d2}},
         {"the last in of all, long past", {{d1, {"9:00:00 AM", "5:00:00 PM", "6:00:00 PM"}}}, d1, d1, "8", {d1}},
     };
     for (const auto& c : cases) {
@@ -358,6 +376,15 @@ TEST_F(PayCheckTest, AnInStillOpenWithinANightShiftOfNowIsNotNamed) {
     AddDay("H1", day, {"9:00:00 AM", "5:00:00 PM", "10:00:00 PM"});
     At(6, 0, 0, day.addDays(1));  // the night shift may still be running
     EXPECT_EQ(After(ReportLines("H1", day, day), "Hours Worked : "), "8");
+    EXPECT_TRUE(RecordedMsgBoxes().isEmpty());
+
+    // A night worker on the second night: the first night is a shift, not a
+    // forgotten in before a day of 06:00 to 22:00.
+    Sql("DELETE FROM TimeClock");
+    AddDay("H1", day, {"10:00:00 PM"});
+    AddDay("H1", day.addDays(1), {"6:00:00 AM", "10:00:00 PM"});
+    At(3, 0, 0, day.addDays(2));
+    EXPECT_EQ(After(ReportLines("H1", day, day.addDays(1)), "Hours Worked : "), "8");
     EXPECT_TRUE(RecordedMsgBoxes().isEmpty());
 }
 

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -95,6 +96,20 @@ void AddMarkedLanguage(const QString& name, const QString& prefix) {
 void AddPrefixedEnglishLanguage(const QString& name, const QString& prefix) {
     AddLanguage(name, [&](const QString& table, const QString& column) {
         return prefix + EnglishPhraseTexts().value(table + QLatin1Char('.') + column);
+    });
+}
+
+void AddDoubledEnglishLanguage(const QString& name) {
+    static const QRegularExpression word(QStringLiteral("[^ ]+"));
+    AddLanguage(name, [](const QString& table, const QString& column) {
+        QString doubled = EnglishPhraseTexts().value(table + QLatin1Char('.') + column);
+        for (qsizetype at = 0;;) {
+            const QRegularExpressionMatch m = word.match(doubled, at);
+            if (!m.hasMatch()) break;
+            doubled.insert(m.capturedEnd(), QLatin1Char('~') + m.captured());
+            at = m.capturedEnd() + 1 + m.capturedLength();
+        }
+        return doubled;
     });
 }
 

@@ -56,6 +56,10 @@ void AddMarkedLanguage(const QString& name, const QString& prefix);
 // `prefix` before them ("Pfx: Today's date"): captions about as long as the
 // English ones, a little longer.
 void AddPrefixedEnglishLanguage(const QString& name, const QString& prefix);
+// A language besides English whose phrases are twice as long as the English
+// ones, each word written twice ("Out~Out COUPONS~COUPONS"): longer words
+// than the boxes were made for, as some languages have.
+void AddDoubledEnglishLanguage(const QString& name);
 // Where each label of a screen stands, in the order the screen made them.
 struct LabelPlace {
     QRect box;

@@ -7,6 +7,7 @@
 #include <QListWidget>
 
 #include "completion/roll_receipt.h"
+#include "completion/sale_completion.h"
 #include "dialogs/input_boxes.h"
 #include "dialogs/yes_no_box.h"
 #include "db/table_openers.h"
@@ -108,6 +109,25 @@ TEST_F(OrderCheckoutTest, CheckOutRingsThePlacedLinesUpAsTheTablesSaleWithStockC
     EXPECT_EQ(Stock("PIE"), 3);
     EXPECT_TRUE(test::PrintedTexts().contains("For: 12"));
     EXPECT_FALSE(SaleFromTable);
+    EXPECT_TRUE(GuestCheckTableName.isEmpty()) << "later sales print no \"For: \" line";
+}
+
+// The card holder's copy of a table's card sale names the table, as the
+// sale's receipt does; the next sale names none.
+TEST_F(OrderCheckoutTest, TheCardCopyOfATablesSaleNamesTheTable) {
+    PlaceOrder({"2 BURGER"});
+    O().ImgCom66_Click();
+    ASSERT_EQ(Ticket(), QStringList{"2 BURGER"});
+    PrintRecording().Clear();
+    SaleInvoiceNumber = QString::number(TakeNextInvoiceNumber());
+    PaymentText = "CC:****1234 Approval:004217";
+    ResolveSaleCustomer();
+    const RecordingPaintDevice& printed = PrintRecording();
+    EXPECT_EQ(printed.documentNumber, 2) << "the receipt and the card holder's copy";
+    QList<int> named;
+    for (const PrintedText& t : printed.texts)
+        if (t.text == "For: 12") named << t.document;
+    EXPECT_EQ(named, (QList<int>{0, 1}));
     EXPECT_TRUE(GuestCheckTableName.isEmpty()) << "later sales print no \"For: \" line";
 }
 

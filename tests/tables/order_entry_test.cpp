@@ -44,7 +44,7 @@ protected:
         "Please go to the Low stock report to find out about other items you may be running low on!";
     static const inline QString kEmpty =
         "LOW STOCK !: Your stock quantity is 0 for this item!\r\nPlease go to \"Inventory\" and add quantity "
-        "for\r\nthis item or mark it as \"Do not track quantity\"!";
+        "for this item or mark it as \"Do not track quantity\"!";
     static const inline QString kAboveZero = "Restaurant Quorvel: The quantity must be above 0 and at most 1000000!";
     static const inline QString kQuantity =
         "Restaurant Quorvel: Make sure the quantity field has a numeric value entered!\rIf using a Barcode "

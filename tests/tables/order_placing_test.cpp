@@ -205,11 +205,12 @@ TEST_F(OrderPlacingTest, ATicketThatCannotBePrintedIsNamedAndItsLinesStayPlaced)
     EXPECT_TRUE(OrderLines().isEmpty());
     ASSERT_EQ(RecordedMsgBoxes().size(), 1);
     EXPECT_EQ(RecordedMsgBoxes().first().icon, vbExclamation);
+    const QString why = "the file could not be written in " + PrintFolder();
     EXPECT_EQ(Messages().first(),
-              "Printing failed: The \"Waiter's copy\" could not be printed on the printer \"Receipt (PDF)\".\n"
-              "The \"Kitchen copy\" could not be printed on the printer \"Receipt (PDF)\".\n\n"
-              "The order is placed all the same: its lines are stored and show with \" View Existing Order\". "
-              "Please check the printer and tell the kitchen or bar.");
+              "Printing failed: The \"Waiter's copy\" could not be printed on the printer \"Receipt (PDF)\": " + why +
+                  ".\nThe \"Kitchen copy\" could not be printed on the printer \"Receipt (PDF)\": " + why +
+                  ".\n\nThe order is placed all the same: its lines are stored and show with \" View Existing Order\". "
+                  "Please check the printer and tell the kitchen or bar.");
 
     // The printer back: the next ticket prints and nothing is said.
     QFile::remove(PrintFolder());

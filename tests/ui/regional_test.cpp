@@ -61,6 +61,16 @@ TEST(Regional, NumbersReadAndWriteInTheirPlainForm) {
     EXPECT_EQ(NumberText(0.1 + 0.2), "0.3");  // no binary noise
     EXPECT_EQ(NumberText(123456.78), "123456.78");
     EXPECT_EQ(NumberText(RoundQuantity(10 - 0.1 - 0.1 - 0.1)), "9.7");
+    // No exponent for any number a box can show; past 10^21 or below 10^-7
+    // the exponent form keeps the text short.
+    const struct {
+        double value;
+        const char* text;
+    } plain[] = {{1e6, "1000000"},          {0.001, "0.001"},   {1e-5, "0.00001"},
+                 {-2.5e-7, "-0.00000025"},  {1e15, "1000000000000000"}, {-1.5e20, "-150000000000000000000"},
+                 {123456789012345678.0, "123456789012346000"}, {1e-7, "0.0000001"},
+                 {1e21, "1E+21"}, {-1e308, "-1E+308"}, {1.5e-8, "1.5E-08"}};
+    for (const auto& p : plain) EXPECT_EQ(NumberText(p.value), p.text) << p.value;
     EXPECT_EQ(RoundQuantity(10 - 0.1 - 0.1 - 0.1), 9.7);
     EXPECT_EQ(ParseNumber(" 3 "), 3.0);
     EXPECT_EQ(ParseNumber("1.5"), 1.5);

@@ -7,16 +7,19 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
 
 #include "completion/sale_completion.h"
+#include "db/file_check.h"
 #include "db/first_run.h"
 #include "db/table_rebuild.h"
 #include "language/translation.h"
 #include "mainscreen/form1.h"
 #include "repair_fixture.h"
+#include "support/failing_files.h"
 #include "ui/language.h"
 #include "ui/msgbox.h"
 #include "upgrade/upgrade_openers.h"
@@ -26,11 +29,11 @@
 namespace qv {
 namespace {
 
-const QString kEnglishWarning =
-    QStringLiteral("The following operation may last a very long time(several minutes).\n"
-                   "Please do not shut the software down even if it looks like your PC froze,\n"
-                   "this is just a very intensive operation and it may take a long time\n"
-                   "and make the PC look like it froze, but that is not the case.");
+const QString kEnglishWarning = QStringLiteral(
+    "The following operation may last a very long time (several minutes).\n"
+    "Please do not shut the software down even if it looks like your PC froze, this is just a very "
+    "intensive operation and it may take a long time and make the PC look like it froze, but that "
+    "is not the case.");
 
 // A run on the register's own file (also the shared file), and on a shared
 // file apart from it.
@@ -79,7 +82,7 @@ TEST_P(RepairRunTest, TheWarningAndTheCompletionAreInTheLanguageInUse) {
         QString warning, completion, title;
     } cases[] = {
         {"english ", kEnglishWarning, "Operation completed!", "Information"},
-        {"Deutsch", "de TFOM\nde PDN\nde TIJA\nde andmake.", "de OCompleted!", "de Information"},
+        {"Deutsch", "de TFOM\nde PDN de TIJA de andmake.", "de OCompleted!", "de Information"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
@@ -183,6 +186,42 @@ TEST_P(RepairRunTest, ASaleLeftHalfStoredIsSettledFirstAndWhileItWaitsTheRunStop
     EXPECT_EQ(LinesLeft(), 0);
     EXPECT_EQ(Stock("TEA"), 7);
     EXPECT_EQ(UnsettledSale(Local().db()).outcome, InterruptedSale::kNone);
+}
+
+// A damaged page of an index is mended (the index built anew from its
+// table, every row kept); a damaged page of a table is not, and the run
+// stops there, naming what brings the file back.
+TEST_P(RepairRunTest, ADamagedIndexIsBuiltAnewAndATableItCannotMendIsTold) {
+    for (int i = 0; i < 800; ++i) AddItem(QStringLiteral("ITEM-%1").arg(i, 5, 10, QLatin1Char('0')), 1);
+    const QString file = QFileInfo(MapFixedPath(DatabasePath)).absoluteFilePath();
+    const int items = Value(Shared(), "SELECT count(*) FROM Inventory").toInt();
+
+    test::DamagePage(file, "Inventory_ItemID_upper", 8);
+    ASSERT_FALSE(DatabaseDamage(file).isEmpty());
+    RepairDatabase();
+    EXPECT_EQ(Prompts(), (QStringList{kEnglishWarning, "Operation completed!"}));
+    EXPECT_TRUE(DatabaseDamage(file).isEmpty());
+    EXPECT_EQ(Value(Shared(), "SELECT count(*) FROM Inventory").toInt(), items);
+    EXPECT_EQ(Value(Shared(), "SELECT stock FROM Inventory WHERE upper(trim(ItemID)) = 'ITEM-00400'").toInt(), 1)
+        << "found through the index";
+
+    ClearRecordedMsgBoxes();
+    test::DamagePage(file, "Inventory", 8);
+    OpenLines(2);
+    RepairDatabase();
+    const QList<MsgBoxRecord> shown = RecordedMsgBoxes();
+    ASSERT_EQ(shown.size(), 2) << Prompts().join(" / ").toStdString();
+    EXPECT_EQ(shown.at(1).title, "Damaged database");
+    EXPECT_EQ(shown.at(1).icon, vbCritical);
+    const QStringList lines = shown.at(1).prompt.split("\r\n");
+    // The engine's findings (at most three) between the first line and the last.
+    ASSERT_GE(lines.size(), 3) << shown.at(1).prompt.toStdString();
+    ASSERT_LE(lines.size(), 5) << shown.at(1).prompt.toStdString();
+    EXPECT_EQ(lines.first(), "The database file \"" + file + "\" is damaged where Repair Database cannot mend it:");
+    EXPECT_TRUE(lines[1].startsWith("On tree page")) << lines[1].toStdString();
+    EXPECT_EQ(lines.last(), "Nothing else was repaired. To bring the file back: put back the copy of the database that "
+                        "Exit leaves in the backup folder (\"Main Setup\" in the menu \"Setup\" names the folder).");
+    EXPECT_EQ(LinesLeft(), 2) << "no later step ran";
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, RepairRunTest, ::testing::Bool(),

@@ -118,7 +118,13 @@ TEST_F(UpgradeChainTest, ThePhraseTablesGetTheLanguagesTheyLack) {
                              QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table));
     old.Close();
     target.Close();
-    RefreshPhraseTables();
+    const QList<BroughtLanguage> brought = RefreshPhraseTables();
+    // The two new languages, whole: the eight tables the old rows do not go
+    // to get the English texts under their names (81 phrases each).
+    ASSERT_EQ(brought.size(), 2);
+    EXPECT_EQ(brought[0].name, "Français");
+    EXPECT_EQ(brought[1].name, "Suomi");
+    for (const BroughtLanguage& language : brought) EXPECT_EQ(language.englishPhrases, 81) << qPrintable(language.name);
     const QStringList untouched = {"AtoB2", "C2", "DtoE2", "FtoH2", "L2", "P2", "S2", "UtoZ2"};
     for (const QString& table : schema::PhraseTableNames()) {
         SCOPED_TRACE(table.toStdString());
@@ -126,9 +132,18 @@ TEST_F(UpgradeChainTest, ThePhraseTablesGetTheLanguagesTheyLack) {
             Rows(OpenDatabase(QString::fromLatin1(LanguageDatabaseFile)),
                  QStringLiteral("SELECT Language FROM \"%1\" ORDER BY rowid").arg(table));
         if (untouched.contains(table)) {
+            const QStringList rows = Rows(OpenDatabase(QString::fromLatin1(LanguageDatabaseFile)),
+                                          QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table));
+            EXPECT_EQ(rows.mid(0, before[table].size()), before[table]) << "the rows it held stay as they were";
+            EXPECT_EQ(languages.mid(before[table].size()), (QStringList{"Français", "Suomi"}));
             EXPECT_EQ(Rows(OpenDatabase(QString::fromLatin1(LanguageDatabaseFile)),
-                           QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table)),
-                      before[table]);
+                           QStringLiteral("SELECT * FROM \"%1\" WHERE Language = 'Suomi'").arg(table))
+                          .value(0)
+                          .section('|', 1),
+                      Rows(OpenDatabase(QString::fromLatin1(LanguageDatabaseFile)),
+                           QStringLiteral("SELECT * FROM \"%1\" WHERE Language = 'English'").arg(table))
+                          .value(0)
+                          .section('|', 1));
             continue;
         }
         QStringList expected = {"English", "Deutsch"};

@@ -9,6 +9,8 @@
 #include <QLabel>
 
 #include "cards/card_secrets.h"
+#include "db/english_phrases.h"
+#include "db/schema.h"
 #include "language/translation.h"
 #include "mainscreen/passwords.h"
 #include "ui/language.h"
@@ -21,11 +23,11 @@
 namespace qv {
 namespace {
 
-const QString kWarning =
-    QStringLiteral("The following operation may last a very long time(several minutes).\n"
-                   "Please do not shut the software down even if it looks like your PC froze,\n"
-                   "this is just a very intensive operation and it may take a long time\n"
-                   "and make the PC look like it froze, but that is not the case.");
+const QString kWarning = QStringLiteral(
+    "The following operation may last a very long time (several minutes).\n"
+    "Please do not shut the software down even if it looks like your PC froze, this is just a very "
+    "intensive operation and it may take a long time and make the PC look like it froze, but that "
+    "is not the case.");
 
 QString StepMessage(int n) {
     return QStringLiteral("Table %1 of 28 was copied succesfully, moving on to the next table now.").arg(n);
@@ -95,7 +97,7 @@ TEST_F(UpgradeRunTest, ARefusedRunChangesNothing) {
             EXPECT_TRUE(shown.isEmpty()) << shown.join(" / ").toStdString();
         } else {
             ASSERT_EQ(shown.size(), 2) << shown.join(" / ").toStdString();
-            EXPECT_EQ(shown.at(0), "de TFOM\nde PDN\nde TIJA\nde andmake.");
+            EXPECT_EQ(shown.at(0), "de TFOM\nde PDN de TIJA de andmake.");
             EXPECT_TRUE(shown.at(1).startsWith(c.message)) << shown.at(1).toStdString();
             EXPECT_EQ(RecordedMsgBoxes().at(1).title, "Error");
         }
@@ -324,6 +326,60 @@ TEST_F(UpgradeRunTest, ALanguageWithoutTextsInTheFileFallsBackToEnglishAndSaysSo
     EXPECT_TRUE(Prompts().contains(NoTextsMessage())) << Prompts().join("\n").toStdString();
     EXPECT_EQ(MainScreenControlAs<QLabel>(QStringLiteral("Label7"))->text(), "TENDER")
         << "TENDER has its caption";
+}
+
+// The old language file holds "Deutsch" in the 20 tables the upgrade
+// carries, one phrase of it missing (a column the old table lacks) and one
+// empty: after the upgrade no phrase of it is empty, those the old file
+// had not are the English ones, and the register says how many.
+TEST_F(UpgradeRunTest, ALanguageOfTheCarriedTablesOnlyHasEveryTextAfterwards) {
+    MakePrevious();
+    Run(Previous(), "UPDATE Setup SET Language = 'Deutsch'");
+    const QString previousLanguages = MapFixedPath(QString::fromLatin1(PreviousLanguageFile));
+    CreateDatabaseFile(previousLanguages, schema::LanguageTables(), {});
+    const QStringList notCarried = {"AtoB2", "C2", "DtoE2", "FtoH2", "L2", "P2", "S2", "UtoZ2"};
+    {
+        DbHandle old = OpenDatabase(previousLanguages);
+        for (const QString& table : schema::PhraseTableNames()) {
+            if (notCarried.contains(table)) continue;
+            QStringList columns{"Language"}, marks{"?1"};
+            QVariantList values{"Deutsch"};
+            for (const schema::PhraseKey& key : schema::PhraseKeysOf(table)) {
+                columns << QStringLiteral("\"%1\"").arg(QLatin1String(key.column));
+                values << QStringLiteral("de ") + QLatin1String(key.column);
+                marks << QStringLiteral("?%1").arg(values.size());
+            }
+            old.db().Execute(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+                                 .arg(table, columns.join(", "), marks.join(", ")),
+                             values);
+        }
+        old.db().Execute("ALTER TABLE AtoB DROP COLUMN About");
+        old.db().Execute("UPDATE C SET Cash = '' WHERE Language = 'Deutsch'");
+    }
+    PressUpgrade();
+    ASSERT_EQ(LanguageName, "Deutsch");
+    int english = 0;
+    for (const schema::PhraseKey& key : schema::PhraseKeys()) {
+        const QString slot = QLatin1String(key.table) + '.' + QLatin1String(key.column);
+        SCOPED_TRACE(slot.toStdString());
+        const QString text = Phrase(slot);
+        if (text == EnglishPhraseTexts().value(slot)) {
+            ++english;
+        } else {
+            EXPECT_EQ(text, QStringLiteral("de ") + QLatin1String(key.column));
+        }
+    }
+    EXPECT_EQ(english, 83) << "the eight tables' 81 phrases, AtoB.About and C.Cash";
+    EXPECT_EQ(Phrase("AtoB.About"), "About");
+    // The Inventory menu's three coupon entries read in English.
+    for (const auto& [entry, slot] : {std::pair{"CD", "C2.CDesigner"}, {"CR", "C2.CR"}, {"CPrnt", "C2.cp"}}) {
+        EXPECT_FALSE(MainMenuEntry(entry)->text().isEmpty()) << entry;
+        EXPECT_EQ(MainMenuEntry(entry)->text(), EnglishPhraseTexts().value(slot)) << entry;
+    }
+    EXPECT_TRUE(Prompts().contains("83 of the 850 texts of the language \"Deutsch\" are in English: the old language "
+                                   "file had none of them.\r\nTranslate them in Setup, Regional Standards and "
+                                   "Settings, Add/Edit Language."))
+        << Prompts().join("\n").toStdString();
 }
 
 TEST_F(UpgradeRunTest, OnARegisterWithASharedFileTheClosingRepairWorksOnTheFileItUsesAfterwards) {

@@ -4,6 +4,9 @@
 //   customer_adder DIR update FIRST LAST COMMENT
 //                                the customer of these names looked up, its
 //                                first comment made COMMENT, Update
+//   customer_adder DIR delete FIRST LAST
+//                                the customer of these names looked up and
+//                                deleted
 
 #include <QApplication>
 #include <QLineEdit>
@@ -28,14 +31,35 @@ int Update(qv::Form21& editor, const QString& first, const QString& last, const 
     return qv::helper::ReportedAMessage() ? 1 : 0;
 }
 
+int Delete(qv::Form21& editor, const QString& first, const QString& last) {
+    editor.Text1->setText(first);
+    editor.Text2->setText(last);
+    editor.Text2_LostFocus();
+    if (editor.ImgCom2->isHidden()) return 3;  // not found
+    qv::ClearRecordedMsgBoxes();
+    editor.ImgCom7_Click();
+    const auto shown = qv::RecordedMsgBoxes();
+    if (shown.size() == 1 && shown.first().prompt == QLatin1String("Data updated successfully!")) return 0;
+    qv::helper::ReportedAMessage();
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc != 4 && argc != 6) return 2;
+    if (argc != 4 && argc != 5 && argc != 6) return 2;
     qv::SetDataFolder(QString::fromLocal8Bit(argv[1]));
     qv::RecordMsgBoxes(true);
     qv::SetPauseScale(0);
+    if (argc == 5) {
+        if (QString::fromLatin1(argv[2]) != QLatin1String("delete")) return 2;
+        qv::Form21& editor = qv::screen<qv::Form21>();
+        editor.Load();
+        const int status = Delete(editor, QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]));
+        qv::ScreenRegistry::DestroyAll();
+        return status;
+    }
     if (argc == 6) {
         if (QString::fromLatin1(argv[2]) != QLatin1String("update")) return 2;
         qv::Form21& editor = qv::screen<qv::Form21>();

@@ -130,7 +130,32 @@ def by_hand():
             z.writestr(name, text.encode("utf-8"))
 
 
+def openpyxl_faults():
+    # What a shop's own sheet holds besides good rows, as openpyxl writes it:
+    # a price that is text and one that is a formula saved without a result,
+    # a date that no calendar has, a row without an item number, an item
+    # number given twice (in another letter case), a description longer than
+    # an item's, an error value, a blank row, and a supplier named with its
+    # texts in one row and without them in the next.
+    book = openpyxl.Workbook()
+    sheet = book.active
+    sheet.append(HEADERS)
+    sheet.append(["A-1", "Apple pie", "abc", DAY, 5, "Bakery", 30, 7, 0,
+                  "www.mill.example", "555-0111", "organic", "Mill"])
+    sheet.append(["A-2", "Rye bread", "=1/0", "31/02/2026", 3, "Bakery", 30, 7, 0, None, None, None, "Mill"])
+    sheet.append([None, "A row without its number", 2, DAY, 1, "Bakery"])
+    sheet.append(["a-1", "Apple pie, large", 2.5, DAY, 6, "Bakery", 30, 7, 0, None, None, None, "Oven"])
+    sheet.append(["A-3", "Sourdough loaf with walnuts, figs, sea salt, rosemary and a crust baked twice", 4,
+                  DAY, 2, "Bakery", 30, 7, 0, None, None, None, "Mill"])
+    sheet.append(["A-4", "Scone", 1.2, DAY, "#N/A", "Bakery", 30, 7, 0, None, None, None, "Mill"])
+    sheet.append([])
+    sheet.append(["A-5", "Muffin", 1.1, DAY, 4, "Bakery", 30, 7, 0, None, None, None, None])
+    sheet.append(["END"] * 13)
+    book.save("openpyxl_faults.xlsx")
+
+
 openpyxl_items()
+openpyxl_faults()
 openpyxl_rows(10000)
 by_hand()
 xlsxwriter_stream()

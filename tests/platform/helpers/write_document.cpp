@@ -1,6 +1,7 @@
 // A register writing one document for people, for the tests that kill it
 // while it writes:
 //   write_document DATADIR page|roll|workbook|stream|labels|merge
+//   write_document DATADIR queue NAME     (a report on the system printer NAME)
 // Prints "begun" as it starts writing the file (a page PDF is written as its
 // pages come, a receipt roll and a workbook at their end, a streamed sheet
 // row by row, a label sheet's PDF sheet by sheet, a merge file and its UTF-8
@@ -30,9 +31,10 @@ void Begun() {
 
 QString LineText(int i) { return QStringLiteral("Line %1 of a long report: Crème brûlée, Äpfel 12.50").arg(i); }
 
-bool Print(const char* printer) {
+bool Print(const QString& printer) {
     qv::Printer& p = qv::CurrentPrinter();
-    p.Select(QLatin1String(printer));
+    if (!p.Select(printer)) return false;
+    p.SetDocName(QStringLiteral("Long Report"));
     const bool roll = p.DeviceName() == QLatin1String(qv::ReceiptPdfPrinterName);
     if (!roll) Begun();
     for (int i = 0; i < kLines; ++i) p.Print(LineText(i));
@@ -99,14 +101,16 @@ bool MergeFile() {
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 3) return 2;
+    if (args.size() != 3 && !(args.size() == 4 && args.at(2) == QLatin1String("queue"))) return 2;
     qv::SetDataFolder(args.at(1));
     const QString kind = args.at(2);
     bool written = false;
     if (kind == QLatin1String("page"))
-        written = Print(qv::PagePdfPrinterName);
+        written = Print(QLatin1String(qv::PagePdfPrinterName));
     else if (kind == QLatin1String("roll"))
-        written = Print(qv::ReceiptPdfPrinterName);
+        written = Print(QLatin1String(qv::ReceiptPdfPrinterName));
+    else if (kind == QLatin1String("queue"))
+        written = Print(args.at(3));
     else if (kind == QLatin1String("workbook"))
         written = Workbook();
     else if (kind == QLatin1String("stream"))

@@ -16,7 +16,6 @@
 #include "ui/helpers.h"
 #include "ui/keyboard_target.h"
 #include "ui/msgbox.h"
-#include "ui/picture_files.h"
 #include "mainscreen/passwords.h"
 #include "dialogs/splash_form.h"
 #include "db/key_index.h"
@@ -87,24 +86,16 @@ QString VersionMessage(bool shared, const QString& stored) {
            (shared ? QStringLiteral(", however your shared database version is ")
                    : QStringLiteral(", however this database version is ")) +
            stored + QStringLiteral(".\r\n") +
-           QStringLiteral("If you have just upgraded the software,from an older version to a newer one,\r\n") +
            QStringLiteral(
-               "this upgrade was done improperly. Please follow the exact instructions for upgrade, as "
-               "provided \r\n") +
-           QStringLiteral("in the ") + q + QStringLiteral("Online-Help") + q +
+               "If you have just upgraded the software, from an older version to a newer one, this "
+               "upgrade was done improperly. Please follow the exact instructions for upgrade, as "
+               "provided in the ") +
+           q + QStringLiteral("Online-Help") + q +
            QStringLiteral(" section of the software and our website, under the ") + q + QStringLiteral("Support") + q +
            QStringLiteral(" tab.\r\n") + QStringLiteral("THE PROGRAM WILL END NOW!");
 }
 
 }  // namespace
-
-DisplayFit FitDisplay(double widthPixels, double heightPixels) {
-    DisplayFit fit;
-    fit.centred = widthPixels > 1024 && heightPixels > 768;
-    fit.narrow = widthPixels < 1024;
-    fit.low = heightPixels < 768;
-    return fit;
-}
 
 void Form1::Form_Load() {
     ConnectQuickButtons();
@@ -162,38 +153,6 @@ bool Form1::CheckDatabaseVersion(bool shared) {
     return true;
 }
 
-void Form1::ApplySettingsToScreen() {
-    // The register's settings on the sale screen: tax names, the second tax
-    // and the totals' decimals.
-    const ScreenSettings s = LoadRegisterSettings();
-    if (s.taxesRead) ShowTaxNames(s.tax1, s.tax2);
-    const QString zero = s.decimals == 3 ? QStringLiteral("0.000") : QStringLiteral("0.00");
-    for (const char* name : {"Text2", "Text3", "Text4", "Text5", "Text8"})
-        ControlAs<QLineEdit>(QLatin1String(name))->setText(zero);
-}
-
-void Form1::ShowTaxNames(const QString& tax1, const QString& tax2) {
-    Label3->setText(tax1);
-    const bool twoTaxes = tax2 != QLatin1String("none");
-    if (twoTaxes) Label15->setText(tax2);
-    for (const char* name : {"Text8", "Label15", "Label12"}) Control(QLatin1String(name))->setVisible(twoTaxes);
-}
-
-void Form1::ShowCurrencySymbol() {
-    for (const char* name : {"Label10", "Label11", "Label12", "Label13", "Label14"})
-        ControlAs<QLabel>(QLatin1String(name))->setText(CurrencySymbol);
-}
-
-// The shop's logo, decoded at the size of its box: a photograph costs the
-// main screen no more than a small picture.
-void Form1::ShowLogo() { Image8->setVisible(ShowPicture(Image8, LogoPath)); }
-
-void Form1::ShowCompanyName() {
-    auto t = OpenLocalSetup();
-    if (t->Eof()) return;
-    if (!t->IsNull(QStringLiteral("CompanyName"))) Label1->setText(t->Text(QStringLiteral("CompanyName")));
-}
-
 void Form1::RunStartUp() {
     CheckDisplay();
     ColorMenuBar();
@@ -210,7 +169,10 @@ void Form1::RunStartUp() {
 
     // The register's own file is looked at before anything opens it, so
     // that a file that cannot serve is told and left exactly as it is.
-    if (!LocalDatabaseUsable()) {
+    // So is damage inside it, which the engine would meet only at the first
+    // sale: told before anything is written, and the owner decides.
+    const QString localFile = MapFixedPath(QString::fromLatin1(LocalDatabaseFile));
+    if (!LocalDatabaseUsable() || !GoOnWithDatabaseFile(localFile)) {
         EndProgram(1);
         return;
     }
@@ -218,11 +180,23 @@ void Form1::RunStartUp() {
     Step([this] { ApplySettingsToScreen(); });
     if (TrimSpaces(DatabasePath).toLower() != QLatin1String("c:\\pos\\qv229.mdb") && !CheckDatabaseVersion(true))
         return;
+    // The shared file likewise, before the steps below write into it.
+    if (const QString shared = MapFixedPath(TrimSpaces(DatabasePath));
+        !SameFile(shared, localFile) && !GoOnWithDatabaseFile(shared)) {
+        EndProgram(1);
+        return;
+    }
 
     // Files of an earlier build get today's indexes before anything reads
-    // them, and the register's ticket its table mark.
-    for (const QString& file : {QString::fromLatin1(LocalDatabaseFile), DatabasePath})
+    // them, the register's ticket its table mark, and the stored invoice
+    // lines the column their descriptions are kept in.
+    for (const QString& file : {QString::fromLatin1(LocalDatabaseFile), DatabasePath}) {
         Step([&] { UpdateIndexes(file); });
+        Step([&] {
+            auto handle = OpenDatabase(file);
+            UpdateTableLayout(handle.db(), QStringLiteral("Cross"));
+        });
+    }
     Step([] {
         auto local = OpenLocalSalesGrid();
         UpdateTableLayout(local.db(), QStringLiteral("SalesGrid"));

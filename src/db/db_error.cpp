@@ -1,0 +1,74 @@
+#include "db/db_error.h"
+
+#include <sqlite3.h>
+
+#include <cerrno>
+
+namespace qv {
+
+QString RestoreFromBackupWords() {
+    return QStringLiteral("put back the copy of the database that Exit leaves in the backup folder (\"Main Setup\" "
+                          "in the menu \"Setup\" names the folder).");
+}
+
+FailureWords WordsForFailure(int number) {
+    switch (number) {
+        case ErrDiskFull:
+            return {QStringLiteral("could not be written: the disk it is on is full"),
+                    QStringLiteral("Free space on that disk (move or delete files that are not needed there), then "
+                                   "try again.")};
+        case ErrDamaged:
+            return {QStringLiteral("is damaged"),
+                    QStringLiteral("Run \"Repair Database\" in the menu \"Data\". If the damage stays: ") +
+                        RestoreFromBackupWords()};
+        case ErrReadOnly:
+            return {QStringLiteral("is read-only"),
+                    QStringLiteral("The register's user must be allowed to write the file and its folder (their "
+                                   "permissions), on a disk that is not mounted read-only.")};
+        case ErrLocked:
+            return {QStringLiteral("is in use by another register or program"), QStringLiteral("Try again.")};
+        case ErrFileNotFound:
+            return {QStringLiteral("cannot be found"), {}};
+        case ErrNotADatabase:
+            return {QStringLiteral("is not a database"), {}};
+        default:
+            return {QStringLiteral("could not be read or written"), {}};
+    }
+}
+
+int FailureNumber(int rc, int systemError) {
+    switch (rc & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return ErrLocked;
+        case SQLITE_NOTADB:
+            return ErrNotADatabase;
+        case SQLITE_READONLY:
+            return ErrReadOnly;
+        case SQLITE_FULL:
+            return ErrDiskFull;
+        case SQLITE_CORRUPT:
+            return ErrDamaged;
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+            // The engine words these by the operation; the system's own
+            // error tells the cause.
+            if (systemError == ENOSPC || systemError == EDQUOT) return ErrDiskFull;
+            if (systemError == EACCES || systemError == EPERM || systemError == EROFS) return ErrReadOnly;
+            return ErrGeneral;
+        default:
+            return ErrGeneral;
+    }
+}
+
+QString FileFailureText(int number, const QString& file, const QString& context) {
+    const FailureWords words = WordsForFailure(number);
+    QString text = QStringLiteral("The file \"%1\" %2").arg(file, words.state);
+    if (!context.isEmpty()) text += QStringLiteral(" (%1)").arg(context);
+    text += QLatin1Char('.');
+    if (!words.remedy.isEmpty()) text += QLatin1Char(' ') + words.remedy;
+    return text;
+}
+
+}  // namespace qv

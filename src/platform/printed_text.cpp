@@ -1,0 +1,135 @@
+#include "platform/printed_text.h"
+
+#include <QList>
+#include <QTextBoundaryFinder>
+#include <algorithm>
+
+#include "platform/text.h"
+
+namespace qv {
+namespace {
+
+constexpr char16_t kRightToLeftIsolate = 0x2067;
+constexpr char16_t kPopDirectionalIsolate = 0x2069;
+
+// The embeddings, overrides and isolates a text may carry (U+202A..U+202E,
+// U+2066..U+2069).
+bool DirectionControl(char16_t c) { return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069); }
+
+bool RightToLeftLetter(char32_t c) {
+    const QChar::Direction d = QChar::direction(c);
+    return d == QChar::DirR || d == QChar::DirAL;
+}
+
+// The code point at `i` and how many UTF-16 units it takes.
+char32_t CodePointAt(const QString& text, qsizetype i, qsizetype& length) {
+    const QChar c = text.at(i);
+    if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+        length = 2;
+        return QChar::surrogateToUcs4(c, text.at(i + 1));
+    }
+    length = 1;
+    return c.unicode();
+}
+
+bool ColumnGapAt(const QString& text, qsizetype i) {
+    return text.at(i) == QLatin1Char(' ') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char(' ');
+}
+
+// The positions inside `text` where a line may end, in order.
+QList<qsizetype> LineBreaks(const QString& text) {
+    QList<qsizetype> breaks;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    for (qsizetype p = finder.toNextBoundary(); p > 0 && p < text.size(); p = finder.toNextBoundary())
+        breaks << p;
+    return breaks;
+}
+
+// `length` taken back to the start of the character it ends in (a letter
+// and its marks, a surrogate pair stay whole); one whole character at least.
+qsizetype WholeCharacters(const QString& text, qsizetype length) {
+    const qsizetype whole = CutToLength(text, length).size();
+    return whole > 0 ? whole : FirstCharacter(text).size();
+}
+
+void ChopBlanks(QString& line) {
+    qsizetype end = line.size();
+    while (end > 0 && line.at(end - 1) == QLatin1Char(' ')) --end;
+    line.truncate(end);
+}
+
+}  // namespace
+
+QString IsolateRightToLeft(const QString& text) {
+    const auto beyondLatin = [](QChar c) { return c.unicode() >= 0x0590; };
+    if (std::none_of(text.cbegin(), text.cend(), beyondLatin)) return text;
+    QString plain;
+    plain.reserve(text.size());
+    for (const QChar c : text)
+        if (!DirectionControl(c.unicode())) plain += c;
+
+    QString laidOut;
+    laidOut.reserve(plain.size() + 8);
+    qsizetype i = 0;
+    while (i < plain.size()) {
+        qsizetype length = 0;
+        if (!RightToLeftLetter(CodePointAt(plain, i, length))) {
+            laidOut += plain.mid(i, length);
+            i += length;
+            continue;
+        }
+        qsizetype end = i + length;
+        for (qsizetype k = end; k < plain.size() && !ColumnGapAt(plain, k); k += length)
+            if (RightToLeftLetter(CodePointAt(plain, k, length))) end = k + length;
+        laidOut += QChar(kRightToLeftIsolate);
+        laidOut += QStringView(plain).mid(i, end - i);
+        laidOut += QChar(kPopDirectionalIsolate);
+        i = end;
+    }
+    return laidOut;
+}
+
+qsizetype FittingLength(const QString& text, double width, const TextMeasure& measure) {
+    if (measure(text) <= width) return text.size();
+    // A beginning is never wider than a longer one: the search halves what
+    // is left each time.
+    qsizetype fits = 0, wider = text.size();
+    while (wider - fits > 1) {
+        const qsizetype middle = (fits + wider) / 2;
+        if (measure(text.left(middle)) <= width)
+            fits = middle;
+        else
+            wider = middle;
+    }
+    return fits;
+}
+
+QStringList WrapToWidth(const QString& text, double width, const TextMeasure& measure) {
+    if (measure(text) <= width) return {text};
+    const QList<qsizetype> breaks = LineBreaks(text);
+    QStringList lines;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        const QString rest = text.mid(start);
+        if (!lines.isEmpty() && measure(rest) <= width) {
+            lines << rest;
+            break;
+        }
+        // What fits, and the blanks after it: blanks at a break take no room.
+        qsizetype end = start + FittingLength(rest, width, measure);
+        while (end < text.size() && text.at(end) == QLatin1Char(' ')) ++end;
+        qsizetype cut = 0;
+        for (qsizetype b : breaks)
+            if (b > start && b <= end) cut = b;
+        if (end == text.size()) cut = end;
+        if (cut == 0) cut = start + WholeCharacters(rest, end - start);
+        QString line = text.mid(start, cut - start);
+        ChopBlanks(line);
+        lines << line;
+        start = cut;
+        while (start < text.size() && text.at(start) == QLatin1Char(' ')) ++start;
+    }
+    return lines;
+}
+
+}  // namespace qv

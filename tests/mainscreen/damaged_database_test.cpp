@@ -1,0 +1,140 @@
+// A register started on a database file with a damaged page (an index's or
+// a table's): the damage is told before anything is written into the file,
+// with what mends it, and the owner chooses to go on with the file or to
+// end the program.
+
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+
+#include "db/database.h"
+#include "db/file_check.h"
+#include "db/table_openers.h"
+#include "dialogs/yes_no_box.h"
+#include "mainscreen/form1.h"
+#include "mainscreen/login_form.h"
+#include "platform/data_folder.h"
+#include "support/failing_files.h"
+#include "support/screen_fixture.h"
+#include "support/stored_fields.h"
+#include "ui/msgbox_recorder.h"
+#include "ui/reset_globals.h"
+
+namespace qv {
+namespace {
+
+// A database file as it lies on disk: its bytes and those its log holds
+// (an empty log, which a reader may leave, holds nothing).
+QByteArray OnDisk(const QString& file) {
+    QByteArray bytes;
+    for (const QString& part : {file, file + "-wal"}) {
+        QFile f(part);
+        if (f.open(QIODevice::ReadOnly) && f.size() > 0)
+            bytes += QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+    }
+    return bytes.toHex();
+}
+
+class DamagedDatabaseTest : public test::ScreenTest {};
+
+TEST_F(DamagedDatabaseTest, TheDamageIsToldBeforeAnythingIsWrittenAndTheOwnerChooses) {
+    const struct {
+        const char* name;
+        bool shared;       // the shop's shared file rather than the register's own
+        const char* tree;  // the table or index whose page's cell pointers are overwritten
+        bool goOn;
+    } cases[] = {
+        {"an index page, going on", false, "Inventory_ItemID_upper", true},
+        {"an index page, ending", false, "Inventory_ItemID_upper", false},
+        {"a table page, going on", false, "Inventory", true},
+        {"a table page, ending", false, "Inventory", false},
+        {"the shared file's index page, ending", true, "Inventory_ItemID_upper", false},
+        {"the shared file's table page, going on", true, "Inventory", true},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetScreens();
+        ResetGlobals();
+        SetUnattended(true);
+        ClearRecordedMsgBoxes();
+        const QString data = MakeRegister(QStringLiteral("register%1").arg(++n));
+        const QString local = data + "/qv229.mdb", shared = data + "/share/qv229.mdb";
+        test::SetLocalSetupField("Managerpass", "disabled");
+        {
+            DbHandle h = OpenDatabase(local);
+            // Enough items for the table and its indexes to have several pages.
+            h.db().Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                           "INSERT INTO Inventory (ItemID, itemdescription) SELECT 'S' || i, 'Soup ' || i FROM n");
+        }
+        if (c.shared) {
+            CloseAllConnections();
+            QDir().mkpath(data + "/share");
+            ASSERT_TRUE(QFile::copy(local, shared));
+            test::SetLocalSetupField("databasepath", shared);
+        }
+        const QString damaged = c.shared ? shared : local;
+        test::DamagePage(damaged, c.tree, 8);
+        ASSERT_FALSE(DatabaseDamage(damaged).isEmpty()) << "the engine finds the damage";
+        const QByteArray before = OnDisk(damaged);
+
+        QByteArray atQuestion;
+        QString question;
+        WhenModal("Form44", [&](Screen& s) {
+            auto& box = static_cast<Form44&>(s);
+            atQuestion = OnDisk(damaged);
+            question = box.Label1->text();
+            c.goOn ? box.ImgCom1_Click() : box.ImgCom2_Click();
+        });
+        bool loggedIn = false;
+        WhenModal("Form61", [&](Screen& s) {
+            loggedIn = true;
+            static_cast<Form61&>(s).ImgCom1_Click();
+        });
+        screen<Form1>().Show();
+
+        QStringList told;
+        for (const MsgBoxRecord& r : RecordedMsgBoxes())
+            if (r.title == "Damaged database") told << r.prompt;
+        ASSERT_EQ(told.size(), 1);
+        const QStringList lines = told.first().split("\r\n");
+        // The engine's findings (one to three lines) after the first line.
+        ASSERT_GE(lines.size(), 4) << told.first().toStdString();
+        ASSERT_LE(lines.size(), 6) << told.first().toStdString();
+        EXPECT_EQ(lines[0], "The database file \"" + damaged + "\" is damaged:");
+        EXPECT_FALSE(lines[1].isEmpty()) << "the engine's finding";
+        EXPECT_EQ(lines[lines.size() - 2], "Sales and changes stored in it may be refused or lost.");
+        EXPECT_EQ(lines.last(), "Run \"Repair Database\" in the menu \"Data\". If the damage stays: put back the copy of "
+                            "the database that Exit leaves in the backup folder (\"Main Setup\" in the menu \"Setup\" "
+                            "names the folder).");
+        EXPECT_EQ(question, "Go on with the damaged database file? No ends the program.");
+        EXPECT_EQ(atQuestion, before) << "nothing written before the owner chose";
+        EXPECT_EQ(loggedIn, c.goOn);
+        EXPECT_EQ(ProgramEnding(), !c.goOn);
+        if (!c.goOn) {
+            EXPECT_EQ(ProgramExitStatus(), 1);
+            CloseAllConnections();
+            EXPECT_EQ(OnDisk(damaged), before) << "a register that ends leaves the file as it was";
+        }
+    }
+}
+
+TEST_F(DamagedDatabaseTest, ASoundFileStartsWithoutAWord) {
+    test::SetLocalSetupField("Managerpass", "disabled");
+    bool loggedIn = false;
+    WhenModal("Form61", [&](Screen& s) {
+        loggedIn = true;
+        static_cast<Form61&>(s).ImgCom1_Click();
+    });
+    screen<Form1>().Show();
+    EXPECT_TRUE(loggedIn);
+    for (const MsgBoxRecord& r : RecordedMsgBoxes()) EXPECT_NE(r.title, "Damaged database") << r.prompt.toStdString();
+    EXPECT_TRUE(UnexpectedModalScreens().isEmpty()) << "no question";
+}
+
+}  // namespace
+}  // namespace qv

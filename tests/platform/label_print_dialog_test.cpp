@@ -1,0 +1,147 @@
+// The label sheet's Print: the print dialog opens on the printer the task
+// was given (a system queue, or the PDF file of our PDF printers), and what
+// it prints there arrives whole: a PDF file in the print folder, or one job
+// on the queue.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QTimer>
+
+#include "platform/data_folder.h"
+#include "platform/label_sheet.h"
+#include "platform/printer.h"
+#include "support/screen_fixture.h"
+#include "support/pdf_words.h"
+#include "support/private_cups.h"
+#include "support/qt_printers.h"
+
+namespace qv {
+namespace {
+
+using test::PrivateCups;
+
+class LabelPrintDialogTest : public test::ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        ASSERT_TRUE(cups_.Running()) << cups_.Log().toStdString();
+    }
+
+    // What the print dialog showed when it opened.
+    struct Shown {
+        QString printer, file;
+        bool fileEnabled = false;
+    };
+    // Opens the preview on `printer`, presses its Print and, in the dialog,
+    // presses Print (`print`) or Cancel.
+    Shown PrintFromPreview(const QString& printer, bool print) {
+        told_.clear();
+        PreviewLabelSheets(nullptr, *FindLabelProduct("5160"), {{"Name", "Arial", 10}}, {{"Name"}, {{"Ann"}, {"Bob"}}},
+                           printer, [this](const QString& message) { told_ << message; });
+        QPrintPreviewDialog* preview = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "LabelSheetPreview" && w->isVisible()) preview = qobject_cast<QPrintPreviewDialog*>(w);
+        EXPECT_TRUE(preview);
+        if (!preview) return {};
+        Shown shown;
+        AtDialog answer([&](QPrintDialog& dialog) {
+            if (auto* printers = dialog.findChild<QComboBox*>("printers")) shown.printer = printers->currentText();
+            if (auto* file = dialog.findChild<QLineEdit*>("filename")) {
+                shown.file = file->text();
+                shown.fileEnabled = file->isEnabled();
+            }
+            if (print)
+                dialog.accept();
+            else
+                dialog.reject();
+        });
+        for (QAction* action : preview->findChildren<QAction*>())
+            if (action->text() == "Print") action->trigger();
+        preview->close();
+        return shown;
+    }
+
+    // Runs `act` on a print dialog once it shows.
+    class AtDialog : public QObject {
+    public:
+        explicit AtDialog(std::function<void(QPrintDialog&)> act) : act_(std::move(act)) {
+            qApp->installEventFilter(this);
+        }
+        ~AtDialog() override { qApp->removeEventFilter(this); }
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Show && act_)
+                if (auto* dialog = qobject_cast<QPrintDialog*>(watched))
+                    QTimer::singleShot(0, dialog, [dialog, act = std::exchange(act_, {})] { act(*dialog); });
+            return false;
+        }
+
+    private:
+        std::function<void(QPrintDialog&)> act_;
+    };
+
+    QStringList told_;
+    PrivateCups cups_{{{"Labels"}, {"Kitchen"}, {"Stopped", PrivateCups::kStopped}}};
+};
+
+TEST_F(LabelPrintDialogTest, TheDialogOpensOnTheTasksPrinter) {
+    const QString toFile = "Print to File (PDF)";
+    const struct {
+        const char* printer;
+        QString shown;
+        bool file;
+    } cases[] = {
+        {"Page (PDF)", toFile, true},
+        {"Receipt (PDF)", toFile, true},
+        {"Labels", "Labels", false},
+        {"Kitchen", "Kitchen", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.printer);
+        const Shown shown = PrintFromPreview(c.printer, false);
+        EXPECT_EQ(shown.printer, c.shown);
+        EXPECT_EQ(shown.fileEnabled, c.file);
+        if (c.file) EXPECT_TRUE(shown.file.startsWith(PrintFolder() + "/labels-")) << shown.file.toStdString();
+    }
+    EXPECT_TRUE(cups_.WaitUntilIdle());
+    EXPECT_TRUE(cups_.Jobs().isEmpty()) << "Cancel prints nothing";
+    EXPECT_TRUE(QDir(PrintFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST_F(LabelPrintDialogTest, PrintedAsShownTheLabelsArriveWholeOnTheTasksPrinter) {
+    PrintFromPreview("Page (PDF)", true);
+    const QStringList files = QDir(PrintFolder()).entryList(QDir::Files | QDir::Hidden);
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(files[0].startsWith("labels-"));
+    EXPECT_EQ(test::PdfWords(PrintFolder() + "/" + files[0]).size(), 2);
+    EXPECT_TRUE(cups_.Jobs().isEmpty());
+
+    QDir(PrintFolder()).removeRecursively();
+    PrintFromPreview("Labels", true);
+    const auto jobs = cups_.WaitForJobs(1);
+    ASSERT_EQ(jobs.size(), 1);
+    EXPECT_EQ(jobs[0].queue, "Labels");
+    EXPECT_EQ(jobs[0].title, "Labels 5160");
+    QStringList words;
+    for (const test::PdfWord& w : test::PdfWords(jobs[0].path)) words << w.text;
+    EXPECT_EQ(words, (QStringList{"Ann", "Bob"}));
+    EXPECT_TRUE(told_.isEmpty());
+    EXPECT_TRUE(QDir(PrintFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+    // A queue that cannot print now is named, and gets nothing.
+    PrintFromPreview("Stopped", true);
+    EXPECT_EQ(told_, QStringList{"The labels could not be printed: the printer \"Stopped\" is stopped."});
+    EXPECT_TRUE(cups_.WaitUntilIdle());
+    EXPECT_EQ(cups_.Jobs().size(), 1);
+}
+
+}  // namespace
+}  // namespace qv

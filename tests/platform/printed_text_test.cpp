@@ -1,0 +1,67 @@
+// How a printed line lays out its text: right-to-left stretches isolated
+// from the numbers beside them, and long texts wrapped within a width.
+
+#include "platform/printed_text.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+// The isolate marks as the cases write them: [ for a right-to-left isolate,
+// ] for its end.
+QString Marked(const QString& text) {
+    QString marked = text;
+    return marked.replace(QChar(0x2067), QLatin1Char('[')).replace(QChar(0x2069), QLatin1Char(']'));
+}
+
+TEST(PrintedTextTest, RightToLeftStretchesAreIsolatedFromTheNumbersBesideThem) {
+    const struct {
+        const char* name;
+        QString text, laidOut;
+    } cases[] = {
+        {"no right-to-left letter", "1  Sweet Potato Fries (2)", "1  Sweet Potato Fries (2)"},
+        {"a receipt line", "1  مرحبا (1)", "1  [مرحبا] (1)"},
+        {"Hebrew words with a blank between", "2  שלום עולם (3)", "2  [שלום עולם] (3)"},
+        {"a number between two words is the stretch's own", "طاولة 12 الكبيرة (2)", "[طاولة 12 الكبيرة] (2)"},
+        {"a Latin word between two words too", "Sweet مرحبا Fries عالم end (1)", "Sweet [مرحبا Fries عالم] end (1)"},
+        {"columns of a report: each its own stretch", "12/1/2026  مرحبا     -12.34   طعام",
+         "12/1/2026  [مرحبا]     -12.34   [طعام]"},
+        {"direction marks brought along are dropped", QString::fromUtf8("\u202Eabc \u2067x"), "abc x"},
+        {"a letter beyond the basic plane", QString::fromUtf8("\U00010900 5"), QString::fromUtf8("[\U00010900] 5")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Marked(IsolateRightToLeft(c.text)), c.laidOut);
+    }
+}
+
+TEST(PrintedTextTest, ALongTextIsWrappedWithinTheWidth) {
+    // One unit a character.
+    const TextMeasure measure = [](const QString& text) { return double(text.size()); };
+    const struct {
+        const char* name;
+        QString text;
+        double width;
+        QStringList lines;
+    } cases[] = {
+        {"it fits", "Soup", 10, {"Soup"}},
+        {"nothing", "", 0, {""}},
+        {"broken after the blanks", "Sweet Potato Fries", 10, {"Sweet", "Potato", "Fries"}},
+        {"the blanks at a break take no room", "ab    cd", 3, {"ab", "cd"}},
+        {"after a dash or a bar", "Salt-and-pepper|Lime", 10, {"Salt-and-", "pepper|", "Lime"}},
+        {"a word longer than a line is cut", "Supercalifragilistic", 8, {"Supercal", "ifragili", "stic"}},
+        {"not one character fits: one a line", "abc", 0, {"a", "b", "c"}},
+        {"a letter keeps its mark", QString::fromUtf8("e\u0301e\u0301"), 1,
+         {QString::fromUtf8("e\u0301"), QString::fromUtf8("e\u0301")}},
+        {"the last line keeps its blanks", "ab cd ", 3, {"ab", "cd "}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(WrapToWidth(c.text, c.width, measure), c.lines);
+        EXPECT_EQ(FittingLength(c.text, c.width, measure), std::min<qsizetype>(c.text.size(), qsizetype(c.width)));
+    }
+}
+
+}  // namespace
+}  // namespace qv
