@@ -150,6 +150,48 @@ TEST_F(TicketTest, TotalsAndTaxesFollowEveryLineInBothTaxModes) {
     EXPECT_TRUE(RecordedMsgBoxes().isEmpty()) << Messages().join("\n").toStdString();
 }
 
+// Lines rung up while the register showed three decimals, totalled after it
+// went back to two: each total is the decimal sum of the lines rounded once,
+// 0.30 and 0.105 make 0.41 (0.40 when added as binary fractions).
+TEST_F(TicketTest, LinesWithAThirdDecimalTotalAsTheirDecimals) {
+    const struct {
+        const char* name;
+        QList<Amount> lines;
+        QStringList totals;  // untaxed, taxed, tax 1, tax 2, grand total
+    } cases[] = {
+        {"0.30 and 0.105", {{0.30, 0, 0}, {0.105, 0, 0}}, {"0.41", "0.00", "0.00", "0.00", "0.41"}},
+        {"19.99 and 0.005", {{19.99, 0, 0}, {0.005, 0, 0}}, {"20.00", "0.00", "0.00", "0.00", "20.00"}},
+        {"three lines, one a return",
+         {{4.76, 0, 0}, {18.52, 0, 0}, {-0.105, 0, 0}},
+         {"23.18", "0.00", "0.00", "0.00", "23.18"}},
+        {"taxed on top: 10 % of 0.405",
+         {{0.30, 10, 0}, {0.105, 10, 0}},
+         {"0.00", "0.41", "0.04", "0.00", "0.45"}},
+        // The grand total adds the boxes as they show, so that the
+        // receipt adds up: 0.01 + 2.01 + 0.20, not 2.21 of the exact sum.
+        {"taxed and untaxed halves",
+         {{2.005, 10, 0}, {0.005, 0, 0}},
+         {"0.01", "2.01", "0.20", "0.00", "2.22"}},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PostTaxMode = true;
+        DecimalPlaces = 3;
+        F().ImgCom3_Click();
+        for (const Amount& a : c.lines) {
+            const QString cls = QStringLiteral("H%1").arg(++n), id = QStringLiteral("H%1").arg(n);
+            AddClass(cls, a.tax, a.tax2);
+            AddItem({.id = id, .supply = std::abs(a.price), .cls = cls, .dtq = true});
+            Ring(id, a.price < 0 ? "-1" : "1");
+        }
+        DecimalPlaces = 2;
+        F().RefreshPrices();
+        EXPECT_EQ(Totals(), c.totals);
+    }
+    EXPECT_TRUE(RecordedMsgBoxes().isEmpty()) << Messages().join("\n").toStdString();
+}
+
 TEST_F(TicketTest, ThePriceColumnShowsTheDecimalsOfTheRegister) {
     AddItem({.id = "BIG", .supply = 1234.5});
     Ring("BIG");
