@@ -13,6 +13,7 @@
 #include "platform/data_folder.h"
 #include "platform/text.h"
 #include "reports/report_texts.h"
+#include "ui/decimal.h"
 #include "ui/regional.h"
 
 namespace qv {
@@ -43,40 +44,50 @@ schema::Table RecallTableLayout() {
 }
 
 // One value of a column as the program's key tells values apart: its
-// spelling first stored and the sum of `totalSql` over its rows.
+// spelling first stored and, where asked, the exact sum of its rows'
+// deposits less their withdrawals.
 struct KeyGroup {
     QString name;
     qint64 firstRow = 0;
-    double total = 0;
+    MoneySum balance;
 };
 
 // The groups the file's comparison makes (A to Z in either case; its index
 // gives them in order), joined where the program's key makes them one value
 // (any letter in either case, blanks around it dropped), each where the
-// first of its groups stands.
-QList<KeyGroup> GroupsByKey(Database& db, const QString& column, const QString& totalSql) {
+// first of its groups stands. With `balances` every row is read, so that
+// its amounts are added as the decimals they are.
+QList<KeyGroup> GroupsByKey(Database& db, const QString& column, bool balances) {
     QList<KeyGroup> groups;
     QHash<QString, qsizetype> placeOfKey;
-    db.ForEachRow(QStringLiteral("SELECT %1, min(rowid), %2 FROM Accounting GROUP BY %1 ORDER BY %1")
-                      .arg(schema::Quoted(column), totalSql),
-                  {}, [&](const QVariantList& row) {
-                      const QString name = row.at(0).toString();
-                      const qint64 first = row.at(1).toLongLong();
-                      const double total = row.at(2).toDouble();
-                      const QString key = KeyOf(name);
-                      const auto known = placeOfKey.constFind(key);
-                      if (known == placeOfKey.constEnd()) {
-                          placeOfKey.insert(key, groups.size());
-                          groups.append({name, first, total});
-                          return;
-                      }
-                      KeyGroup& g = groups[*known];
-                      g.total += total;
-                      if (first < g.firstRow) {
-                          g.name = name;
-                          g.firstRow = first;
-                      }
-                  });
+    const auto take = [&](const QString& name, qint64 row, const Decimal& amount) {
+        const QString key = KeyOf(name);
+        const auto known = placeOfKey.constFind(key);
+        if (known == placeOfKey.constEnd()) {
+            placeOfKey.insert(key, groups.size());
+            groups.append({name, row, {}});
+            groups.last().balance += amount;
+            return;
+        }
+        KeyGroup& g = groups[*known];
+        g.balance += amount;
+        if (row < g.firstRow) {
+            g.name = name;
+            g.firstRow = row;
+        }
+    };
+    const QString quoted = schema::Quoted(column);
+    if (!balances) {
+        db.ForEachRow(QStringLiteral("SELECT %1, min(rowid) FROM Accounting GROUP BY %1 ORDER BY %1").arg(quoted), {},
+                      [&](const QVariantList& row) { take(row.at(0).toString(), row.at(1).toLongLong(), {}); });
+        return groups;
+    }
+    db.ForEachRow(
+        QStringLiteral("SELECT %1, rowid, Deposit, Withdrawal FROM Accounting ORDER BY %1, rowid").arg(quoted), {},
+        [&](const QVariantList& row) {
+            take(row.at(0).toString(), row.at(1).toLongLong(),
+                 Decimal(Amount(row.at(2)).toDouble()) - Decimal(Amount(row.at(3)).toDouble()));
+        });
     return groups;
 }
 
@@ -152,16 +163,15 @@ QStringList DistinctAccountingValues(const QString& column) {
     if (!kColumns.contains(column)) return {};
     auto file = OpenAccounting();
     QStringList values;
-    for (const KeyGroup& g : GroupsByKey(file.db(), column, QStringLiteral("0"))) values << g.name;
+    for (const KeyGroup& g : GroupsByKey(file.db(), column, false)) values << g.name;
     return values;
 }
 
 QList<AccountBalance> AccountBalances() {
     auto file = OpenAccounting();
     QList<AccountBalance> balances;
-    for (const KeyGroup& g :
-         GroupsByKey(file.db(), QStringLiteral("AccountID"), QStringLiteral("total(Deposit) - total(Withdrawal)")))
-        balances.append({g.name, g.total});
+    for (const KeyGroup& g : GroupsByKey(file.db(), QStringLiteral("AccountID"), true))
+        balances.append({g.name, g.balance.Money()});
     return balances;
 }
 
@@ -209,7 +219,7 @@ int FillRegisterTable(const QString& account) {
                 balance += Amount(r.at(4)).toDouble();
                 balance += -Amount(r.at(5)).toDouble();
                 r = {r.at(0),          Blanked(r.at(1)),        Blanked(r.at(2)), Blanked(r.at(3)),
-                     BlankedAmount(r.at(4)), BlankedAmount(r.at(5)), balance.Value(),  Blanked(r.at(6)),
+                     BlankedAmount(r.at(4)), BlankedAmount(r.at(5)), balance.Money(),  Blanked(r.at(6)),
                      Blanked(r.at(7)),       r.at(8)};
             },
             {TrimSpaces(account)}));

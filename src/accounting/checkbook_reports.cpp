@@ -13,6 +13,7 @@
 #include "platform/data_folder.h"
 #include "platform/text.h"
 #include "reports/report_texts.h"
+#include "ui/decimal.h"
 #include "ui/phrases.h"
 #include "ui/regional.h"
 
@@ -179,7 +180,7 @@ QString TotalsSection(const ReportChoices& c, const QList<Counted>& counted, boo
     const QStringList& names = byPayee ? c.payees : c.categories;
     struct Row {
         QString name;  // as the last of its entries stores it
-        double total = 0;
+        MoneySum total;
     };
     QList<Row> rows(names.size());
     QHash<QString, qsizetype> place;
@@ -195,10 +196,11 @@ QString TotalsSection(const ReportChoices& c, const QList<Counted>& counted, boo
         Row& row = rows[i];
         row.total += deposits ? k.entry->deposit : k.entry->withdrawal;
         row.name = byPayee ? k.entry->payee : k.entry->category;
-        if (row.total >= 0)
-            highest = std::max(highest.value_or(row.total), row.total);
+        const double reached = row.total.Money();
+        if (reached >= 0)
+            highest = std::max(highest.value_or(reached), reached);
         else
-            lowest = std::min(lowest.value_or(row.total), row.total);
+            lowest = std::min(lowest.value_or(reached), reached);
     }
     qsizetype wn = 0, wa = 0;
     for (const std::optional<double>& reached : {highest, lowest})
@@ -214,7 +216,7 @@ QString TotalsSection(const ReportChoices& c, const QList<Counted>& counted, boo
     text += underline + kEnd;
     const QChar sign = deposits ? QLatin1Char('+') : QLatin1Char('-');
     for (const Row& r : rows) {
-        const QString amount = Amount(r.total);
+        const QString amount = Amount(r.total.Money());
         if (IsZeroText(amount)) continue;
         text += r.name + Blanks(wn + 2 - TrimmedLength(r.name)) + Blanks(wa + 2 - amount.size()) + Signed(sign, amount) +
                 kEnd;

@@ -6,6 +6,7 @@
 #include "cards/card_steps.h"
 #include "completion/sale_completion.h"
 #include "ui/controls.h"
+#include "ui/decimal.h"
 #include "ui/dialog_results.h"
 #include "ui/events.h"
 #include "ui/helpers.h"
@@ -52,6 +53,14 @@ QLineEdit* MakeAmountBox(QWidget* parent, int top) {
 double BoxValue(const QLineEdit* box) { return MoneyAmount(box->text()); }
 
 QString Amount(const QLineEdit* box) { return FormatMoneyGrouped(BoxValue(box)); }
+
+// The parts' sum, rounded once.
+double PartsTotal(const QLineEdit* a, const QLineEdit* b, const QLineEdit* c) {
+    return (Decimal(BoxValue(a)) + Decimal(BoxValue(b)) + Decimal(BoxValue(c))).Money();
+}
+
+// a - b, each as shown.
+double Difference(double a, double b) { return (Decimal(a) - Decimal(b)).Money(); }
 
 QString TenderTitle() { return Tr(QStringLiteral("Tender"), QStringLiteral("TtoTh.Tender")); }
 
@@ -186,15 +195,15 @@ void Form50::UntickRow(int row) {
 }
 
 void Form50::UpdateTenderBalance() {
-    Text4->setText(FormatMoneyGrouped(BoxValue(Text1) + BoxValue(Text2) + BoxValue(Text3)));
+    Text4->setText(FormatMoneyGrouped(PartsTotal(Text1, Text2, Text3)));
     const double total = BoxValue(Text4);
     const double due = MoneyAmount(Label6->text());
     // Compared in cents: 10.00 + 5.95 makes 15.95 exactly.
     const int balance = CompareMoney(due, total);
     if (balance > 0) {
-        SetFittedCaption(Label8, FormatMoneyGrouped(due - total) + QStringLiteral(" Short!"));
+        SetFittedCaption(Label8, FormatMoneyGrouped(Difference(due, total)) + QStringLiteral(" Short!"));
     } else if (balance < 0) {
-        SetFittedCaption(Label8, FormatMoneyGrouped(total - due) + QStringLiteral(" OVER !"));
+        SetFittedCaption(Label8, FormatMoneyGrouped(Difference(total, due)) + QStringLiteral(" OVER !"));
     } else {
         // The parts make the amount due: only Submit and Cancel are left.
         Label7->clear();
@@ -240,9 +249,16 @@ void Form50::ImgCom7_Click() {
     // The parts must make at least the amount due: a short split payment
     // would store a sale that was never paid in full.
     const double due = MoneyAmount(Label6->text());
-    const double total = BoxValue(Text1) + BoxValue(Text2) + BoxValue(Text3);
+    const double total = PartsTotal(Text1, Text2, Text3);
+    // No part, nor their sum, beyond what an amount of money can be.
+    for (const double amount : {BoxValue(Text1), BoxValue(Text2), BoxValue(Text3), total}) {
+        if (WithinAmountLimit(amount)) continue;
+        MsgBox(AmountLimitMessage(), vbExclamation,
+               TenderTitle());
+        return;
+    }
     if (CompareMoney(due, total) > 0) {
-        MsgBox(QStringLiteral("The parts do not cover the amount due yet: ") + FormatMoneyGrouped(due - total) +
+        MsgBox(QStringLiteral("The parts do not cover the amount due yet: ") + FormatMoneyGrouped(Difference(due, total)) +
                    QStringLiteral(" short."),
                vbExclamation, TenderTitle());
         return;

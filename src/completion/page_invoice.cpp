@@ -13,6 +13,7 @@
 #include "ui/helpers.h"
 #include "ui/log_in.h"
 #include "ui/page_list.h"
+#include "ui/decimal.h"
 #include "ui/regional.h"
 #include "db/table_openers.h"
 #include "history/invoice_lines.h"
@@ -429,20 +430,18 @@ bool PrintPageInvoice(int invoiceNumber, PageInvoiceUse use) {
     page.l4->setText(page.registerPrefix + registerName);
     page.SettleLogo();
     QList<TicketLineAmount> amounts;
-    double sum = 0;
     for (const Line& line : lines) {
         page.AddLine(line.number, line.description, line.itemId, line.quantity, line.amount.price);
         amounts.append(line.amount);
-        sum = RoundMoney(sum + line.amount.price);
     }
 
-    const TicketTaxes taxes = TaxesOfGroups(GroupByRates(amounts), PostTaxMode, TaxCodependent);
-    const double total = PostTaxMode ? RoundMoney(sum + taxes.tax1 + taxes.tax2) : sum;
+    const TicketTotals totals = TotalsOfTicket(amounts, PostTaxMode, TaxCodependent);
+    const double total = totals.grandTotal;
     const QString money = CurrencySymbol + QLatin1Char(' ');
-    page.Label11->setText(tax1Name + QStringLiteral(": ") + money + FormatMoney(taxes.tax1));
+    page.Label11->setText(tax1Name + QStringLiteral(": ") + money + FormatMoney(totals.tax1));
     page.Label11->show();
     if (tax2Name.trimmed() != QLatin1String("none")) {
-        page.Label12->setText(tax2Name + QStringLiteral(": ") + money + FormatMoney(taxes.tax2));
+        page.Label12->setText(tax2Name + QStringLiteral(": ") + money + FormatMoney(totals.tax2));
         page.Label12->show();
     }
     page.Label10->setText(page.Label10->text() + money + FormatMoney(total));
@@ -454,7 +453,7 @@ bool PrintPageInvoice(int invoiceNumber, PageInvoiceUse use) {
         page.Label19->show();
     } else if (PaymentText == QLatin1String("Cash") && TenderedAmount > 0) {
         page.Label19->setText(collected + money + FormatMoney(TenderedAmount));
-        page.Label20->setText(changeDue + money + FormatMoney(TenderedAmount - total));
+        page.Label20->setText(changeDue + money + FormatMoney((Decimal(TenderedAmount) - Decimal(total)).Money()));
         page.Label19->show();
         page.Label20->show();
     }

@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "ui/helpers.h"
 #include "ui/log_in.h"
+#include "ui/decimal.h"
 #include "ui/regional.h"
 #include "db/table_openers.h"
 #include "history/invoice_lines.h"
@@ -351,7 +352,7 @@ void PrintReceiptFooter() {
             Left(l.change + Amount(RefundAmount));
         } else if (TenderedAmount > 0) {
             Left(l.collected + Amount(TenderedAmount));
-            Left(l.change + Amount(TenderedAmount - SaleTotal));
+            Left(l.change + Amount((Decimal(TenderedAmount) - Decimal(SaleTotal)).Money()));
         }
     }
     Blank();
@@ -415,19 +416,17 @@ bool PrintRollReceipt(int invoiceNumber) {
     SelectReceiptPrinter();
     PrintReceiptHeader();
     QList<TicketLineAmount> amounts;
-    double sum = 0;
     for (const StoredLine& line : lines) {
         PrintReceiptTicketLine(line.lineNumber, line.description, line.quantity, line.price);
         // A refund line stores its rates negated; the sign of its amount
         // already makes its taxes lower the invoice's.
         amounts.append({line.tax, line.tax2, std::abs(ParseNumber(line.tax).value_or(0)),
                         std::abs(ParseNumber(line.tax2).value_or(0)), line.price});
-        sum = RoundMoney(sum + line.price);
     }
-    const TicketTaxes taxes = TaxesOfGroups(GroupByRates(amounts), PostTaxMode, TaxCodependent);
-    Tax1Amount = taxes.tax1;
-    Tax2Amount = taxes.tax2;
-    SaleTotal = PostTaxMode ? RoundMoney(sum + taxes.tax1 + taxes.tax2) : sum;
+    const TicketTotals totals = TotalsOfTicket(amounts, PostTaxMode, TaxCodependent);
+    Tax1Amount = totals.tax1;
+    Tax2Amount = totals.tax2;
+    SaleTotal = totals.grandTotal;
     PrintReceiptFooter();
     CurrentPrinter().EndDoc();
     return true;

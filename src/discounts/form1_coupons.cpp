@@ -9,6 +9,7 @@
 
 #include "coupons/coupon_ranges.h"
 #include "platform/clock.h"
+#include "ui/decimal.h"
 #include "ui/msgbox.h"
 #include "ui/regional.h"
 #include "db/key_index.h"
@@ -157,8 +158,8 @@ bool Form1::RingUpCoupon(const QString& typed) {
         }
         // The ticket's amount before taxes, in either tax mode; earlier
         // discount and coupon lines are part of it.
-        const double base = BoxNumber(Text5) - BoxNumber(Text8) - BoxNumber(Text2);
-        item.supplyPrice = -RoundMoney(base * coupon->percentage / 100);
+        const Decimal base = Decimal(BoxNumber(Text5)) - Decimal(BoxNumber(Text8)) - Decimal(BoxNumber(Text2));
+        item.supplyPrice = -base.Percent(coupon->percentage).Money();
         item.description = QStringLiteral("-") + FormatMoney(coupon->percentage) +
                            QStringLiteral("% Discount, Coupon#: ") + coupon->code;
     }

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include "ui/controls.h"
+#include "ui/decimal.h"
 #include "ui/dialog_results.h"
 #include "ui/events.h"
 #include "ui/helpers.h"
@@ -21,6 +22,7 @@
 #include "ui/phrases.h"
 #include "mainscreen/access_rights.h"
 #include "mainscreen/form1.h"
+#include "sale/ring_up.h"
 #include "sale/ticket_lines.h"
 #include "ui/sale_in_progress.h"
 
@@ -118,16 +120,10 @@ void Form1::Discount1() {
                    QStringLiteral("TtoTh.TSTI2"), QStringLiteral("!")));
             Text6->clear();
         } else {
-            {
-                auto lines = OpenLocalSalesGrid();
-                for (; !lines->Eof(); lines->MoveNext()) {
-                    if (lines->Text(QStringLiteral("itemno")) != line) continue;
-                    const double price = lines->Number(QStringLiteral("price"));
-                    lines->Edit();
-                    lines->SetValue(QStringLiteral("price"), RoundMoney(price - price * *percentage / 100));
-                    lines->Update();
-                }
-            }
+            const auto discounted = [&percentage](double price) {
+                return (Decimal(price) - Decimal(price).Percent(*percentage)).Money();
+            };
+            if (!RepriceTicketLines(line, discounted)) ShowTooLargeMessage();
             Text6->clear();
             Adodc1_Refresh();
             RefreshPrices();
@@ -155,10 +151,11 @@ void Form1::Discount2() {
         }
         // The ticket's amount before taxes, in either tax mode, every line
         // already on it included; the discount is rounded as money is shown.
-        const double base = ParseNumber(Text5->text()).value_or(0) - ParseNumber(Text8->text()).value_or(0) -
-                            ParseNumber(Text2->text()).value_or(0);
+        const Decimal base = Decimal(ParseNumber(Text5->text()).value_or(0)) -
+                             Decimal(ParseNumber(Text8->text()).value_or(0)) -
+                             Decimal(ParseNumber(Text2->text()).value_or(0));
         DiscountItem item = SaleDiscountItem();
-        item.supplyPrice = -RoundMoney(*percentage * base / 100);
+        item.supplyPrice = -base.Percent(*percentage).Money();
         item.description = QStringLiteral("-") + FormatMoney(*percentage) + QStringLiteral("% Discount");
         item.parkedDescription = Tr(kParkedDiscount, QStringLiteral("T2.TPAD"));
         RingUpDiscountItem(item);

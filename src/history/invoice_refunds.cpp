@@ -75,20 +75,14 @@ bool StillRefundable(const QList<WorkLine>& lines, const WorkLine& selected) {
 // too: grouped by their pair of rates and rounded per group, as the sale
 // charged them.
 double AmountOfAll(const QList<WorkLine>& lines) {
-    double sum = 0;
     QList<TicketLineAmount> amounts;
-    for (const WorkLine& l : lines) {
-        sum += l.stored.price;
+    for (const WorkLine& l : lines)
         amounts.append({FormatMoney(l.rate1), FormatMoney(l.rate2), l.rate1, l.rate2, l.stored.price});
-    }
-    if (!PostTaxMode) return RoundMoney(sum);
-    const TicketTaxes taxes = TaxesOfGroups(GroupByRates(amounts), true, TaxCodependent);
-    return RoundMoney(sum + taxes.tax1 + taxes.tax2);
+    return TotalsOfTicket(amounts, PostTaxMode, TaxCodependent).grandTotal;
 }
 
 double AmountOfLine(const WorkLine& l) {
-    const double p = l.stored.price;
-    return PostTaxMode ? RoundMoney(l.rate1 * p / 100 + p + l.rate2 * p / 100) : p;
+    return PostTaxMode ? AmountWithTaxes(l.stored.price, l.rate1, l.rate2) : l.stored.price;
 }
 
 // A rate as a refund line stores it: negated.

@@ -13,6 +13,7 @@
 #include "platform/data_folder.h"
 #include "platform/label_sheet.h"
 #include "platform/printer.h"
+#include "ui/decimal.h"
 #include "ui/helpers.h"
 #include "ui/long_job.h"
 #include "ui/msgbox.h"
@@ -37,10 +38,10 @@ std::optional<double> StoredPercent(Recordset& row, const QString& field) {
 }  // namespace
 
 QString ListLabelPrice(double supply, double markup, std::optional<double> tax, std::optional<double> tax2) {
-    const double p = FinalPrice(supply, markup);
-    double price = p;
-    if (!PostTaxMode) price += p * tax.value_or(0) / 100 + p * tax2.value_or(0) / 100;
-    return CurrencySymbol + QLatin1Char(' ') + PriceText(price);
+    const Decimal p(FinalPrice(supply, markup));
+    Decimal price = p;
+    if (!PostTaxMode) price += p.Percent(tax.value_or(0)) + p.Percent(tax2.value_or(0));
+    return CurrencySymbol + QLatin1Char(' ') + PriceText(price.Money());
 }
 
 bool Form24::SettingsAreNumbers() {

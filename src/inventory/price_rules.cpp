@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <cmath>
 
+#include "ui/decimal.h"
 #include "ui/regional.h"
 #include "ui/settings_copies.h"
 
@@ -62,8 +63,8 @@ std::optional<QDate> BoxDate(const QString& text) {
 double RuleSupply(double supply) { return supply == 0 ? 0.0001 : supply; }
 
 double FinalPrice(double supply, double markup) {
-    const double s = RuleSupply(supply);
-    return s + s * markup / 100;
+    const Decimal s(RuleSupply(supply));
+    return (s + s.Percent(markup)).Money();
 }
 
 double MarkupFor(double supply, double finalPrice) {

@@ -24,7 +24,8 @@ std::optional<QDate> BoxDate(const QString& text);
 // The supply price as the price rule takes it: a price of 0 counts as
 // 0.0001, so that a zero-cost service takes its whole price from its markup.
 double RuleSupply(double supply);
-// supply + supply x markup / 100.
+// supply + supply x markup / 100, on the decimals of both, rounded to money
+// as a line rings it up: 0.85 at 10 % sells at 0.94.
 double FinalPrice(double supply, double markup);
 // (final - supply) x 100 / supply: the markup that gives `final` back.
 double MarkupFor(double supply, double finalPrice);

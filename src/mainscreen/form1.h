@@ -23,6 +23,7 @@ namespace qv {
 
 class ClickLabel;
 struct TicketLine;
+struct TicketTotals;
 
 class Form1 : public Screen {
 public:
@@ -146,9 +147,8 @@ public:
     void ItemEntryKey(const QString& typed, int& keyAscii);
     void RingUpItem(const QString& typed);
     void OfferUnknownItem(const QString& typed);
-    // Adds a line just stored to the untaxed or the taxed total.
-    void AddToTotals(const TicketLine& line);
-    void ShowTaxesAndGrandTotal();
+    // The ticket's totals into the five boxes and the values behind them.
+    void ShowTotals(const TicketTotals& totals);
     void ShowTicketTotalOnPole();
     void ScrollTicketGrid();
     void LineNumberFromGrid();

@@ -15,6 +15,7 @@
 #include "setup/setup_controls.h"
 #include "ui/button_designs.h"
 #include "ui/caption_fitting.h"
+#include "ui/decimal.h"
 #include "ui/events.h"
 #include "ui/helpers.h"
 #include "ui/keyboard_target.h"
@@ -248,12 +249,13 @@ std::optional<double> Form58::CountedTotal() {
     const std::optional<double> cards = AmountIn(Text23->text()), checks = AmountIn(Text22->text()),
                                 previous = AmountIn(Text21->text());
     if (!cards || !checks || !previous) return std::nullopt;
-    double total = *cards + *checks;
+    Decimal sum = Decimal(*cards) + Decimal(*checks) + Decimal(*previous);
     for (int slot = 0; slot < kSlots; ++slot)
-        total += DrawerNumber(DenominationLabel(slot)->text()).value_or(0) * CountIn(CountBox(slot)->text());
+        sum += Decimal(DrawerNumber(DenominationLabel(slot)->text()).value_or(0)) *
+               Decimal(CountIn(CountBox(slot)->text()));
     // Rounded once, as it is shown; written so that a count too large for a
     // double (inf, nan) fails too.
-    total = RoundMoney(total + *previous);
+    const double total = sum.Money();
     if (!(std::abs(total) < kTotalLimit)) return std::nullopt;
     return total;
 }

@@ -10,6 +10,7 @@
 #include "reports/period_lines.h"
 #include "reports/report_texts.h"
 #include "sale/ticket_taxes.h"
+#include "ui/decimal.h"
 #include "ui/regional.h"
 #include "ui/settings_copies.h"
 
@@ -90,6 +91,12 @@ public:
         ReadLines(db);
         AddUpInvoices();
         ReadPastRefunds(db);
+        // Every sum rounded once, as it is shown.
+        f_.cash = cash_.Money();
+        f_.charges = charges_.Money();
+        f_.checks = checks_.Money();
+        f_.untaxed = untaxed_.Money();
+        f_.pastRefunds = pastRefunds_.Money();
         return std::move(f_);
     }
 
@@ -119,16 +126,15 @@ private:
         }
         for (const SplitPart& part : SplitParts(multiPay)) {
             ++Counter(part.kind);
-            double& taken = Taken(part.kind);
-            taken = RoundMoney(taken + part.amount);
+            Taken(part.kind) += part.amount;
         }
     }
 
     int& Counter(PaymentKind kind) {
         return kind == PaymentKind::Charge ? f_.charged : kind == PaymentKind::Check ? f_.checked : f_.paidCash;
     }
-    double& Taken(PaymentKind kind) {
-        return kind == PaymentKind::Charge ? f_.charges : kind == PaymentKind::Check ? f_.checks : f_.cash;
+    MoneySum& Taken(PaymentKind kind) {
+        return kind == PaymentKind::Charge ? charges_ : kind == PaymentKind::Check ? checks_ : cash_;
     }
 
     // Every line of the period's invoices in one pass. A refunded line
@@ -137,10 +143,10 @@ private:
     void ReadLines(Database& db) {
         amounts_.reserve(invoices_.size());
         ForEachInvoiceLines(db, from_, to_, [&](qint64 invoice, const QList<TicketLineAmount>& lines) {
-            double sum = 0;
+            MoneySum sum;
             for (const TicketLineAmount& line : lines) {
-                sum = RoundMoney(sum + line.price);
-                if (line.Untaxed()) f_.untaxed = RoundMoney(f_.untaxed + line.price);
+                sum += line.price;
+                if (line.Untaxed()) untaxed_ += line.price;
             }
             QList<RateGroup> groups = GroupByRates(lines);
             for (RateGroup& g : groups) {
@@ -148,7 +154,7 @@ private:
                 g.rate2 = std::abs(g.rate2);
             }
             const TicketTaxes taxes = TaxesOfGroups(groups, PostTaxMode, TaxCodependent);
-            amounts_.insert(invoice, {sum, RoundMoney(taxes.tax1), RoundMoney(taxes.tax2)});
+            amounts_.insert(invoice, {sum.Money(), taxes.tax1, taxes.tax2});
         });
     }
 
@@ -156,23 +162,24 @@ private:
         f_.invoices.reserve(invoices_.size());
         f_.totals.reserve(invoices_.size());
         f_.dateTimes.reserve(invoices_.size());
+        MoneySum tax1, tax2, grandTotal;
         for (const ListedInvoice& invoice : invoices_) {
             const InvoiceAmounts a = amounts_.value(invoice.number);
-            const double total = PostTaxMode ? RoundMoney(a.sum + a.tax1 + a.tax2) : a.sum;
-            if (invoice.kind != PaymentKind::Split) {
-                // Taken as the total was formed: the lines, then the taxes on top.
-                double& taken = Taken(invoice.kind);
-                taken = RoundMoney(taken + a.sum);
-                if (PostTaxMode) taken = RoundMoney(RoundMoney(taken + a.tax1) + a.tax2);
-            }
-            f_.tax1 = RoundMoney(f_.tax1 + a.tax1);
-            f_.tax2 = RoundMoney(f_.tax2 + a.tax2);
-            f_.grandTotal = RoundMoney(f_.grandTotal + total);
+            const double total =
+                PostTaxMode ? (Decimal(a.sum) + Decimal(a.tax1) + Decimal(a.tax2)).Money() : a.sum;
+            // A split payment's parts were taken as they were paid.
+            if (invoice.kind != PaymentKind::Split) Taken(invoice.kind) += total;
+            tax1 += a.tax1;
+            tax2 += a.tax2;
+            grandTotal += total;
             f_.invoices.append(invoice.numberText);
             f_.totals.append(AmountText(total));
             f_.dateTimes.append(invoice.dateTime);
         }
-        f_.taxed = RoundMoney(f_.grandTotal - f_.tax1 - f_.tax2 - f_.untaxed);
+        f_.tax1 = tax1.Money();
+        f_.tax2 = tax2.Money();
+        f_.grandTotal = grandTotal.Money();
+        f_.taxed = (grandTotal.Sum() - tax1.Sum() - tax2.Sum() - untaxed_.Sum()).Money();
     }
 
     // A refund of an invoice listed here already lowered that invoice's
@@ -184,7 +191,7 @@ private:
         db.ForEachRow(QStringLiteral("SELECT invoiceid, Amount FROM Refunds WHERE Date BETWEEN ?1 AND ?2"
                                      " ORDER BY Date, rowid"),
                       period_, [&](const QVariantList& row) {
-                          if (!listed.contains(row.at(0).toLongLong())) f_.pastRefunds += row.at(1).toDouble();
+                          if (!listed.contains(row.at(0).toLongLong())) pastRefunds_ += row.at(1).toDouble();
                       });
     }
 
@@ -192,6 +199,7 @@ private:
     const QVariantList period_;
     QList<ListedInvoice> invoices_;
     QHash<qint64, InvoiceAmounts> amounts_;
+    MoneySum cash_, charges_, checks_, untaxed_, pastRefunds_;
     CloseRegisterFigures f_;
 };
 

@@ -13,6 +13,7 @@
 #include "reports/report_texts.h"
 #include "ui/click_label.h"
 #include "ui/helpers.h"
+#include "ui/decimal.h"
 #include "ui/phrases.h"
 #include "ui/regional.h"
 
@@ -25,7 +26,7 @@ QList<Form13::TotalLine> Form13::TotalLines() {
     };
     const auto label = [](QLabel* l) { return l->text(); };
     // The total without taxes is counted again from the two boxes.
-    const double untaxedTotals = MoneyAmount(Text4->text()) + MoneyAmount(Text5->text());
+    const double untaxedTotals = (Decimal(MoneyAmount(Text4->text())) + Decimal(MoneyAmount(Text5->text()))).Money();
     QList<TotalLine> lines{
         {translated("Refunds from past sales: ", "PmtoR.RFPS"), english("Refunds from past sales: "),
          BoxAmountText(Text8->text())},

@@ -11,6 +11,7 @@
 #include "reports/customized_reports.h"
 #include "reports/report_text_table.h"
 #include "reports/report_texts.h"
+#include "ui/decimal.h"
 #include "ui/phrases.h"
 #include "ui/regional.h"
 
@@ -43,8 +44,8 @@ QString FullName(const QVariant& first, const QVariant& last) {
 struct Entry {
     QString date, second;
     double quantity = 0, price = 0;
-    double earned = 0;      // price x the item's commission percent
-    double commission = 0;  // what the employee earns of it
+    double percent = 0;    // the item's commission percent
+    bool earns = false;    // the employee earns commission
 };
 
 // Entries read from the rows of one query, each row's stored day in its
@@ -87,7 +88,7 @@ QString WriteDetailed(const QString& subject, const QStringList& headings, int h
     table.AddTitle(subject);
     table.ReserveRows(entries.size());
     double quantity = 0;
-    MoneySum amount, earned;
+    MoneySum amount, earnedTotal;
     // A year of lines holds few distinct quantities and prices: each text
     // is made once.
     QHash<double, QString> quantities, prices;
@@ -102,10 +103,13 @@ QString WriteDetailed(const QString& subject, const QStringList& headings, int h
                           textOf(prices, e.price, &CurrencyText)};
         if (commission) {
             // The cells without the currency and in two decimals, the column
-            // as wide as the currency's form.
-            cells << FormatMoneyGrouped(e.commission, 2);
-            table.Widen(4, int(CurrencyText(e.earned).size()));
-            earned += e.commission;
+            // as wide as the currency's form of what the line earns at the
+            // item's percent, whether the employee earns it or not.
+            const Decimal earned = Decimal(e.price).Percent(e.percent);
+            const Decimal commissionOf = e.earns ? earned : Decimal();
+            cells << FormatMoneyGrouped(commissionOf.Money(2), 2);
+            table.Widen(4, int(CurrencyText(earned.Money()).size()));
+            earnedTotal += commissionOf;
         }
         table.AddRow(std::move(cells));
         quantity = AddQuantity(quantity, SignedQuantity(e.quantity, e.price));
@@ -113,8 +117,8 @@ QString WriteDetailed(const QString& subject, const QStringList& headings, int h
     }
     const QString separator = QStringLiteral(": ");
     table.AddTotal(headings.at(2) + separator + NumberText(quantity));
-    table.AddTotal(headings.at(3) + separator + CurrencyText(amount.Value()));
-    if (commission) table.AddTotal(headings.at(4) + separator + CurrencyText(earned.Value()));
+    table.AddTotal(headings.at(3) + separator + CurrencyText(amount.Money()));
+    if (commission) table.AddTotal(headings.at(4) + separator + CurrencyText(earnedTotal.Money()));
     return table.Text();
 }
 
@@ -200,8 +204,8 @@ QString EmployeeReport(Database& db, const QString& name, const QVariantList& pe
                 for (bool earning : earns)
                     for (const QVariant& p : percents) {
                         Entry& e = entries.Add(row, item, 3);
-                        e.earned = e.price * p.toDouble() / 100;
-                        e.commission = earning ? e.earned : 0;
+                        e.percent = p.toDouble();
+                        e.earns = earning;
                     }
             });
     }

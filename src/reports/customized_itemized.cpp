@@ -11,6 +11,7 @@
 #include "reports/customized_reports.h"
 #include "reports/report_text_table.h"
 #include "reports/report_texts.h"
+#include "ui/decimal.h"
 #include "ui/phrases.h"
 #include "ui/regional.h"
 
@@ -30,7 +31,7 @@ struct Subject {
     double quantity = 0;  // product/service
     qint64 lines = 0;     // the others
     MoneySum amount;
-    double highest = 0, lowest = 0;  // the amount as it stood after each line
+    double highest = 0, lowest = 0;  // the amount as it stood after each line, rounded
 };
 
 // The subjects of a table in stored order, each findable by its key; every
@@ -68,8 +69,9 @@ private:
 void AddAmount(Subject& s, double price) {
     ++s.lines;
     s.amount += price;
-    s.highest = std::max(s.highest, s.amount.Value());
-    s.lowest = std::min(s.lowest, s.amount.Value());
+    const double shown = s.amount.Money();
+    s.highest = std::max(s.highest, shown);
+    s.lowest = std::min(s.lowest, shown);
 }
 
 bool AnyInvoice(Database& db, const QVariantList& period) {
@@ -122,7 +124,7 @@ QString ProductReport(Database& db, const QString& firstHeading, const QVariantL
     table.ReserveRows(qsizetype(list.size()));
     for (const Subject& s : list) {
         progress.Row();
-        table.AddRow({s.first, NumberText(s.quantity), CurrencyText(s.amount.Value())});
+        table.AddRow({s.first, NumberText(s.quantity), CurrencyText(s.amount.Money())});
     }
     return table.Text();
 }
@@ -142,7 +144,7 @@ QString SubjectTable(std::vector<Subject>& list, const QString& firstHeading, co
     for (const Subject& s : list) {
         progress.Row();
         table.AddRow({twoNames ? s.first + QLatin1Char(' ') + s.last : s.first, QString::number(s.lines),
-                      CurrencyText(s.amount.Value())});
+                      CurrencyText(s.amount.Money())});
     }
     return table.Text();
 }

@@ -8,6 +8,7 @@
 #include "inventory/price_rules.h"
 #include "reports/period_lines.h"
 #include "reports/report_texts.h"
+#include "ui/decimal.h"
 #include "ui/phrases.h"
 #include "ui/regional.h"
 
@@ -20,7 +21,7 @@ struct ListedInvoice {
 };
 
 struct InvoiceCost {
-    double finalTotal = 0, supplyTotal = 0;
+    MoneySum finalTotal, supplyTotal;
     bool deposit = false;
 };
 
@@ -85,7 +86,7 @@ private:
                           const double price = StoredNumber(row.at(2)).value_or(0);
                           const double qty = StoredNumber(row.at(3)).value_or(0);
                           if (item == deposit) cost.deposit = true;
-                          cost.finalTotal = RoundMoney(cost.finalTotal + price);
+                          cost.finalTotal += price;
                           if (item == discount) return;
                           const auto supply = supply_.constFind(item);
                           if (supply == supply_.constEnd()) return;
@@ -94,7 +95,7 @@ private:
                           // a discount's below nothing, costs what its item costs.
                           const bool refund = price < 0 && soldItems.removeOne(item);
                           if (price > 0) soldItems << item;
-                          cost.supplyTotal += (refund ? -qty : qty) * RuleSupply(*supply);
+                          cost.supplyTotal += Decimal(refund ? -qty : qty) * Decimal(RuleSupply(*supply));
                       });
         Report(65);
     }
@@ -115,20 +116,26 @@ private:
         };
         QList<Row> rows;
         rows.reserve(n);
+        MoneySum finalSum, supplySum, profitSum;
         for (const ListedInvoice& invoice : invoices_) {
             const InvoiceCost cost = costs_.value(invoice.number);
-            f_.finalSum = RoundMoney(f_.finalSum + cost.finalTotal);
-            f_.supplySum += cost.supplyTotal;
-            rows.append({&invoice, cost.finalTotal, cost.supplyTotal, 0});
+            // The final totals as the rows show them; the costs exactly, each
+            // being the cost of its items at their supply prices.
+            rows.append({&invoice, cost.finalTotal.Money(), cost.supplyTotal.Money(), 0});
+            finalSum += rows.last().finalTotal;
+            supplySum += cost.supplyTotal.Sum();
         }
         Report(35);
         // The profit of the amounts as they are shown; what was sold for
         // less than nothing is its own profit.
         for (Row& row : rows) {
-            const double sold = RoundMoney(row.finalTotal), cost = RoundMoney(row.supplyTotal);
-            row.profit = sold < 0 ? sold : RoundMoney(sold - cost);
-            f_.profitSum = RoundMoney(f_.profitSum + row.profit);
+            row.profit = row.finalTotal < 0 ? row.finalTotal
+                                            : (Decimal(row.finalTotal) - Decimal(row.supplyTotal)).Money();
+            profitSum += row.profit;
         }
+        f_.finalSum = finalSum.Money();
+        f_.supplySum = supplySum.Money();
+        f_.profitSum = profitSum.Money();
         Report(50);
         std::stable_sort(rows.begin(), rows.end(),
                          [](const Row& a, const Row& b) { return a.invoice->number < b.invoice->number; });

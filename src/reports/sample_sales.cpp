@@ -9,6 +9,7 @@
 #include "inventory/price_rules.h"
 #include "platform/clock.h"
 #include "sale/ticket_taxes.h"
+#include "ui/decimal.h"
 #include "ui/regional.h"
 #include "ui/settings_copies.h"
 
@@ -125,21 +126,18 @@ private:
         const qint64 customer = size_.customers > 0 && draw_.Below(3) == 0 ? firstCustomer_ + draw_.Below(size_.customers) : 1;
         QList<SaleLine> lines;
         QList<TicketLineAmount> amounts;
-        double sum = 0;
         for (int l = 1; l <= lineCount; ++l) {
             const SampleDish& dish = NextItem();
             const int qty = 1 + (draw_.Below(5) == 0 ? 1 : 0);
             // Quantity times supply price, plus markup, as the register rings it up.
-            const double price = RoundMoney(FinalPrice(qty * dish.supply, dish.markup));
+            const double price = FinalPrice(qty * dish.supply, dish.markup);
             db_.Execute(QStringLiteral("INSERT INTO \"Cross\" (invoiceid, lineid, ItemID, qty, price, tax, tax2, customerid)"
                                        " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)"),
                         {number, l, dish.item, qty, price, NumberText(dish.rate1), NumberText(dish.rate2), customer});
             amounts.append({NumberText(dish.rate1), NumberText(dish.rate2), dish.rate1, dish.rate2, price});
-            sum = RoundMoney(sum + price);
         }
         linesMade_ += lineCount;
-        const TicketTaxes taxes = TaxesOfGroups(GroupByRates(amounts), PostTaxMode, TaxCodependent);
-        const double total = PostTaxMode ? RoundMoney(sum + taxes.tax1 + taxes.tax2) : sum;
+        const double total = TotalsOfTicket(amounts, PostTaxMode, TaxCodependent).grandTotal;
         QString payment, split;
         switch (number % 20) {
             case 9: case 10: case 11: case 12: case 13: case 14: case 15: case 16:
@@ -151,7 +149,8 @@ private:
             case 18: case 19: {
                 const double cash = RoundMoney(std::floor(total / 2));
                 payment = QStringLiteral("Multiple: Cash ");
-                split = QStringLiteral("Cash=%1;CC=%2").arg(FormatMoney(cash), FormatMoney(total - cash));
+                split = QStringLiteral("Cash=%1;CC=%2")
+                            .arg(FormatMoney(cash), FormatMoney((Decimal(total) - Decimal(cash)).Money()));
                 break;
             }
             default:
@@ -185,7 +184,7 @@ private:
                                        " VALUES (?1, (SELECT max(lineid) + 1 FROM \"Cross\" WHERE invoiceid = ?1),"
                                        " ?2, ?3, ?4, ?5, ?6, ?7)"),
                         {number, line.at(0), line.at(1), -price, NumberText(-rate1), NumberText(-rate2), line.at(5)});
-            const double amount = PostTaxMode ? RoundMoney(price + price * rate1 / 100 + price * rate2 / 100) : price;
+            const double amount = PostTaxMode ? AmountWithTaxes(price, rate1, rate2) : price;
             db_.Execute(QStringLiteral("INSERT INTO Refunds (Date, Amount, invoiceid) VALUES (?1, ?2, ?3)"),
                         {std::min(sold.addDays(r % 8), made.lastDay).toString(Qt::ISODate), amount, number});
         }

@@ -2,10 +2,12 @@
 
 #include <QHash>
 #include <algorithm>
+#include <cmath>
 
 #include "db/table_openers.h"
 #include "reports/period_lines.h"
 #include "reports/report_texts.h"
+#include "ui/decimal.h"
 #include "ui/regional.h"
 #include "ui/settings_copies.h"
 
@@ -30,16 +32,17 @@ QList<TrafficInvoice> SelectTrafficInvoices(const QDate& from, const QDate& to) 
 }
 
 double ComputeInvoiceTotal(const QList<TicketLineAmount>& lines) {
-    double total = 0;
-    for (const TicketLineAmount& line : lines) total = RoundMoney(total + line.price);
+    MoneySum lineSum;
+    for (const TicketLineAmount& line : lines) lineSum += line.price;
+    const double total = lineSum.Money();
     if (!PostTaxMode) return total;
-    double tax1 = 0, tax2 = 0;
+    // Each group's taxes on the group's amount without its sign, rounded.
+    Decimal taxes;
     for (const RateGroup& g : GroupByRates(lines)) {
-        const double sign = g.sum < 0 ? -1 : 1;
-        tax1 = RoundMoney(tax1 + RoundMoney(g.sum * sign * g.rate1 / 100));
-        tax2 = RoundMoney(tax2 + RoundMoney(g.sum * sign * g.rate2 / 100));
+        const Decimal amount(std::fabs(g.sum));
+        taxes += amount.Percent(g.rate1).Rounded() + amount.Percent(g.rate2).Rounded();
     }
-    return RoundMoney(RoundMoney(tax1 + total) + tax2);
+    return (Decimal(total) + taxes).Money();
 }
 
 void ComputeTrafficTotals(QList<TrafficInvoice>& invoices, const QDate& from, const QDate& to) {
@@ -92,10 +95,10 @@ TrafficRows TrafficPeriods(const QList<TrafficInvoice>& invoices, TrafficRange r
     QDate current = invoices.first().date;
     qint64 key = PeriodKey(current, range);
     qint64 count = 0;
-    double sum = 0;
+    MoneySum sum;
     const auto addRow = [&] {
         rows.periods.append(PeriodText(current, range));
-        rows.totals.append(AmountText(sum));
+        rows.totals.append(AmountText(sum.Money()));
         rows.counts.append(QString::number(count));
     };
     for (const TrafficInvoice& invoice : invoices) {
@@ -103,14 +106,15 @@ TrafficRows TrafficPeriods(const QList<TrafficInvoice>& invoices, TrafficRange r
         const qint64 k = PeriodKey(invoice.date, range);
         if (k == key) {
             ++count;
-            sum = RoundMoney(sum + invoice.total);
+            sum += invoice.total;
             continue;
         }
         addRow();
         current = invoice.date;
         key = k;
         count = 1;
-        sum = invoice.total;
+        sum = MoneySum();
+        sum += invoice.total;
     }
     addRow();
     return rows;

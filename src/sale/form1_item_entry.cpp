@@ -84,8 +84,7 @@ void Form1::RingUpItem(const QString& typed) {
         return;
     }
     if (result.outcome != RingUpOutcome::RungUp) return;
-    AddToTotals(result.line);
-    ShowTaxesAndGrandTotal();
+    ShowTotals(result.totals);
     if (PoleInUse()) {
         PoleItemCaption = result.item.description;
         PoleItemValue = FormatMoneyGrouped(result.line.price);
@@ -99,19 +98,6 @@ void Form1::RingUpItem(const QString& typed) {
     }
     Adodc1_Refresh();
     ++LineCounter;
-}
-
-void Form1::AddToTotals(const TicketLine& line) {
-    const double untaxed = TotalAmount(Text3->text());
-    if (line.rate1 == 0 && line.rate2 == 0) {
-        Text3->setText(FormatMoneyGrouped(untaxed + line.price));
-    } else {
-        TaxedRunningTotal += line.price;
-        Text4->setText(FormatMoneyGrouped(TaxedRunningTotal));
-        Text3->setText(FormatMoneyGrouped(untaxed));
-    }
-    UntaxedTotalValue = TotalAmount(Text3->text());
-    TaxedTotalValue = TotalAmount(Text4->text());
 }
 
 }  // namespace qv

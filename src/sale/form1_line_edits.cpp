@@ -21,6 +21,7 @@
 #include "mainscreen/form1.h"
 #include "mainscreen/main_screen.h"
 #include "sale/ticket_changes.h"
+#include "sale/ring_up.h"
 #include "sale/ticket_lines.h"
 #include "ui/reprint_flags.h"
 #include "ui/sale_in_progress.h"
@@ -70,15 +71,7 @@ void Form1::ImgCom25_Click() {
             return;
         }
         // The amount of the whole line, whatever its quantity.
-        {
-            auto lines = OpenLocalSalesGrid();
-            for (; !lines->Eof(); lines->MoveNext()) {
-                if (lines->Text(QStringLiteral("itemno")) != line) continue;
-                lines->Edit();
-                lines->SetValue(QStringLiteral("price"), RoundMoney(*price));
-                lines->Update();
-            }
-        }
+        if (!RepriceTicketLines(line, [&price](double) { return *price; })) ShowTooLargeMessage();
         Text6->clear();
         Adodc1_Refresh();
         RefreshPrices();

@@ -33,8 +33,7 @@ void Form1::pttr(const QString& typed, const QString& quantity) {
         request.found = [this] { ShowLogo(); };
         const RingUpResult result = RingUp(request);
         if (result.outcome != RingUpOutcome::RungUp) return;
-        AddToTotals(result.line);
-        ShowTaxesAndGrandTotal();
+        ShowTotals(result.totals);
         Adodc1_Refresh();
         ++LineCounter;
     });

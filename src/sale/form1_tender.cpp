@@ -1,6 +1,7 @@
 // TENDER: the payment of the open ticket by the selected payment option.
 
 #include <QLineEdit>
+#include <cmath>
 
 #include "cards/card_payments.h"
 #include "completion/kept_card_payment.h"
@@ -8,6 +9,7 @@
 #include "completion/roll_receipt.h"
 #include "completion/sale_completion.h"
 #include "ui/click_label.h"
+#include "ui/decimal.h"
 #include "ui/dialog_results.h"
 #include "ui/events.h"
 #include "ui/helpers.h"
@@ -189,13 +191,20 @@ void Form1::TenderSale() {
             english ? QStringLiteral(", and enter the amount collected below :")
                     : QStringLiteral(", ") + Phrase(QStringLiteral("AtoB.andenter")) + QStringLiteral(" :");
         while (CompareMoney(grandTotal(), TenderedAmount) > 0 && !InputBoxCancelled) {
-            const QString open = FormatMoneyGrouped(grandTotal() - TenderedAmount);
+            const QString open = FormatMoneyGrouped((Decimal(grandTotal()) - Decimal(TenderedAmount)).Money());
             const QString answer = TextInputBox(before + open + after, open);
             if (InputBoxCancelled) break;
-            // Any number counts, zero and negative ones too; anything else is
-            // asked again.
-            if (const std::optional<double> amount = ParseNumber(answer))
-                TenderedAmount = RoundMoney(TenderedAmount + *amount);
+            // Any number counts, zero and negative ones too, as an amount of
+            // money: rounded as shown, and below the limit together with what
+            // was collected before. Anything else is asked again.
+            if (!ParseNumber(answer)) continue;
+            const std::optional<double> amount = ParseMoney(answer);
+            const double collected = amount ? (Decimal(TenderedAmount) + Decimal(*amount)).Money() : HUGE_VAL;
+            if (WithinAmountLimit(collected))
+                TenderedAmount = collected;
+            else
+                MsgBox(AmountLimitMessage(),
+                       vbCritical, Tr(QStringLiteral("Error"), QStringLiteral("DtoE.Error")));
         }
         if (InputBoxCancelled) {
             TellCancelled();
@@ -203,7 +212,7 @@ void Form1::TenderSale() {
             // "Transaction done!" comes once the sale is stored.
             ResolveSaleCustomer(
                 Tr(QStringLiteral("Transaction done! CHANGE: "), QStringLiteral("TitoT.TDC"), QStringLiteral(": ")) +
-                FormatMoneyGrouped(TenderedAmount - grandTotal()));
+                FormatMoneyGrouped((Decimal(TenderedAmount) - Decimal(grandTotal())).Money()));
         }
     } else if (SelectedPayment() == kCheck) {
         const QString check = TextInputBox(Tr(QStringLiteral("Please input the check number used in this purchase: "),

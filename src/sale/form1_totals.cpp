@@ -1,8 +1,8 @@
 // The ticket's totals: untaxed and taxed items, tax 1, tax 2 and the grand
-// total, each shown as money text in its box. Item entry adds each new line
-// to them; RefreshPrices rebuilds them from the stored lines (at start-up,
-// after a line edit). Both compute the taxes the same way: per group of
-// lines with the same pair of rates.
+// total, each shown as money text in its box. Item entry shows them as
+// ringing a line up worked them out; RefreshPrices rebuilds them from the
+// stored lines (at start-up, after a line edit). Both sum the lines' decimals
+// and compute the taxes per group of lines with the same pair of rates.
 
 #include <QLabel>
 #include <QLineEdit>
@@ -21,20 +21,23 @@ double BoxValue(QLineEdit* box) { return TotalAmount(box->text()); }
 
 }  // namespace
 
-// The taxes of the whole ticket into the two tax boxes, then the grand total:
-// with taxes added on top it takes them in, with taxes contained in the
-// prices the tax boxes only show how much of the total they are.
-void Form1::ShowTaxesAndGrandTotal() {
-    const TicketTaxes taxes = TaxesOfGroups(GroupByRates(ReadTicketLines()), PostTaxMode, TaxCodependent);
-    Tax1Sum = taxes.tax1;
-    Tax2Sum = taxes.tax2;
+// Each box shows its total as money text; the values behind them are the
+// boxes read back. With taxes added on top the grand total takes them in;
+// with taxes contained in the prices the tax boxes only show how much of
+// the total they are.
+void Form1::ShowTotals(const TicketTotals& totals) {
+    Text3->setText(FormatMoneyGrouped(totals.untaxed));
+    TaxedRunningTotal = totals.taxed;
+    Text4->setText(FormatMoneyGrouped(TaxedRunningTotal));
+    UntaxedTotalValue = BoxValue(Text3);
+    TaxedTotalValue = BoxValue(Text4);
+    Tax1Sum = totals.tax1;
+    Tax2Sum = totals.tax2;
     Text2->setText(FormatMoneyGrouped(Tax1Sum));
     Text8->setText(FormatMoneyGrouped(Tax2Sum));
     Tax1TotalValue = BoxValue(Text2);
     Tax2TotalValue = BoxValue(Text8);
-    const double grandTotal = PostTaxMode ? UntaxedTotalValue + Tax1TotalValue + TaxedTotalValue + Tax2TotalValue
-                                          : TaxedTotalValue + UntaxedTotalValue;
-    Text5->setText(FormatMoneyGrouped(grandTotal));
+    Text5->setText(FormatMoneyGrouped(totals.grandTotal));
 }
 
 void Form1::RefreshPrices() {
@@ -43,18 +46,7 @@ void Form1::RefreshPrices() {
     TaxedRunningTotal = 0;
     const QList<TicketLineAmount> lines = ReadTicketLines();
     if (lines.isEmpty()) return;
-    for (const TicketLineAmount& line : lines) {
-        if (line.Untaxed()) {
-            Text3->setText(FormatMoneyGrouped(BoxValue(Text3) + line.price));
-        } else {
-            TaxedRunningTotal += line.price;
-            Text4->setText(FormatMoneyGrouped(TaxedRunningTotal));
-            Text3->setText(FormatMoneyGrouped(BoxValue(Text3)));
-        }
-    }
-    UntaxedTotalValue = BoxValue(Text3);
-    TaxedTotalValue = BoxValue(Text4);
-    ShowTaxesAndGrandTotal();
+    ShowTotals(TotalsOfTicket(lines, PostTaxMode, TaxCodependent));
     ShowTicketTotalOnPole();
 }
 

@@ -3,8 +3,12 @@
 #include "db/table_openers.h"
 #include "sale/stock_messages.h"
 #include "sale/ticket_changes.h"
+#include "ui/decimal.h"
+#include "ui/msgbox.h"
+#include "ui/phrases.h"
 #include "ui/regional.h"
 #include "ui/sale_in_progress.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 
@@ -32,10 +36,9 @@ void ReadClassRates(ItemFields& item) {
 }
 
 double LinePrice(const ItemFields& item, double quantity) {
-    const double base = quantity * item.supplyPrice;
-    const double markup = item.markup * base / 100;
-    const double discount = (base + markup) * ParseNumber(PendingDiscountPercent).value_or(0) / 100;
-    return base + markup - discount;
+    const Decimal base = Decimal(quantity) * Decimal(item.supplyPrice);
+    const Decimal marked = base + base.Percent(item.markup);
+    return (marked - marked.Percent(ParseNumber(PendingDiscountPercent).value_or(0))).Money();
 }
 
 TicketLine MakeTicketLine(const QString& typed, const ItemFields& item, double quantity, bool taxExempt) {
@@ -43,7 +46,7 @@ TicketLine MakeTicketLine(const QString& typed, const ItemFields& item, double q
     line.itemId = KeyOf(typed);
     line.description = item.description;
     line.quantity = quantity;
-    line.price = RoundMoney(LinePrice(item, quantity));
+    line.price = LinePrice(item, quantity);
     line.rate1 = taxExempt ? 0 : item.rate1;
     line.rate2 = taxExempt ? 0 : item.rate2;
     return line;
@@ -132,20 +135,37 @@ RingUpResult RingUp(const RingUpRequest& request) {
     result.item = item;
     result.line = MakeTicketLine(request.typed, item, *quantity, request.taxExempt);
     result.line.orderTable = request.orderTable;
+    if (!WithinAmountLimit(result.line.price)) {
+        if (way != RingUpWay::CheckOut) ShowTooLargeMessage();
+        return Refused(RingUpOutcome::TooLarge, item);
+    }
     if (way == RingUpWay::CheckOut) {
         result.outcome = RingUpOutcome::RungUp;
         return result;
     }
     // The stock and the line are stored together. The stock is read again
     // inside: a message above may have let another register take some.
-    bool rungUp = false;
+    result.outcome = RingUpOutcome::ShortStock;
     ChangeTicket([&](TicketChange& change) {
+        QList<TicketLineAmount> lines = ReadTicketLines(change.Local());
+        lines.append(AmountOf(result.line));
+        result.totals = TotalsOfTicket(lines, PostTaxMode, TaxCodependent);
+        if (!result.totals.WithinLimit()) {
+            result.outcome = RingUpOutcome::TooLarge;
+            return;
+        }
         if (way == RingUpWay::Sale && !change.TakeStock(request.typed, *quantity)) return;
         AppendTicketLine(change.Local(), request.lineNumber, result.line);
-        rungUp = true;
+        result.outcome = RingUpOutcome::RungUp;
     });
-    result.outcome = rungUp ? RingUpOutcome::RungUp : RingUpOutcome::ShortStock;
+    if (result.outcome == RingUpOutcome::TooLarge) ShowTooLargeMessage();
     return result;
+}
+
+void ShowTooLargeMessage() {
+    MsgBox(QStringLiteral("Too large to ring up: a ticket line and the ticket's totals must stay below %1 either way!")
+               .arg(AmountLimitText()),
+           vbCritical, Tr(QStringLiteral("Error"), QStringLiteral("DtoE.Error")));
 }
 
 }  // namespace qv

@@ -67,12 +67,18 @@ enum class RingUpOutcome {
     NotAnItem,   // no item has the number: nothing was shown or written
     NoQuantity,  // a quantity no line takes: told at the register (after its message), else silently
     ShortStock,  // the item tracks its stock and has less: no line, and no message of its own
+    // The line's amount, or a total of the ticket with it, would reach
+    // kAmountLimit: nothing stored; told at the register and on a table's
+    // guest check, left to the check-out to tell once.
+    TooLarge,
 };
 
 struct RingUpResult {
     RingUpOutcome outcome = RingUpOutcome::NotAnItem;
     ItemFields item;  // the item found
     TicketLine line;  // RungUp
+    // Sale and Silent, RungUp: the ticket's totals with the line.
+    TicketTotals totals;
 };
 
 // Rings `request.typed` up; a database failure goes on to the caller with
@@ -80,11 +86,17 @@ struct RingUpResult {
 RingUpResult RingUp(const RingUpRequest& request);
 
 // Quantity times supply price, plus markup, less the pending discount
-// (PendingDiscountPercent).
+// (PendingDiscountPercent), worked out on the decimals of each and rounded
+// once to money: 3 x 0.075 is 0.23, a supply price of 0.85 with a markup of
+// 10 % is 0.94.
 double LinePrice(const ItemFields& item, double quantity);
 // The line of `item` with this quantity, as ringing up makes it: the item
 // number as typed, trimmed and upper-cased; its amount rounded; the class's
 // rates, none on a tax-exempt sale.
 TicketLine MakeTicketLine(const QString& typed, const ItemFields& item, double quantity, bool taxExempt);
+
+// "Too large to ring up: a ticket line and the ticket's totals must stay
+// below 1,000,000,000,000 either way!" (critical).
+void ShowTooLargeMessage();
 
 }  // namespace qv

@@ -4,6 +4,9 @@
 #include "ui/regional.h"
 #include "db/table_openers.h"
 #include "sale/ticket_changes.h"
+#include "ui/settings_copies.h"
+
+#include <cmath>
 
 namespace qv {
 
@@ -16,13 +19,62 @@ void AppendTicketLine(Database& local, int number, const TicketLine& line) {
 
 bool TicketIsEmpty() { return OpenLocalSalesGrid()->Eof(); }
 
-QList<TicketLineAmount> ReadTicketLines() {
+namespace {
+
+// A stored rate as the grouping compares it: a number in its plain form.
+QString RateText(const QVariant& stored) {
+    return stored.typeId() == QMetaType::Double ? QString::number(stored.toDouble(), 'g', 15) : stored.toString();
+}
+
+double StoredAmount(const QVariant& stored) {
+    const double d = stored.typeId() == QMetaType::QString ? stored.toString().trimmed().toDouble() : stored.toDouble();
+    return std::isfinite(d) ? d : 0.0;
+}
+
+}  // namespace
+
+QList<TicketLineAmount> ReadTicketLines(Database& local) {
     QList<TicketLineAmount> lines;
-    auto t = OpenLocalSalesGrid();
-    for (; !t->Eof(); t->MoveNext())
-        lines.append({t->Text(QStringLiteral("tax")), t->Text(QStringLiteral("tax2")), t->Number(QStringLiteral("tax")),
-                      t->Number(QStringLiteral("tax2")), t->Number(QStringLiteral("price"))});
+    local.ForEachRow(QStringLiteral("SELECT tax, tax2, price FROM SalesGrid ORDER BY rowid"), {},
+                     [&lines](const QVariantList& row) {
+                         lines.append({RateText(row.at(0)), RateText(row.at(1)), StoredAmount(row.at(0)),
+                                       StoredAmount(row.at(1)), StoredAmount(row.at(2))});
+                     });
     return lines;
+}
+
+QList<TicketLineAmount> ReadTicketLines() {
+    auto t = OpenLocalSalesGrid();
+    return ReadTicketLines(t.db());
+}
+
+TicketLineAmount AmountOf(const TicketLine& line) {
+    return {RateText(line.rate1), RateText(line.rate2), line.rate1, line.rate2, line.price};
+}
+
+bool RepriceTicketLines(const QString& number, const std::function<double(double price)>& reprice) {
+    bool within = false;
+    ChangeTicket([&](TicketChange& change) {
+        Database& local = change.Local();
+        QList<TicketLineAmount> lines;
+        QList<std::pair<qint64, double>> changed;  // rowid, new amount
+        local.ForEachRow(QStringLiteral("SELECT rowid, itemno, tax, tax2, price FROM SalesGrid ORDER BY rowid"), {},
+                         [&](const QVariantList& row) {
+                             TicketLineAmount line{RateText(row.at(2)), RateText(row.at(3)), StoredAmount(row.at(2)),
+                                                   StoredAmount(row.at(3)), StoredAmount(row.at(4))};
+                             if (RateText(row.at(1)) == number) {
+                                 line.price = RoundMoney(reprice(line.price));
+                                 changed.append({row.at(0).toLongLong(), line.price});
+                             }
+                             lines.append(line);
+                         });
+        within = TotalsOfTicket(lines, PostTaxMode, TaxCodependent).WithinLimit();
+        for (const TicketLineAmount& line : lines) within = within && WithinAmountLimit(line.price);
+        if (!within) return;
+        for (const auto& [rowid, price] : changed)
+            local.Execute(QStringLiteral("UPDATE SalesGrid SET price = ?1 WHERE rowid = ?2"), {price, rowid});
+    });
+    return within;
 }
 
 QList<PrintedTicketLine> ReadPrintedTicketLines() {

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 #include "sale/ticket_taxes.h"
 #include "ui/ticket_line.h"
@@ -19,8 +20,18 @@ void AppendTicketLine(Database& local, int number, const TicketLine& line);
 // True while no line is rung up on the ticket.
 bool TicketIsEmpty();
 
-// Every line's amount and rates, in stored order.
+// Every line's amount and rates, in stored order: of the register's file,
+// or of `local`, its file inside a change.
 QList<TicketLineAmount> ReadTicketLines();
+QList<TicketLineAmount> ReadTicketLines(Database& local);
+// The amount and rates of a line about to be stored, as they read back.
+TicketLineAmount AmountOf(const TicketLine& line);
+
+// Gives the lines numbered `number` (as "Line Number:" names a line) the
+// amount `reprice` makes of each one's amount, rounded to money. False, and
+// nothing written, when a line or a total of the ticket would then reach
+// kAmountLimit.
+bool RepriceTicketLines(const QString& number, const std::function<double(double price)>& reprice);
 
 // A ticket line as a printout of the ticket shows it: its number, its item,
 // the description the ticket showed when it was rung up (a discount's and a

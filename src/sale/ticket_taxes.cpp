@@ -1,7 +1,8 @@
 #include "sale/ticket_taxes.h"
 
-#include "ui/regional.h"
 #include "platform/text.h"
+#include "ui/decimal.h"
+#include "ui/regional.h"
 
 namespace qv {
 
@@ -13,7 +14,7 @@ QList<RateGroup> GroupByRates(const QList<TicketLineAmount>& lines) {
         for (RateGroup& g : groups)
             if (TrimSpaces(g.rate1Text) == r1 && TrimSpaces(g.rate2Text) == r2) match = &g;
         if (match)
-            match->sum = RoundMoney(match->sum + line.price);
+            match->sum = (Decimal(match->sum) + Decimal(line.price)).Money();
         else
             groups.append({line.rate1Text, line.rate2Text, line.rate1, line.rate2, RoundMoney(line.price)});
     }
@@ -21,26 +22,55 @@ QList<RateGroup> GroupByRates(const QList<TicketLineAmount>& lines) {
 }
 
 TicketTaxes TaxesOfGroups(const QList<RateGroup>& groups, bool addedOnTop, bool codependent) {
-    TicketTaxes taxes;
+    const Decimal hundred(100.0);
+    Decimal tax1, tax2;
     for (const RateGroup& g : groups) {
-        const double s = g.sum, t1 = g.rate1, t2 = g.rate2;
-        double a1 = 0, a2 = 0;
+        const Decimal s(g.sum), t1(g.rate1), t2(g.rate2);
+        Decimal a1, a2;
         if (addedOnTop) {
-            a1 = t1 * s / 100;
-            a2 = t2 * s / 100;
+            a1 = s.Percent(t1);
+            a2 = s.Percent(t2);
         } else if (codependent) {
-            const double beforeTax2 = s / (t2 / 100 + 1);
-            a2 = s - beforeTax2;
-            a1 = beforeTax2 - beforeTax2 / (t1 / 100 + 1);
+            // s = p (1 + t2/100) and p = bare (1 + t1/100): tax 2 is what p
+            // took on, tax 1 what the bare price did, each a quotient of the
+            // sum worked out in one division.
+            a2 = (s * t2).DividedBy(hundred + t2);
+            a1 = (s * t1 * hundred).DividedBy((hundred + t2) * (hundred + t1));
         } else {
-            const double bare = s / ((t2 + t1) / 100 + 1);
-            a1 = t1 * bare / 100;
-            a2 = t2 * bare / 100;
+            // s = bare (1 + (t1 + t2)/100).
+            a1 = (s * t1).DividedBy(hundred + t1 + t2);
+            a2 = (s * t2).DividedBy(hundred + t1 + t2);
         }
-        taxes.tax1 += RoundMoney(a1);
-        taxes.tax2 += RoundMoney(a2);
+        tax1 += a1.Rounded();
+        tax2 += a2.Rounded();
     }
-    return taxes;
+    return {tax1.Money(), tax2.Money()};
+}
+
+double AmountWithTaxes(double price, double rate1, double rate2) {
+    const Decimal p(price);
+    return (p + p.Percent(rate1) + p.Percent(rate2)).Money();
+}
+
+bool TicketTotals::WithinLimit() const {
+    for (const double total : {untaxed, taxed, tax1, tax2, grandTotal})
+        if (!WithinAmountLimit(total)) return false;
+    return true;
+}
+
+TicketTotals TotalsOfTicket(const QList<TicketLineAmount>& lines, bool addedOnTop, bool codependent) {
+    MoneySum untaxed, taxed;
+    for (const TicketLineAmount& line : lines) (line.Untaxed() ? untaxed : taxed) += line.price;
+    TicketTotals totals;
+    totals.untaxed = untaxed.Money();
+    totals.taxed = taxed.Money();
+    const TicketTaxes taxes = TaxesOfGroups(GroupByRates(lines), addedOnTop, codependent);
+    totals.tax1 = taxes.tax1;
+    totals.tax2 = taxes.tax2;
+    Decimal grand = Decimal(totals.untaxed) + Decimal(totals.taxed);
+    if (addedOnTop) grand += Decimal(totals.tax1) + Decimal(totals.tax2);
+    totals.grandTotal = grand.Money();
+    return totals;
 }
 
 }  // namespace qv

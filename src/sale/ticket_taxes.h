@@ -18,7 +18,8 @@ struct TicketLineAmount {
 };
 
 // The lines that share a pair of rates; groups come in the order in which
-// their first line does. The sum is rounded to money after every line.
+// their first line does. The sum is the exact sum rounded to money after
+// every line.
 struct RateGroup {
     QString rate1Text, rate2Text;
     double rate1 = 0, rate2 = 0;
@@ -32,7 +33,23 @@ struct TicketTaxes {
 // With taxes added on top, each tax is its rate of the group's sum. With
 // taxes contained in the prices the sum holds both: co-dependent, tax 2 was
 // charged on the price plus tax 1; otherwise both on the bare price.
-// Each group's amounts are rounded to money before they are added up.
+// Each group's amounts are worked out on the decimals of its sum and rates
+// and rounded to money before they are added up.
 TicketTaxes TaxesOfGroups(const QList<RateGroup>& groups, bool addedOnTop, bool codependent);
+
+// The five totals of a ticket, invoice or check, each rounded to money: the
+// untaxed and the taxed lines' sums, the taxes by group and the grand total,
+// which takes the taxes in when they are added on top (with taxes contained
+// in the prices it is the lines' sum).
+struct TicketTotals {
+    double untaxed = 0, taxed = 0, tax1 = 0, tax2 = 0, grandTotal = 0;
+    // Every one an amount a box takes: below kAmountLimit either way.
+    bool WithinLimit() const;
+};
+TicketTotals TotalsOfTicket(const QList<TicketLineAmount>& lines, bool addedOnTop, bool codependent);
+
+// One amount with both its taxes added on top, rounded once: what a refund
+// of one line gives back.
+double AmountWithTaxes(double price, double rate1, double rate2);
 
 }  // namespace qv

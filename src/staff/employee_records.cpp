@@ -137,7 +137,7 @@ bool Form17::BoxesPass() {
     // An amount beyond what a shop could mean would be paid as "inf" or
     // printed as "1E+20": refused, saying the limit.
     const auto refuseLarge = [&refuse](QLineEdit* box) {
-        return refuse(box, QStringLiteral("Please enter an amount below ") + AmountLimitText() + QLatin1Char('!'));
+        return refuse(box, AmountLimitMessage());
     };
     if (!ParseNumber(Text4->text()))
         return refuse(Text4,

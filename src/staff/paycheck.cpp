@@ -11,6 +11,7 @@
 #include "platform/text.h"
 #include "reports/report_text_table.h"
 #include "reports/report_texts.h"
+#include "ui/decimal.h"
 #include "ui/phrases.h"
 #include "ui/regional.h"
 
@@ -277,7 +278,8 @@ private:
 struct ListingRow {
     QString date, item, qtyText, priceText, commText;  // as measured
     long long qty = 0;                                 // whole
-    double price = 0, commission = 0;                  // the row's commission
+    double price = 0;
+    Decimal commission;  // the row's commission, exactly
 };
 
 ListingRow ReadListingRow(const QVariantList& v) {
@@ -293,8 +295,9 @@ ListingRow ReadListingRow(const QVariantList& v) {
     row.qty = WholeNumberOf(qty, -kExact, kExact).value_or(0);
     row.price = price;
     row.priceText = CurrencyText(price);
-    row.commText = CurrencyText(price * comm / 100);
-    row.commission = YesNoValue(v.at(2)) ? price * comm / 100 : 0;
+    const Decimal earned = Decimal(price).Percent(comm);
+    row.commText = CurrencyText(earned.Money());
+    if (YesNoValue(v.at(2))) row.commission = earned;
     return row;
 }
 
@@ -365,9 +368,9 @@ CommissionEarned SumCommission(const QString& empnumber, const QDate& from, cons
                                  R"(WHERE )") +
                       employeesInvoices + QStringLiteral(R"( ORDER BY v.rowid, c.rowid)"),
                   params, [&total](const QVariantList& row) {
-                      total += row.at(0).toDouble() * row.at(1).toDouble() / 100;
+                      total += Decimal(row.at(0).toDouble()).Percent(row.at(1).toDouble());
                   });
-    earned.total = total.Value();
+    earned.total = total.Money();
     return earned;
 }
 
@@ -397,14 +400,14 @@ QStringList ListingLines(const QString& name, const QDate& from, const QDate& to
         // The quantity as stored and the commission in full measure their columns.
         table.Widen(2, int(r.qtyText.size()));
         table.Widen(4, int(r.commText.size()));
-        table.AddRow({r.date, r.item, QString::number(r.qty), r.priceText, CurrencyText(r.commission)});
+        table.AddRow({r.date, r.item, QString::number(r.qty), r.priceText, CurrencyText(r.commission.Money())});
         qtyTotal += r.qty;
         priceTotal += r.price;
         commTotal += r.commission;
     }
     table.AddTotal(headings.at(2) + QStringLiteral(": ") + QString::number(qtyTotal));
-    table.AddTotal(headings.at(3) + QStringLiteral(": ") + CurrencyText(priceTotal.Value()));
-    table.AddTotal(headings.at(4) + QStringLiteral(": ") + CurrencyText(commTotal.Value()));
+    table.AddTotal(headings.at(3) + QStringLiteral(": ") + CurrencyText(priceTotal.Money()));
+    table.AddTotal(headings.at(4) + QStringLiteral(": ") + CurrencyText(commTotal.Money()));
     return table.Lines();
 }
 

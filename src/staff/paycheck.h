@@ -47,7 +47,9 @@ WorkedTime SumWorkedTime(const QString& empnumber, const QDate& from, const QDat
 
 struct CommissionEarned {
     long long invoices = 0;  // the employee's invoices of the range
-    double total = 0;        // the lines' amounts times their items' percent
+    // The lines' amounts times their items' percent, summed exactly and
+    // rounded once to money.
+    double total = 0;
 };
 // A line whose item is not in the inventory earns nothing; a refund line
 // (its amount negated) takes its commission back.

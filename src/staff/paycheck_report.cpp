@@ -12,6 +12,7 @@
 #include "staff/paycheck.h"
 #include "staff/paycheck_form.h"
 #include "ui/click_label.h"
+#include "ui/decimal.h"
 #include "ui/helpers.h"
 #include "ui/msgbox.h"
 #include "ui/phrases.h"
@@ -118,16 +119,18 @@ void Form20::CalculatePayCheck() {
             QStringLiteral(" To ") + DateText(*to),
     };
 
-    double hours = 0;
+    // The pay rate times the hours, worked out from the minutes: 510
+    // minutes at 10.10 are 85.85 exactly.
+    Decimal hourly;
     WorkedTime worked;
     if (!Text4->text().isEmpty() && pay.hourly) {
         worked = SumWorkedTime(pay.empnumber, *from, *to);
-        hours = worked.minutes / 60.0;
+        hourly = (Decimal(pay.payRate) * Decimal(double(worked.minutes))).DividedBy(Decimal(60.0));
         lines << kRule << Title(QStringLiteral("                       HOURLY PAY :                 "), "FtoH.hourly")
-              << kRule << Label("Hours Worked : ", "H2.hw", " : ") + HoursText(hours)
-              << Label("Net Hourly Pay : ", "N2.nhp", " : ") + FormatMoneyGrouped(pay.payRate * hours);
+              << kRule << Label("Hours Worked : ", "H2.hw", " : ") + HoursText(worked.minutes / 60.0)
+              << Label("Net Hourly Pay : ", "N2.nhp", " : ") + FormatMoneyGrouped(hourly.Money());
     }
-    const double hourlyPay = pay.payRate * hours;
+    const double hourlyPay = hourly.Money();
 
     double commission = 0;
     if (pay.commission) {
@@ -145,8 +148,11 @@ void Form20::CalculatePayCheck() {
     // show; such a paycheck is not written at all.
     // The net pay takes the commission as the report shows it, the hourly
     // pay as calculated.
-    const double net = RoundMoney(commission) + hourlyPay - pay.deductions[0] - pay.deductions[1] - pay.deductions[2];
-    if (!std::isfinite(hourlyPay) || !std::isfinite(commission) || !std::isfinite(net))
+    const double net = (Decimal(commission) + hourly - Decimal(pay.deductions[0]) - Decimal(pay.deductions[1]) -
+                        Decimal(pay.deductions[2]))
+                           .Money();
+    const auto tooLarge = [](double amount) { return FormatMoney(amount) == MoneyTooLargeText(); };
+    if (tooLarge(hourlyPay) || tooLarge(commission) || tooLarge(net))
         return refuseToPay(QStringLiteral("The pay of this report is too large to be shown: please check the prices and "
                                           "the commissions of the items this employee sold."));
 

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <optional>
 
+#include "ui/decimal.h"
 #include "ui/dialog_results.h"
 #include "ui/events.h"
 #include "ui/helpers.h"
@@ -83,13 +84,13 @@ void Form1::ImgCom28_Click() {
     // Of the totals as the boxes show them; zero and negative percentages
     // are taken as typed. Item entry rounds the line to money.
     const double percent = *typed;
-    const double base = MoneyAmount(Text3->text()) + MoneyAmount(Text4->text());
+    const Decimal base = Decimal(MoneyAmount(Text3->text())) + Decimal(MoneyAmount(Text4->text()));
 
     SyntheticItem item;
     item.number = word;
     item.typed = word;
     item.description = word + NumberText(percent);
-    item.amount = base * percent / 100;
+    item.amount = base.Percent(percent).ToDouble();
     item.itemClass = word.toUpper();
     RingUpSyntheticItem(item);
 }

@@ -47,12 +47,19 @@ void AskAndRingUpTip() {
     const QString answer = TextInputBox(
         Tr(QStringLiteral("Please enter the TIP amount:"), QStringLiteral("PtoPl_G.PETT"), QStringLiteral(":")),
         QStringLiteral("0.00"));
-    TipAmount = ParseNumber(answer).value_or(0);
+    // The tip is money as its line shows it: its row's cost is the same
+    // rounded amount, so that the tip shows no profit of its own.
+    TipAmount = RoundMoney(ParseNumber(answer).value_or(0));
     if (InputBoxCancelled) {
         InputBoxCancelled = false;
         return;
     }
-    if (CompareMoney(TipAmount, 0) <= 0) return;
+    if (TipAmount <= 0) return;
+    if (!WithinAmountLimit(TipAmount)) {
+        MsgBox(AmountLimitMessage(), vbCritical,
+               Tr(QStringLiteral("Error"), QStringLiteral("DtoE.Error")));
+        return;
+    }
     SyntheticItem tip;
     tip.number = tip.typed = tip.itemClass = QStringLiteral("TIP");
     tip.description = QStringLiteral("TIP / Gratuity");

@@ -28,6 +28,7 @@
 #include "ui/log_in.h"
 #include "ui/regional.h"
 #include "ui/sale_in_progress.h"
+#include "ui/settings_copies.h"
 #include "ui/type_ahead_state.h"
 
 namespace qv {
@@ -53,7 +54,7 @@ QList<TicketLine> RingUpLines(const QList<OrderLine>& lines, const QString& desi
             stock.givenBack[KeyOf(line.itemId)] += *quantity;
     const bool taxExempt = SaleIsTaxExempt();
     QList<TicketLine> ticket;
-    bool quantityTold = false;
+    bool quantityTold = false, tooLargeTold = false;
     for (const OrderLine& line : lines) {
         RingUpRequest request;
         request.typed = line.itemId;
@@ -70,6 +71,9 @@ QList<TicketLine> RingUpLines(const QList<OrderLine>& lines, const QString& desi
                 break;
             case RingUpOutcome::NotAnItem: OfferUnknownItem(line.itemId); break;
             case RingUpOutcome::ShortStock: break;  // stays placed with its stock
+            case RingUpOutcome::TooLarge:           // stays placed too
+                if (!std::exchange(tooLargeTold, true)) ShowTooLargeMessage();
+                break;
         }
     }
     ResetItemEntry();
@@ -82,16 +86,24 @@ bool CheckOutOrderLines(const QList<OrderLine>& lines, const QString& designatio
     AutoCompleteArmed = false;  // "Item #" is emptied by code, not typed
     const QList<TicketLine> ticket = RingUpLines(lines, designation);
     AutoCompleteArmed = AutoCompleteEnabled;
-    bool stored = false;
+    bool stored = false, tooLarge = false;
     RunHandler([&] {
         // The whole order reaches the ticket, marked as the designation's,
-        // in one change of the register's file, or none of it does.
+        // in one change of the register's file, or none of it does: also
+        // when its totals would not be amounts a ticket takes.
         ChangeTicket([&](TicketChange& change) {
-            int number = change.Local().SelectValue(QStringLiteral("SELECT count(*) FROM SalesGrid")).toInt();
+            QList<TicketLineAmount> amounts = ReadTicketLines(change.Local());
+            int number = int(amounts.size());
+            for (const TicketLine& line : ticket) amounts.append(AmountOf(line));
+            if (!TotalsOfTicket(amounts, PostTaxMode, TaxCodependent).WithinLimit()) {
+                tooLarge = true;
+                return;
+            }
             for (const TicketLine& line : ticket) AppendTicketLine(change.Local(), ++number, line);
         });
-        stored = true;
+        stored = !tooLarge;
     });
+    if (tooLarge) ShowTooLargeMessage();
     if (!stored) return false;
     SaleFromTable = true;
     SaleTableName = GuestCheckTableName = designation;

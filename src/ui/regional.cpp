@@ -179,6 +179,8 @@ QString AmountLimitText() {
     return grouping.toString(kAmountLimit, 'f', 0);
 }
 
+QString AmountLimitMessage() { return QStringLiteral("Please enter an amount below ") + AmountLimitText() + QLatin1Char('!'); }
+
 std::optional<double> ParseMoney(const QString& text) {
     const std::optional<double> typed = ParseAmount(text);
     if (!typed) return std::nullopt;

@@ -44,27 +44,6 @@ QString FormatMoneyGrouped(double value, int decimals = -1);
 // amount to the cent, and the text says so instead of showing a wrong figure:
 const QString& MoneyTooLargeText();
 
-// A total of amounts, summed as exactly as a double can hold it (the error
-// of each addition is carried along), to be rounded once where it is
-// written: lines of 0.30, 0.105 and 0.105 total 0.51, not the 0.52 of
-// rounding as it goes, and a year of lines loses no cent to the additions.
-class MoneySum {
-public:
-    void Add(double value) {
-        const double sum = sum_ + value;
-        carried_ += std::fabs(sum_) >= std::fabs(value) ? (sum_ - sum) + value : (value - sum) + sum_;
-        sum_ = sum;
-    }
-    MoneySum& operator+=(double value) {
-        Add(value);
-        return *this;
-    }
-    double Value() const { return sum_ + carried_; }
-
-private:
-    double sum_ = 0, carried_ = 0;
-};
-
 // Tax rates are stored to 7 significant digits, as invoices have always
 // held them. Never money or quantities.
 double RoundSingle(double value);
@@ -93,6 +72,8 @@ bool WithinAmountLimit(double value);
 std::optional<double> ParseAmount(const QString& text);
 // The limit as a message names it, with digit grouping: "1,000,000,000,000".
 QString AmountLimitText();
+// "Please enter an amount below 1,000,000,000,000!"
+QString AmountLimitMessage();
 // A typed amount of money as it is stored: the number the one reader takes,
 // rounded to DecimalPlaces decimals the way it is shown, and within the
 // limit once rounded. A withdrawal typed as 0.005 is one of 0.01 in its row,

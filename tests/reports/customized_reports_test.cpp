@@ -2,6 +2,9 @@
 // owner reads them, character for character, then each report's keys, days,
 // refunds, widths, languages and empty cases.
 
+#include <QHash>
+#include <QRandomGenerator>
+
 #include "reports/customized_reports.h"
 #include "reports/report_fixture.h"
 #include "language/translation.h"
@@ -43,6 +46,16 @@ protected:
             if (rules == 2) rows << line;
         }
         return rows;
+    }
+    // The paycheck of the employee over January, as its lines.
+    static QStringList PaycheckLines(const QString& employee) {
+        Form20& paycheck = screen<Form20>();
+        paycheck.Show();
+        paycheck.Text1->setText(DateText(kJan5));
+        paycheck.Text2->setText(DateText(kJan31));
+        paycheck.Text3->setText(employee);
+        paycheck.ImgCom3_Click();
+        return paycheck.ReportText().split("\r\n");
     }
     static QStringList TotalLines(const QString& text) {
         QStringList lines = text.split("\r\n");
@@ -132,15 +145,86 @@ TEST_F(CustomizedReports, TotalsAreRoundedOnceAndThePaycheckAgrees) {
     EXPECT_TRUE(itemized.contains("$7.11|")) << itemized.toStdString();
 
     Sql("UPDATE Employee SET hourly = 0");
-    Form20& paycheck = screen<Form20>();
-    paycheck.Show();
-    paycheck.Text1->setText(DateText(kJan5));
-    paycheck.Text2->setText(DateText(kJan31));
-    paycheck.Text3->setText("E7");
-    paycheck.ImgCom3_Click();
-    const QStringList lines = paycheck.ReportText().split("\r\n");
-    EXPECT_TRUE(lines.contains("Earned commission: 0.51")) << paycheck.ReportText().toStdString();
+    const QStringList lines = PaycheckLines("E7");
+    EXPECT_TRUE(lines.contains("Earned commission: 0.51")) << lines.join('\n').toStdString();
     for (const QString& total : totals) EXPECT_TRUE(lines.contains(total)) << total.toStdString();
+}
+
+// Amounts with a half cent or a third decimal add up as the decimals they
+// are, in the detailed employee and class reports and the paycheck alike:
+// commissions of 0.30 and 0.105 make 0.41 (0.40 as binary fractions), prices
+// of 19.99 and 0.005 make 20.00.
+TEST_F(CustomizedReports, PairsAndTriplesAddUpAsTheirDecimalsInTheReportsAndThePaycheck) {
+    const struct {
+        const char* name;
+        QList<std::pair<double, double>> lines;  // price and the item's commission percent
+        int quantity;
+        const char* price;
+        const char* commission;
+    } cases[] = {
+        {"commissions of 0.30 and 0.105", {{3.00, 10}, {1.05, 10}}, 2, "4.05", "0.41"},
+        {"prices of 19.99 and 0.005", {{19.99, 0}, {0.005, 0}}, 2, "20.00", "0.00"},
+        {"a price with a third decimal", {{4.76, 0}, {18.52, 0}, {0.105, 0}}, 3, "23.39", "0.00"},
+        {"three commissions", {{9.69, 10}, {12.19, 10}, {2.005, 10}}, 3, "23.89", "2.39"},
+        {"a refund takes its commission back", {{1.15, 10}, {2.05, 10}, {-1.15, 10}}, 1, "2.05", "0.21"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* table : {"Invoice", "\"Cross\"", "Inventory", "Employee", "Markup"})
+            Sql(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+        AddEmployee("E7", "ANN", "LEE", true);
+        Sql("UPDATE Employee SET hourly = 0");
+        AddClass("DRINKS");
+        static const char* const kItems[] = {"I0", "I1", "I2"};
+        QList<SaleLine> sold;
+        for (const auto& [price, percent] : c.lines) {
+            const char* item = kItems[sold.size()];
+            AddItem(item, item, "DRINKS", percent);
+            sold << Sold(item, 1, price);
+        }
+        AddSale(SaleOf(1, "2026-01-05", "E7", sold));
+        const QString quantity = QStringLiteral("Quantity: %1").arg(c.quantity);
+        const QString price = QStringLiteral("Price: $") + c.price, commission = QStringLiteral("Commission: $") + c.commission;
+        EXPECT_EQ(TotalLines(Detailed(ReportSubject::Employee, "ANN LEE")), QStringList({quantity, price, commission}));
+        EXPECT_EQ(TotalLines(Detailed(ReportSubject::Class, "DRINKS")).value(1), QStringLiteral("Total: $") + c.price);
+
+        const QStringList lines = PaycheckLines("E7");
+        EXPECT_TRUE(lines.contains(QStringLiteral("Earned commission: ") + c.commission)) << lines.join('\n').toStdString();
+        EXPECT_TRUE(lines.contains(price)) << lines.join('\n').toStdString();
+        EXPECT_TRUE(lines.contains(commission)) << lines.join('\n').toStdString();
+    }
+}
+
+// Ten thousand items, each sold twice at an ordinary price and at one with a
+// third decimal: each item's total is the one the whole numbers of
+// thousandths give.
+TEST_F(CustomizedReports, TenThousandPairsOfPricesTotalAsTheirDecimals) {
+    QRandomGenerator random(67);
+    QHash<QString, QString> expected;
+    {
+        auto file = OpenInvoice();
+        Database& db = file.db();
+        InOneTransaction(db, [&] {
+            for (int i = 0; i < 10000; ++i) {
+                const qint64 cents = random.bounded(1, 100000), thousandths = random.bounded(1, 10000);
+                const QString item = QStringLiteral("I%1").arg(i, 5, 10, QLatin1Char('0'));
+                db.Execute("INSERT INTO Inventory (ItemID, itemdescription) VALUES (?1, ?1)", {item});
+                db.Execute("INSERT INTO \"Cross\" (invoiceid, lineid, price, ItemID, qty) VALUES (1, ?1, ?2, ?3, 1),"
+                           " (1, ?4, ?5, ?3, 1)",
+                           {2 * i, cents / 100.0, item, 2 * i + 1, thousandths / 1000.0});
+                const qint64 total = (cents * 10 + thousandths + 5) / 10;  // cents, a half up
+                expected.insert(item, FormatMoneyGrouped(total / 100.0));
+            }
+            db.Execute("INSERT INTO Invoice (invoiceid, Date) VALUES (1, '2026-01-05')");
+        });
+    }
+    const QStringList rows = Rows(Itemized(ReportSubject::Product, "Product/Service"));
+    ASSERT_EQ(rows.size(), 10000);
+    for (const QString& row : rows) {
+        const QStringList cells = row.split('|');
+        const QString item = cells.value(1).trimmed();
+        ASSERT_EQ(cells.value(3).trimmed(), "$" + expected.value(item)) << row.toStdString();
+    }
 }
 
 // ---- which lines count ------------------------------------------------------------

@@ -147,6 +147,17 @@ TEST_F(MultipleFundingTest, SubmitRefusesPartsThatDoNotCoverTheAmountDue) {
     EXPECT_EQ(PaymentText, "Multiple: ");
     EXPECT_TRUE(S().IsLoaded());
     EXPECT_TRUE(Invoices().isEmpty());
+    // A part, or the parts together, beyond what an amount can be: no part
+    // is taken.
+    for (const char* part : {"1e300", "999999999999.99"}) {
+        SCOPED_TRACE(part);
+        Type(2, part);
+        ClearRecordedMsgBoxes();
+        S().ImgCom7_Click();
+        EXPECT_EQ(Messages(), QStringList{"Tender: Please enter an amount below 1,000,000,000,000!"});
+        EXPECT_TRUE(charges.isEmpty());
+        EXPECT_TRUE(Invoices().isEmpty());
+    }
     // Over is taken: the cash row gives change.
     Type(2, "20");
     ClearRecordedMsgBoxes();

@@ -12,6 +12,7 @@
 #include "synthetic/synthetic_items.h"
 #include "ui/msgbox_recorder.h"
 #include "ui/sale_in_progress.h"
+#include "ui/settings_copies.h"
 
 namespace qv {
 namespace {
@@ -265,6 +266,114 @@ TEST_F(RingUpTest, SyntheticRowsRingUpAtTheirAmountWithTheirClassRates) {
     EXPECT_DOUBLE_EQ(lines[1].price, -3);
     EXPECT_DOUBLE_EQ(lines[1].tax, 0);
     EXPECT_DOUBLE_EQ(Stock("GIFT WRAP"), 0);
+}
+
+// A line's amount is the product of the decimals of its quantity, supply
+// price, markup and discount, rounded once: what a person works out by hand.
+TEST_F(RingUpTest, ALinesAmountIsTheDecimalProductRoundedOnce) {
+    AddClass("PLAIN", 0, 0);
+    const struct {
+        const char* name;
+        double supply, markup;
+        const char* qty;
+        const char* discount;
+        double price;
+    } cases[] = {
+        {"3 x 0.075", 0.075, 0, "3", "0", 0.23},
+        {"0.85 with a markup of 10 %", 0.85, 10, "1", "0", 0.94},
+        {"0.94 with 25 %", 0.94, 25, "1", "0", 1.18},
+        {"0.70 with 15 %", 0.70, 15, "1", "0", 0.81},
+        {"markup, then the discount off", 1.15, 10, "1", "10", 1.14},
+        {"a discount of a half cent", 0.10, 0, "1", "5", 0.10},
+        {"a weight", 3.99, 0, "0.375", "0", 1.50},
+        {"a return", 0.075, 0, "-3", "0", -0.23},
+        {"a price of 0 carries its markup", 0, 4999900, "1", "0", 5},
+    };
+    int stored = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString id = QStringLiteral("P%1").arg(stored);
+        AddItem({.id = id, .supply = c.supply, .markup = c.markup, .cls = "PLAIN", .dtq = true});
+        PendingDiscountPercent = c.discount;
+        RingUpRequest request = Request(id, c.qty);
+        request.lineNumber = ++stored;
+        const RingUpResult result = RingUp(request);
+        ASSERT_EQ(result.outcome, RingUpOutcome::RungUp);
+        EXPECT_EQ(result.line.price, c.price);
+        EXPECT_EQ(Lines().last().price, c.price);
+    }
+    PendingDiscountPercent = "0";
+    // Far beyond what a line takes, the product is still the exact one.
+    ItemFields item;
+    item.supplyPrice = 555555555555.55;
+    EXPECT_EQ(FormatMoney(LinePrice(item, 56)), "31111111111110.80");
+}
+
+// Neither a line nor any total of the ticket reaches the amount limit: such
+// a line is refused with a message, and nothing of it is stored.
+TEST_F(RingUpTest, NoLineOrTicketTotalReachesTheAmountLimit) {
+    AddClass("PLAIN", 0, 0);
+    AddClass("TAXED", 8, 0);
+    AddItem({.id = "BIG", .supply = 999999999999.99, .cls = "PLAIN", .stock = 10});
+    AddItem({.id = "HALF", .supply = 600000000000, .cls = "PLAIN", .stock = 10});
+    AddItem({.id = "TAXED", .supply = 950000000000, .cls = "TAXED", .stock = 10});
+    const QString told = "Error: Too large to ring up: a ticket line and the ticket's totals must stay below "
+                         "1,000,000,000,000 either way!";
+    const struct {
+        const char* name;
+        const char* typed;
+        const char* qty;
+        bool taxesOnTop;
+        RingUpOutcome outcome;
+        int linesAfter;
+    } cases[] = {
+        {"taxes on top take the grand total there", "TAXED", "1", true, RingUpOutcome::TooLarge, 0},
+        {"the largest line", "BIG", "1", true, RingUpOutcome::RungUp, 1},
+        {"its return", "BIG", "-1", true, RingUpOutcome::RungUp, 2},
+        {"two units of it", "BIG", "2", true, RingUpOutcome::TooLarge, 2},
+        {"a line below the limit", "HALF", "1", true, RingUpOutcome::RungUp, 3},
+        {"one more takes the total there", "HALF", "1", true, RingUpOutcome::TooLarge, 3},
+        {"a return", "HALF", "-1", true, RingUpOutcome::RungUp, 4},
+        {"a second return", "HALF", "-1", true, RingUpOutcome::RungUp, 5},
+        {"a third takes it there below zero", "HALF", "-1", true, RingUpOutcome::TooLarge, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearRecordedMsgBoxes();
+        PostTaxMode = c.taxesOnTop;
+        const double stockBefore = Stock(c.typed);
+        RingUpRequest request = Request(c.typed, c.qty);
+        request.lineNumber = Lines().size() + 1;
+        const RingUpResult result = RingUp(request);
+        EXPECT_EQ(result.outcome, c.outcome);
+        EXPECT_EQ(Lines().size(), c.linesAfter);
+        if (c.outcome == RingUpOutcome::TooLarge) {
+            EXPECT_EQ(test::MessageTexts(), QStringList{told});
+            EXPECT_EQ(Stock(c.typed), stockBefore) << "no stock taken";
+        } else {
+            EXPECT_TRUE(RecordedMsgBoxes().isEmpty());
+            EXPECT_TRUE(result.totals.WithinLimit());
+        }
+    }
+    // With the taxes inside the prices the taxed line is a total below the limit.
+    RingUpRequest contained = Request("TAXED", "1");
+    contained.lineNumber = 4;
+    PostTaxMode = false;
+    OpenLocalSalesGrid().db().Execute("DELETE FROM SalesGrid");
+    EXPECT_EQ(RingUp(contained).outcome, RingUpOutcome::RungUp);
+
+    // A table's guest check is told too; the check-out leaves the telling to
+    // its caller, once for the order.
+    ClearRecordedMsgBoxes();
+    RingUpRequest silent = Request("BIG", "2", RingUpWay::Silent);
+    EXPECT_EQ(RingUp(silent).outcome, RingUpOutcome::TooLarge);
+    EXPECT_EQ(test::MessageTexts(), QStringList{told});
+    ClearRecordedMsgBoxes();
+    CountedStock counted;
+    RingUpRequest checkOut = Request("BIG", "2", RingUpWay::CheckOut);
+    checkOut.countedStock = &counted;
+    EXPECT_EQ(RingUp(checkOut).outcome, RingUpOutcome::TooLarge);
+    EXPECT_TRUE(RecordedMsgBoxes().isEmpty());
 }
 
 }  // namespace

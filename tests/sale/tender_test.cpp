@@ -50,19 +50,34 @@ TEST_F(TenderTest, CashIsTheSelectedPaymentWhenTheRegisterStarts) {
     EXPECT_EQ(F().SelectedPayment(), 1);
 }
 
+// What is collected is money as it shows, and below the amount limit with
+// what came before: a larger amount is refused with a message and asked
+// again, never stored nor printed as change too large to show.
 TEST_F(TenderTest, CashIsAskedUntilTheTotalIsCoveredAndTheChangeShown) {
+    const QString limit = "Error: Please enter an amount below 1,000,000,000,000!";
     const struct {
         const char* name;
         QStringList answers;
         QStringList openAmounts;  // named and offered by each prompt
         double tendered;
         QString change;
+        QStringList refusals = {};
     } cases[] = {
         {"one amount above the total", {"30"}, {"25.00"}, 30, "5.00"},
         {"the amount offered", {"25.00"}, {"25.00"}, 25, "0.00"},
         {"a part, then the rest and more", {"10", "18.50"}, {"25.00", "15.00"}, 28.5, "3.50"},
         {"letters, then a number", {"abc", "25"}, {"25.00", "25.00"}, 25, "0.00"},
         {"zero and a negative amount count", {"0", "-5", "40"}, {"25.00", "25.00", "30.00"}, 35, "10.00"},
+        {"a half cent rounds as it shows", {"10.005", "15"}, {"25.00", "14.99"}, 25.01, "0.01"},
+        {"1e300 is refused", {"1e300", "30"}, {"25.00", "25.00"}, 30, "5.00", {limit}},
+        {"inf is no number", {"inf", "25"}, {"25.00", "25.00"}, 25, "0.00"},
+        {"the largest amount", {"999,999,999,999.99"}, {"25.00"}, 999999999999.99, "999,999,999,974.99"},
+        {"a part, then one that takes the sum to the limit",
+         {"10", "999999999999.99", "15"},
+         {"25.00", "15.00", "15.00"},
+         25,
+         "0.00",
+         {limit}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -75,15 +90,17 @@ TEST_F(TenderTest, CashIsAskedUntilTheTotalIsCoveredAndTheChangeShown) {
         for (const QString& open : c.openAmounts) expected << kCashPrompt.arg(open);
         EXPECT_EQ(prompts, expected);
         EXPECT_EQ(defaults, c.openAmounts);
-        EXPECT_EQ(Messages(), QStringList{"Thank you!: Transaction done! CHANGE: " + c.change});
+        EXPECT_EQ(Messages(), QStringList(c.refusals) << "Thank you!: Transaction done! CHANGE: " + c.change);
         EXPECT_EQ(PaymentText, "Cash");
         EXPECT_TRUE(Lines().isEmpty());
         ASSERT_FALSE(Invoices().isEmpty());
         EXPECT_EQ(Invoices().last().payment, "Cash");
         // The receipt shows what was collected and the change.
-        const QStringList collected = Printed().filter("Collected: ");
+        const QStringList collected = Printed().filter("Collected: "), change = Printed().filter("Change Due: ");
         ASSERT_EQ(collected.size(), 1) << Printed().join('|').toStdString();
         EXPECT_TRUE(collected[0].endsWith(" " + FormatMoneyGrouped(c.tendered))) << collected[0].toStdString();
+        ASSERT_EQ(change.size(), 1);
+        EXPECT_TRUE(change[0].endsWith(" " + c.change)) << change[0].toStdString();
         PrintRecording().Clear();
     }
 }

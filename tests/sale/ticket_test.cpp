@@ -6,10 +6,12 @@
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QRandomGenerator>
 #include <QTest>
 
 #include "dialogs/input_boxes.h"
 #include "mainscreen/passwords.h"
+#include "sale/ticket_taxes.h"
 #include "sale_fixture.h"
 #include "support/modal_answers.h"
 #include "mainscreen/form1.h"
@@ -68,6 +70,12 @@ TEST_F(TicketTest, TotalsAndTaxesFollowEveryLineInBothTaxModes) {
          {{1, 7.5, 0}, {1, 7.5, 0}},
          {"0.00", "2.00", "0.15", "0.00", "2.15"}},
         {"on top: two taxes", true, true, 2, {{11, 10, 8}}, {"0.00", "11.00", "1.10", "0.88", "12.98"}},
+        {"on top: 7.5 % of 8.20 is 0.615, a cent more than the binary product",
+         true,
+         false,
+         2,
+         {{8.20, 7.5, 0}},
+         {"0.00", "8.20", "0.62", "0.00", "8.82"}},
         {"contained: one tax", false, false, 2, {{10.80, 8, 0}}, {"0.00", "10.80", "0.80", "0.00", "10.80"}},
         {"contained, co-dependent: two taxes",
          false,
@@ -142,6 +150,48 @@ TEST_F(TicketTest, TotalsAndTaxesFollowEveryLineInBothTaxModes) {
     EXPECT_TRUE(RecordedMsgBoxes().isEmpty()) << Messages().join("\n").toStdString();
 }
 
+// Lines rung up while the register showed three decimals, totalled after it
+// went back to two: each total is the decimal sum of the lines rounded once,
+// 0.30 and 0.105 make 0.41 (0.40 when added as binary fractions).
+TEST_F(TicketTest, LinesWithAThirdDecimalTotalAsTheirDecimals) {
+    const struct {
+        const char* name;
+        QList<Amount> lines;
+        QStringList totals;  // untaxed, taxed, tax 1, tax 2, grand total
+    } cases[] = {
+        {"0.30 and 0.105", {{0.30, 0, 0}, {0.105, 0, 0}}, {"0.41", "0.00", "0.00", "0.00", "0.41"}},
+        {"19.99 and 0.005", {{19.99, 0, 0}, {0.005, 0, 0}}, {"20.00", "0.00", "0.00", "0.00", "20.00"}},
+        {"three lines, one a return",
+         {{4.76, 0, 0}, {18.52, 0, 0}, {-0.105, 0, 0}},
+         {"23.18", "0.00", "0.00", "0.00", "23.18"}},
+        {"taxed on top: 10 % of 0.405",
+         {{0.30, 10, 0}, {0.105, 10, 0}},
+         {"0.00", "0.41", "0.04", "0.00", "0.45"}},
+        // The grand total adds the boxes as they show, so that the
+        // receipt adds up: 0.01 + 2.01 + 0.20, not 2.21 of the exact sum.
+        {"taxed and untaxed halves",
+         {{2.005, 10, 0}, {0.005, 0, 0}},
+         {"0.01", "2.01", "0.20", "0.00", "2.22"}},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PostTaxMode = true;
+        DecimalPlaces = 3;
+        F().ImgCom3_Click();
+        for (const Amount& a : c.lines) {
+            const QString cls = QStringLiteral("H%1").arg(++n), id = QStringLiteral("H%1").arg(n);
+            AddClass(cls, a.tax, a.tax2);
+            AddItem({.id = id, .supply = std::abs(a.price), .cls = cls, .dtq = true});
+            Ring(id, a.price < 0 ? "-1" : "1");
+        }
+        DecimalPlaces = 2;
+        F().RefreshPrices();
+        EXPECT_EQ(Totals(), c.totals);
+    }
+    EXPECT_TRUE(RecordedMsgBoxes().isEmpty()) << Messages().join("\n").toStdString();
+}
+
 TEST_F(TicketTest, ThePriceColumnShowsTheDecimalsOfTheRegister) {
     AddItem({.id = "BIG", .supply = 1234.5});
     Ring("BIG");
@@ -200,6 +250,20 @@ TEST_F(TicketTest, EditPriceNeedsTheRightAndANumber) {
          4,
          "16.00"},
         {"letters are asked again; a number", true, {"abc", "12.5"}, {}, 12.5, "24.50"},
+        {"an amount at the limit is refused",
+         true,
+         {"1000000000000"},
+         {"Error: Too large to ring up: a ticket line and the ticket's totals must stay below 1,000,000,000,000 "
+          "either way!"},
+         12.5,
+         "24.50"},
+        {"as is one that takes the total there",
+         true,
+         {"999999999999"},
+         {"Error: Too large to ring up: a ticket line and the ticket's totals must stay below 1,000,000,000,000 "
+          "either way!"},
+         12.5,
+         "24.50"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -373,6 +437,27 @@ TEST_F(TicketTest, ATicketOfAnEarlierVersionsFileIsShownAndClearedAsTheRegisters
     F().ImgCom3_Click();
     EXPECT_TRUE(Lines().isEmpty());
     EXPECT_DOUBLE_EQ(Stock("OLD"), 10);
+}
+
+// The ticket's totals of ten thousand pairs of ordinary prices at a rate
+// with a fraction, against the whole numbers of cents: the taxes are the
+// decimal products rounded once, and the grand total their sum.
+TEST(TicketTotals, TenThousandPairsOfPricesTotalAsTheirDecimals) {
+    QRandomGenerator random(67);
+    const int rates[] = {7500, 8250, 6350, 9975, 5000};  // thousandths of a percent
+    for (int i = 0; i < 10000; ++i) {
+        const qint64 a = random.bounded(1, 100000), b = random.bounded(1, 100000), untaxed = random.bounded(0, 100000);
+        const int rate = rates[i % 5];
+        const QString rateText = NumberText(rate / 1000.0);
+        const QList<TicketLineAmount> lines = {{rateText, "0", rate / 1000.0, 0, a / 100.0},
+                                               {"0", "0", 0, 0, untaxed / 100.0},
+                                               {rateText, "0", rate / 1000.0, 0, b / 100.0}};
+        const TicketTotals totals = TotalsOfTicket(lines, true, false);
+        const qint64 tax = ((a + b) * rate + 50000) / 100000;  // cents, a half up
+        ASSERT_EQ(totals.tax1, tax / 100.0) << a << " + " << b << " at " << rateText.toStdString();
+        ASSERT_EQ(totals.grandTotal, (a + b + untaxed + tax) / 100.0);
+        ASSERT_EQ(totals.taxed, (a + b) / 100.0);
+    }
 }
 
 }  // namespace

@@ -151,16 +151,21 @@ TEST_F(TypedNumbersTest, QuantitiesShowInPlainDecimals) {
     }
 }
 
-// A total past what can be shown to the cent says so, and stays so when a
-// small line is added after it: it is never read back as nothing and a
-// small total tendered in its place.
+// A ticket an older version left with a line past the amount limit: its
+// total past what can be shown to the cent says so, and stays so; nothing
+// more is rung up on it, and it is never read back as nothing and a small
+// total tendered in its place.
 TEST_F(TypedNumbersTest, ATotalTooLargeToShowStaysSoAndIsNeverTendered) {
-    AddItem({.id = "BIG", .supply = 50000000000000, .description = "Island"});
     AddItem({.id = "PEN", .supply = 1, .description = "Pen"});
-    Ring("BIG");
+    OpenLocalSalesGrid().db().Execute("INSERT INTO SalesGrid (itemno, ItemID, Description, qty, price, tax, tax2)"
+                                      " VALUES (1, 'BIG', 'Island', 1, 50000000000000, 0, 0)");
+    RestartMainScreen();
     EXPECT_EQ(F().Text3->text(), MoneyTooLargeText());
+    ClearRecordedMsgBoxes();
     Ring("PEN");
-    Ring("PEN");
+    EXPECT_EQ(Messages(), QStringList{"Error: Too large to ring up: a ticket line and the ticket's totals must stay "
+                                      "below 1,000,000,000,000 either way!"});
+    EXPECT_EQ(Lines().size(), 1);
     EXPECT_EQ(F().Text3->text(), MoneyTooLargeText());
     EXPECT_EQ(F().Text5->text(), MoneyTooLargeText());
     ClearRecordedMsgBoxes();
@@ -170,15 +175,13 @@ TEST_F(TypedNumbersTest, ATotalTooLargeToShowStaysSoAndIsNeverTendered) {
     EXPECT_TRUE(Invoices().isEmpty());
 }
 
-// Line amounts too large to add up leave a grand total that is no number:
-// TENDER takes no payment for it and stores nothing.
+// Line amounts too large to add up (an older version's ticket) leave a
+// grand total that is no number: TENDER takes no payment for it and stores
+// nothing.
 TEST_F(TypedNumbersTest, ATotalThatIsNoNumberIsNeverTendered) {
     RingTicket();
-    for (const char* line : {"1", "2"}) {
-        Answer({"1e308"});
-        F().Text6->setText(line);
-        F().ImgCom25_Click();
-    }
+    OpenLocalSalesGrid().db().Execute("UPDATE SalesGrid SET price = 1e308");
+    RestartMainScreen();
     ASSERT_EQ(F().Text3->text(), MoneyTooLargeText());
     for (int option : {1, 3, 4}) {
         SCOPED_TRACE(option);

@@ -123,6 +123,13 @@ TEST_F(TipReceiptTest, EachPressPrintsTheTicketAsItStandsAndOnlyAPositiveTipIsRu
         {"0", {"TIP TIP / Gratuity 2.50 0 0"}, 2.5},
         {"-1", {"TIP TIP / Gratuity 2.50 0 0"}, 2.5},
         {"3", {"TIP TIP / Gratuity 2.50 0 0", "TIP TIP / Gratuity 3.00 0 0"}, 3},
+        // The row costs what its line shows, so that a tip makes no profit.
+        {"2.005",
+         {"TIP TIP / Gratuity 2.50 0 0", "TIP TIP / Gratuity 3.00 0 0", "TIP TIP / Gratuity 2.01 0 0"},
+         2.01},
+        {"0.004",
+         {"TIP TIP / Gratuity 2.50 0 0", "TIP TIP / Gratuity 3.00 0 0", "TIP TIP / Gratuity 2.01 0 0"},
+         2.01},
     };
     int document = 0;
     for (const auto& p : presses) {
@@ -141,6 +148,13 @@ TEST_F(TipReceiptTest, EachPressPrintsTheTicketAsItStandsAndOnlyAPositiveTipIsRu
     const QStringList last = PrintedIn(document - 1);
     EXPECT_TRUE(last.contains("2  TIP / Gratuity (1)"));
     EXPECT_TRUE(Messages().isEmpty());
+
+    // No tip beyond what an amount of money can be.
+    Answer({"1e300"});
+    TipReceipt();
+    EXPECT_EQ(Messages(), QStringList{"Error: Please enter an amount below 1,000,000,000,000!"});
+    EXPECT_EQ(LineTexts().size(), 4);
+    EXPECT_DOUBLE_EQ(Rows("TIP")[0].supply, 2.01);
 }
 
 TEST_F(TipReceiptTest, NoCheckPrintedLeavesTheSaleAsItWas) {

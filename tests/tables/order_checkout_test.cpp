@@ -199,6 +199,24 @@ TEST_F(OrderCheckoutTest, ALineTheRegisterRefusesKeepsItsPlacedStock) {
     EXPECT_EQ(Stock("BURGER"), 9);
 }
 
+// An order whose lines would take the ticket's total to the amount limit
+// does not reach the ticket: told once, and every line stays placed with its
+// stock.
+TEST_F(OrderCheckoutTest, AnOrderTooLargeForATicketStaysPlaced) {
+    AddItem({.id = "FEAST", .description = "Feast", .stock = 10});
+    Sql("UPDATE Inventory SET supplyprice = 600000000000 WHERE ItemID = 'FEAST'");
+    PlaceOrder({"1 FEAST", "1 FEAST", "1 BURGER"});
+    ASSERT_EQ(Stock("FEAST"), 8);
+    ClearRecordedMsgBoxes();
+    O().ImgCom66_Click();
+    EXPECT_EQ(Messages(), QStringList{"Error: Too large to ring up: a ticket line and the ticket's totals must stay "
+                                      "below 1,000,000,000,000 either way!"});
+    EXPECT_TRUE(Ticket().isEmpty());
+    EXPECT_EQ(Placed(), (QStringList{"1 FEAST", "1 FEAST", "1 BURGER"}));
+    EXPECT_EQ(Stock("FEAST"), 8);
+    EXPECT_EQ(Stock("BURGER"), 9);
+}
+
 TEST_F(OrderCheckoutTest, ATableReceiptPrintsTheOrderAndLeavesItOpen) {
     Enter("BURGER", " 2");  // stored as the ticket stores it: "2"
     PlaceOrder({"1 COLA"});
