@@ -122,9 +122,13 @@ public:
         return {};
     }
 
-    // Every index of the file built anew from its table, in one transaction.
-    void Reindex() {
+    // Every index of the file built anew from its table, in one transaction:
+    // "" when it was, or when damage stopped it (told by Damage); else why
+    // not, worded as every failure of the file is.
+    QString Reindex() {
         if (rc_ == SQLITE_OK) rc_ = sqlite3_exec(db_, "REINDEX", nullptr, nullptr, nullptr);
+        if (rc_ == SQLITE_OK || Corrupt()) return {};
+        return FileFailureText(FailureNumber(rc_, db_ ? sqlite3_system_errno(db_) : 0), file_, EngineDetail());
     }
 
     // The engine's quick check of every page: the first findings, or none.
@@ -270,7 +274,7 @@ QStringList DatabaseDamage(const QString& file) {
     return Inspection(file, false).Damage();
 }
 
-void RebuildIndexes(const QString& file) { Inspection(file, true).Reindex(); }
+QString RebuildIndexes(const QString& file) { return Inspection(file, true).Reindex(); }
 
 QString DatabaseFileProblem(const QString& file, const FileNeeds& needs) {
     const QString name = Quoted(file);

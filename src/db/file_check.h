@@ -46,7 +46,9 @@ QStringList DatabaseDamage(const QString& file);
 // Builds every index of `file` anew from its table, through a connection of
 // its own (the program's may have statements open on the file), which mends
 // a damaged index page. A table that cannot be read leaves the indexes as
-// they were; DatabaseDamage tells what is left.
-void RebuildIndexes(const QString& file);
+// they were; DatabaseDamage tells what is left. The failure that kept it from
+// running (the file in use past the busy timeout, a full disk), worded for
+// the owner; "" when it ran, or when damage stopped it.
+QString RebuildIndexes(const QString& file);
 
 }  // namespace qv

@@ -46,7 +46,13 @@ bool ClearSaleForRebuild(Database& local) {
 // stops here.
 bool MendDamagedIndexes(Database& db) {
     if (DatabaseDamage(db.Path()).isEmpty()) return true;
-    RebuildIndexes(db.Path());
+    // A rebuild kept from running (another register writing, a full disk)
+    // is told as it is: the file may well be mended by trying again, and
+    // its backup, older than today's sales, is not the answer.
+    if (const QString failure = RebuildIndexes(db.Path()); !failure.isEmpty()) {
+        MsgBox(failure + QStringLiteral("\r\nNothing was repaired."), vbCritical, QStringLiteral("Damaged database"));
+        return false;
+    }
     const QStringList findings = DatabaseDamage(db.Path());
     if (findings.isEmpty()) return true;
     MsgBox(QStringLiteral("The database file \"%1\" %2 where Repair Database cannot mend it:\r\n%3\r\nNothing else "
@@ -80,7 +86,7 @@ void RepairDatabase() {
         DbHandle shared = OpenDatabase(DatabasePath);
         DbHandle local = OpenDatabase(QString::fromLatin1(LocalDatabaseFile));
         if (!MendDamagedIndexes(shared.db())) return;
-        if (local.db().Path() != shared.db().Path() && !MendDamagedIndexes(local.db())) return;
+        if (!SameFile(local.db().Path(), shared.db().Path()) && !MendDamagedIndexes(local.db())) return;
         CleanPageTables(shared.db());
         if (!ClearSaleForRebuild(local.db())) return;
         RebuildSalesGrid(local.db());

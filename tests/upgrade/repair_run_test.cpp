@@ -12,7 +12,10 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
+#include <sqlite3.h>
+
 #include "completion/sale_completion.h"
+#include "db/database.h"
 #include "db/file_check.h"
 #include "db/first_run.h"
 #include "db/table_rebuild.h"
@@ -222,6 +225,39 @@ TEST_P(RepairRunTest, ADamagedIndexIsBuiltAnewAndATableItCannotMendIsTold) {
     EXPECT_EQ(lines.last(), "Nothing else was repaired. To bring the file back: put back the copy of the database that "
                         "Exit leaves in the backup folder (\"Main Setup\" in the menu \"Setup\" names the folder).");
     EXPECT_EQ(LinesLeft(), 2) << "no later step ran";
+}
+
+// A rebuild kept from running by another register's write is told as it
+// is, to be tried again: the file is not given up for its backup.
+TEST_P(RepairRunTest, AnIndexRebuildKeptFromRunningByAnotherWriterIsToldAsSuch) {
+    for (int i = 0; i < 800; ++i) AddItem(QStringLiteral("ITEM-%1").arg(i, 5, 10, QLatin1Char('0')), 1);
+    const QString file = QFileInfo(MapFixedPath(DatabasePath)).absoluteFilePath();
+    test::DamagePage(file, "Inventory_ItemID_upper", 8);
+    ASSERT_FALSE(DatabaseDamage(file).isEmpty());
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    SetBusyTimeoutMs(200);
+    RepairDatabase();
+    SetBusyTimeoutMs(5000);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    const QList<MsgBoxRecord> shown = RecordedMsgBoxes();
+    ASSERT_EQ(shown.size(), 2) << Prompts().join(" / ").toStdString();
+    EXPECT_EQ(shown.at(1).title, "Damaged database");
+    const QString told = shown.at(1).prompt;
+    EXPECT_TRUE(told.startsWith("The file \"" + file + "\" is in use by another register or program"))
+        << told.toStdString();
+    EXPECT_TRUE(told.endsWith("Try again.\r\nNothing was repaired.")) << told.toStdString();
+    EXPECT_FALSE(told.contains("backup")) << told.toStdString();
+    EXPECT_FALSE(DatabaseDamage(file).isEmpty()) << "nothing rebuilt";
+
+    ClearRecordedMsgBoxes();
+    RepairDatabase();
+    EXPECT_EQ(Prompts(), (QStringList{kEnglishWarning, "Operation completed!"})) << "mended once the file is free";
+    EXPECT_TRUE(DatabaseDamage(file).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, RepairRunTest, ::testing::Bool(),
