@@ -19,8 +19,10 @@ namespace {
 
 QString LocalFile() { return MapFixedPath(QString::fromLatin1(LocalDatabaseFile)); }
 
-// The damaged files the owner chose to go on with, in this run.
-QStringList& AcceptedDamage() {
+// The files looked at in this run: sound, or damaged and the owner chose to
+// go on with them. The main screen loads again after every settings save;
+// a year's file is not read through again each time.
+QStringList& LookedAt() {
     static QStringList files;
     return files;
 }
@@ -46,9 +48,12 @@ bool LocalDatabaseUsable() {
 
 bool GoOnWithDatabaseFile(const QString& file) {
     const QString canonical = QFileInfo(file).canonicalFilePath();
-    if (AcceptedDamage().contains(canonical)) return true;
+    if (LookedAt().contains(canonical)) return true;
     const QStringList findings = DatabaseDamage(file);
-    if (findings.isEmpty()) return true;
+    if (findings.isEmpty()) {
+        LookedAt() << canonical;
+        return true;
+    }
     // Always in English: the language is read from these files.
     ReportStartUpFailure(QStringLiteral("The database file \"%1\" %2:\r\n%3\r\nSales and changes stored in it may "
                                         "be refused or lost.\r\n%4")
@@ -58,7 +63,7 @@ bool GoOnWithDatabaseFile(const QString& file) {
     if (YesNoBox(QStringLiteral("Go on with the damaged database file? No ends the program.")) !=
         QLatin1String("vbYes"))
         return false;
-    AcceptedDamage() << canonical;
+    LookedAt() << canonical;
     return true;
 }
 

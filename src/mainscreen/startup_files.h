@@ -21,8 +21,9 @@ bool LocalDatabaseUsable();
 // told with what mends it, and the owner chooses whether the register goes
 // on with it or ends. True to go on, and for a file found sound; false when
 // the program is to end. Nothing is written into the file before the
-// answer. A file the owner chose to go on with is not looked at again in
-// this run (the main screen loads anew after every settings change).
+// answer. A file found sound, or that the owner chose to go on with, is not
+// looked at again in this run (the main screen loads anew after every
+// settings change).
 bool GoOnWithDatabaseFile(const QString& file);
 
 // The language file: one that cannot serve is told, and this run goes on in

@@ -136,5 +136,35 @@ TEST_F(DamagedDatabaseTest, ASoundFileStartsWithoutAWord) {
     EXPECT_TRUE(UnexpectedModalScreens().isEmpty()) << "no question";
 }
 
+// The main screen loads anew after every settings save: the files it found
+// sound at start are not read through again (a year's file takes a good
+// part of a second), so damage that comes later is the engine's to meet.
+TEST_F(DamagedDatabaseTest, AFileFoundSoundIsNotLookedAtAgainInTheSameRun) {
+    test::SetLocalSetupField("Managerpass", "disabled");
+    const QString local = FilePath("qv229.mdb");
+    {
+        DbHandle h = OpenDatabase(local);
+        h.db().Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                       "INSERT INTO Inventory (ItemID, itemdescription) SELECT 'S' || i, 'Soup ' || i FROM n");
+    }
+    int logIns = 0;
+    const auto logIn = [&] {
+        WhenModal("Form61", [&](Screen& s) {
+            ++logIns;
+            static_cast<Form61&>(s).ImgCom1_Click();
+        });
+    };
+    logIn();
+    screen<Form1>().Show();
+    UnloadAllForms();
+    CloseAllConnections();
+    test::DamagePage(local, "Inventory_ItemID_upper", 8);
+    ASSERT_FALSE(DatabaseDamage(local).isEmpty());
+    logIn();
+    screen<Form1>().Show();
+    EXPECT_EQ(logIns, 2);
+    for (const MsgBoxRecord& r : RecordedMsgBoxes()) EXPECT_NE(r.title, "Damaged database") << r.prompt.toStdString();
+}
+
 }  // namespace
 }  // namespace qv
