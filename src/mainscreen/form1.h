@@ -103,11 +103,6 @@ public:
     // (members of src/sale/ and src/completion/ are declared here)
     // The totals boxes: untaxed items, taxed items, tax 1, tax 2, grand total.
     Ctl<QLineEdit> Text3{this}, Text4{this}, Text2{this}, Text8{this}, Text5{this};
-    // The running sum of the taxed lines' prices, shown in "Taxed items Total".
-    double TaxedRunningTotal = 0;
-    // The two taxes as summed over the rate groups, and the boxes read back.
-    double Tax1Sum = 0, Tax2Sum = 0;
-    double UntaxedTotalValue = 0, TaxedTotalValue = 0, Tax1TotalValue = 0, Tax2TotalValue = 0;
 
     // Item entry: Enter in "Item #" or "Qty." rings the item up.
     void Text1_KeyPress(int& keyAscii);

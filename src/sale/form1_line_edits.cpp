@@ -160,7 +160,6 @@ void Form1::ImgCom3_Click() {
         Control(QStringLiteral("ImgOpt%1").arg(i))->setVisible(i == 1);
         Control(QStringLiteral("ImgUnOpt%1").arg(i))->setVisible(i != 1);
     }
-    TaxedRunningTotal = Tax1Sum = Tax2Sum = 0;
     if (DecimalPlaces == 2 || DecimalPlaces == 3) {
         const QString zero = DecimalPlaces == 3 ? QStringLiteral("0.000") : QStringLiteral("0.00");
         for (QLineEdit* box : {Text2.get(), Text3.get(), Text4.get(), Text5.get(), Text8.get()}) box->setText(zero);

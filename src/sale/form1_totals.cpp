@@ -15,35 +15,22 @@
 #include "ui/settings_copies.h"
 
 namespace qv {
-namespace {
 
-double BoxValue(QLineEdit* box) { return TotalAmount(box->text()); }
-
-}  // namespace
-
-// Each box shows its total as money text; the values behind them are the
-// boxes read back. With taxes added on top the grand total takes them in;
-// with taxes contained in the prices the tax boxes only show how much of
-// the total they are.
+// Each box shows its total as money text; tender reads the grand total back
+// from its box. With taxes added on top the grand total takes them in; with
+// taxes contained in the prices the tax boxes only show how much of the
+// total they are.
 void Form1::ShowTotals(const TicketTotals& totals) {
     Text3->setText(FormatMoneyGrouped(totals.untaxed));
-    TaxedRunningTotal = totals.taxed;
-    Text4->setText(FormatMoneyGrouped(TaxedRunningTotal));
-    UntaxedTotalValue = BoxValue(Text3);
-    TaxedTotalValue = BoxValue(Text4);
-    Tax1Sum = totals.tax1;
-    Tax2Sum = totals.tax2;
-    Text2->setText(FormatMoneyGrouped(Tax1Sum));
-    Text8->setText(FormatMoneyGrouped(Tax2Sum));
-    Tax1TotalValue = BoxValue(Text2);
-    Tax2TotalValue = BoxValue(Text8);
+    Text4->setText(FormatMoneyGrouped(totals.taxed));
+    Text2->setText(FormatMoneyGrouped(totals.tax1));
+    Text8->setText(FormatMoneyGrouped(totals.tax2));
     Text5->setText(FormatMoneyGrouped(totals.grandTotal));
 }
 
 void Form1::RefreshPrices() {
     const QString zero = FormatMoneyGrouped(0);
     for (QLineEdit* box : {Text2.get(), Text8.get(), Text3.get(), Text4.get(), Text5.get()}) box->setText(zero);
-    TaxedRunningTotal = 0;
     const QList<TicketLineAmount> lines = ReadTicketLines();
     if (lines.isEmpty()) return;
     ShowTotals(TotalsOfTicket(lines, PostTaxMode, TaxCodependent));
