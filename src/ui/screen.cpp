@@ -279,13 +279,17 @@ Screen* FindScreen(const QString& name) {
 
 namespace {
 void UnloadVisible(bool keepMain) {
+    QList<Screen*> going;
     for (Screen* s : ScreenRegistry::Loaded()) {
         // Print pages and other hidden screens stay loaded; one hidden only
         // behind another goes with the rest.
         if (!s->Visible() && !HiddenBehindAnother(*s)) continue;
         if (keepMain && s->Name() == QLatin1String("Form1")) continue;
-        s->Unload();
+        going << s;
     }
+    // None of them comes back into view when the one in front of it goes.
+    for (Screen* s : going) Behind().remove(s);
+    for (Screen* s : going) s->Unload();
 }
 }  // namespace
 
