@@ -375,10 +375,16 @@ std::optional<ImportRow> ReadImportRow(const WorkbookSheet& sheet, const ImportL
     row.markup = read.Percent(letters.markup, "markup", 30);
     row.tax = read.Percent(letters.tax, "tax", 0);
     row.commission = read.Percent(letters.commission, "commission", 0);
-    const QString keptOrNone = QStringLiteral("none, or a stored supplier's own");
-    row.web = read.Text(letters.web, "supplier's web", keptOrNone);
-    row.phone = read.Text(letters.phone, "supplier phone", keptOrNone);
-    row.comments = read.Text(letters.comments, "supplier comments", keptOrNone);
+    // A supplier's text of blanks and line breaks alone is no text: it
+    // leaves a stored supplier's own, and a new one takes "none".
+    const auto supplierText = [&read](const QString& columnLetters, const char* value) -> std::optional<QString> {
+        const auto text = read.Text(columnLetters, value, QStringLiteral("none, or a stored supplier's own"));
+        if (text && TrimSpaces(*text).isEmpty()) return std::nullopt;
+        return text;
+    };
+    row.web = supplierText(letters.web, "supplier's web");
+    row.phone = supplierText(letters.phone, "supplier phone");
+    row.comments = supplierText(letters.comments, "supplier comments");
     const QString supplier = QStringLiteral("supplier") + count;
     row.supplier = read.Text(letters.supplier, "supplier ID", supplier).value_or(supplier);
     return row;
