@@ -245,7 +245,9 @@ void Step(const char* name) {
 // a nested part of it: a row is stored whole or not at all, one disk sync
 // serves a whole batch, and between batches a register waiting for the file
 // (a sale, another import) gets its turn. A batch's rows count as added or
-// updated once it is committed.
+// updated once it is committed. When the database refuses a row or a batch,
+// the summary it throws with tells only of the rows before: the notes of the
+// rows not stored, and the rows skipped in a batch rolled back, are left out.
 class RowBatches {
 public:
     RowBatches(Database& db, ImportSummary& done) : db_(db), done_(done) {}
@@ -269,7 +271,7 @@ public:
             });
         } catch (const DbError& e) {
             Commit();  // the rows before this one
-            throw ImportRowError(sheetRow, e, done_);
+            throw ImportRowError(sheetRow, e, Before(sheetRow));
         }
         ++(added ? added_ : updated_);
         Step("row-stored");
@@ -284,11 +286,12 @@ public:
             db_.CommitTrans();
         } catch (const DbError& e) {
             added_ = updated_ = 0;
+            done_.skipped = skippedBefore_;
             try {
                 db_.Rollback();
             } catch (const DbError&) {
             }
-            throw ImportRowError(first_, e, done_);
+            throw ImportRowError(first_, e, Before(first_));
         }
         done_.added += std::exchange(added_, 0);
         done_.updated += std::exchange(updated_, 0);
@@ -302,10 +305,19 @@ private:
         try {
             db_.BeginTrans();
         } catch (const DbError& e) {
-            throw ImportRowError(sheetRow, e, done_);
+            throw ImportRowError(sheetRow, e, Before(sheetRow));
         }
         open_ = true;
         first_ = sheetRow;
+        skippedBefore_ = done_.skipped;
+    }
+
+    // The summary of the rows before sheet row `sheetRow`: the notes of that
+    // row and those after it dropped (the notes come in sheet order, those
+    // of the whole sheet first).
+    const ImportSummary& Before(int sheetRow) {
+        while (!done_.notes.isEmpty() && done_.notes.constLast().sheetRow >= sheetRow) done_.notes.removeLast();
+        return done_;
     }
 
     Database& db_;
@@ -313,6 +325,7 @@ private:
     bool open_ = false;
     int rows_ = 0, first_ = 0;
     int added_ = 0, updated_ = 0;  // of the open batch
+    int skippedBefore_ = 0;        // rows skipped before the open batch
 };
 
 // The sheet rows the import reads: from row 1 (the headers) to the row
@@ -362,10 +375,16 @@ std::optional<ImportRow> ReadImportRow(const WorkbookSheet& sheet, const ImportL
     row.markup = read.Percent(letters.markup, "markup", 30);
     row.tax = read.Percent(letters.tax, "tax", 0);
     row.commission = read.Percent(letters.commission, "commission", 0);
-    const QString keptOrNone = QStringLiteral("none, or a stored supplier's own");
-    row.web = read.Text(letters.web, "supplier's web", keptOrNone);
-    row.phone = read.Text(letters.phone, "supplier phone", keptOrNone);
-    row.comments = read.Text(letters.comments, "supplier comments", keptOrNone);
+    // A supplier's text of blanks and line breaks alone is no text: it
+    // leaves a stored supplier's own, and a new one takes "none".
+    const auto supplierText = [&read](const QString& columnLetters, const char* value) -> std::optional<QString> {
+        const auto text = read.Text(columnLetters, value, QStringLiteral("none, or a stored supplier's own"));
+        if (text && TrimSpaces(*text).isEmpty()) return std::nullopt;
+        return text;
+    };
+    row.web = supplierText(letters.web, "supplier's web");
+    row.phone = supplierText(letters.phone, "supplier phone");
+    row.comments = supplierText(letters.comments, "supplier comments");
     const QString supplier = QStringLiteral("supplier") + count;
     row.supplier = read.Text(letters.supplier, "supplier ID", supplier).value_or(supplier);
     return row;

@@ -29,8 +29,8 @@ struct ImportLetters {
 };
 
 // One sheet row's values, after the value rules. The supplier's three
-// texts are none where the sheet gave no text: a new supplier takes "none"
-// for them, a stored one keeps its own.
+// texts are none where the sheet gave no text (or blanks alone): a new
+// supplier takes "none" for them, a stored one keeps its own.
 struct ImportRow {
     QString item;
     QString description;

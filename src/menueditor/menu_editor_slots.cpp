@@ -67,7 +67,7 @@ void MenuEditor::Slot_Click(int slot) {
     LoadedRecord stamped;
     const bool written = WriteAtOnce(
         [&] {
-            if (shown) RequireShownPageAsStored(ShownRecordUse::Save, state);
+            if (shown) RequireShownPageAsStored(ShownRecordUse::Save, &state);
             // The picture's table first, then the caption's (one row, one update,
             // where a table holds both). A page that is not stored (gone on
             // another register) takes neither.
@@ -101,12 +101,13 @@ void MenuEditor::Slot_Click(int slot) {
     SlotCaption(slot)->setText(caption);
 }
 
-void MenuEditor::RequireShownPageAsStored(ShownRecordUse use, StoredState& state) {
+void MenuEditor::RequireShownPageAsStored(ShownRecordUse use, StoredState* state) {
     auto shared = OpenDatabase(DatabasePath);
-    state = shownPage_.Now(shared.db());
-    if (state != StoredState::Unchanged)
+    const StoredState now = shownPage_.Now(shared.db());
+    if (state) *state = now;
+    if (now != StoredState::Unchanged)
         throw DbError(ErrGeneral,
-                      ChangedElsewhereText(state, QStringLiteral("Page %1 of \"%2\"").arg(shownPageNumber_).arg(shownMenu_),
+                      ChangedElsewhereText(now, QStringLiteral("Page %1 of \"%2\"").arg(shownPageNumber_).arg(shownMenu_),
                                            use));
 }
 
@@ -199,7 +200,7 @@ void MenuEditor::ImgCom67_Click() {
     StoredState state = StoredState::Unchanged;
     const bool deleted = WriteAtOnce(
         [&] {
-            if (shown) RequireShownPageAsStored(ShownRecordUse::Delete, state);
+            if (shown) RequireShownPageAsStored(ShownRecordUse::Delete, &state);
             for (int i = 0; i < design_.tableCount; ++i) {
                 for (auto t = design_.tables[i].open(); !t->Eof(); t->MoveNext()) {
                     if (t->IsNull(QStringLiteral("Menu")) || t->Text(QStringLiteral("Menu")) != menu) continue;

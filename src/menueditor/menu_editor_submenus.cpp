@@ -77,6 +77,22 @@ void DeleteSubMenuRows(DbHandle t, const QString& name) {
     }
 }
 
+// The last row's last used tab; on a menu without a sub-menu, its first
+// placeholder (not used).
+struct LastTab {
+    int slot = 1;
+    QString name = SubMenuTabs::Placeholder(1);
+    bool used = false;
+};
+LastTab LastTabOf(Recordset& tabs) {
+    LastTab last;
+    if (tabs.Eof()) return last;
+    tabs.MoveLast();
+    for (int slot = MenuEditor::kTabs; slot >= 1; --slot)
+        if (TabName(tabs, slot) != SubMenuTabs::Placeholder(slot)) return {slot, TabName(tabs, slot), true};
+    return last;
+}
+
 }  // namespace
 
 // ---- shared steps ----------------------------------------------------------
@@ -300,41 +316,35 @@ void MenuEditor::RenameTab(int slot) {
 
 void MenuEditor::ImgCom68_Click() {
     Press(68);
+    // The sub-menu the question is about: the one last when it is asked.
+    const LastTab asked = LastTabOf(design_.openTabs().rs());
     if (YesNoBox(Tr(QStringLiteral("Are you sure you want to delete this item ?"), QStringLiteral("AtoB.AYSdeleteItem"),
                     QStringLiteral("?"))) != QLatin1String("vbYes"))
         return;
-    const bool stored = WriteAtOnce([this] {
-        bool freed = false;
+    const bool stored = WriteAtOnce([this, asked] {
+        LastTab last;
         {
             auto t = design_.openTabs();
-            t->MoveLast();
-            for (int slot = kTabs; slot >= 2 && !freed; --slot) {
-                if (TabName(t.rs(), slot) == SubMenuTabs::Placeholder(slot)) continue;
-                MainSubMenu = TabName(t.rs(), slot);
+            last = LastTabOf(t.rs());
+            if (last.name != asked.name)
+                UndoAndTell(QStringLiteral("The last tab, \"%1\", was changed on another register meanwhile: nothing "
+                                           "was deleted.")
+                                .arg(asked.name));
+            if (!last.used) return;
+            // A row goes with its first tab; the only row never does: it
+            // starts over as a new menu.
+            if (last.slot >= 2 || t->RecordCount() <= 1) {
                 t->Edit();
-                t->SetValue(TabField(slot), SubMenuTabs::Placeholder(slot));
+                t->SetValue(TabField(last.slot), SubMenuTabs::Placeholder(last.slot));
                 t->Update();
-                freed = true;
-            }
-            if (!freed && TabName(t.rs(), 1) != SubMenuTabs::Placeholder(1)) {
-                MainSubMenu = TabName(t.rs(), 1);
-                // The only row is never deleted: it starts over as a new menu.
-                if (t->RecordCount() <= 1) {
-                    t->Edit();
-                    t->SetValue(TabField(1), SubMenuTabs::Placeholder(1));
-                    t->Update();
-                } else {
-                    t->Delete();
-                }
-                freed = true;
+            } else {
+                t->Delete();
             }
         }
-        if (!freed) return;
         // The page shown, when it is one of the sub-menu's, goes only as it
         // was shown.
-        StoredState state = StoredState::Unchanged;
-        if (TrimSpaces(MainSubMenu) == shownMenu_) RequireShownPageAsStored(ShownRecordUse::Delete, state);
-        for (int i = 0; i < design_.tableCount; ++i) DeleteSubMenuRows(design_.tables[i].open(), MainSubMenu);
+        if (TrimSpaces(last.name) == shownMenu_) RequireShownPageAsStored(ShownRecordUse::Delete);
+        for (int i = 0; i < design_.tableCount; ++i) DeleteSubMenuRows(design_.tables[i].open(), last.name);
     });
     if (!stored) return;
     MsgBox(Tr(QStringLiteral("Data Deleted Succesfully!"), QStringLiteral("DtoE.DataDeleted"), QStringLiteral("!")),

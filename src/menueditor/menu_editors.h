@@ -193,8 +193,8 @@ private:
     // Inside the writes of an operation that rests on the page shown (a
     // stamp on it, a delete of it): a page another register changed or
     // deleted since undoes the operation (see WriteAtOnce) with the message.
-    // `state` says how it stood.
-    void RequireShownPageAsStored(ShownRecordUse use, StoredState& state);
+    // `*state`, where given, says how it stood.
+    void RequireShownPageAsStored(ShownRecordUse use, StoredState* state = nullptr);
     // After such an operation was undone: the page as stored, or the editor
     // started over when the page is gone. Nothing after a failure of
     // another kind.

@@ -15,6 +15,7 @@
 
 #include "db/database.h"
 #include "dialogs/file_pickers.h"
+#include "support/failing_files.h"
 #include "support/test_workbooks.h"
 #include "support/query_rows.h"
 #include "inventory/example_workbook.h"
@@ -225,6 +226,15 @@ TEST_F(InventoryImportTest, EachFormImportsTheSheetByTheValueRules) {
          {},
          QStringList{"ACME|w|p|c", "SUPPLIER1|none|none|none", "SUPPLIER2|none|none|none",
                      "SUPPLIER3|none|none|none"}},
+        {"supplier cells of blanks and line breaks alone give no text; text among blanks is set as it stands",
+         Sheet({{"X1", C(), C(), C(), C(), C(), C(), C(), C(), "   ", "\n", " \r\n\t ", "Acme"},
+                {"X2", C(), C(), C(), C(), C(), C(), C(), C(), " ", "  ", "\r\n", "Bake"},
+                {"X3", C(), C(), C(), C(), C(), C(), C(), C(), C(), " 555 ", C(), "acme"}}),
+         {},
+         {"INSERT INTO Supplier (supplierid, supplierweb, supplierservice, Comments) VALUES ('ACME', 'a', 'b', 'c')"},
+         {},
+         {},
+         QStringList{"ACME|a| 555 |c", "BAKE|none|none|none"}},
         {"after Clear All stock is read from F and the supplier from P",
          Sheet({{"X1", "a", C(), C(), 5.0, 6.0, C(), C(), C(), C(), C(), C(), "M", C(), C(), "P"}}),
          [](Form46& f) { f.ImgCom3_Click(); },
@@ -531,7 +541,7 @@ TEST_F(InventoryImportTest, MessagesInAnotherLanguage) {
 }
 
 TEST_F(InventoryImportTest, ADatabaseHeldByAnotherWriterStopsTheImportAtThatRow) {
-    const QString path = Write(WorkbookForm::Xls, Sheet({{"X1"}, {"X2"}}));
+    const QString path = Write(WorkbookForm::Xls, Sheet({{"X1", C(), "abc"}, {"X2"}}));
     SetBusyTimeoutMs(200);
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(QFile::encodeName(MapFixedPath(DatabasePath)).constData(), &other), SQLITE_OK);
@@ -545,10 +555,75 @@ TEST_F(InventoryImportTest, ADatabaseHeldByAnotherWriterStopsTheImportAtThatRow)
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0].title, "Error");
     EXPECT_TRUE(boxes[0].prompt.startsWith("Row 2 of the workbook could not be stored")) << qPrintable(boxes[0].prompt);
+    // The row not stored has no note in the summary.
+    EXPECT_TRUE(boxes[0].prompt.contains("\r\nRows added: 0, updated: 0, skipped: 0.\r\nThe summary is saved as "))
+        << qPrintable(boxes[0].prompt);
     EXPECT_EQ(Items(), QStringList{});
     EXPECT_EQ(Classes(), QStringList{});
     EXPECT_EQ(Suppliers(), QStringList{});
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the hourglass is gone";
+}
+
+// The disk fills up just before a batch of rows is committed: the batch is
+// rolled back, and the summary tells of the batches before it alone, without
+// the notes, the repeated number and the skipped row of the rows not stored.
+// The first 250 rows are one batch; the rows after them another.
+TEST_F(InventoryImportTest, ABatchRolledBackLeavesItsRowsOutOfTheSummary) {
+    SheetCells cells = Sheet({});
+    for (int n = 1; n <= 250; ++n) cells[{n + 1, 1}] = QStringLiteral("B%1").arg(n);
+    cells[{2, 3}] = QStringLiteral("abc");
+    cells[{252, 1}] = QStringLiteral("C1");
+    cells[{252, 3}] = QStringLiteral("abc");
+    cells[{253, 2}] = QStringLiteral("no number");
+    cells[{254, 1}] = QStringLiteral("b1");
+    cells[{255, 1}] = QStringLiteral("C2");
+    const QString path = Write(WorkbookForm::Xls, cells);
+    const QString saved = Folder() + QStringLiteral("/items.xls.import.txt");
+    CloseAllConnections();
+    test::UseDiskThatCanFill();
+
+    static int storedRows, fullAt;
+    const struct {
+        const char* name;
+        int fullAt;  // the disk is full from this row stored on
+        int failedRow;
+        QStringList summary;
+        int items;
+    } cases[] = {
+        {"the second batch", 253, 252,
+         {"Rows added: 250, updated: 0, skipped: 0.",
+          "Row 2, column C (supply price): \"abc\" is not a number; it took the default 1."},
+         250},
+        {"the first batch", 250, 2, {"Rows added: 0, updated: 0, skipped: 0."}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        storedRows = 0;
+        fullAt = c.fullAt;
+        ImportStepHook = [](const char* step) {
+            if (QByteArray(step) == "row-stored" && ++storedRows == fullAt) test::SetDiskFull(true);
+        };
+        Import(path);
+        ImportStepHook = nullptr;
+        test::SetDiskFull(false);
+
+        const QStringList shown = Messages();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Error: Row %1 of the workbook could not be stored, so the import "
+                                                       "stopped there; the rows above it are stored.\n")
+                                            .arg(c.failedRow)))
+            << shown[0].toStdString();
+        EXPECT_TRUE(shown[0].endsWith("\r\n" + c.summary.join("\r\n") + "\r\nThe summary is saved as \"" + saved +
+                                      "\"."))
+            << shown[0].toStdString();
+        QFile file(saved);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromUtf8(file.readAll()).split("\r\n").mid(1), c.summary + QStringList{""});
+        EXPECT_EQ(Dump("SELECT count(*), count(CASE WHEN ItemID LIKE 'C%' THEN 1 END), "
+                       "coalesce(sum(CASE WHEN ItemID = 'B1' THEN supplyprice END), 0) FROM Inventory"),
+                  QStringList{QStringLiteral("%1|0|%2").arg(c.items).arg(c.items ? 1 : 0)});
+    }
 }
 
 TEST_F(InventoryImportTest, LettersAtLoadAndAfterClearAll) {

@@ -447,8 +447,7 @@ TEST_P(DeleteLastPage, TheHighestPageOfTheSubMenuGoesWhateverPageIsShown) {
     SetTabRows({{"Tea", "Drinks"}});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ClearPages();
-        for (const QString& page : c.pages) AddPage(page.section('/', 0, 0), page.section('/', 1).toInt());
+        SetPages(c.pages);
         Open();
         ClickTab(2);
         E().mainMenuNum = 2;

@@ -112,6 +112,11 @@ protected:
                        .arg(it.key()),
                    {it.value()});
     }
+    // Only the pages given, each as "Menu/Page", in every page table.
+    static void SetPages(const QStringList& pages) {
+        ClearPages();
+        for (const QString& page : pages) AddPage(page.section('/', 0, 0), page.section('/', 1).toInt());
+    }
     static QString CaptionTable() { return Kind().slotCount == 17 ? "Setup2" : "Setup4"; }
     static QString PictureTable(int slot) {
         return Kind().slotCount == 17 ? "Setup2" : slot <= 16 ? "Setup3" : "Setup5";

@@ -7,6 +7,7 @@
 
 #include "db/first_run.h"
 #include "dialogs/input_boxes.h"
+#include "dialogs/yes_no_box.h"
 #include "menu_editor_fixture.h"
 #include "platform/data_folder.h"
 #include "support/main_screen_access.h"
@@ -210,8 +211,7 @@ TEST_P(AddSubMenu, NamingASubMenuMakesItsFirstPageSoThatItsButtonsAreStored) {
             Tabs(QStringLiteral("DELETE FROM %1").arg(QLatin1String(Kind().tabTable)));
         else
             SetTabRows(c.rows);
-        ClearPages();
-        for (const QString& page : c.pages) AddPage(page.section('/', 0, 0), page.section('/', 1).toInt());
+        SetPages(c.pages);
         Open();
         if (c.deleteLastFirst) {
             AnswerYesNo(true);
@@ -373,6 +373,99 @@ TEST_P(SubMenusOfTwoRegisters, WhatAnotherRegisterChangedWhileTheNameWasAskedUnd
     }
 }
 
+// While this register asks whether to delete the last sub-menu, the other
+// one changes the tabs: only the sub-menu that was last when the question
+// was asked goes, and only while it is still the last one.
+TEST_P(SubMenusOfTwoRegisters, DeleteLastTakesOnlyTheSubMenuLastWhenAsked) {
+    const QStringList full = {"A", "B", "C", "D", "E", "F", "G", "H"};
+    const auto changed = [](const QString& name) {
+        return "Error: The last tab, \"" + name + "\", was changed on another register meanwhile: nothing was deleted.";
+    };
+    const struct {
+        const char* name;
+        QList<QStringList> rows;
+        QStringList pages;           // before, in every page table
+        QStringList tabsMeanwhile;
+        QStringList pagesMeanwhile;  // for each page table, "%1" its name
+        QStringList storedRows;
+        QStringList pagesAfter;
+        QString message;
+        QStringList shown;
+    } cases[] = {
+        {"a sub-menu added after it",
+         {{"A", "B"}},
+         {"A/1", "B/1"},
+         {"UPDATE SubMenuButtons SET button3 = 'Soup'"},
+         {"INSERT INTO %1 (Menu, Page) VALUES ('Soup', 1)"},
+         {Row({"A", "B", "Soup"})},
+         {"A/1", "B/1", "Soup/1"},
+         changed("B"),
+         {"[A]", "B", "Soup"}},
+        {"a row added after it",
+         {full},
+         {"A/1", "H/1"},
+         {"INSERT INTO SubMenuButtons (button1) VALUES ('Soup')"},
+         {"INSERT INTO %1 (Menu, Page) VALUES ('Soup', 1)"},
+         {Row(full), Row({"Soup"})},
+         {"A/1", "H/1", "Soup/1"},
+         changed("H"),
+         {"[A]", "B", "C", "D", "E", "F", "G", "H"}},
+        {"renamed",
+         {{"A", "B"}},
+         {"A/1", "B/1"},
+         {"UPDATE SubMenuButtons SET button2 = 'Bread'"},
+         {"UPDATE %1 SET Menu = 'Bread' WHERE Menu = 'B'"},
+         {Row({"A", "Bread"})},
+         {"A/1", "Bread/1"},
+         changed("B"),
+         {"[A]", "Bread"}},
+        {"deleted there first",
+         {{"A", "B"}},
+         {"A/1", "B/1"},
+         {"UPDATE SubMenuButtons SET button2 = 'Sub Menu 2'"},
+         {"DELETE FROM %1 WHERE Menu = 'B'"},
+         {Row({"A"})},
+         {"A/1"},
+         changed("B"),
+         {"[A]"}},
+        {"a new menu's first sub-menu named there",
+         {{}},
+         {"Sub Menu 1/1"},
+         {"UPDATE SubMenuButtons SET button1 = 'Drinks'"},
+         {"UPDATE %1 SET Menu = 'Drinks'"},
+         {Row({"Drinks"})},
+         {"Drinks/1"},
+         changed("Sub Menu 1"),
+         {"[Drinks]"}},
+        {"a tab of another row renamed: the last one goes",
+         {{"A", "B"}, {"C"}},
+         {"A/1", "B/1", "C/1"},
+         {"UPDATE SubMenuButtons SET button1 = 'Z' WHERE button1 = 'A'"},
+         {"UPDATE %1 SET Menu = 'Z' WHERE Menu = 'A'"},
+         {Row({"Z", "B"})},
+         {"Z/1", "B/1"},
+         kDeleted,
+         {"[Z]", "B"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetTabRows(c.rows);
+        SetPages(c.pages);
+        Open();
+        WhenModal(QStringLiteral("Form44"), [&c](Screen& s) {
+            for (const QString& sql : c.tabsMeanwhile) Tabs(sql);
+            for (const QString& sql : c.pagesMeanwhile)
+                for (const QString& table : Kind().pageTables) Shared(sql.arg(table));
+            static_cast<Form44&>(s).ImgCom1_Click();  // Yes
+        });
+        Click("Label30");
+        EXPECT_EQ(StoredTabRows(), c.storedRows);
+        EXPECT_EQ(StoredPages(), PagesEverywhere(c.pagesAfter));
+        EXPECT_EQ(Messages(), QStringList{c.message});
+        EXPECT_EQ(ShownTabs(), c.shown);
+    }
+}
+
 class EditSubMenu : public MenuEditorTest {};
 
 TEST_P(EditSubMenu, EditRenamesThePressedTabAndAllItsPages) {
@@ -508,8 +601,7 @@ TEST_P(DeleteLastSubMenu, TheLastUsedTabOfTheLastRowGoesWithItsPages) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SetTabRows(c.rows);
-        ClearPages();
-        for (const QString& page : c.pages) AddPage(page.section('/', 0, 0), page.section('/', 1).toInt());
+        SetPages(c.pages);
         Open();
         // The first row's last tab is selected: what goes is still the last row's.
         ClickTab(c.rows.first().size() > 1 ? 2 : 1);
