@@ -664,6 +664,8 @@ void Printer::AbortDoc() {
     x_ = y_ = 0;
 }
 
+bool Printer::InDocument() const { return device_->painter || !device_->rollPages.isEmpty(); }
+
 void Printer::PrintForm(QWidget& screen) {
     if (pageUsed_) NewPage();
     // The screen draws itself into a picture, which keeps every text, line

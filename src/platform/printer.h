@@ -141,6 +141,8 @@ public:
     // Throws the document in progress away, as EndDoc would end it: nothing
     // of it is written or sent, on any printer.
     void AbortDoc();
+    // True from a document's first output to its EndDoc or AbortDoc.
+    bool InDocument() const;
     // Why the last document that did not come out did not, as the end of a
     // sentence: 'the printer "Kitchen" is stopped'. Kept until another
     // document fails.
