@@ -17,6 +17,7 @@
 #include "ui/regional.h"
 #include "db/table_openers.h"
 #include "history/invoice_lines.h"
+#include "ui/caption_box.h"
 #include "ui/caption_fitting.h"
 #include "ui/phrases.h"
 #include "platform/code39.h"
@@ -68,10 +69,11 @@ protected:
 };
 
 // A label that shows its text as a Code 39 barcode while its font is the
-// barcode font, right-aligned in its box; otherwise an ordinary label.
+// barcode font, right-aligned in its box; otherwise an ordinary label. In
+// any language it draws itself: its caption is bars, not words to fit.
 class BarcodeLabel : public QLabel {
 public:
-    using QLabel::QLabel;
+    explicit BarcodeLabel(QWidget* parent) : QLabel(parent) { LetLabelDrawItself(this); }
 
 protected:
     void paintEvent(QPaintEvent* event) override {

@@ -345,22 +345,16 @@ JobOptions OptionsOf(QPrinter& printer, const LabelProduct& product) {
 bool SendLabelSheets(QPrinter& printer, const LabelProduct& product, const LabelLayout& layout,
                      const MergeFile& merge, QString* failure) {
     PendingFile file(PrintFolder());
-    const auto fail = [failure](const QString& why) {
-        if (failure) *failure = why;
-        return false;
-    };
-    if (!file.Ready())
-        return fail(QStringLiteral("the file could not be written in %1").arg(QDir::toNativeSeparators(PrintFolder())));
-    {
+    bool drawn = false;
+    if (file.Ready()) {
         QPdfWriter writer(&file.Device());
         writer.setCreator(QStringLiteral("Restaurant Quorvel"));
-        if (!PaintLabelSheets(writer, product, layout, merge) || !file.Device().flush() || !file.Device().seek(0))
-            return fail(QStringLiteral("the file could not be written in %1 (%2)")
-                            .arg(QDir::toNativeSeparators(PrintFolder()), file.Device().errorString()));
+        drawn = PaintLabelSheets(writer, product, layout, merge);
     }
     const QString title = printer.docName().isEmpty() ? QStringLiteral("Labels %1").arg(product.number) : printer.docName();
-    const QString refused = SendPdfToQueue(printer.printerName(), title, file.Device(), OptionsOf(printer, product));
-    return refused.isEmpty() || fail(refused);
+    const QString refused = SendPendingPdf(file, drawn, printer.printerName(), title, OptionsOf(printer, product));
+    if (!refused.isEmpty() && failure) *failure = refused;
+    return refused.isEmpty();
 }
 
 }  // namespace
@@ -377,8 +371,14 @@ bool PrintLabelSheets(QPrinter& printer, const LabelProduct& product, const Labe
     // The document goes into a hidden file beside the name asked for, and
     // takes that name (or the next free one) only when it is whole.
     const QFileInfo target(printer.outputFileName());
+    const auto notWritten = [&] {
+        if (failure)
+            *failure =
+                QStringLiteral("the file %1 could not be written").arg(QDir::toNativeSeparators(target.absoluteFilePath()));
+        return false;
+    };
     PendingFile file(target.absolutePath());
-    if (!file.Ready()) return false;
+    if (!file.Ready()) return notWritten();
     printer.setOutputFileName(file.TemporaryPath());
     const bool drawn = PaintLabelSheets(printer, product, layout, merge);
     printer.setOutputFileName(target.absoluteFilePath());
@@ -389,9 +389,7 @@ bool PrintLabelSheets(QPrinter& printer, const LabelProduct& product, const Labe
                       })
                       .isEmpty())
         return true;
-    if (failure)
-        *failure = QStringLiteral("the file %1 could not be written").arg(QDir::toNativeSeparators(target.absoluteFilePath()));
-    return false;
+    return notWritten();
 }
 
 namespace {

@@ -105,7 +105,8 @@ qsizetype FittingLength(const QString& text, double width, const TextMeasure& me
 }
 
 QStringList WrapToWidth(const QString& text, double width, const TextMeasure& measure) {
-    if (measure(text) <= width) return {text};
+    // An empty text is one empty line, however narrow the room.
+    if (text.isEmpty() || measure(text) <= width) return {text};
     const QList<qsizetype> breaks = LineBreaks(text);
     QStringList lines;
     qsizetype start = 0;

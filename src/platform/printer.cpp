@@ -531,11 +531,9 @@ bool Printer::Failed(const QString& why) {
     return false;
 }
 
-bool Printer::SendToQueue() {
-    QFileDevice& file = device_->pdfFile->Device();
-    if (!file.flush() || !file.seek(0)) return Failed(FileFailure(ErrorOf(file)));
+bool Printer::SendToQueue(bool drawn) {
     const QString title = docName_.isEmpty() ? QStringLiteral("Restaurant Quorvel") : docName_;
-    const QString refused = SendPdfToQueue(device_->queue, title, file);
+    const QString refused = SendPendingPdf(*device_->pdfFile, drawn, device_->queue, title);
     return refused.isEmpty() || Failed(refused);
 }
 
@@ -627,11 +625,9 @@ bool Printer::EndDoc() {
         d.painter.reset();
         d.writer.reset();
         if (d.pdfFile) {
-            if (!drawn)
-                sent = Failed(FileFailure(ErrorOf(d.pdfFile->Device())));
-            else if (!d.queue.isEmpty())
-                sent = SendToQueue();
-            else if (!PublishPdf(*d.pdfFile, d.pdfName))
+            if (!d.queue.isEmpty())
+                sent = SendToQueue(drawn);
+            else if (!drawn || !PublishPdf(*d.pdfFile, d.pdfName))
                 sent = Failed(FileFailure(ErrorOf(d.pdfFile->Device())));
         } else if (!drawn) {
             sent = false;
@@ -663,6 +659,8 @@ void Printer::AbortDoc() {
     pageBottom_ = 0;
     x_ = y_ = 0;
 }
+
+bool Printer::InDocument() const { return device_->painter || !device_->rollPages.isEmpty(); }
 
 void Printer::PrintForm(QWidget& screen) {
     if (pageUsed_) NewPage();
@@ -700,6 +698,16 @@ Printer& CurrentPrinter() {
 
 QString SendPdfToQueue(const QString& queue, const QString& title, QIODevice& pdf, const JobOptions& options) {
     return SendJob(queue, title, CUPS_FORMAT_PDF, pdf, options);
+}
+
+QString SendPendingPdf(PendingFile& pdf, bool drawn, const QString& queue, const QString& title,
+                       const JobOptions& options) {
+    QFileDevice& file = pdf.Device();
+    // A write that failed on the way leaves a file with a hole in it, even
+    // where the last bytes went out: the error stays on the file.
+    if (!drawn || !pdf.Ready() || file.error() != QFileDevice::NoError || !file.flush() || !file.seek(0))
+        return FileFailure(ErrorOf(file));
+    return SendPdfToQueue(queue, title, file, options);
 }
 
 bool PrintRaw(const QString& printerName, const QByteArray& data) {

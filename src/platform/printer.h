@@ -37,6 +37,8 @@ class QWidget;
 
 namespace qv {
 
+class PendingFile;
+
 // Our own printers, last in the list of installed printers: PDF files under
 // <data folder>/print/. The receipt one is an 80 mm roll: its pages are up to
 // a metre long, and each comes out as long as what was printed on it. The
@@ -141,6 +143,8 @@ public:
     // Throws the document in progress away, as EndDoc would end it: nothing
     // of it is written or sent, on any printer.
     void AbortDoc();
+    // True from a document's first output to its EndDoc or AbortDoc.
+    bool InDocument() const;
     // Why the last document that did not come out did not, as the end of a
     // sentence: 'the printer "Kitchen" is stopped'. Kept until another
     // document fails.
@@ -171,7 +175,7 @@ private:
     void Paint(std::function<void(QPainter&)> draw, double bottom);
     bool WriteRollPdf(QString& error);
     bool Failed(const QString& why);  // false, with the reason kept
-    bool SendToQueue();
+    bool SendToQueue(bool drawn);
     double ToDeviceX(double twips) const;
     double ToDeviceY(double twips) const;
     QSizeF PageTwips() const;
@@ -206,6 +210,14 @@ using JobOptions = QList<QPair<QByteArray, QByteArray>>;
 // not, as the end of a sentence naming the printer ('the printer "Bar" is
 // stopped'): a stopped queue is not given it.
 QString SendPdfToQueue(const QString& queue, const QString& title, QIODevice& pdf, const JobOptions& options = {});
+
+// Hands a PDF document drawn into a pending file of the print folder to a
+// system printer's queue, as SendPdfToQueue does, once it is whole: not when
+// its drawing failed (`drawn` false) or the file could not be written, which
+// the text then says ('the file could not be written in ... (the disk is
+// full)'). An empty text when the queue took it.
+QString SendPendingPdf(PendingFile& pdf, bool drawn, const QString& queue, const QString& title,
+                       const JobOptions& options = {});
 
 // Sends `data` as a raw job (no filtering) to a system printer's queue;
 // false when the queue cannot take it (a stopped queue neither: its jobs

@@ -27,8 +27,10 @@ namespace {
 
 // ---- labels ---------------------------------------------------------------------
 
+constexpr const char* kDrawsItself = "qvDrawsItself";
+
 bool ShowsPlainText(const QLabel* l) {
-    if (l->text().isEmpty() || !l->pixmap().isNull()) return false;
+    if (l->text().isEmpty() || !l->pixmap().isNull() || l->property(kDrawsItself).toBool()) return false;
     switch (l->textFormat()) {
         case Qt::PlainText:
             return true;
@@ -406,6 +408,8 @@ void KeepCaptionsInBoxes(QWidget* window) {
     for (QGroupBox* frame : window->findChildren<QGroupBox*>()) KeepTitleInBox(frame);
     for (QPushButton* button : window->findChildren<QPushButton*>()) KeepCaptionInBox(button);
 }
+
+void LetLabelDrawItself(QLabel* label) { label->setProperty(kDrawsItself, true); }
 
 void KeepPromptInBox(QLineEdit* box, const QString& prompt) {
     box->setProperty(kPrompt, prompt);

@@ -42,6 +42,10 @@ void KeepCaptionInBox(QPushButton* button);
 ShownCaption CaptionAsShown(const QPushButton* button);
 // Every label, frame and command button of the window.
 void KeepCaptionsInBoxes(QWidget* window);
+// A label that draws its caption in a way of its own (as bars, say) is left
+// to draw it, kept in its box or not: its caption's width in letters says
+// nothing of what it draws.
+void LetLabelDrawItself(QLabel* label);
 
 // A box that offers a prompt as its text ("Select or create a new class"):
 // while it holds the prompt and does not have the focus, the prompt is shown

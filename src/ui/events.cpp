@@ -12,6 +12,7 @@
 #include <QTextEdit>
 
 #include "db/db_error.h"
+#include "platform/printer.h"
 #include "ui/controls.h"
 #include "ui/keyboard_target.h"
 #include "ui/long_job.h"
@@ -21,13 +22,24 @@
 namespace qv {
 
 void RunHandler(const std::function<void()>& handler) {
+    // A printout the handler began and a failure cut short is thrown away
+    // before anything else runs: left open, the next printout would send it
+    // or go on at its end. A document begun before the handler ran (by the
+    // click whose screen load runs it) is that click's to end.
+    const bool printing = CurrentPrinter().InDocument();
+    const auto dropPrintout = [printing] {
+        if (!printing && CurrentPrinter().InDocument()) CurrentPrinter().AbortDoc();
+    };
     try {
         handler();
     } catch (const JobCancelled&) {
         // The user called a long job off: nothing to tell.
+        dropPrintout();
     } catch (const DbError& e) {
+        dropPrintout();
         MsgBox(e.text(), vbCritical, QStringLiteral("Error"));
     } catch (const std::exception& e) {
+        dropPrintout();
         MsgBox(QString::fromUtf8(e.what()), vbCritical, QStringLiteral("Error"));
     }
 }

@@ -17,6 +17,7 @@ namespace qv {
 
 // Runs a handler; a database error or any other failure it lets out is shown
 // in a message box instead. A long job the user called off ends it silently.
+// Either way a printout the handler began and did not end is thrown away.
 void RunHandler(const std::function<void()>& handler);
 
 // Click: a ClickLabel, a button, a check box, a menu action, a list's entry,

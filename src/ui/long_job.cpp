@@ -4,6 +4,7 @@
 #include <QProgressDialog>
 #include <QWindow>
 #include <algorithm>
+#include <exception>
 
 #include "platform/printer.h"
 #include "ui/phrases.h"
@@ -76,13 +77,15 @@ private:
 
 }  // namespace
 
-LongJob::LongJob(const QString& what) : what_(what) { running_.start(); }
+LongJob::LongJob(const QString& what) : what_(what), unwinding_(std::uncaught_exceptions()) { running_.start(); }
 
 LongJob::~LongJob() {
+    // Called off or cut short by a failure, the job's printout is thrown
+    // away before any other event can end and send it.
+    if (cancelled_ || std::uncaught_exceptions() > unwinding_) CurrentPrinter().AbortDoc();
     // What came in after the last step is dropped too, not run once the
     // job's click is over.
     RunEvents();
-    if (cancelled_) CurrentPrinter().AbortDoc();
 }
 
 void LongJob::ShowDialog() {

@@ -9,7 +9,8 @@
 // The progress window's Cancel calls the job off: its next step throws
 // JobCancelled, which unwinds the job and ends the click without a word. A
 // document begun on the printer is thrown away with it (see
-// Printer::AbortDoc), a file being written is removed as by any failure.
+// Printer::AbortDoc), as it is when a failure unwinds the job; a file being
+// written is removed as by any failure.
 //
 //   LongJob job(QStringLiteral("Printing the report..."));
 //   for (int i = 0; i < lines.size(); ++i) {
@@ -59,6 +60,7 @@ private:
     std::unique_ptr<QProgressDialog> dialog_;
     qint64 done_ = 0, total_ = 0;  // as the last step gave them
     bool cancelled_ = false;
+    int unwinding_;  // exceptions in flight when the job began
 };
 
 // ---- test seam ----------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QLabel>
 #include <QProcess>
 #include <algorithm>
 
@@ -15,6 +16,7 @@
 #include "platform/printer.h"
 #include "support/pdf_words.h"
 #include "support/screen_fixture.h"
+#include "ui/caption_box.h"
 #include "ui/language.h"
 #include "ui/sale_in_progress.h"
 #include "ui/settings_copies.h"
@@ -394,6 +396,31 @@ TEST_F(PageInvoiceTest, AnotherLanguageTakesThePhrases) {
     RefundReceiptMode = false;
     EXPECT_TRUE(Sheet(0).contains(QStringLiteral("Rendu: $ 6.25"))) << Joined(0).toStdString();
     EXPECT_FALSE(Joined(0).contains(QStringLiteral("Change Due")));
+}
+
+// In another language the page's captions are kept inside their boxes; the
+// invoice number's barcode is bars whatever its digits would measure as
+// letters, also where they would not fit its box.
+TEST_F(PageInvoiceTest, InAnotherLanguageTheBarcodeIsStillBars) {
+    LanguageName = QStringLiteral("Français");
+    constexpr int kLong = 2147483000;
+    Sql(QStringLiteral("INSERT INTO Invoice (invoiceid, Date, Time, salesperson, register, payment)"
+                       " VALUES (?1, '2026-03-05', '14:05:00', 'E7', 'R2', 'Cash')"),
+        {kLong});
+    Sql(QStringLiteral("UPDATE Setup6 SET ReceiptFontSize = 20"));
+    ASSERT_TRUE(PrintPageInvoice(kLong));
+
+    // As a label's caption, the number would be wrapped or cut in its box.
+    const QLabel* barcode = screen<Form6>().Label14;
+    QLabel plain(barcode->text());
+    plain.setFont(barcode->font());
+    plain.setGeometry(barcode->geometry());
+    plain.setAlignment(barcode->alignment());
+    plain.setWordWrap(true);
+    ASSERT_TRUE(CaptionAsShown(&plain).laidOut) << "the caption fits its box: the test shows nothing";
+
+    EXPECT_GT(BarcodeBars(), 20);
+    EXPECT_FALSE(Joined(0).contains(QStringLiteral("2147483000*"))) << Joined(0).toStdString();
 }
 
 TEST_F(PageInvoiceTest, ThePdfKeepsItsTextsAsTextAndStaysSmall) {

@@ -9,14 +9,17 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QTimer>
+#include <optional>
 
 #include "platform/data_folder.h"
 #include "platform/label_sheet.h"
 #include "platform/printer.h"
+#include "support/failing_files.h"
 #include "support/screen_fixture.h"
 #include "support/pdf_words.h"
 #include "support/private_cups.h"
@@ -141,6 +144,40 @@ TEST_F(LabelPrintDialogTest, PrintedAsShownTheLabelsArriveWholeOnTheTasksPrinter
     EXPECT_EQ(told_, QStringList{"The labels could not be printed: the printer \"Stopped\" is stopped."});
     EXPECT_TRUE(cups_.WaitUntilIdle());
     EXPECT_EQ(cups_.Jobs().size(), 1);
+}
+
+// Labels that could not be written are told, and nothing half-written goes
+// anywhere: not to a queue, not into the print folder.
+TEST_F(LabelPrintDialogTest, LabelsThatCouldNotBeWrittenAreTold) {
+    const QString folder = QDir::toNativeSeparators(PrintFolder());
+    const struct {
+        const char* name;
+        const char* printer;
+        QString told;
+    } cases[] = {
+        {"a full disk under a queue's labels", "Labels",
+         "The labels could not be printed: the file could not be written in " + folder},
+        // A folder made read-only would not stop a register run as root.
+        {"a print folder that cannot be written in", "Page (PDF)", "The labels could not be printed: the file " + folder},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(PrintFolder()).removeRecursively();
+        const bool toQueue = QString(c.printer) == "Labels";
+        QFile blocker(PrintFolder());
+        if (!toQueue) ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        {
+            std::optional<test::FilesStopGrowing> full;
+            if (toQueue) full.emplace(2048);
+            PrintFromPreview(c.printer, true);
+        }
+        if (!toQueue) blocker.remove();
+        ASSERT_EQ(told_.size(), 1);
+        EXPECT_TRUE(told_[0].startsWith(c.told)) << told_[0].toStdString();
+        EXPECT_TRUE(QDir(PrintFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+    EXPECT_TRUE(cups_.WaitUntilIdle());
+    EXPECT_TRUE(cups_.Jobs().isEmpty());
 }
 
 }  // namespace

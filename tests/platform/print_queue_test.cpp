@@ -10,12 +10,14 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <optional>
 
 #include "db/table_openers.h"
 #include "platform/data_folder.h"
 #include "platform/printer.h"
 #include "reports/report_printing.h"
 #include "support/screen_fixture.h"
+#include "support/failing_files.h"
 #include "support/killed_runs.h"
 #include "support/long_jobs.h"
 #include "ui/long_job.h"
@@ -181,6 +183,29 @@ TEST_F(PrintQueueTest, AQueueThatCannotPrintNowIsNamedAndGetsNothing) {
     const auto jobs = cups_.WaitForJobs(1);
     ASSERT_EQ(jobs.size(), 1);
     EXPECT_EQ(jobs[0].queue, "Reports");
+}
+
+// A document whose file could not be written whole is not handed to the
+// queue: not when the disk is full at its end, nor when it was full while
+// its first pages were written and had room again for its last. It is told,
+// and nothing of it arrives.
+TEST_F(PrintQueueTest, ADocumentThatCouldNotBeWrittenWholeIsToldNotSent) {
+    for (const bool roomAtTheEnd : {false, true}) {
+        SCOPED_TRACE(roomAtTheEnd ? "room again at the end" : "full at the end");
+        Printer& p = CurrentPrinter();
+        ASSERT_TRUE(p.Select("Reports"));
+        p.SetDocName("Close Register Report");
+        std::optional<test::FilesStopGrowing> full(std::in_place, 4096);
+        PrintLines(p, 2000);
+        if (roomAtTheEnd) full.reset();
+        EXPECT_FALSE(p.EndDoc());
+        full.reset();
+        EXPECT_TRUE(p.Failure().startsWith("the file could not be written in " + QDir::toNativeSeparators(PrintFolder())))
+            << p.Failure().toStdString();
+        EXPECT_TRUE(PrintFolderFiles().isEmpty());
+    }
+    EXPECT_TRUE(cups_.WaitUntilIdle());
+    EXPECT_TRUE(cups_.Jobs().isEmpty());
 }
 
 // A register killed while it draws a report for a queue sends nothing. Its

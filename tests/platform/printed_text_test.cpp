@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace qv {
 namespace {
 
@@ -52,6 +54,9 @@ TEST(PrintedTextTest, ALongTextIsWrappedWithinTheWidth) {
         {"after a dash or a bar", "Salt-and-pepper|Lime", 10, {"Salt-and-", "pepper|", "Lime"}},
         {"a word longer than a line is cut", "Supercalifragilistic", 8, {"Supercal", "ifragili", "stic"}},
         {"not one character fits: one a line", "abc", 0, {"a", "b", "c"}},
+        // A right-aligned amount wider than the paper leaves less than no room.
+        {"less than no room: one a line", "abc", -5, {"a", "b", "c"}},
+        {"nothing in less than no room is still a line", "", -5, {""}},
         {"a letter keeps its mark", QString::fromUtf8("e\u0301e\u0301"), 1,
          {QString::fromUtf8("e\u0301"), QString::fromUtf8("e\u0301")}},
         {"the last line keeps its blanks", "ab cd ", 3, {"ab", "cd "}},
@@ -59,7 +64,7 @@ TEST(PrintedTextTest, ALongTextIsWrappedWithinTheWidth) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(WrapToWidth(c.text, c.width, measure), c.lines);
-        EXPECT_EQ(FittingLength(c.text, c.width, measure), std::min<qsizetype>(c.text.size(), qsizetype(c.width)));
+        EXPECT_EQ(FittingLength(c.text, c.width, measure), std::clamp<qsizetype>(qsizetype(c.width), 0, c.text.size()));
     }
 }
 

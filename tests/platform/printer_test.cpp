@@ -11,13 +11,17 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <limits>
+#include <stdexcept>
 #include <functional>
 #include <tuple>
 
 #include "completion/cash_drawer.h"
+#include "db/db_error.h"
 #include "db/table_openers.h"
 #include "support/pdf_words.h"
 #include "support/screen_fixture.h"
+#include "ui/events.h"
+#include "ui/long_job.h"
 #include "ui/settings_copies.h"
 
 namespace qv {
@@ -515,7 +519,8 @@ TEST_F(PrinterTest, AReceiptPdfIsAsLongAsTheReceipt) {
 // A document begun and ended comes out, an empty one as one empty page (a
 // report that holds one empty line is a sheet of paper too); a printer that
 // was only set up (a drawer kick's font) sends nothing; a document called off
-// leaves no file, not even a temporary one, and the next one is whole.
+// or cut short by a failure leaves no file, not even a temporary one, and
+// the next one is whole.
 TEST_F(PrinterTest, ADocumentBegunAndEndedComesOutAndOneCalledOffLeavesNothing) {
     RecordPrinting(false);
     using Steps = std::function<void(Printer&)>;
@@ -560,6 +565,47 @@ TEST_F(PrinterTest, ADocumentBegunAndEndedComesOutAndOneCalledOffLeavesNothing) 
              p.AbortDoc();
          },
          {}},
+        // A click that fails half-way through its printout: the next
+        // printout's end must not send the half.
+        {"a page cut short by a failure in its click", "Page (PDF)",
+         [](Printer& p) {
+             RunHandler([&p] {
+                 p.Print("Guest check for table 4");
+                 p.NewPage();
+                 p.Print("Onion soup");
+                 throw DbError(ErrFileNotFound, "Could not find the database file 'x'.");
+             });
+         },
+         {}},
+        {"a roll cut short by a failure in its click", "Receipt (PDF)",
+         [](Printer& p) {
+             RunHandler([&p] {
+                 p.Print("Half a receipt");
+                 throw std::runtime_error("no room left");
+             });
+         },
+         {}},
+        {"a long printout cut short by a failure", "Page (PDF)",
+         [](Printer& p) {
+             try {
+                 LongJob job(QStringLiteral("Printing the report..."));
+                 p.Print("Half a report");
+                 job.Progress();
+                 throw std::runtime_error("no room left");
+             } catch (const std::runtime_error&) {
+             }
+         },
+         {}},
+        // A screen loaded by a printout runs its load in a click of its own:
+        // the load's failure leaves the printout that was under way whole.
+        {"a failure in a click run inside a printout", "Page (PDF)",
+         [](Printer& p) {
+             p.Print("Page one");
+             p.NewPage();
+             RunHandler([] { throw DbError(ErrFileNotFound, "Could not find the database file 'x'."); });
+             p.Print("Page two");
+         },
+         {2}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

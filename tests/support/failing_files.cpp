@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <QFile>
 #include <array>
@@ -107,5 +110,17 @@ void UseDiskThatCanFill() {
 }
 
 void SetDiskFull(bool full) { g_full = full; }
+
+FilesStopGrowing::FilesStopGrowing(long bytes) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit small{rlim_t(bytes), RLIM_INFINITY};
+    ::setrlimit(RLIMIT_FSIZE, &small);
+}
+
+FilesStopGrowing::~FilesStopGrowing() {
+    const rlimit none{RLIM_INFINITY, RLIM_INFINITY};
+    ::setrlimit(RLIMIT_FSIZE, &none);
+    ::signal(SIGXFSZ, SIG_DFL);
+}
 
 }  // namespace qv::test

@@ -25,4 +25,14 @@ void PutBackCopy(const QString& file);
 void UseDiskThatCanFill();
 void SetDiskFull(bool full);
 
+// While it lives, no file this program writes grows past `bytes`: a write
+// beyond fails as on a full disk (the program is not stopped for it).
+class FilesStopGrowing {
+public:
+    explicit FilesStopGrowing(long bytes);
+    ~FilesStopGrowing();
+    FilesStopGrowing(const FilesStopGrowing&) = delete;
+    FilesStopGrowing& operator=(const FilesStopGrowing&) = delete;
+};
+
 }  // namespace qv::test
