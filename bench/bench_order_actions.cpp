@@ -15,6 +15,7 @@
 
 #include "db/database.h"
 #include "db/first_run.h"
+#include "completion/sale_completion.h"
 #include "db/table_openers.h"
 #include "offscreen_main.h"
 #include "platform/data_folder.h"
@@ -22,6 +23,8 @@
 #include "tables/order_screen.h"
 #include "ui/helpers.h"
 #include "mainscreen/form1.h"
+#include "sale/ticket_lines.h"
+#include "ui/sale_in_progress.h"
 #include "ui/settings_copies.h"
 #include "ui/table_service.h"
 #include "ui/type_ahead_state.h"
@@ -133,6 +136,46 @@ void BM_CheckOut(benchmark::State& state) {
         state.SkipWithError("not checked out");
 }
 BENCHMARK(BM_CheckOut)->Arg(30)->Arg(50)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A table's order of 20 lines checked out and paid in cash: " Check Out"
+// until the main screen shows the lines, then the sale stored and its
+// receipt printed, the paid lines taken off the order. For instruction
+// counts, callgrind collects inside the two steps alone (one command line):
+//   valgrind --tool=callgrind --toggle-collect='qv::Form53::ImgCom66_Click*'
+//     --toggle-collect='qv::ResolveSaleCustomer*'
+//     build/bench/bench_order_actions --benchmark_filter=CheckOutAndPay
+void BM_CheckOutAndPay(benchmark::State& state) {
+    const int lines = int(state.range(0));
+    Restaurant restaurant;
+    qv::Form1& main = qv::screen<qv::Form1>();
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            auto t = qv::OpenTableGrid();
+            t.db().Execute(QStringLiteral("DELETE FROM TableGrid"));
+        }
+        qv::Form53& order = OpenOrder();
+        order.ImgChk_Click(1);
+        order.ImgChk_Click(2);
+        order.ImgChk_Click(3);
+        EnterLines(order, lines * round++, lines);
+        order.ImgCom71_Click();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        order.ImgCom66_Click();
+        main.Window()->repaint();
+        qv::SaleInvoiceNumber = QString::number(qv::TakeNextInvoiceNumber());
+        qv::PaymentText = QStringLiteral("Cash");
+        qv::TenderedAmount = 1e6;
+        qv::ResolveSaleCustomer();
+    }
+    auto t = qv::OpenTableGrid();
+    if (t.db().SelectValue(QStringLiteral("SELECT count(*) FROM TableGrid")).toInt() != 0 ||
+        !qv::TicketIsEmpty())
+        state.SkipWithError("not paid");
+}
+BENCHMARK(BM_CheckOutAndPay)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // SQLite alone on the same file, the yardstick of Check Out: in one
 // transaction the order's lines read, each line's item and its class's

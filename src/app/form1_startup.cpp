@@ -188,13 +188,14 @@ void Form1::RunStartUp() {
     }
 
     // Files of an earlier build get today's indexes before anything reads
-    // them, the register's ticket its table mark, and the stored invoice
-    // lines the column their descriptions are kept in.
+    // them, the register's ticket its table mark, the stored invoice lines
+    // the column their descriptions are kept in, and the open order lines
+    // their own numbers.
     for (const QString& file : {QString::fromLatin1(LocalDatabaseFile), DatabasePath}) {
         Step([&] { UpdateIndexes(file); });
         Step([&] {
             auto handle = OpenDatabase(file);
-            UpdateTableLayout(handle.db(), QStringLiteral("Cross"));
+            for (const char* table : {"Cross", "TableGrid"}) UpdateTableLayout(handle.db(), QLatin1String(table));
         });
     }
     Step([] {

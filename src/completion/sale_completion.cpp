@@ -143,10 +143,11 @@ void InFile(const QString& file, Work&& work) {
 QList<SoldLine> ReadTicket(Database& local) {
     QList<SoldLine> lines;
     for (const QVariantList& row : local.SelectRows(QStringLiteral(
-             "SELECT itemno, ItemID, Description, qty, price, tax, tax2, OrderTable FROM SalesGrid ORDER BY rowid")))
+             "SELECT itemno, ItemID, Description, qty, price, tax, tax2, OrderTable, OrderLineId FROM SalesGrid "
+             "ORDER BY rowid")))
         lines.append({row.value(0).toInt(), row.value(1).toString(), row.value(2).toString(), row.value(3).toDouble(),
                       row.value(4).toDouble(), row.value(5).toDouble(), row.value(6).toDouble(),
-                      row.value(7).toString()});
+                      row.value(7).toString(), row.value(8).toLongLong()});
     return lines;
 }
 
@@ -308,11 +309,10 @@ TableOrderChanged::TableOrderChanged(const QString& designation)
                         .arg(designation)) {}
 
 void RemovePaidTableLines(Database& shared, const QList<SoldLine>& lines) {
-    // At most one order line per ticket line: the order's first with the
-    // same quantity and item.
+    // One order line per ticket line: the one it was checked out from.
     for (const SoldLine& line : lines)
         if (!line.orderTable.isEmpty() &&
-            !RemoveOrderLine(shared, line.orderTable, NumberText(line.quantity), line.itemId))
+            !RemoveOrderLine(shared, line.orderTable, NumberText(line.quantity), line.itemId, line.orderLineId))
             throw TableOrderChanged(line.orderTable);
 }
 

@@ -18,6 +18,7 @@ struct SoldLine {
     QString description;  // as the ticket showed it when the line was rung up
     double quantity = 0, price = 0, rate1 = 0, rate2 = 0;
     QString orderTable;  // the open order a table's line belongs to; empty for the register's own
+    qint64 orderLineId = 0;  // the order line it was checked out from; 0: none known
 };
 
 // Takes the next invoice number from the shared Setup row (read, add one,
@@ -93,10 +94,13 @@ InterruptedSale FinishInterruptedSale();
 QString WaitingSaleMessage(const InterruptedSale& sale);
 
 // For each of the lines that came from a table's order (`orderTable`):
-// deletes from TableGrid the first line of that order with the same quantity
-// and item, inside the caller's transaction of the shared file. A line that
-// finds none throws TableOrderChanged: the caller's transaction must not
-// store a sale paying lines another sale took.
+// deletes from TableGrid the very order line it was checked out from, still
+// on that order with the same quantity and item (a line checked out by an
+// earlier version, which kept no line, takes the first line of the order with
+// that quantity and item), inside the caller's transaction of the shared
+// file. A line that finds none (paid, moved to another table) throws
+// TableOrderChanged: the caller's transaction must not store a sale paying
+// lines another sale took or another order holds.
 void RemovePaidTableLines(Database& shared, const QList<SoldLine>& lines);
 
 // Before a sale is paid: throws TableOrderChanged when the ticket holds a

@@ -17,6 +17,8 @@ QString DeclaredType(ColType type) {
             return QStringLiteral("INTEGER");
         case ColType::Real:
             return QStringLiteral("REAL");
+        case ColType::Key:
+            return QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
         case ColType::Text:
         case ColType::Date:
         case ColType::Time:
@@ -30,6 +32,7 @@ QString DeclaredType(ColType type) {
 QString Literal(ColType type, const QVariant& value) {
     switch (type) {
         case ColType::Integer:
+        case ColType::Key:
             return QString::number(value.toLongLong());
         case ColType::Real:
             return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);

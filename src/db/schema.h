@@ -12,8 +12,11 @@
 namespace qv::schema {
 
 // Stored kinds. Bool is kept as 0/1 in an INTEGER column; Date and Time are
-// ISO text ("YYYY-MM-DD", "HH:MM:SS").
-enum class ColType { Text, Integer, Real, Bool, Date, Time };
+// ISO text ("YYYY-MM-DD", "HH:MM:SS"). Key is the row's own number, its
+// rowid, which the engine never gives twice in a file (INTEGER PRIMARY KEY
+// AUTOINCREMENT): not even after the rows holding the highest numbers are
+// deleted, and a file compacted keeps it.
+enum class ColType { Text, Integer, Real, Bool, Date, Time, Key };
 
 struct Column {
     QString name;

@@ -166,6 +166,11 @@ QList<Table> BuildMainTables() {
                  // a line rung up at the register. Files made before it get
                  // it at start-up.
                  {"OrderTable"},
+                 // The open order line (TableGrid's placedid) a table's line
+                 // was checked out from; Null for a line rung up at the
+                 // register, and for a table's line an earlier version checked
+                 // out (it is paid by its quantity and item).
+                 {"OrderLineId", Integer},
              }),
         Make("MainSubMenuButtons", tabRow),
         Make("SubMenuButtons", tabRow),
@@ -293,7 +298,10 @@ QList<Table> BuildMainTables() {
                  {"in3", Text, ""},
                  {"out3", Text, ""},
              }),
-        Make("TableGrid", {{"itemno"}, {"table"}, {"qty"}, {"ItemID"}, {"waiter"}}),
+        // An open order's lines. `placedid` is each line's own number: a
+        // ticket that checks a line out keeps it, and the sale pays that
+        // very line, never one placed later that merely looks the same.
+        Make("TableGrid", {{"itemno"}, {"table"}, {"qty"}, {"ItemID"}, {"waiter"}, {"placedid", Key}}),
         // An empty floor: no seat and no bar placed. '' is a valid designation,
         // so "none" marks a free slot.
         Make("Floor", Run("t", 1, 54, Text, {}, none) + Run("b", 1, 13, Text, {}, none)),

@@ -25,7 +25,9 @@ QStringList TableColumns(Database& db, const QString& table);
 // Brings the main table `table` of a file made by an earlier version to the
 // program's layout where it grew: created when missing, its missing columns
 // added (existing rows take their defaults); nothing is dropped or changed.
-// Runs in the caller's transaction when there is one.
+// A table that lacks its own key (a Key column) is made anew with it, each
+// row keeping its rowid as its key. Runs in the caller's transaction when
+// there is one.
 void UpdateTableLayout(Database& db, const QString& table);
 
 // Makes `table` anew and empty from its layout in the schema (its declared

@@ -118,7 +118,7 @@ public:
     // without any question, message or stock change (table guest checks).
     void pttr();
     // The same for this item number and quantity (a table's guest check).
-    void pttr(const QString& typed, const QString& quantity);
+    void pttr(const QString& typed, const QString& quantity, qint64 orderLineId = 0);
     // Recomputes every total of the ticket from its lines.
     void RefreshPrices();
     // Re-reads the ticket into the grid.

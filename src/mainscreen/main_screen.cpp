@@ -27,7 +27,9 @@ void UnloadMainScreen() { Main().Unload(); }
 
 void RingUpTyped(const QString& typed) { Main().EnterItemNumber(typed); }
 
-void RingUpOrderLine(const QString& itemId, const QString& quantity) { Main().pttr(itemId, quantity); }
+void RingUpOrderLine(const QString& itemId, const QString& quantity, qint64 orderLineId) {
+    Main().pttr(itemId, quantity, orderLineId);
+}
 
 bool SaleIsTaxExempt() { return Main().TaxExemptSale(); }
 

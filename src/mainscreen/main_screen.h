@@ -33,8 +33,9 @@ void RestartMainScreen();
 // Rings up what stands for a number typed into "Item #" and Enter, without
 // a type-ahead completion (a synthetic item, a coupon's line).
 void RingUpTyped(const QString& typed);
-// Rings up one order line of a table's guest check with its quantity.
-void RingUpOrderLine(const QString& itemId, const QString& quantity);
+// Rings up one order line of a table's guest check with its quantity, as
+// the order line `orderLineId` (0: none known).
+void RingUpOrderLine(const QString& itemId, const QString& quantity, qint64 orderLineId = 0);
 // Whether the sale on the main screen is tax exempt.
 bool SaleIsTaxExempt();
 // "Item #" emptied and "Qty." back to 1.

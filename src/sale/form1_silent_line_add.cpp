@@ -17,7 +17,7 @@ namespace qv {
 
 void Form1::pttr() { pttr(Text1->text(), Text7->text()); }
 
-void Form1::pttr(const QString& typed, const QString& quantity) {
+void Form1::pttr(const QString& typed, const QString& quantity, qint64 orderLineId) {
     if (typed.isEmpty()) return;
     RunHandler([&] {
         RingUpRequest request;
@@ -29,7 +29,10 @@ void Form1::pttr(const QString& typed, const QString& quantity) {
         request.taxExempt = TaxExemptSale();
         // Filling the ticket for a table, the line is the table's: it
         // keeps the stock its placement took, whatever ends the ticket.
-        if (SaleFromTable) request.orderTable = SaleTableName;
+        if (SaleFromTable) {
+            request.orderTable = SaleTableName;
+            request.orderLineId = orderLineId;
+        }
         request.found = [this] { ShowLogo(); };
         const RingUpResult result = RingUp(request);
         if (result.outcome != RingUpOutcome::RungUp) return;

@@ -135,6 +135,7 @@ RingUpResult RingUp(const RingUpRequest& request) {
     result.item = item;
     result.line = MakeTicketLine(request.typed, item, *quantity, request.taxExempt);
     result.line.orderTable = request.orderTable;
+    result.line.orderLineId = request.orderLineId;
     if (!WithinAmountLimit(result.line.price)) {
         if (way != RingUpWay::CheckOut) ShowTooLargeMessage();
         return Refused(RingUpOutcome::TooLarge, item);

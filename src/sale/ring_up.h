@@ -52,6 +52,7 @@ struct RingUpRequest {
     int lineNumber = 1;     // the number a stored line takes
     bool taxExempt = false;  // the line carries no taxes
     QString orderTable;      // the line's table; empty when rung up at the register
+    qint64 orderLineId = 0;  // the order line it comes from (a table's line); 0: none
     // Sale: weighs an item to be weighed, after its message, and gives the
     // quantity to ring up (the register's scale writes "Qty."); none keeps
     // the quantity.

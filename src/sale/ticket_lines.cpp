@@ -11,10 +11,11 @@
 namespace qv {
 
 void AppendTicketLine(Database& local, int number, const TicketLine& line) {
-    local.Execute(QStringLiteral("INSERT INTO SalesGrid (itemno, Description, price, qty, ItemID, tax, tax2, OrderTable) "
-                                 "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)"),
+    local.Execute(QStringLiteral("INSERT INTO SalesGrid (itemno, Description, price, qty, ItemID, tax, tax2, OrderTable, "
+                                 "OrderLineId) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"),
                   {number, line.description, line.price, line.quantity, line.itemId, line.rate1, line.rate2,
-                   line.orderTable.isEmpty() ? Null() : QVariant(line.orderTable)});
+                   line.orderTable.isEmpty() ? Null() : QVariant(line.orderTable),
+                   line.orderLineId > 0 ? QVariant(line.orderLineId) : Null()});
 }
 
 bool TicketIsEmpty() { return OpenLocalSalesGrid()->Eof(); }

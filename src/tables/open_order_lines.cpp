@@ -6,6 +6,9 @@ namespace qv {
 namespace {
 
 const QString kColumns = QStringLiteral("itemno, \"table\", qty, ItemID, waiter");
+// A line's own number is its rowid: placedid where the file has the column,
+// the plain rowid of a file not brought up to date yet.
+const QString kRead = kColumns + QStringLiteral(", rowid");
 
 // The table's text columns compare without regard to case; an order's
 // designation is compared to the letter.
@@ -29,9 +32,9 @@ int MoveOrder(Database& shared, const QString& from, const QString& to) {
 QList<OrderLine> OrderLines(Database& shared, const QString& designation) {
     QList<OrderLine> lines;
     for (const QVariantList& row : shared.SelectRows(
-             QStringLiteral("SELECT %1 FROM TableGrid WHERE %2 ORDER BY rowid").arg(kColumns, kOfOrder), {designation}))
+             QStringLiteral("SELECT %1 FROM TableGrid WHERE %2 ORDER BY rowid").arg(kRead, kOfOrder), {designation}))
         lines.append({row.value(0).toString(), row.value(1).toString(), row.value(2).toString(),
-                      row.value(3).toString(), row.value(4).toString()});
+                      row.value(3).toString(), row.value(4).toString(), row.value(5).toLongLong()});
     return lines;
 }
 
@@ -51,12 +54,27 @@ std::optional<QString> OrderWaiter(Database& shared, const QString& designation)
     return rows.first().value(0).toString();
 }
 
-bool RemoveOrderLine(Database& shared, const QString& designation, const QString& quantity, const QString& itemId) {
+bool RemoveOrderLine(Database& shared, const QString& designation, const QString& quantity, const QString& itemId,
+                     qint64 id) {
+    const QString sameLine =
+        kOfOrder + QStringLiteral(" AND qty = ?2 COLLATE BINARY AND ItemID = ?3 COLLATE BINARY");
+    if (id > 0)
+        return shared.Execute(QStringLiteral("DELETE FROM TableGrid WHERE rowid = ?4 AND ") + sameLine,
+                              {designation, quantity, itemId, id}) > 0;
     return shared.Execute(QStringLiteral("DELETE FROM TableGrid WHERE rowid = (SELECT rowid FROM TableGrid WHERE %1 "
-                                         "AND qty = ?2 COLLATE BINARY AND ItemID = ?3 COLLATE BINARY "
                                          "ORDER BY rowid LIMIT 1)")
-                              .arg(kOfOrder),
+                              .arg(sameLine),
                           {designation, quantity, itemId}) > 0;
+}
+
+QHash<qint64, QString> DesignationsOfLines(Database& shared, const QList<qint64>& ids) {
+    QHash<qint64, QString> where;
+    for (const qint64 id : ids) {
+        const QVariant designation =
+            shared.SelectValue(QStringLiteral("SELECT \"table\" FROM TableGrid WHERE rowid = ?1"), {id});
+        if (designation.isValid()) where.insert(id, designation.toString());
+    }
+    return where;
 }
 
 }  // namespace qv

@@ -8,8 +8,11 @@
 // that a sale and the table lines it pays are one transaction. Designations
 // compare exactly: the same characters in the same case, nothing trimmed. A
 // row without a designation (Null) belongs to no order. Rows are visited in
-// stored order, the order in which they were placed.
+// stored order, the order in which they were placed. Each row has its own
+// number (its rowid, never given twice in a file that has its placedid
+// column), by which a ticket that checked it out pays exactly that row.
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -25,6 +28,7 @@ struct OrderLine {
     QString quantity;     // qty, as entered
     QString itemId;       // ItemID
     QString waiter;       // empty when none was written
+    qint64 id = 0;        // the row's own number; 0 for a line not stored yet
 };
 
 // Appends a placed line as the order screen places it: the designation and
@@ -47,8 +51,15 @@ QStringList DesignationsInUse(Database& shared);
 // the designation has no line.
 std::optional<QString> OrderWaiter(Database& shared, const QString& designation);
 
-// Removes the first line of the order with this quantity and item number,
-// both as stored; true when there was one.
-bool RemoveOrderLine(Database& shared, const QString& designation, const QString& quantity, const QString& itemId);
+// Removes the order line `id` when it is still on the order `designation`
+// with this quantity and item number, both as stored; without an id (a line
+// an earlier version checked out), the first line of the order with that
+// quantity and item. True when a line was removed.
+bool RemoveOrderLine(Database& shared, const QString& designation, const QString& quantity, const QString& itemId,
+                     qint64 id = 0);
+
+// Where the lines `ids` are now: the designation of each that is still
+// placed, by id; a line paid since is not there.
+QHash<qint64, QString> DesignationsOfLines(Database& shared, const QList<qint64>& ids);
 
 }  // namespace qv

@@ -62,6 +62,7 @@ QList<TicketLine> RingUpLines(const QList<OrderLine>& lines, const QString& desi
         request.way = RingUpWay::CheckOut;
         request.taxExempt = taxExempt;
         request.orderTable = designation;
+        request.orderLineId = line.id;
         request.countedStock = &stock;
         const RingUpResult result = RingUp(request);
         switch (result.outcome) {
@@ -156,7 +157,7 @@ void Form53::ImgCom74_Click() {
     SaleTime = LongTime(now.time());
     SaleFromTable = true;
     SaleTableName = designation;
-    for (const OrderLine& line : lines) RingUpOrderLine(line.itemId, line.quantity);
+    for (const OrderLine& line : lines) RingUpOrderLine(line.itemId, line.quantity, line.id);
     CurrentEmployeeNumber = TrimSpaces(Text4->text());
     GuestCheckTableName = designation;
     ShowMainScreenAfter({this, &screen<Form51>()});

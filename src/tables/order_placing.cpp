@@ -4,6 +4,7 @@
 // a file that fails stores nothing and leaves the lines on the screen.
 
 #include <QLabel>
+#include <algorithm>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -71,6 +72,27 @@ void PrintTicket(Printer& p, const Ticket& ticket) {
     for (const PlacedLine& line : ticket.lines) p.Print(line.quantity + QLatin1Char(' ') + line.description);
 }
 
+// The waiter placed lines for guests whose order has left the designation
+// since the screen showed it: where it went, and the lines not placed.
+void TellOrderMovedAway(const QString& designation, const QStringList& movedTo, const QList<PlacedLine>& lines) {
+    QStringList quoted;
+    for (const QString& d : movedTo) quoted << QLatin1Char('"') + d + QLatin1Char('"');
+    QString text = movedTo.isEmpty()
+                       ? QStringLiteral("The order of \"%1\" was paid or moved at another register after this screen "
+                                        "showed it,")
+                             .arg(designation)
+                       : QStringLiteral("The order of \"%1\" was moved to %2 at another register after this screen "
+                                        "showed it,")
+                             .arg(designation, quoted.join(QStringLiteral(", ")));
+    text += QStringLiteral(" so these lines were not placed:\n");
+    for (const PlacedLine& line : lines) text += line.quantity + QLatin1Char(' ') + line.description + QLatin1Char('\n');
+    text += QStringLiteral("\nThe screen now shows \"%1\" as it is stored. ").arg(designation);
+    text += movedTo.isEmpty() ? QStringLiteral("Enter the lines again where the guests are seated.")
+                              : QStringLiteral("To place the lines for these guests, open %1 and enter them there.")
+                                    .arg(quoted.join(QStringLiteral(" or ")));
+    MsgBox(text, vbExclamation, QStringLiteral("Order not placed"));
+}
+
 QString BannerWord(bool delivery) {
     if (delivery) return Tr(QStringLiteral("DELIVERY"), QStringLiteral("DtoE.Delivery"));
     return Tr(QStringLiteral("PICKUP"), QStringLiteral("PtoPl_G.PickUp"));
@@ -89,10 +111,23 @@ void ChangeTrackedStock(Recordset& inventory, const QString& item, double change
     inventory.Update();
 }
 
-void StoreOrderLines(const QList<PlacedLine>& lines, const QString& designation, const QString& waiter) {
+Placement StoreOrderLines(const QList<PlacedLine>& lines, const QString& designation, const QString& waiter,
+                          const QList<qint64>& shownLines) {
     DbHandle t = OpenInventory();
     Database& shared = t.db();
+    Placement placement;
     InOneTransaction(shared, [&] {
+        // Read under the write lock, so that no register moves the order
+        // between the look and the lines placed.
+        if (!shownLines.isEmpty()) {
+            const QHash<qint64, QString> where = DesignationsOfLines(shared, shownLines);
+            if (!std::any_of(where.cbegin(), where.cend(), [&](const QString& d) { return d == designation; })) {
+                for (const qint64 id : shownLines)
+                    if (where.contains(id) && !placement.movedTo.contains(where.value(id)))
+                        placement.movedTo << where.value(id);
+                return;
+            }
+        }
         Recordset& inventory = t.rs();
         for (const PlacedLine& line : lines) {
             if (const std::optional<double> quantity = ParseNumber(line.quantity))
@@ -101,7 +136,10 @@ void StoreOrderLines(const QList<PlacedLine>& lines, const QString& designation,
             AppendOrderLine(shared, {line.number, designation, StoredQuantity(line.quantity), line.item, waiter});
             Step("line-appended");
         }
+        for (const OrderLine& line : OrderLines(shared, designation)) placement.orderLines << line.id;
+        placement.placed = true;
     });
+    return placement;
 }
 
 QString TicketTime() {
@@ -156,7 +194,15 @@ void Form53::ImgCom71_Click() {
     for (int i = 0; i < List1->count(); ++i)
         lines.append({List1->item(i)->text(), List2->item(i)->text(), List3->item(i)->text(), List4->item(i)->text()});
     const QString designation = Text3->text().trimmed(), waiter = Text4->text().trimmed();
-    StoreOrderLines(lines, designation, waiter);  // a failure is shown; nothing stored, nothing printed
+    // A failure is shown; nothing stored, nothing printed.
+    const Placement placement = StoreOrderLines(lines, designation, waiter, shownOrderLines_);
+    if (!placement.placed) {
+        TellOrderMovedAway(designation, placement.movedTo, lines);
+        StartNewOrder();
+        ShowPlacedOrder();
+        return;
+    }
+    shownOrderLines_ = placement.orderLines;
 
     const QStringList failed = PrintTickedCopies([&](Printer& p, const QString& title) {
         PrintTicket(p, {title, designation, waiter, TakeBanner(), lines});

@@ -153,6 +153,9 @@ private:
     void ShowPlaceOrder(bool shown);
     void CoupleScrolling();
     QList<OrderLine> PlacedLines();
+    // The placed lines of the designation in the lists (view mode), when
+    // it has any; the screen unchanged otherwise.
+    void ShowPlacedOrder();
     void ShowAsWorkingLines(const QList<OrderLine>& lines);
     // The phone order's banner block for the first ticket of a placement;
     // the banner word is taken off the screen, so later tickets have none.
@@ -162,6 +165,9 @@ private:
 
     QHash<QString, QPointer<QWidget>> controls_;
     QString listsDesignation_;  // the designation the lists were built for
+    // The order's lines (their own numbers) as the screen last read them:
+    // placing checks that the order is still there.
+    QList<qint64> shownOrderLines_;
 };
 
 }  // namespace qv

@@ -97,8 +97,10 @@ void Form53::Text3_Change() {
     }
     std::optional<QString> waiter;
     RunHandler([&] {
-        auto lines = OpenTableGrid();
-        waiter = OrderWaiter(lines.db(), designation);
+        auto grid = OpenTableGrid();
+        waiter = OrderWaiter(grid.db(), designation);
+        shownOrderLines_.clear();
+        for (const OrderLine& line : OrderLines(grid.db(), designation)) shownOrderLines_ << line.id;
     });
     if (waiter) Text4->setText(*waiter);
 }

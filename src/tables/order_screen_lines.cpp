@@ -47,6 +47,10 @@ void Form53::StartNewOrder() {
 // placed. A designation without placed lines leaves the screen as it was.
 void Form53::ImgCom68_Click() {
     PressButtonPause(Control(QStringLiteral("ImgCom68")), Control(QStringLiteral("ClkImgCom68")));
+    ShowPlacedOrder();
+}
+
+void Form53::ShowPlacedOrder() {
     QList<OrderLine> lines;
     QStringList descriptions;
     RunHandler([&] {
@@ -55,6 +59,8 @@ void Form53::ImgCom68_Click() {
             lines = OrderLines(grid.db(), TrimSpaces(Text3->text()));
         }
         descriptions = LineDescriptions(lines);
+        shownOrderLines_.clear();
+        for (const OrderLine& line : lines) shownOrderLines_ << line.id;
     });
     if (lines.isEmpty() || descriptions.size() != lines.size()) return;
     ShowPlaceOrder(false);

@@ -50,6 +50,9 @@ void SelectRow(int row, std::initializer_list<QListWidget*> lists) {
 }
 
 // The selected line of one side goes to the end of the other.
+// The role of the hidden item lists' entries that holds the order line.
+constexpr int kOrderLineRole = Qt::UserRole;
+
 void MoveSelectedLine(QListWidget* (&from)[3], QListWidget* (&to)[3]) {
     const int row = from[1]->currentRow();
     if (row < 0 || !from[1]->item(row)->isSelected()) return;
@@ -122,7 +125,11 @@ void Form36::Form_Load() {
     for (qsizetype i = 0; i < lines.size(); ++i) {
         List2->addItem(lines[i].quantity);
         List3->addItem(descriptions[i]);
-        List4->addItem(lines[i].itemId);
+        // The item's entry carries the order line's own number, which moves
+        // with it between the sides: the sale pays exactly that line.
+        auto* item = new QListWidgetItem(lines[i].itemId);
+        item->setData(kOrderLineRole, lines[i].id);
+        List4->addItem(item);
     }
 }
 
@@ -167,6 +174,7 @@ void Form36::ImgCom66_Click() {
         OrderLine line;
         line.quantity = List6->item(i)->text();
         line.itemId = List8->item(i)->text();
+        line.id = List8->item(i)->data(kOrderLineRole).toLongLong();
         lines << line;
     }
     if (!CheckOutOrderLines(lines, TrimSpaces(Text3->text()), TrimSpaces(Text4->text()))) return;

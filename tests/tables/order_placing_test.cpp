@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 
 #include "db/table_openers.h"
 #include "order_fixture.h"
@@ -15,6 +16,7 @@
 #include "platform/data_folder.h"
 #include "tables/floor_view.h"
 #include "tables/open_order_lines.h"
+#include "tables/order_placing.h"
 #include "ui/language.h"
 #include "ui/msgbox.h"
 #include "ui/msgbox_recorder.h"
@@ -101,6 +103,81 @@ TEST_F(OrderPlacingTest, EachTickedOptionPrintsItsCopyAfterTheLinesAreStored) {
                                                "1 Cola"}));
     }
     EXPECT_TRUE(Messages().isEmpty());
+}
+
+// The waiter's screen showed table 12's order and has two more lines for
+// it; meanwhile another register (a process of its own) changes the table.
+// When 12's order has left, placing places nothing, prints nothing, says
+// where the order went and shows 12 as it is stored; while it is there (more
+// placed at 12 meanwhile) the lines are placed as ever.
+TEST_F(OrderPlacingTest, PlacingForAnOrderThatLeftItsTablePlacesNothingAndSaysWhereItWent) {
+    enum Meanwhile { kSwitched, kMerged, kPaidAndReseated, kMorePlaced };
+    const struct {
+        const char* what;
+        Meanwhile meanwhile;
+        const char* told;      // in the message; nullptr: placed, nothing told
+        QStringList shown;     // the screen's lines afterwards
+    } cases[] = {
+        {"switched to 13", kSwitched, "was moved to \"13\" at another register", {}},
+        {"merged into 13", kMerged, "was moved to \"13\" at another register", {}},
+        {"paid, and new guests at 12", kPaidAndReseated, "was paid or moved at another register",
+         {"1|1|Cola|COLA"}},
+        {"more placed at 12", kMorePlaced, nullptr, {}},
+    };
+    const QString file = MapFixedPath(DatabasePath);
+    Sql("UPDATE Inventory SET stock = 1000 WHERE ItemID = 'BURGER'");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sql("DELETE FROM TableGrid");
+        StoreOrderLines({{"1", "1", "Burger", "BURGER"}, {"2", "1", "Cola", "COLA"}}, "12", "Anna");
+        if (c.meanwhile == kMerged) StoreOrderLines({{"1", "2", "Burger", "BURGER"}}, "13", "Bo");
+        OpenForSeat("12");
+        Enter("BURGER", "2");
+        Enter("COLA", "1");
+        switch (c.meanwhile) {
+            case kSwitched:
+            case kMerged: {
+                CloseAllConnections();
+                QProcess other;
+                other.start(HELPER_move_order, {file, "12", "13"});
+                ASSERT_TRUE(other.waitForFinished(60000));
+                ASSERT_EQ(other.exitCode(), 0) << other.readAllStandardError().constData();
+                break;
+            }
+            case kPaidAndReseated:
+                Sql("DELETE FROM TableGrid WHERE \"table\" = '12'");
+                StoreOrderLines({{"1", "1", "Cola", "COLA"}}, "12", "Cy");
+                break;
+            case kMorePlaced: StoreOrderLines({{"1", "1", "Cola", "COLA"}}, "12", "Cy"); break;
+        }
+        const QStringList at12 = Stored("12"), at13 = Stored("13");
+        const double burgers = Stock("BURGER");
+        PrintRecording().Clear();
+        ClearRecordedMsgBoxes();
+        Place();
+        if (!c.told) {
+            EXPECT_TRUE(Messages().isEmpty()) << Messages().join("\n").toStdString();
+            EXPECT_EQ(Stored("12").size(), at12.size() + 2);
+            EXPECT_EQ(Stock("BURGER"), burgers - 2);
+            continue;
+        }
+        ASSERT_EQ(Messages().size(), 1);
+        const QString told = Messages().first();
+        EXPECT_TRUE(told.contains(c.told)) << told.toStdString();
+        EXPECT_TRUE(told.contains("2 Burger") && told.contains("1 Cola")) << "the lines not placed are named";
+        EXPECT_EQ(Stored("12"), at12) << "a line was placed";
+        EXPECT_EQ(Stored("13"), at13);
+        EXPECT_EQ(Stock("BURGER"), burgers);
+        EXPECT_TRUE(PrintRecording().texts.isEmpty()) << "a ticket went to the kitchen";
+        EXPECT_EQ(OrderLines(), c.shown) << "the order as stored";
+        EXPECT_EQ(O().vieword, !c.shown.isEmpty());
+        // The screen now knows the order as stored: the lines entered again are placed.
+        Enter("BURGER", "2");
+        ClearRecordedMsgBoxes();
+        Place();
+        EXPECT_TRUE(Messages().isEmpty());
+        EXPECT_EQ(Stored("12").size(), at12.size() + 1);
+    }
 }
 
 TEST_F(OrderPlacingTest, EmptyListsPlaceAndPrintNothing) {

@@ -244,5 +244,159 @@ TEST_F(TablePaymentFaultsTest, TwoRegistersPayingOneTableAtOnceSellItOnce) {
     EXPECT_EQ(Shop().SelectValue("SELECT count(*) FROM Invoice").toInt(), 1);
 }
 
+// The order lines as stored, each as "number table qty item", by number.
+QStringList OrderRows(Database& shop) {
+    QStringList rows;
+    for (const QVariantList& r :
+         shop.SelectRows("SELECT placedid, \"table\", qty, ItemID FROM TableGrid ORDER BY placedid"))
+        rows << QStringLiteral("%1 %2 %3 %4").arg(r[0].toString(), r[1].toString(), r[2].toString(), r[3].toString());
+    return rows;
+}
+
+QStringList Without(QStringList rows, const QList<qint64>& paid) {
+    rows.removeIf([&](const QString& row) { return paid.contains(row.section(' ', 0, 0).toLongLong()); });
+    return rows;
+}
+
+class TableTicketIdentityTest : public TablePaymentFaultsTest {
+protected:
+    // The order lines register `reg`'s ticket was checked out from.
+    QList<qint64> CheckedOutLines(const QString& reg) {
+        shop_.Close();
+        CloseAllConnections();
+        SetDataFolder(reg);
+        QList<qint64> ids;
+        {
+            auto t = OpenLocalSalesGrid();
+            for (const QVariantList& r : t.db().SelectRows("SELECT OrderLineId FROM SalesGrid ORDER BY rowid"))
+                ids << r.at(0).toLongLong();
+        }
+        CloseAllConnections();
+        return ids;
+    }
+    // Another register moves the order `from` onto `to`, as Switch Tables does.
+    void Move(const QString& from, const QString& to) {
+        shop_.Close();
+        CloseAllConnections();
+        QProcess p;
+        p.start(HELPER_move_order, {shared_, from, to});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().constData();
+    }
+    int Invoices() { return Shop().SelectValue("SELECT count(*) FROM Invoice").toInt(); }
+};
+
+// Register "two" checks table 12 out (the whole order, or two of its four
+// lines with Split This Bill); meanwhile register "one" changes the table;
+// two's TENDER then pays exactly the order lines it checked out while they
+// are still 12's, and stores nothing when one of them was paid or moved,
+// whatever lines that look the same stand on 12 now.
+TEST_F(TableTicketIdentityTest, ATicketPaysTheVeryOrderLinesItCheckedOutOrNothing) {
+    enum Meanwhile { kNothing, kMovedTo14, kMovedAndReseated, kPaidAndReseated, kMorePlaced, kSameOrderAt13 };
+    const struct {
+        const char* what;
+        Meanwhile meanwhile;
+        int split;  // lines paid with Split This Bill; 0: the whole order
+        bool paid;
+    } cases[] = {
+        {"nothing", kNothing, 0, true},
+        {"12 moved to 14", kMovedTo14, 0, false},
+        {"12 moved to 14, new guests at 12 order the same", kMovedAndReseated, 0, false},
+        {"12 paid at one, new guests at 12 order the same and more", kPaidAndReseated, 0, false},
+        {"the same order placed at 13 before", kSameOrderAt13, 0, true},
+        {"a split, and more placed at 12 meanwhile", kMorePlaced, 2, true},
+        {"a split, and 12 moved to 14", kMovedTo14, 2, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString two = TwoRegistersAndATable(c.split ? 4 : 3), one = dir_;
+        if (c.meanwhile == kSameOrderAt13) Place("13", 3);
+        shop_.Close();
+        CloseAllConnections();
+        const Outcome checkedOut =
+            c.split ? Register(two, {"split", "12", QString::number(c.split)}) : Register(two, {"checkout", "12"});
+        ASSERT_EQ(checkedOut.code, 0) << checkedOut.errors.toStdString();
+        const QList<qint64> ticket = CheckedOutLines(two);
+        ASSERT_EQ(ticket.size(), c.split ? c.split : 3);
+        dir_ = one;
+        switch (c.meanwhile) {
+            case kMovedTo14: Move("12", "14"); break;
+            case kMovedAndReseated:
+                Move("12", "14");
+                Place("12", 3);
+                break;
+            case kPaidAndReseated:
+                ASSERT_EQ(Register(one, {"checkout", "12"}).code, 0);
+                ASSERT_EQ(Register(one, {"tender"}).code, 0);
+                Place("12", 4);
+                break;
+            case kMorePlaced: Place("12", 2); break;
+            case kNothing:
+            case kSameOrderAt13: break;
+        }
+        const QStringList before = OrderRows(Shop());
+        const int invoices = Invoices();
+        shop_.Close();
+        CloseAllConnections();
+        const Outcome tendered = Register(two, {"tender"});
+        ASSERT_EQ(tendered.status, QProcess::NormalExit);
+        dir_ = one;
+        if (c.paid) {
+            EXPECT_EQ(tendered.code, 0) << tendered.errors.toStdString();
+            EXPECT_EQ(Invoices(), invoices + 1);
+            EXPECT_EQ(OrderRows(Shop()), Without(before, ticket)) << "other lines than the ones paid were removed";
+        } else {
+            EXPECT_EQ(tendered.code, 3) << "a sale was stored";
+            EXPECT_TRUE(tendered.errors.contains("was paid or changed at another register"))
+                << tendered.errors.toStdString();
+            EXPECT_EQ(Invoices(), invoices);
+            EXPECT_EQ(OrderRows(Shop()), before) << "an order line was removed";
+            EXPECT_EQ(CheckedOutLines(two), ticket) << "the refused ticket stays as it was";
+        }
+        shop_.Close();
+        CloseAllConnections();
+    }
+}
+
+// A shop whose files an earlier version made: order lines without their own
+// numbers, and a ticket that version checked out (its lines name their
+// table only). The register started again pays that ticket by quantity and
+// item, then checks out and pays the rest by the lines themselves; an order
+// line keeps its row's number, and no number is given again, even once the
+// table is empty.
+TEST_F(TableTicketIdentityTest, FilesOfAnEarlierVersionArePaidAndNumbered) {
+    MakeShop("old", true);
+    Place("Bar 3", 2);
+    Place("12", 3);
+    {
+        Database& shop = Shop();
+        shop.Execute("CREATE TABLE OldGrid AS SELECT itemno, \"table\", qty, ItemID, waiter FROM TableGrid "
+                     "ORDER BY placedid");
+        shop.Execute("DROP TABLE TableGrid");
+        shop.Execute("ALTER TABLE OldGrid RENAME TO TableGrid");
+    }
+    shop_.Close();
+    CloseAllConnections();
+    SetDataFolder(dir_);
+    {
+        auto local = OpenLocalSalesGrid();
+        Database& ticket = local.db();
+        ticket.Execute("ALTER TABLE SalesGrid DROP COLUMN OrderLineId");
+        // Bar 3's second line (COLA, 1) on the ticket as that version left it.
+        ticket.Execute("INSERT INTO SalesGrid (itemno, ItemID, Description, qty, price, tax, tax2, OrderTable) "
+                       "VALUES (1, 'COLA', 'Cola', 1, 2, 0, 0, 'Bar 3')");
+    }
+    CloseAllConnections();
+    const Outcome paid = Register({"pay"});
+    ASSERT_EQ(paid.status, QProcess::NormalExit);
+    EXPECT_EQ(paid.code, 0) << paid.errors.toStdString();
+    ExpectEveryLinePaidOnce();
+    Database& shop = Shop();
+    EXPECT_EQ(shop.SelectValue("SELECT seq FROM sqlite_sequence WHERE name = 'TableGrid'").toInt(), 5);
+    shop_.Close();
+    Place("12", 1);
+    EXPECT_EQ(Shop().SelectValue("SELECT placedid FROM TableGrid").toInt(), 6) << "a number was given again";
+}
+
 }  // namespace
 }  // namespace qv
