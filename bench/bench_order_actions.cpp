@@ -105,6 +105,23 @@ void BM_PlaceThirtyLinesWithThreeTickets(benchmark::State& state) {
 }
 BENCHMARK(BM_PlaceThirtyLinesWithThreeTickets)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// Table 12 holds an order of `lines` lines and nothing else, placed without
+// tickets; the order screen shows it.
+qv::Form53& PlaceAnOrder(int lines, int round) {
+    {
+        auto t = qv::OpenTableGrid();
+        t.db().Execute(QStringLiteral("DELETE FROM TableGrid"));
+    }
+    qv::Form53& order = OpenOrder();
+    order.ImgChk_Click(1);
+    order.ImgChk_Click(2);
+    order.ImgChk_Click(3);
+    EnterLines(order, lines * round, lines);
+    order.ImgCom71_Click();
+    QCoreApplication::processEvents();
+    return order;
+}
+
 // The placed lines of the table onto the ticket, until the main screen is
 // painted with them.
 void BM_CheckOut(benchmark::State& state) {
@@ -115,18 +132,7 @@ void BM_CheckOut(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         main.ImgCom3_Click();
-        {
-            auto t = qv::OpenTableGrid();
-            t.db().Execute(QStringLiteral("DELETE FROM TableGrid"));
-        }
-        qv::Form53& order = OpenOrder();
-        // No tickets: only the placement is wanted here.
-        order.ImgChk_Click(1);
-        order.ImgChk_Click(2);
-        order.ImgChk_Click(3);
-        EnterLines(order, lines * round++, lines);
-        order.ImgCom71_Click();
-        QCoreApplication::processEvents();
+        qv::Form53& order = PlaceAnOrder(lines, round++);
         state.ResumeTiming();
         order.ImgCom66_Click();
         main.Window()->repaint();
@@ -151,17 +157,7 @@ void BM_CheckOutAndPay(benchmark::State& state) {
     int round = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        {
-            auto t = qv::OpenTableGrid();
-            t.db().Execute(QStringLiteral("DELETE FROM TableGrid"));
-        }
-        qv::Form53& order = OpenOrder();
-        order.ImgChk_Click(1);
-        order.ImgChk_Click(2);
-        order.ImgChk_Click(3);
-        EnterLines(order, lines * round++, lines);
-        order.ImgCom71_Click();
-        QCoreApplication::processEvents();
+        qv::Form53& order = PlaceAnOrder(lines, round++);
         state.ResumeTiming();
         order.ImgCom66_Click();
         main.Window()->repaint();
@@ -190,17 +186,7 @@ void BM_SqliteCheckOut(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         main.ImgCom3_Click();
-        {
-            auto t = qv::OpenTableGrid();
-            t.db().Execute(QStringLiteral("DELETE FROM TableGrid"));
-        }
-        qv::Form53& order = OpenOrder();
-        order.ImgChk_Click(1);
-        order.ImgChk_Click(2);
-        order.ImgChk_Click(3);
-        EnterLines(order, lines * round++, lines);
-        order.ImgCom71_Click();
-        QCoreApplication::processEvents();
+        PlaceAnOrder(lines, round++);
         sqlite3* db = nullptr;
         sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
         sqlite3_busy_timeout(db, 5000);
