@@ -195,7 +195,9 @@ void Form50::UntickRow(int row) {
 }
 
 void Form50::UpdateTenderBalance() {
-    Text4->setText(FormatMoneyGrouped(PartsTotal(Text1, Text2, Text3)));
+    // Shown whole in its box, however long: a sum too large to show says
+    // "(too large to show)" in full, never the end of it.
+    FitBoxText(Text4, FormatMoneyGrouped(PartsTotal(Text1, Text2, Text3)), ScreenFont(kTahoma, 9.75, true));
     const double total = BoxValue(Text4);
     const double due = MoneyAmount(Label6->text());
     // Compared in cents: 10.00 + 5.95 makes 15.95 exactly.

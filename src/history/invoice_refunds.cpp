@@ -9,6 +9,7 @@
 // registers cannot refund the same line twice.
 
 #include <QTableView>
+#include <vector>
 
 #include "completion/cash_drawer.h"
 #include "completion/roll_receipt.h"
@@ -24,6 +25,7 @@
 #include "history/invoice_history.h"
 #include "history/invoice_lines.h"
 #include "sale/ticket_taxes.h"
+#include "ui/decimal.h"
 #include "ui/settings_copies.h"
 
 namespace qv {
@@ -81,8 +83,49 @@ double AmountOfAll(const QList<WorkLine>& lines) {
     return TotalsOfTicket(amounts, PostTaxMode, TaxCodependent).grandTotal;
 }
 
-double AmountOfLine(const WorkLine& l) {
-    return PostTaxMode ? AmountWithTaxes(l.stored.price, l.rate1, l.rate2) : l.stored.price;
+// Whether `refund` is the negated copy a refund wrote of the sale line `sold`:
+// the same item and quantity, its price and rates negated.
+bool RefundOf(const WorkLine& refund, const WorkLine& sold) {
+    return refund.sign <= 0 && sold.sign > 0 && SameItem(refund, sold) && refund.stored.price == -sold.stored.price &&
+           refund.rate1 == -sold.rate1 && refund.rate2 == -sold.rate2;
+}
+
+// The sale lines the invoice's refund lines returned: each refund line
+// stands for the first sale line before it that it negates and that no
+// other refund line stands for yet.
+QList<WorkLine> ReturnedLines(const QList<WorkLine>& lines) {
+    QList<WorkLine> returned;
+    std::vector<bool> paired(size_t(lines.size()), false);
+    for (qsizetype r = 0; r < lines.size(); ++r) {
+        if (lines.at(r).sign > 0) continue;
+        for (qsizetype s = 0; s < r; ++s) {
+            if (paired[size_t(s)] || !RefundOf(lines.at(r), lines.at(s))) continue;
+            paired[size_t(s)] = true;
+            returned.append(lines.at(s));
+            break;
+        }
+    }
+    return returned;
+}
+
+// What the refunds of the invoice gave back so far, each as it was paid out.
+Decimal ReturnedSoFar(Database& db, long invoice) {
+    Decimal sum;
+    for (const QVariantList& row :
+         db.SelectRows(QStringLiteral("SELECT Amount FROM Refunds WHERE invoiceid = ?1"), {qlonglong(invoice)}))
+        sum += Decimal(RoundMoney(row.value(0).toDouble()));
+    return sum;
+}
+
+// One line given back: what the invoice's returned lines come to with it,
+// their taxes grouped and rounded as the sale's were, less what the refunds
+// before it gave back. However the lines are returned, one at a time in any
+// order, they give back what Refund All would have, to the cent, and never a
+// cent the sale did not charge.
+double AmountOfLine(Database& db, long invoice, const QList<WorkLine>& lines, const WorkLine& selected) {
+    QList<WorkLine> returned = ReturnedLines(lines);
+    returned.append(selected);
+    return (Decimal(AmountOfAll(returned)) - ReturnedSoFar(db, invoice)).Money();
 }
 
 // A rate as a refund line stores it: negated.
@@ -258,7 +301,7 @@ void Form15::ImgCom2_Click() {
             RefundWrite write{invoice.number, invoice.customer, &db};
             write.AppendRefundLines({selected});
             write.GiveStockBack({selected});
-            RefundAmount = AmountOfLine(selected);
+            RefundAmount = AmountOfLine(db, invoice.number, lines, selected);
             write.RecordRefund(RefundAmount);
         });
     }

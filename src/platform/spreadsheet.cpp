@@ -248,13 +248,21 @@ public:
                 .arg(bottom)
                 .toUtf8();
         };
+        const auto name = [&](int col) {
+            return QStringLiteral("=%1!$%2$%3")
+                .arg(QLatin1String(kSheetName), ColumnLetters(col))
+                .arg(chart.namesRow)
+                .toUtf8();
+        };
         const bool labels = chart.firstColumnLabels && right > left;
         const QByteArray categories = labels ? column(left) : QByteArray();
         for (int col = labels ? left + 1 : left; col <= right; ++col) {
             const QByteArray values = column(col);
             lxw_chart_series* series =
                 chart_add_series(c, labels ? categories.constData() : nullptr, values.constData());
-            if (series) chart_series_set_labels(series);
+            if (!series) continue;
+            chart_series_set_labels(series);
+            if (chart.namesRow > 0) chart_series_set_name(series, name(col).constData());
         }
         chart_axis_major_gridlines_set_visible(c->x_axis, LXW_TRUE);
         chart_axis_major_gridlines_set_visible(c->y_axis, LXW_TRUE);

@@ -48,11 +48,14 @@ QString ColumnLetters(int column);
 // the categories instead of a series. A range given bottom up ("B5:B4") is
 // taken top down. The chart's top left corner sits at `topLeft`; it has
 // major gridlines on both axes, its legend at the top and each column
-// labelled with its value.
+// labelled with its value. With `namesRow` set, each series is named by its
+// column's cell in that row (its heading), which the legend shows; without,
+// the spreadsheet program names the series itself.
 struct ColumnChart {
     CellRange source;
     bool firstColumnLabels = false;
     CellRef topLeft;
+    int namesRow = 0;
 };
 
 class Workbook {

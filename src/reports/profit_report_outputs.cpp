@@ -76,12 +76,12 @@ void Form28::ImgCom4_Click() {
     }
     book.FitColumns(QStringLiteral("B:G"));
     book.BorderRange(QStringLiteral("A1:B1"));
-    // The chart's source is B5 down to the last row, by columns: the empty
-    // row 5 names no series, column B gives the invoice numbers as the
-    // categories, and C, D and E a series each. With no rows it is row 5
+    // The chart's source is B5 down to the last row, by columns: column B
+    // gives the invoice numbers as the categories, and C, D and E a series
+    // each, named by their headings in row 3. With no rows it is row 5
     // alone.
-    book.ColumnChart(n == 0 ? QStringLiteral("b5:e5") : QStringLiteral("b6:e%1").arg(n + 5), true,
-                     QStringLiteral("G3"));
+    book.ColumnChart(n == 0 ? QStringLiteral("b5:e5") : QStringLiteral("b6:e%1").arg(n + 5), true, QStringLiteral("G3"),
+                     3);
     book.Show();
 }
 

@@ -149,10 +149,10 @@ void ReportWorkbook::FitColumns(const QString& columns) {
     if (first && last) book_.FitColumns(first->column, last->column);
 }
 
-void ReportWorkbook::ColumnChart(const QString& source, bool firstColumnLabels, const QString& topLeft) {
+void ReportWorkbook::ColumnChart(const QString& source, bool firstColumnLabels, const QString& topLeft, int namesRow) {
     const auto range = ParseRange(source);
     const auto corner = ParseCellRef(topLeft);
-    if (range && corner) book_.AddColumnChart({*range, firstColumnLabels, *corner});
+    if (range && corner) book_.AddColumnChart({*range, firstColumnLabels, *corner, namesRow});
 }
 
 QString ReportWorkbook::Show() {

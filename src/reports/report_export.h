@@ -43,8 +43,9 @@ public:
     void Heading(const QString& title, const QString& period, const QStringList& columns);
     // Whole columns in A1 form ("A:D").
     void FitColumns(const QString& columns);
-    // A clustered column chart of `source` ("B5:B9"); see ColumnChart.
-    void ColumnChart(const QString& source, bool firstColumnLabels, const QString& topLeft);
+    // A clustered column chart of `source` ("B5:B9"); see ColumnChart. Its
+    // series are named by the headings of row `namesRow`, when given.
+    void ColumnChart(const QString& source, bool firstColumnLabels, const QString& topLeft, int namesRow = 0);
     // Writes the new file and hands it to the desktop's program; its path,
     // or empty when it could not be written.
     QString Show();

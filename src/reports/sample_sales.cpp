@@ -184,7 +184,10 @@ private:
                                        " VALUES (?1, (SELECT max(lineid) + 1 FROM \"Cross\" WHERE invoiceid = ?1),"
                                        " ?2, ?3, ?4, ?5, ?6, ?7)"),
                         {number, line.at(0), line.at(1), -price, NumberText(-rate1), NumberText(-rate2), line.at(5)});
-            const double amount = PostTaxMode ? AmountWithTaxes(price, rate1, rate2) : price;
+            // What the register gives back for the first line refunded on its own.
+            const double amount = TotalsOfTicket({{NumberText(rate1), NumberText(rate2), rate1, rate2, price}},
+                                                 PostTaxMode, TaxCodependent)
+                                      .grandTotal;
             db_.Execute(QStringLiteral("INSERT INTO Refunds (Date, Amount, invoiceid) VALUES (?1, ?2, ?3)"),
                         {std::min(sold.addDays(r % 8), made.lastDay).toString(Qt::ISODate), amount, number});
         }

@@ -47,11 +47,6 @@ TicketTaxes TaxesOfGroups(const QList<RateGroup>& groups, bool addedOnTop, bool 
     return {tax1.Money(), tax2.Money()};
 }
 
-double AmountWithTaxes(double price, double rate1, double rate2) {
-    const Decimal p(price);
-    return (p + p.Percent(rate1) + p.Percent(rate2)).Money();
-}
-
 bool TicketTotals::WithinLimit() const {
     for (const double total : {untaxed, taxed, tax1, tax2, grandTotal})
         if (!WithinAmountLimit(total)) return false;

@@ -48,8 +48,4 @@ struct TicketTotals {
 };
 TicketTotals TotalsOfTicket(const QList<TicketLineAmount>& lines, bool addedOnTop, bool codependent);
 
-// One amount with both its taxes added on top, rounded once: what a refund
-// of one line gives back.
-double AmountWithTaxes(double price, double rate1, double rate2);
-
 }  // namespace qv

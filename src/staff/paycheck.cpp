@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 #include <cmath>
+#include <compare>
 #include <limits>
 
 #include "db/table_openers.h"
@@ -62,6 +63,9 @@ struct DayReading {
     // Every pair readable, its out after its in, and none longer than the
     // longest shift.
     bool whole = true;
+    // Pairs longer than the longest shift: no one works them, so a reading
+    // that makes one is the wrong reading wherever another is left.
+    int tooLong = 0;
     // Punches left without their partner, the day's last in aside.
     int unpaired = 0;
     long long minutes = 0;
@@ -72,14 +76,24 @@ struct DayReading {
     qint64 nightOut = 0;
 };
 
+// What a way of pairing the days from one of them on leaves wrong: first the
+// pairs longer than any shift, then the punches without their partner.
+struct Misread {
+    int tooLong = 0, unpaired = 0;
+    auto operator<=>(const Misread&) const = default;
+    Misread operator+(const Misread& other) const { return {tooLong + other.tooLong, unpaired + other.unpaired}; }
+};
+
 // An employee's days, walked in time order. A shift left open at the end of
 // a day is closed by the next day's first punch only when reading that punch
-// as its out leaves every shift at most `kLongestShift` and fewer punches
-// without their partner, over the days that reading changes, than reading it
-// as the next day's first in; when both readings leave as many, the earlier
-// in is the forgotten one. The night worker's 22:00 to 06:00 are so one
-// shift, while an evening in whose out was forgotten does not take the next
-// morning's in as its out and shift the pairs of the days after it.
+// as its out leaves every shift at most `kLongestShift` and, over the days
+// that reading changes, fewer pairs longer than that or else fewer punches
+// without their partner than reading it as the next day's first in; when
+// both readings leave as many, the earlier in is the forgotten one. The
+// night worker's 22:00 to 06:00 are so one shift, while an evening in whose
+// out was forgotten does not take the next morning's in as its out and
+// shift the pairs of the days after it; and a night worker who forgot one
+// morning's out is not paid the day between as a shift of 06:00 to 22:00.
 class WorkedTimeWalk {
 public:
     WorkedTimeWalk(const QDate& from, const QDate& to) : from_(from), to_(to) {}
@@ -117,36 +131,29 @@ public:
     }
 
 private:
-    static constexpr int kImpossible = std::numeric_limits<int>::max() / 4;
+    static constexpr Misread kImpossible = {std::numeric_limits<int>::max() / 4, 0};
 
     // For every day and reading, whether the day's open in takes the next
-    // day's first punch as its out: the choice that leaves the fewest
-    // punches without their partner from there on, computed from the last day
-    // back.
+    // day's first punch as its out: the choice that leaves the fewest pairs
+    // too long, then the fewest punches without their partner, from there
+    // on, computed from the last day back.
     std::vector<std::array<bool, 2>> Decide() {
         const size_t n = days_.size();
-        // Which days may be read from their second punch: those after a day
-        // that some reading leaves open.
-        std::vector<bool> second(n, false);
-        for (size_t i = 1; i < n; ++i) {
-            if (days_[i - 1].date.addDays(1) != days_[i].date) continue;
-            const std::optional<DayReading>& fromFirst = Reading(i - 1, 0);
-            second[i] = fromFirst->openIn || (second[i - 1] && Reading(i - 1, 1) && Reading(i - 1, 1)->openIn);
-        }
         std::vector<std::array<bool, 2>> closes(n, {false, false});
-        std::array<int, 2> after = {0, kImpossible};  // the unpaired punches of the days after
+        std::array<Misread, 2> after = {Misread{}, kImpossible};  // what the days after leave wrong
         for (size_t i = n; i-- > 0;) {
-            std::array<int, 2> here = {kImpossible, kImpossible};
+            std::array<Misread, 2> here = {kImpossible, kImpossible};
             for (int first = 0; first < 2; ++first) {
-                if (first == 1 && !second[i]) continue;
+                if (first == 1 && !MayBeReadFromSecond(i)) continue;
                 const std::optional<DayReading>& r = Reading(i, first);
                 if (!r) continue;
-                here[first] = r->unpaired + after[0];
+                const Misread own = {r->tooLong, r->unpaired};
+                here[first] = own + after[0];
                 if (!r->openIn) continue;
-                const int leftOpen = MayStillRun(i, *r->openIn) ? here[first] : here[first] + 1;
-                const bool close = Closes(i, *r->openIn) && r->unpaired + after[1] < leftOpen;
+                const Misread leftOpen = MayStillRun(i, *r->openIn) ? here[first] : here[first] + Misread{0, 1};
+                const bool close = Closes(i, *r->openIn) && own + after[1] < leftOpen;
                 closes[i][first] = close;
-                here[first] = close ? r->unpaired + after[1] : leftOpen;
+                here[first] = close ? own + after[1] : leftOpen;
             }
             after = here;
         }
@@ -178,13 +185,34 @@ private:
     const std::optional<DayReading>& Reading(size_t i, int first) {
         Memo& memo = readings_[i][first];
         if (!memo.done) {
-            memo.reading = Read(days_[i], first);
+            memo.reading = Read(i, first);
             memo.done = true;
         }
         return memo.reading;
     }
 
-    std::optional<DayReading> Read(const ClockDay& day, int first) const {
+    // Whether day i may be read from its second punch: the day before it
+    // follows and some reading that may be chosen leaves it open. Worked
+    // out for the days in order, so that a long run of nights is never
+    // followed back day by day.
+    bool MayBeReadFromSecond(size_t i) {
+        for (; second_.size() <= i;) {
+            const size_t k = second_.size();
+            bool second = false;
+            if (k > 0 && days_[k - 1].date.addDays(1) == days_[k].date) {
+                second = Reading(k - 1, 0)->openIn.has_value();
+                if (!second && second_[k - 1]) {
+                    const std::optional<DayReading>& before = Reading(k - 1, 1);
+                    second = before && before->openIn;
+                }
+            }
+            second_.push_back(second);
+        }
+        return second_[i];
+    }
+
+    std::optional<DayReading> Read(size_t index, int first) {
+        const ClockDay& day = days_[index];
         const QStringList& t = day.times;
         DayReading r;
         qint64 last = std::numeric_limits<qint64>::min();  // the latest moment placed
@@ -196,7 +224,7 @@ private:
         }
         // Pairs matter in full where they are paid or where they may move;
         // otherwise only the day's open in does.
-        const bool pairs = first == 1 || InRange(day.date);
+        const bool pairs = first == 1 || InRange(day.date) || MayBeReadFromSecond(index);
         for (qsizetype i = first; i < t.size(); i += 2) {
             const QString& inText = t.at(i);
             const QString outText = t.value(i + 1);
@@ -227,7 +255,10 @@ private:
                 r.whole = false;
                 continue;
             }
-            if (*end - start > kLongestShift) r.whole = false;
+            if (*end - start > kLongestShift) {
+                r.whole = false;
+                ++r.tooLong;
+            }
             r.minutes += (*end - start) / 60;
             last = std::max(last, *end);
         }
@@ -269,6 +300,7 @@ private:
     const QTimeZone zone_ = ShopTimeZone();  // one for the whole report
     std::vector<ClockDay> days_;
     std::vector<std::array<Memo, 2>> readings_;
+    std::vector<bool> second_;  // MayBeReadFromSecond of the days so far
     bool settled_ = false;  // days after the last one kept were left out
     WorkedTime worked_;
 };

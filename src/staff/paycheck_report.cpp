@@ -38,12 +38,18 @@ struct PayData {
     QString outOfLimit;
 };
 
-// A stored amount as the deduction line shows it: "0", "12.5"; nothing
-// for an amount not given.
-QString StoredAmountText(const QVariant& stored) {
-    if (stored.isNull()) return QString();
-    if (stored.typeId() == QMetaType::Double) return NumberText(stored.toDouble());
-    return stored.toString();
+// A deduction as the deduction line shows it: the amount as stored ("0",
+// "12.5"). A field that holds no amount (empty, as another program may
+// leave it) deducts nothing, and the line says so as money: "0.00".
+QString DeductionText(const QVariant& stored, double deducted) {
+    if (stored.typeId() == QMetaType::QString) {
+        bool number = false;
+        const double value = stored.toString().trimmed().toDouble(&number);
+        if (number && std::isfinite(value)) return stored.toString();
+    } else if (!stored.isNull() && stored.isValid() && std::isfinite(stored.toDouble())) {
+        return NumberText(stored.toDouble());
+    }
+    return FormatMoney(deducted);
 }
 
 PayData ReadPayData(const QString& typed) {
@@ -60,7 +66,7 @@ PayData ReadPayData(const QString& typed) {
     for (int i = 0; i < 3; ++i) {
         const QString field = QStringLiteral("deduction%1").arg(i + 1);
         pay.deductions[i] = e.Number(field);
-        pay.deductionText += QStringLiteral(" - ") + CurrencySymbol + StoredAmountText(e.Value(field));
+        pay.deductionText += QStringLiteral(" - ") + CurrencySymbol + DeductionText(e.Value(field), pay.deductions[i]);
         if (pay.outOfLimit.isEmpty() && !WithinAmountLimit(pay.deductions[i])) pay.outOfLimit = field;
     }
     return pay;

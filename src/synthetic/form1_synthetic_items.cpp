@@ -62,7 +62,8 @@ void Form1::ImgCom26_Click() {
     item.number = *name;
     item.typed = *name;
     item.description = CutToLength(*description, kCustomDescriptionLength);
-    item.amount = *price;
+    // Stored as it rings up, rounded to money like every price typed in.
+    item.amount = RoundMoney(*price);
     item.itemClass = kCustomClass;
     item.rate1 = *rate1;
     item.rate2 = *rate2;

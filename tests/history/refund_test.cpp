@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QTest>
+#include <algorithm>
 
 #include "cards/xcharge.h"
 #include "ui/click_label.h"
@@ -49,6 +50,13 @@ protected:
         AddInvoice(id, "2026-02-01", "12:30:00", "E1", "R9", "Patio", payment, 7,
                    {{1, "BURGER", 2, 12, "10", "0"}, {2, "SODA", 1, 1.5, "10", "0"}, {3, "FRIES", 1, 3, "0", "0"}});
     }
+    // What the invoice's refunds gave back, to the cent.
+    static double Returned(int invoice) {
+        auto t = OpenRefunds();
+        return t.db()
+            .SelectValue("SELECT round(sum(Amount), 2) FROM Refunds WHERE invoiceid = ?1", {invoice})
+            .toDouble();
+    }
     static QList<int> LineNumbers(int invoice) {
         QList<int> numbers;
         for (const CrossRow& r : Lines(invoice)) numbers << r.line;
@@ -77,14 +85,17 @@ TEST_F(RefundTest, RefundSelectedReturnsOneLineAtATime) {
     EXPECT_TRUE(MainScreenVisible());
     EXPECT_FALSE(RefundReceiptMode);
 
-    // With taxes added on top, the line's taxes go back with it.
+    // With taxes added on top, the line's taxes go back with it: 12.00 and
+    // 1.20. So does the soda's 0.15, which its refund did not give back
+    // while the taxes were in the prices: the two lines have now given back
+    // 14.85, what they come to with their taxes.
     PostTaxMode = true;
     RefundLine(11, 0);  // the burgers
     expected << CrossRow{5, "BURGER", 2, -12, "-10", "0", 7};
     EXPECT_EQ(Lines(11), expected);
     EXPECT_EQ(Stock("BURGER"), 12);
-    EXPECT_EQ(Messages(), (QStringList{kChange + "13.20", kCompleted}));
-    EXPECT_EQ(RefundRows().last(), "2026-03-14 13.2 11");
+    EXPECT_EQ(Messages(), (QStringList{kChange + "13.35", kCompleted}));
+    EXPECT_EQ(RefundRows().last(), "2026-03-14 13.35 11");
 
     // A line refunded already, a refund line itself, and the whole invoice
     // after single lines: refused, nothing written, the screen stays.
@@ -368,6 +379,106 @@ TEST_F(RefundTest, LargeAmountsAreRefundedExactly) {
     EXPECT_EQ(Messages(), (QStringList{kCompleted, kChange + "123,456.78"}));
     for (const char* text : {" -123,456.78", "Change Due: $ 123,456.78"})
         EXPECT_TRUE(Printed().contains(text)) << text << " in " << Printed().join("|").toStdString();
+}
+
+// With taxes added on top, the sale rounded each group's tax once; lines
+// given back one at a time, in any order, give back what the sale charged
+// and Refund All gives back, never a cent more.
+TEST_F(RefundTest, LinesRefundedOneByOneAddUpToWhatTheSaleCharged) {
+    PostTaxMode = true;
+    SetPrintingOff(true);
+    using Sale = QList<test::FixtureLine>;
+    const Sale two = {{1, "BURGER", 1, 1.05, "10", "0"}, {2, "SODA", 1, 1.05, "10", "0"}};
+    const Sale three = two + Sale{{3, "FRIES", 1, 1.05, "10", "0"}};
+    // Two groups of rates, the second with both taxes, and an untaxed line:
+    // 4.20 + 0.42, 2.60 + 0.18 + 0.07, and 0.35.
+    const Sale seven = {{1, "BURGER", 1, 1.05, "10", "0"}, {2, "SODA", 1, 2.15, "7", "2.5"},
+                        {3, "SODA", 2, 1.05, "10", "0"},   {4, "FRIES", 1, 0.35, "0", "0"},
+                        {5, "BURGER", 1, 1.05, "10", "0"}, {6, "SODA", 3, 0.45, "7", "2.5"},
+                        {7, "FRIES", 2, 1.05, "10", "0"}};
+    const struct {
+        const char* name;
+        Sale lines;
+        double total;              // the sale's, its taxes rounded per group
+        QList<QList<int>> orders;  // none: every order
+    } cases[] = {
+        {"two lines", two, 2.31, {}},
+        {"three lines", three, 3.47, {}},
+        {"seven lines",
+         seven,
+         7.82,
+         {{0, 1, 2, 3, 4, 5, 6}, {6, 5, 4, 3, 2, 1, 0}, {3, 0, 6, 1, 5, 2, 4}, {2, 4, 6, 0, 1, 3, 5}}},
+    };
+    int invoice = 100;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<QList<int>> orders = c.orders;
+        if (orders.isEmpty()) {
+            QList<int> order;
+            for (int i = 0; i < c.lines.size(); ++i) order << i;
+            do orders << order;
+            while (std::next_permutation(order.begin(), order.end()));
+        }
+        // Refund All of the same sale is the measure, and keeps its amount.
+        AddInvoice(invoice, "2026-02-05", "10:00:00", "E1", "R9", "Patio", "Cash", 9, c.lines);
+        RefundAll(invoice);
+        EXPECT_EQ(Returned(invoice), c.total);
+        ++invoice;
+        for (const QList<int>& order : orders) {
+            std::string rows;
+            for (const int row : order) rows += std::to_string(row) + " ";
+            SCOPED_TRACE(rows);
+            AddInvoice(invoice, "2026-02-05", "10:00:00", "E1", "R9", "Patio", "Cash", 9, c.lines);
+            for (const int row : order) RefundLine(invoice, row);
+            EXPECT_EQ(Lines(invoice).size(), 2 * c.lines.size());
+            EXPECT_EQ(Returned(invoice), c.total);
+            ++invoice;
+        }
+    }
+}
+
+TEST_F(RefundTest, EachLineGivesBackWhatItAddsToTheLinesReturnedBeforeIt) {
+    PostTaxMode = true;
+    SetPrintingOff(true);
+    const QList<test::FixtureLine> three = {
+        {1, "BURGER", 1, 1.05, "10", "0"}, {2, "SODA", 1, 1.05, "10", "0"}, {3, "FRIES", 1, 1.05, "10", "0"}};
+    const struct {
+        const char* name;
+        QList<test::FixtureLine> lines;
+        QList<double> paidBefore;  // Refunds rows already there for the invoice
+        QList<int> rows;
+        QStringList changes;
+    } cases[] = {
+        {"three lines of 1.05 at 10 %: 3.47 in all", three, {}, {0, 1, 2}, {"1.16", "1.15", "1.16"}},
+        // Refunded before with each line's tax rounded on its own, 2.32 for
+        // two lines that came to 2.31: the last gives back only what is left.
+        {"refunds of an earlier version",
+         three + QList<test::FixtureLine>{{4, "BURGER", 1, -1.05, "-10", "0"}, {5, "SODA", 1, -1.05, "-10", "0"}},
+         {1.16, 1.16},
+         {2},
+         {"1.15"}},
+        // A discount line of the sale is no line given back.
+        {"a discount on the sale",
+         {{1, "BURGER", 1, 1.05, "10", "0"}, {2, "SODA", 1, 1.05, "10", "0"}, {3, "DISCOUNT", 1, -0.5, "0", "0"}},
+         {},
+         {1, 0},
+         {"1.16", "1.15"}},
+    };
+    int invoice = 200;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AddInvoice(invoice, "2026-02-05", "10:00:00", "E1", "R9", "Patio", "Cash", 9, c.lines);
+        for (const double paid : c.paidBefore)
+            Sql("INSERT INTO Refunds (Date, Amount, invoiceid) VALUES ('2026-03-01', ?1, ?2)", {paid, invoice});
+        QStringList changes;
+        for (const int row : c.rows) {
+            RefundLine(invoice, row);
+            for (const QString& m : Messages())
+                if (m.startsWith(kChange)) changes << m.mid(kChange.size());
+        }
+        EXPECT_EQ(changes, c.changes);
+        ++invoice;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // into the recorder and Export read back as a spreadsheet program reads it.
 
 #include <QAction>
+#include <QProcess>
 #include <QProgressBar>
 #include <QRegularExpression>
 
@@ -406,6 +407,40 @@ TEST_F(ProfitReportOutputs, ExportedWithItsChartInEnglishInEveryLanguage) {
     ASSERT_TRUE(m.hasMatch());
     EXPECT_EQ(m.captured(1), "6");  // G
     EXPECT_EQ(m.captured(2), "2");  // 3
+}
+
+// The chart's series names as openpyxl reads them: each series' name
+// reference, followed to the sheet's cell; "-" for a series without a name.
+QStringList SeriesNamesByOpenpyxl(const QString& path) {
+    static const char* const kScript = R"(
+import sys
+from openpyxl import load_workbook
+sheet = load_workbook(sys.argv[1]).active
+for series in sheet._charts[0].series:
+    ref = series.tx.strRef.f if series.tx is not None and series.tx.strRef is not None else None
+    print(sheet[ref.split('!')[-1].replace('$', '')].value if ref else '-')
+)";
+    // Debian's Python, which Debian's openpyxl is for (another python3 may
+    // come first on the PATH).
+    QProcess python;
+    python.start("/usr/bin/python3", {"-c", kScript, path});
+    if (!python.waitForFinished(60000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0) {
+        ADD_FAILURE() << "python3 with openpyxl (scripts/setup installs it): "
+                      << python.readAllStandardError().toStdString();
+        return {};
+    }
+    return QString::fromUtf8(python.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+// The legend names the three amounts by their headings.
+TEST_F(ProfitReportOutputs, TheChartsSeriesAreNamedByTheirHeadings) {
+    Calculate();
+    EXPECT_EQ(SeriesNamesByOpenpyxl(ExportOnce()),
+              (QStringList{"Final Price Total", "Supply Price Total", "Total Profit"}));
+    // With no rows, too.
+    P().ImgCom2_Click();
+    EXPECT_EQ(SeriesNamesByOpenpyxl(ExportOnce()),
+              (QStringList{"Final Price Total", "Supply Price Total", "Total Profit"}));
 }
 
 TEST_F(ProfitReportOutputs, ExportedAfterClearAll) {

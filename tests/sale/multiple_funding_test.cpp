@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QStyle>
+
 #include "cards/card_approvals.h"
 #include "cards/card_payments.h"
 #include "cards/card_steps.h"
@@ -296,6 +300,26 @@ TEST_F(MultipleFundingTest, PartsAreReadAsFiniteAmountsToTheCent) {
     // plain form.
     EXPECT_EQ(charges, QStringList{"23,456.77"});
     EXPECT_EQ(PaymentSplit, "Cash=100,000.01;CC=23,456.77");
+}
+
+// The TOTAL box shows its whole text, also the widest: a sum too large to
+// show says so in full rather than "large to show)".
+TEST_F(MultipleFundingTest, TheTotalIsShownWholeInItsBox) {
+    OpenSplit();
+    QLineEdit* box = S().Text4;
+    const QFont design = box->font();
+    for (const auto& [typed, shown] : {std::pair{"1e300", "(too large to show)"}, std::pair{"5", "5.00"},
+                                       std::pair{"999999999999.99", "999,999,999,999.99"}}) {
+        SCOPED_TRACE(typed);
+        Type(1, typed);
+        EXPECT_EQ(box->text(), shown);
+        const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+        EXPECT_LE(QFontMetrics(box->font()).horizontalAdvance(box->text()), box->width() - 2 * frame - 2 * 2);
+        S().UntickRow(1);
+    }
+    // A total that fits keeps the screen's font.
+    Type(1, "5");
+    EXPECT_EQ(box->font().pixelSize(), design.pixelSize());
 }
 
 }  // namespace

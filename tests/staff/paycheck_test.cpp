@@ -347,6 +347,26 @@ TEST_F(PayCheckTest, AShiftPastMidnightIsOneShiftOfTheDayItBegan) {
         {"a day read from its second punch keeps its shifts within 12 hours",
          {{d1, {"10:00:00 PM"}}, {d2, {"6:00:00 AM", "7:00:00 AM", "8:00:00 PM"}}}, d1, d2, "1", {d1, d2}},
         {"the last in of all, long past", {{d1, {"9:00:00 AM", "5:00:00 PM", "6:00:00 PM"}}}, d1, d1, "8", {d1}},
+        // Not 06:00 to 22:00 of the day between, a shift no one works: the
+        // in of 22:00 on that day is the one whose out is missing.
+        {"a night worker who forgot one morning's out",
+         {{d1, {"10:00:00 PM"}},
+          {d2, {"6:00:00 AM", "10:00:00 PM"}},
+          {d3, {"10:00:00 PM"}},
+          {d3.addDays(1), {"6:00:00 AM"}}},
+         d1,
+         d3.addDays(1),
+         "16",
+         {d2}},
+        {"the day of the forgotten out alone",
+         {{d1, {"10:00:00 PM"}},
+          {d2, {"6:00:00 AM", "10:00:00 PM"}},
+          {d3, {"10:00:00 PM"}},
+          {d3.addDays(1), {"6:00:00 AM"}}},
+         d2,
+         d2,
+         "0",
+         {d2}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -514,7 +534,33 @@ TEST_F(PayCheckTest, NetPayTakesTheRoundedCommissionAndTheUnroundedHourlyPay) {
         const QStringList lines = ReportLines("P1");
         EXPECT_EQ(After(lines, "Net Pay : "), c.net);
         EXPECT_EQ(lines.at(lines.indexOf(QRegularExpression("Net Pay : .*")) - 1),
-                  " - $" + NumberText(c.deduction) + " - $0 - $") << "a deduction not given adds nothing";
+                  " - $" + NumberText(c.deduction) + " - $0 - $0.00")
+            << "a deduction not given deducts nothing";
+    }
+}
+
+// The deductions as stored; a field that holds no amount deducts nothing and
+// the line shows 0 as money there, never a bare "$".
+TEST_F(PayCheckTest, TheDeductionLineShowsAnAmountForEveryDeduction) {
+    const struct {
+        const char* name;
+        QVariant deductions[3];
+        const char* line;
+        const char* net;
+    } cases[] = {
+        {"empty deductions", {QVariant(), QString(""), QString("  ")}, " - $0.00 - $0.00 - $0.00", "10.00"},
+        {"as stored", {0.0, 2.5, 1.5}, " - $0 - $2.5 - $1.5", "6.00"},
+        {"no amount among amounts", {QString("abc"), 2.5, QVariant()}, " - $0.00 - $2.5 - $0.00", "7.50"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sql("DELETE FROM Employee WHERE empnumber = 'P1'");
+        AddPayEmployee({"P1", "Pat", "Ng", true, false, 10, {c.deductions[0], c.deductions[1], c.deductions[2]}});
+        Sql("DELETE FROM TimeClock");
+        AddDay("P1", QDate(2024, 3, 10), {"9:00:00 AM", "10:00:00 AM"});
+        const QStringList lines = ReportLines("P1");
+        EXPECT_EQ(After(lines, "Net Pay : "), c.net);
+        EXPECT_EQ(lines.at(lines.indexOf(QRegularExpression("Net Pay : .*")) - 1), c.line);
     }
 }
 

@@ -171,6 +171,7 @@ TEST_F(SyntheticItemsTest, CustomItemsCarryTheirTypedTaxes) {
         QStringList prompts;
         double rate1, rate2;
         QStringList totals;  // untaxed, taxed, tax 1, tax 2, grand total
+        double supply;       // the row's cost: what the line rings up
     } cases[] = {
         {"two taxes added on top",
          "PST",
@@ -181,7 +182,8 @@ TEST_F(SyntheticItemsTest, CustomItemsCarryTheirTypedTaxes) {
           "Please input the amount of the PST in percent:"},
          5,
          7,
-         {"0.00", "4.50", "0.23", "0.32", "5.05"}},
+         {"0.00", "4.50", "0.23", "0.32", "5.05"},
+         4.5},
         {"one tax, contained in the price: four prompts",
          "none",
          false,
@@ -190,7 +192,8 @@ TEST_F(SyntheticItemsTest, CustomItemsCarryTheirTypedTaxes) {
           "Please input the \"Sale Price\":", "Please input the amount of the GST in percent:"},
          8,
          0,
-         {"0.00", "10.80", "0.80", "0.00", "10.80"}},
+         {"0.00", "10.80", "0.80", "0.00", "10.80"},
+         10.8},
         {"no tax at all: an untaxed line",
          "PST",
          true,
@@ -198,7 +201,17 @@ TEST_F(SyntheticItemsTest, CustomItemsCarryTheirTypedTaxes) {
          {},
          0,
          0,
-         {"3.00", "0.00", "0.00", "0.00", "3.00"}},
+         {"3.00", "0.00", "0.00", "0.00", "3.00"},
+         3},
+        {"a price of more decimals than money is stored as it rings up",
+         "none",
+         true,
+         {"misc", "Misc things", "2.005", "0"},
+         {},
+         0,
+         0,
+         {"2.01", "0.00", "0.00", "0.00", "2.01"},
+         2.01},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -223,6 +236,7 @@ TEST_F(SyntheticItemsTest, CustomItemsCarryTheirTypedTaxes) {
         EXPECT_EQ(rows[0].cls, "CUSTOM");
         EXPECT_TRUE(rows[0].dtq);
         EXPECT_EQ(rows[0].comm, 0);
+        EXPECT_EQ(rows[0].supply, c.supply);
         EXPECT_EQ(ClassRates("CUSTOM"), NumberText(c.rate1) + " " + NumberText(c.rate2));
 
         const QList<StoredLine> lines = Lines();
