@@ -263,7 +263,8 @@ TEST_F(OrderPlacingTest, AKitchenPrinterDeletedBetweenTwoOrdersIsNamedWithTheTic
     EXPECT_EQ(jobs[2].queue, "Bar");
 
     ClearRecordedMsgBoxes();
-    test::AnswerInputBoxes({"No peanuts at table 12"});
+    QStringList prompts;
+    test::AnswerInputBoxes({"No peanuts at table 12"}, &prompts);
     emit Clickable("Label12")->clicked();
     ASSERT_EQ(Messages().size(), 1);
     EXPECT_TRUE(Messages()[0].startsWith("Printing failed: The \"Kitchen copy\" could not be printed: the printer "
