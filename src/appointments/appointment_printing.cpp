@@ -78,6 +78,8 @@ void Form22::PrintAppointmentGrid() {
     // A week or month view of years of dates runs to many pages.
     LongJob job(QStringLiteral("Printing the appointment book..."));
     SelectReportsPrinter();
+    const QString told = QStringLiteral("The appointments");
+    if (!PrinterTakes(told)) return;
     Printer& printer = CurrentPrinter();
     printer.SetDocName(QStringLiteral("Appointment Book"));
     const FlexGrid* grid = MSFlexGrid1;
@@ -130,7 +132,7 @@ void Form22::PrintAppointmentGrid() {
             y += kRowPad;
         }
     }
-    EndPrintout(QStringLiteral("The appointments"));
+    EndPrintout(told);
 }
 
 }  // namespace qv

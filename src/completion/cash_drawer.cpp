@@ -57,32 +57,43 @@ StoredPrinter ReadStoredPrinter(const Recordset& row, const QString& field) {
     return stored;
 }
 
-// The printer a setting gives: the named one wherever the list has it now;
-// never another printer that took its place in the list (its own PDF
-// printer stands in while it is away); by position for a setting without
-// a name. Empty for none.
-QString PrinterOf(const StoredPrinter& stored, const QStringList& printers, const char* pdf) {
-    if (!stored.position) return QString();
-    if (!stored.name.isEmpty()) return printers.contains(stored.name) ? stored.name : QLatin1String(pdf);
+// The printer of a setting kept by position only (an earlier version's),
+// when the list has one there. Empty for none.
+QString PrinterAtPosition(const StoredPrinter& stored) {
+    if (!stored.position || !stored.name.isEmpty()) return QString();
+    const QStringList printers = InstalledPrinters();
     return *stored.position < printers.size() ? printers.at(*stored.position) : QString();
 }
 
-// A task whose printer is not set (or names none installed) prints where
-// the last job printed, or on `fallback` before any; with `ownFallback` it
-// always prints on `fallback`: a report never comes out on the receipt roll
-// because a sale printed last.
+// The one way a printout comes to its task's printer. A printer chosen by
+// name is that printer wherever the list has it now; never another one
+// that took its place in the list. When it is not there, the task's PDF
+// printer (`fallback`) stands in for it, and every document it takes is
+// told as one that did not reach its printer, naming the printer and the
+// PDF file (Printer::SelectOrStandIn). A task whose printer is not set (or
+// is kept by a position no printer has) prints where the last job printed,
+// or on `fallback` before any; with `ownFallback` it always prints on
+// `fallback`: a report never comes out on the receipt roll because a sale
+// printed last.
 void SelectTaskPrinter(const char* field, const char* fallback, bool receiptFont, bool ownFallback = false) {
     Printer& printer = CurrentPrinter();
-    QString chosen;
+    StoredPrinter stored;
     try {
         auto setup = OpenLocalSetup();
-        if (!setup->Eof()) chosen = PrinterOf(ReadStoredPrinter(setup.rs(), QLatin1String(field)), InstalledPrinters(), fallback);
+        if (!setup->Eof()) stored = ReadStoredPrinter(setup.rs(), QLatin1String(field));
     } catch (const DbError&) {
     }
-    if (!chosen.isEmpty())
-        printer.Select(chosen);
-    else if (!printer.Chosen() || ownFallback)
-        printer.Select(QLatin1String(fallback));
+    const QString atPosition = PrinterAtPosition(stored);
+    if (stored.position && !stored.name.isEmpty()) {
+        printer.SelectOrStandIn(stored.name, QLatin1String(fallback));
+    } else if (atPosition.isEmpty() || !printer.Select(atPosition)) {
+        if (!printer.Chosen() || ownFallback)
+            printer.Select(QLatin1String(fallback));
+        else if (!printer.StandsInFor().isEmpty())
+            // Where the last job printed, as this task's own: not for the
+            // printer the last task missed.
+            printer.Select(printer.DeviceName());
+    }
     if (!receiptFont) return;
     printer.SetFontName(ReceiptFontName);
     printer.SetFontSize(ReceiptFontSize);

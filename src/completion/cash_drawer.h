@@ -14,15 +14,18 @@ namespace qv {
 
 // Each makes its task's printer current: the printer the setting names,
 // wherever the list of installed printers has it now; for a setting without
-// a name, the printer at its position. A named printer no longer installed
-// gives our PDF printer (the receipt one for receipts, kitchen and bar
-// tickets, the page one for reports and labels), never another printer. A
-// setting of "none", or a position that no printer has, leaves the current
-// printer as it was; when none was chosen yet, printing goes to that PDF
-// printer. Reports are the exception: with no printer of their own they
-// always go to the page PDF printer, never to whatever printed last. Nothing
-// is reported. All but the barcode selector then set the receipt font, as
-// far as it is known.
+// a name, the printer at its position. A named printer that is not there
+// when the printout is made is never silently replaced: our PDF printer
+// (the receipt one for receipts, kitchen and bar tickets, the page one for
+// reports and labels) stands in for it, and each document it ends counts as
+// one that did not come out, its failure naming the printer and the PDF
+// file it went to, for the printout's outcome to tell
+// (ui/printout_outcome.h). A setting of "none", or a position that no
+// printer has, leaves the current printer as it was; when none was chosen
+// yet, printing goes to that PDF printer. Reports are the exception: with
+// no printer of their own they always go to the page PDF printer, never to
+// whatever printed last. All but the barcode selector then set the receipt
+// font, as far as it is known.
 void SelectReceiptPrinter();
 void SelectReportsPrinter();
 void SelectBarcodePrinter();

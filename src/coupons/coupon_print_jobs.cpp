@@ -262,7 +262,7 @@ void PrintCoupons::PrintSheet() {
     }
     // The sheet waits in a preview on the barcode printer, where the user
     // prints it; the designer stays loaded and hidden.
-    PreviewLabelSheets(Window(), *product, layout, merge, CurrentPrinter().DeviceName(),
+    PreviewLabelSheets(Window(), *product, layout, merge, CurrentPrinter(),
                        [](const QString& told) { MsgBox(told, vbCritical, ErrorTitle()); });
 }
 

@@ -64,6 +64,7 @@ void Form64::ImgCom13_Click() {
 // page; lines that no longer fit go on to the next.
 void Form64::PrintOneColumn() {
     LongJob job(QStringLiteral("Printing the labels..."));
+    if (!PrinterTakes(QStringLiteral("The labels"))) return;
     Printer& printer = CurrentPrinter();
     const QStringList lines = Text12->toPlainText().split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -92,7 +93,7 @@ void Form64::MergeLabels() {
     const int lines = int(AddressLabelLayout(address, emails, phones, 10).size());
     const LabelLayout layout = AddressLabelLayout(address, emails, phones, AddressLabelPoints(*product, lines));
     // On the reports printer, which the click chose for both formats.
-    PreviewLabelSheets(Window(), *product, layout, *merge, CurrentPrinter().DeviceName(),
+    PreviewLabelSheets(Window(), *product, layout, *merge, CurrentPrinter(),
                        [](const QString& told) { MsgBox(told, vbCritical, QStringLiteral("Error")); });
 }
 

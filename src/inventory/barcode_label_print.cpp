@@ -133,6 +133,7 @@ void Form24::CopyListLine(int line) {
 
 void Form24::PrintOnLabelPrinter(bool list) {
     LongJob job(QStringLiteral("Printing the labels..."));
+    if (!PrinterTakes(QStringLiteral("The labels"))) return;
     Printer& printer = CurrentPrinter();
     const int lines = list ? List1->count() : 1;
     for (int i = 0; i < lines; ++i) {
@@ -218,7 +219,7 @@ void Form24::MailMergeLabels() {
         {kDescription, QStringLiteral("Arial"), BoxNumber(Text4->text()).value_or(10)},
         {kPrice, QStringLiteral("Arial"), BoxNumber(Text6->text()).value_or(10)},
     };
-    PreviewLabelSheets(Window(), *product, layout, *merge, CurrentPrinter().DeviceName(),
+    PreviewLabelSheets(Window(), *product, layout, *merge, CurrentPrinter(),
                        [](const QString& told) { MsgBox(told, vbCritical, ErrorTitle()); });
 }
 

@@ -340,8 +340,15 @@ JobOptions OptionsOf(QPrinter& printer, const LabelProduct& product) {
     return options;
 }
 
+// What a PDF file of labels is named for: "labels-<date>-<time>".
+QString LabelsFileStem() {
+    return QStringLiteral("labels-") + Now().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+}
+
 // A system printer's sheets, drawn into a hidden PDF file and handed to its
-// queue only when whole: an error on the way sends nothing.
+// queue only when whole: an error on the way sends nothing. A queue taken
+// off the machine meanwhile does not lose them: they are kept as a PDF file
+// of the print folder.
 bool SendLabelSheets(QPrinter& printer, const LabelProduct& product, const LabelLayout& layout,
                      const MergeFile& merge, QString* failure) {
     PendingFile file(PrintFolder());
@@ -352,15 +359,23 @@ bool SendLabelSheets(QPrinter& printer, const LabelProduct& product, const Label
         drawn = PaintLabelSheets(writer, product, layout, merge);
     }
     const QString title = printer.docName().isEmpty() ? QStringLiteral("Labels %1").arg(product.number) : printer.docName();
-    const QString refused = SendPendingPdf(file, drawn, printer.printerName(), title, OptionsOf(printer, product));
-    if (!refused.isEmpty() && failure) *failure = refused;
-    return refused.isEmpty();
+    bool gone = false;
+    const QString refused =
+        SendPendingPdf(file, drawn, printer.printerName(), title, OptionsOf(printer, product), &gone);
+    if (refused.isEmpty()) return true;
+    const QString stem = LabelsFileStem();
+    const QString kept = gone ? file.Publish([&](int n) {
+        return (n == 1 ? stem : stem + QStringLiteral("-%1").arg(n)) + QStringLiteral(".pdf");
+    })
+                              : QString();
+    if (failure) *failure = kept.isEmpty() ? refused : NotThere(printer.printerName(), kept);
+    return false;
 }
 
 }  // namespace
 
 bool PrintLabelSheets(QPrinter& printer, const LabelProduct& product, const LabelLayout& layout,
-                      const MergeFile& merge, QString* failure) {
+                      const MergeFile& merge, QString* failure, QString* written) {
     // A preview draws its pages on a picture of its own, whatever the printer.
     if (printer.paintEngine()->type() == QPaintEngine::Picture) return PaintLabelSheets(printer, product, layout, merge);
     if (printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty())
@@ -383,13 +398,13 @@ bool PrintLabelSheets(QPrinter& printer, const LabelProduct& product, const Labe
     const bool drawn = PaintLabelSheets(printer, product, layout, merge);
     printer.setOutputFileName(target.absoluteFilePath());
     const QString stem = target.completeBaseName(), suffix = target.suffix();
-    if (drawn && !file
-                      .Publish([&](int n) {
-                          return (n == 1 ? stem : stem + QStringLiteral("-%1").arg(n)) + QLatin1Char('.') + suffix;
-                      })
-                      .isEmpty())
-        return true;
-    return notWritten();
+    const QString path = drawn ? file.Publish([&](int n) {
+        return (n == 1 ? stem : stem + QStringLiteral("-%1").arg(n)) + QLatin1Char('.') + suffix;
+    })
+                               : QString();
+    if (path.isEmpty()) return notWritten();
+    if (written) *written = path;
+    return true;
 }
 
 namespace {
@@ -428,14 +443,13 @@ void OpenPrintDialogOnThePrinter(QPrintPreviewDialog& preview, QPrinter& printer
 
 void PreviewLabelSheets(QWidget* parent, const LabelProduct& product, const LabelLayout& layout,
                         const MergeFile& merge, const QString& printerName,
-                        std::function<void(const QString&)> notWritten) {
+                        std::function<void(const QString&)> notPrinted, const QString& standsInFor) {
     auto* printer = new QPrinter(QPrinter::HighResolution);
     if (IsPdfPrinter(printerName)) {
         // There before the print dialog looks at the file's folder.
         MakePrivateFolder(PrintFolder());
         printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(PrintFolder() + QStringLiteral("/labels-") +
-                                   Now().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")) + QStringLiteral(".pdf"));
+        printer->setOutputFileName(PrintFolder() + QLatin1Char('/') + LabelsFileStem() + QStringLiteral(".pdf"));
     } else if (InstalledPrinters().contains(printerName)) {
         printer->setPrinterName(printerName);
     }
@@ -447,14 +461,23 @@ void PreviewLabelSheets(QWidget* parent, const LabelProduct& product, const Labe
     preview->setAttribute(Qt::WA_DeleteOnClose);
     preview->setWindowTitle(title);
     QObject::connect(preview, &QPrintPreviewDialog::paintRequested, preview,
-                     [product, layout, merge, notWritten](QPrinter* p) {
-                         QString failure;
-                         if (PrintLabelSheets(*p, product, layout, merge, &failure) || failure.isEmpty() || !notWritten)
-                             return;
-                         notWritten(QStringLiteral("The labels could not be printed: %1.").arg(failure));
+                     [product, layout, merge, notPrinted, standsInFor](QPrinter* p) {
+                         QString failure, written;
+                         const bool printed = PrintLabelSheets(*p, product, layout, merge, &failure, &written);
+                         // In a PDF file, for a task printer that is not there.
+                         if (printed && !written.isEmpty() && !standsInFor.isEmpty())
+                             failure = NotThere(standsInFor, written);
+                         if ((printed && written.isEmpty()) || failure.isEmpty() || !notPrinted) return;
+                         notPrinted(QStringLiteral("The labels could not be printed: %1.").arg(failure));
                      });
     OpenPrintDialogOnThePrinter(*preview, *printer);
     preview->show();
+}
+
+void PreviewLabelSheets(QWidget* parent, const LabelProduct& product, const LabelLayout& layout,
+                        const MergeFile& merge, const Printer& printer, std::function<void(const QString&)> notPrinted) {
+    PreviewLabelSheets(parent, product, layout, merge, printer.DeviceName(), std::move(notPrinted),
+                       printer.StandsInFor());
 }
 
 }  // namespace qv

@@ -26,6 +26,9 @@ class QWidget;
 
 namespace qv {
 
+class Printer;
+
+
 // Sizes in inches.
 struct LabelProduct {
     QString number;  // "5160"
@@ -115,17 +118,24 @@ bool PaintLabelSheets(QPagedPaintDevice& device, const LabelProduct& product, co
 // a system printer the sheets are drawn into a hidden PDF file of the print
 // folder and handed whole to its queue, titled with the printer's document
 // name. False when the file could not be written or the queue did not take
-// it; why, as the end of a sentence, in `failure`.
+// it; why, as the end of a sentence, in `failure`. The PDF file written, in
+// `written`.
 bool PrintLabelSheets(QPrinter& printer, const LabelProduct& product, const LabelLayout& layout,
-                      const MergeFile& merge, QString* failure = nullptr);
+                      const MergeFile& merge, QString* failure = nullptr, QString* written = nullptr);
 // The sheets in a print preview over `parent` ("LabelSheetPreview"), shown
 // without waiting; printing them, on any printer, is the user's step. The
 // preview, and its print dialog, start on `printerName` when it is one of
 // InstalledPrinters() (one of the PDF printers writes a file under the print
 // folder), else on the system's default printer. Labels that could not be
-// written or sent are told through `notWritten`.
+// written or sent are told through `notPrinted`; so are labels printed to a
+// PDF file while `standsInFor`, the task's printer, is not there (the PDF
+// printer `printerName` stands in for it), naming the printer and the file.
 void PreviewLabelSheets(QWidget* parent, const LabelProduct& product, const LabelLayout& layout,
                         const MergeFile& merge, const QString& printerName = QString(),
-                        std::function<void(const QString&)> notWritten = {});
+                        std::function<void(const QString&)> notPrinted = {}, const QString& standsInFor = QString());
+// On the current printer as its task's selector left it: the preview
+// starts on it, or on its stand-in for a task printer that is not there.
+void PreviewLabelSheets(QWidget* parent, const LabelProduct& product, const LabelLayout& layout,
+                        const MergeFile& merge, const Printer& printer, std::function<void(const QString&)> notPrinted);
 
 }  // namespace qv

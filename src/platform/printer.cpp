@@ -238,9 +238,15 @@ void Printer::Reset() {
     chosen_ = false;
 }
 
+void Printer::SelectOrStandIn(const QString& name, const QString& standIn) {
+    if (Select(name) || !Select(standIn)) return;
+    missing_ = name;
+}
+
 bool Printer::Select(const QString& name) {
     if (!InstalledPrinters().contains(name)) return false;
     EndDoc();
+    missing_.clear();
     auto device = std::make_unique<Device>();
     device->recording = g_recording;
     device->roll = !g_recording && name == QLatin1String(ReceiptPdfPrinterName);
@@ -383,28 +389,48 @@ QString ErrorOf(const QFileDevice& file) {
     return file.errorString();
 }
 
-// Hands a whole document to a system printer's queue as one job. An empty
-// text when the queue took it; else why not. A stopped queue is not given
-// it: it would come out whenever someone starts the printer again, long
-// after the sale or the report it belongs to.
-QString SendJob(const QString& queue, const QString& title, const char* format, QIODevice& source,
-                const JobOptions& options = {}) {
-    const QByteArray name = queue.toUtf8(), jobTitle = title.toUtf8();
-    const QString printer = QStringLiteral("the printer \"%1\"").arg(queue);
-    const auto cupsSays = [] { return QString::fromUtf8(cupsLastErrorString()); };
-    // A connection of the job's own: one cut in the middle of the document
-    // takes the unfinished document with it.
-    std::unique_ptr<http_t, void (*)(http_t*)> http(
-        httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr), httpClose);
-    if (!http) return printer + QStringLiteral(" cannot be reached: ") + cupsSays();
-    cups_dest_t* dest = cupsGetNamedDest(http.get(), name.constData(), nullptr);
-    if (!dest) return printer + QStringLiteral(" is not there: ") + cupsSays();
+QString PrinterWords(const QString& queue) { return QStringLiteral("the printer \"%1\"").arg(queue); }
+QString CupsSays() { return QString::fromUtf8(cupsLastErrorString()); }
+
+// A connection of its own to the print server: one cut in the middle of a
+// document takes the unfinished document with it.
+using PrintServer = std::unique_ptr<http_t, void (*)(http_t*)>;
+PrintServer ConnectToPrintServer() {
+    return PrintServer(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr),
+                       httpClose);
+}
+
+// Why `queue` would not be given a job now; empty when it would. A stopped
+// queue is not given one: it would come out whenever someone starts the
+// printer again, long after the sale or the report it belongs to. `gone`
+// says whether the queue is not there.
+QString QueueRefusal(http_t* http, const QString& queue, bool& gone) {
+    gone = false;
+    if (!http) return PrinterWords(queue) + QStringLiteral(" cannot be reached: ") + CupsSays();
+    cups_dest_t* dest = cupsGetNamedDest(http, queue.toUtf8().constData(), nullptr);
+    if (!dest) {
+        gone = true;
+        return PrinterWords(queue) + QStringLiteral(" is not there: ") + CupsSays();
+    }
     const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);
     const bool stopped = state && qstrcmp(state, "5") == 0;  // IPP_PSTATE_STOPPED
     cupsFreeDests(1, dest);
-    if (stopped) return printer + QStringLiteral(" is stopped");
+    return stopped ? PrinterWords(queue) + QStringLiteral(" is stopped") : QString();
+}
 
-    const auto refused = [&] { return printer + QStringLiteral(" did not take it: ") + cupsSays(); };
+// Hands a whole document to a system printer's queue as one job. An empty
+// text when the queue took it; else why not (`gone` when it is not there).
+QString SendJob(const QString& queue, const QString& title, const char* format, QIODevice& source,
+                const JobOptions& options = {}, bool* gone = nullptr) {
+    const QByteArray name = queue.toUtf8(), jobTitle = title.toUtf8();
+    const QString printer = PrinterWords(queue);
+    PrintServer http = ConnectToPrintServer();
+    bool notThere = false;
+    const QString refusal = QueueRefusal(http.get(), queue, notThere);
+    if (gone) *gone = notThere;
+    if (!refusal.isEmpty()) return refusal;
+
+    const auto refused = [&] { return printer + QStringLiteral(" did not take it: ") + CupsSays(); };
     cups_option_t* cupsOptions = nullptr;
     int optionCount = 0;
     for (const auto& [option, value] : options)
@@ -436,13 +462,11 @@ QString SendJob(const QString& queue, const QString& title, const char* format, 
 }
 
 // The finished document takes its name; a second one within the same
-// millisecond gets a number. False when it could not be written whole.
-bool PublishPdf(PendingFile& file, const QString& name) {
-    return !file
-                .Publish([&name](int n) {
-                    return n == 1 ? name + QStringLiteral(".pdf") : name + QStringLiteral("-%1.pdf").arg(n);
-                })
-                .isEmpty();
+// millisecond gets a number. Its path; empty when it could not be written
+// whole.
+QString PublishPdf(PendingFile& file, const QString& name) {
+    return file.Publish(
+        [&name](int n) { return n == 1 ? name + QStringLiteral(".pdf") : name + QStringLiteral("-%1.pdf").arg(n); });
 }
 
 // Every printed line is laid out left to right, as the program places its
@@ -450,6 +474,14 @@ bool PublishPdf(PendingFile& file, const QString& name) {
 void LayLinesLeftToRight(QPainter& painter) { painter.setLayoutDirection(Qt::LeftToRight); }
 
 }  // namespace
+
+QString NotThere(const QString& printer, const QString& kept) {
+    QString why = PrinterWords(printer) + QStringLiteral(" is not there");
+    if (!kept.isEmpty())
+        why += QStringLiteral("; the printout is in the PDF file %1, to be printed from there")
+                   .arg(QDir::toNativeSeparators(kept));
+    return why;
+}
 
 QPainter& Printer::Painter() {
     Device& d = *device_;
@@ -487,9 +519,10 @@ void Printer::Paint(std::function<void(QPainter&)> draw, double bottom) {
         device_->rollPages.last().drawing.append(std::move(draw));
 }
 
-// The roll's pages, each cut where its printing ends, into one file; false
-// when the file cannot be written (what the system said in `error`).
-bool Printer::WriteRollPdf(QString& error) {
+// The roll's pages, each cut where its printing ends, into one file: its
+// path; empty when the file cannot be written (what the system said in
+// `error`).
+QString Printer::WriteRollPdf(QString& error) {
     Device& d = *device_;
     const double width = Twips(d.pageSize).width();
     auto layout = [&](const Device::RollPage& page) {
@@ -507,7 +540,7 @@ bool Printer::WriteRollPdf(QString& error) {
     if (!file.Ready() || !painter.begin(writer.get())) {
         d.rollPages.clear();
         error = ErrorOf(file.Device());
-        return false;
+        return QString();
     }
     LayLinesLeftToRight(painter);
     for (qsizetype i = 0; i < d.rollPages.size(); ++i) {
@@ -520,9 +553,9 @@ bool Printer::WriteRollPdf(QString& error) {
     const bool written = painter.end();
     writer.reset();
     d.rollPages.clear();
-    if (written && PublishPdf(file, PdfName(name_, docName_))) return true;
-    error = ErrorOf(file.Device());
-    return false;
+    const QString path = written ? PublishPdf(file, PdfName(name_, docName_)) : QString();
+    if (path.isEmpty()) error = ErrorOf(file.Device());
+    return path;
 }
 
 bool Printer::Failed(const QString& why) {
@@ -532,9 +565,26 @@ bool Printer::Failed(const QString& why) {
 }
 
 bool Printer::SendToQueue(bool drawn) {
+    Device& d = *device_;
     const QString title = docName_.isEmpty() ? QStringLiteral("Restaurant Quorvel") : docName_;
-    const QString refused = SendPendingPdf(*device_->pdfFile, drawn, device_->queue, title);
-    return refused.isEmpty() || Failed(refused);
+    bool gone = false;
+    const QString refused = SendPendingPdf(*d.pdfFile, drawn, d.queue, title, {}, &gone);
+    if (refused.isEmpty()) return true;
+    // A queue taken off the machine since it was chosen: the document is not
+    // lost with it, but kept where our PDF printers keep theirs.
+    if (gone) {
+        const QString kept = PublishPdf(*d.pdfFile, d.pdfName);
+        return Failed(kept.isEmpty() ? refused : NotThere(d.queue, kept));
+    }
+    return Failed(refused);
+}
+
+QString Printer::Refusal() const {
+    if (!device_ || device_->queue.isEmpty()) return QString();
+    bool gone = false;
+    const QString refusal = QueueRefusal(ConnectToPrintServer().get(), device_->queue, gone);
+    // A queue gone meanwhile takes the document as a PDF file at its end.
+    return gone ? QString() : refusal;
 }
 
 void Printer::Print(const QString& text) {
@@ -614,26 +664,39 @@ void Printer::NewPage() {
 
 bool Printer::EndDoc() {
     bool sent = true;
+    bool ended = false;  // a document was begun
+    QString kept;        // the PDF file it went to, on our PDF printers
     if (device_ && device_->roll && !device_->rollPages.isEmpty()) {
+        ended = true;
         device_->rollPages.last().bottom = pageBottom_;
         QString error;
-        sent = WriteRollPdf(error) || Failed(FileFailure(error));
+        kept = WriteRollPdf(error);
+        sent = !kept.isEmpty() || Failed(FileFailure(error));
     }
     if (device_ && device_->painter) {
+        ended = true;
         Device& d = *device_;
         const bool drawn = !d.failed && d.painter->isActive() && d.painter->end();
         d.painter.reset();
         d.writer.reset();
         if (d.pdfFile) {
-            if (!d.queue.isEmpty())
+            if (!d.queue.isEmpty()) {
                 sent = SendToQueue(drawn);
-            else if (!drawn || !PublishPdf(*d.pdfFile, d.pdfName))
-                sent = Failed(FileFailure(ErrorOf(d.pdfFile->Device())));
+            } else {
+                if (drawn) kept = PublishPdf(*d.pdfFile, d.pdfName);
+                if (kept.isEmpty()) sent = Failed(FileFailure(ErrorOf(d.pdfFile->Device())));
+            }
         } else if (!drawn) {
             sent = false;
         }
         d.pdfFile.reset();  // a system printer's file goes once its queue has it
         if (d.recording) Recorder().EndDocument();
+    }
+    if (ended && !missing_.isEmpty()) {
+        if (sent)
+            sent = Failed(NotThere(missing_, kept));
+        else  // counted once: its stand-in could not write it either
+            failure_ = NotThere(missing_, QString()) + QStringLiteral(", and ") + failure_;
     }
     if (device_) device_->failed = false;
     docName_.clear();
@@ -696,18 +759,19 @@ Printer& CurrentPrinter() {
     return printer;
 }
 
-QString SendPdfToQueue(const QString& queue, const QString& title, QIODevice& pdf, const JobOptions& options) {
-    return SendJob(queue, title, CUPS_FORMAT_PDF, pdf, options);
+QString SendPdfToQueue(const QString& queue, const QString& title, QIODevice& pdf, const JobOptions& options,
+                       bool* gone) {
+    return SendJob(queue, title, CUPS_FORMAT_PDF, pdf, options, gone);
 }
 
 QString SendPendingPdf(PendingFile& pdf, bool drawn, const QString& queue, const QString& title,
-                       const JobOptions& options) {
+                       const JobOptions& options, bool* gone) {
     QFileDevice& file = pdf.Device();
     // A write that failed on the way leaves a file with a hole in it, even
     // where the last bytes went out: the error stays on the file.
     if (!drawn || !pdf.Ready() || file.error() != QFileDevice::NoError || !file.flush() || !file.seek(0))
         return FileFailure(ErrorOf(file));
-    return SendPdfToQueue(queue, title, file, options);
+    return SendPdfToQueue(queue, title, file, options, gone);
 }
 
 bool PrintRaw(const QString& printerName, const QByteArray& data) {

@@ -54,6 +54,11 @@ QStringList InstalledPrinters();
 bool IsPdfPrinter(const QString& name);
 QString PrintFolder();  // <data folder>/print
 
+// Why a printout did not reach `printer`, as the end of a sentence: it is
+// not there, and the PDF file `kept` holds the printout instead (when one
+// was written).
+QString NotThere(const QString& printer, const QString& kept);
+
 class RecordingPaintDevice;
 
 // The largest point size a printed font takes (a line 30 inches high); a
@@ -71,6 +76,14 @@ public:
     // document in progress is ended first. False, and nothing changes, for a
     // name not in the list.
     bool Select(const QString& name);
+    // Makes the named printer current; when it is not installed, `standIn`
+    // (one of our PDF printers) is made current in its place. A document the
+    // stand-in ends is written to its PDF file and yet counts as one that did
+    // not come out (see EndDoc): it never reached the printer it was meant
+    // for, and Failure() names that printer and the file it went to.
+    void SelectOrStandIn(const QString& name, const QString& standIn);
+    // The printer the current one stands in for; empty when none.
+    QString StandsInFor() const { return missing_; }
     QString DeviceName() const { return name_; }
     // False until a printer has been chosen with Select (the page PDF printer
     // is current then).
@@ -138,7 +151,11 @@ public:
     // print folder and handed to its queue only here, whole, as one job
     // titled with the document's name. False when the file could not be
     // written or the queue did not take it (nothing of it came out; see
-    // Failure()); true also when nothing was printed.
+    // Failure()), and when its printer was not there: a queue gone from the
+    // server by now, or one a stand-in printed for (SelectOrStandIn); that
+    // document is kept as a PDF file of the print folder, to be printed from
+    // there, and Failure() names the file. True also when nothing was
+    // printed.
     bool EndDoc();
     // Throws the document in progress away, as EndDoc would end it: nothing
     // of it is written or sent, on any printer.
@@ -152,6 +169,12 @@ public:
     // How many documents did not come out since the program started: a
     // printout of several documents compares it before and after.
     int Failures() const { return failures_; }
+    // Why a document begun now would not come out, as Failure() words it:
+    // a system printer's queue that is stopped or a print server that cannot
+    // be reached, asked before anything is drawn, so that a long printout is
+    // refused at once rather than after its last page. Empty when it would
+    // be taken, and always for our PDF printers.
+    QString Refusal() const;
 
     // Ends any document and goes back to the page PDF printer, Arial 10.
     void Reset();
@@ -173,8 +196,8 @@ private:
     // document ends and the page's length is known; `bottom` (twips) is how
     // far down the page the drawing reaches.
     void Paint(std::function<void(QPainter&)> draw, double bottom);
-    bool WriteRollPdf(QString& error);
-    bool Failed(const QString& why);  // false, with the reason kept
+    QString WriteRollPdf(QString& error);  // the file's path
+    bool Failed(const QString& why);       // false, with the reason kept
     bool SendToQueue(bool drawn);
     double ToDeviceX(double twips) const;
     double ToDeviceY(double twips) const;
@@ -193,6 +216,7 @@ private:
     bool pageUsed_ = false;
     double pageBottom_ = 0;  // twips: how far down the page printing reached
     bool chosen_ = false;
+    QString missing_;  // the printer a stand-in prints for
     QString failure_;
     int failures_ = 0;
     std::unique_ptr<Device> device_;
@@ -209,7 +233,10 @@ using JobOptions = QList<QPair<QByteArray, QByteArray>>;
 // as one job titled `title`. An empty text when the queue took it; else why
 // not, as the end of a sentence naming the printer ('the printer "Bar" is
 // stopped'): a stopped queue is not given it.
-QString SendPdfToQueue(const QString& queue, const QString& title, QIODevice& pdf, const JobOptions& options = {});
+// `gone` (when given) tells whether it was refused because the queue is not
+// there.
+QString SendPdfToQueue(const QString& queue, const QString& title, QIODevice& pdf, const JobOptions& options = {},
+                       bool* gone = nullptr);
 
 // Hands a PDF document drawn into a pending file of the print folder to a
 // system printer's queue, as SendPdfToQueue does, once it is whole: not when
@@ -217,7 +244,7 @@ QString SendPdfToQueue(const QString& queue, const QString& title, QIODevice& pd
 // the text then says ('the file could not be written in ... (the disk is
 // full)'). An empty text when the queue took it.
 QString SendPendingPdf(PendingFile& pdf, bool drawn, const QString& queue, const QString& title,
-                       const JobOptions& options = {});
+                       const JobOptions& options = {}, bool* gone = nullptr);
 
 // Sends `data` as a raw job (no filtering) to a system printer's queue;
 // false when the queue cannot take it (a stopped queue neither: its jobs

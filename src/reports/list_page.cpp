@@ -76,6 +76,11 @@ void PrintListPages(ListPageScreen& page, const std::function<void(const ListPag
         page.l7->setText(page.l7->text() + QLatin1Char(' ') + today);
     });
     GoOn([] { SelectReportsPrinter(); });
+    const QString told = QStringLiteral("The list \"%1\"").arg(page.Frame1->title());
+    if (!PrinterTakes(told)) {
+        page.Unload();
+        return;
+    }
     const auto printPage = [&] {
         for (QListWidget* list : lists) list->doItemsLayout();
         GoOn([&] { CurrentPrinter().PrintForm(*page.Window()); });
@@ -92,7 +97,7 @@ void PrintListPages(ListPageScreen& page, const std::function<void(const ListPag
         });
     });
     printPage();
-    GoOn([&] { EndPrintout(QStringLiteral("The list \"%1\"").arg(page.Frame1->title())); });
+    GoOn([&] { EndPrintout(told); });
     for (QListWidget* list : lists) list->clear();
     page.Unload();
 }

@@ -53,17 +53,19 @@ void UseFixedPitchWithin(const QStringList& lines) {
 
 void PrintReport(const QStringList& lines, const ReportPrintout& printout) {
     LongJob job(QStringLiteral("Printing the report..."));
+    const QString told = printout.name.isEmpty() ? QStringLiteral("The report") : QStringLiteral("\"%1\"").arg(printout.name);
     GoOnPastFailure([] { ReadReceiptFont(); });
     GoOnPastFailure([] { SelectReportsPrinter(); });
+    // A year of lines takes seconds to draw: a printer that would refuse
+    // them is named before, not after.
+    if (!PrinterTakes(told)) return;
     CurrentPrinter().SetDocName(printout.name);
     if (printout.fixedPitch) GoOnPastFailure([&] { UseFixedPitchWithin(lines); });
     for (qsizetype i = 0; i < lines.size(); ++i) {
         job.Progress(i, lines.size());
         GoOnPastFailure([&] { CurrentPrinter().Print(lines.at(i)); });
     }
-    GoOnPastFailure([&] {
-        EndPrintout(printout.name.isEmpty() ? QStringLiteral("The report") : QStringLiteral("\"%1\"").arg(printout.name));
-    });
+    GoOnPastFailure([&] { EndPrintout(told); });
 }
 
 }  // namespace qv

@@ -4,7 +4,8 @@
 // flow (a line that passes the page's end starts a new page), then the end
 // of the document. A step that fails is passed over: the report goes on with
 // the next one. A document that did not come out (its file not written, its
-// printer's queue refusing it) is told, naming the report.
+// printer's queue refusing it, its printer not there) is told, naming the
+// report; a queue that is stopped is named before anything is drawn.
 
 #include <QString>
 #include <QStringList>

@@ -29,7 +29,7 @@ void Form53::ImgCom97_Click() {
     const QString table = english ? QStringLiteral("Table#: ") : Phrase(QStringLiteral("TtoTh.table")) + QStringLiteral("#: ");
     const QString waiter = Tr(QStringLiteral("Waiter"), QStringLiteral("UtoZ.waiter")) + QStringLiteral(": ");
     const QString banner = Tr(QStringLiteral("MESSAGE"), QStringLiteral("KtoN.Message"));
-    const QStringList failed = PrintTickedCopies([&](Printer& p, const QString& title) {
+    const UnprintedCopies unprinted = PrintTickedCopies([&](Printer& p, const QString& title) {
         p.Print(title);
         p.Print(TicketTime());
         p.Print(table + Text3->text().trimmed());
@@ -39,8 +39,12 @@ void Form53::ImgCom97_Click() {
         p.Print();
         p.Print(message);
     });
-    if (!failed.isEmpty())
-        MsgBox(failed.join(QLatin1Char('\n')) + QStringLiteral("\n\nThe message did not reach them: please check the printer."),
+    if (!unprinted.told.isEmpty())
+        MsgBox(unprinted.told.join(QLatin1Char('\n')) + QStringLiteral("\n\n") +
+                   (unprinted.missedBy.isEmpty()
+                        ? QStringLiteral("Please check the printer.")
+                        : QStringLiteral("The message did not reach %1: please check the printer.")
+                              .arg(unprinted.missedBy.join(QStringLiteral(" and ")))),
                vbExclamation, QStringLiteral("Printing failed"));
 }
 

@@ -20,6 +20,7 @@
 #include "ui/helpers.h"
 #include "ui/msgbox.h"
 #include "ui/phrases.h"
+#include "ui/printout_outcome.h"
 #include "ui/regional.h"
 
 namespace qv {
@@ -148,32 +149,34 @@ QString TicketTime() {
 }
 
 // Receipt printer, kitchen, bar: each copy ticked is printed on its own
-// printer under its own title. Returns a line for each copy that its printer
-// refused, naming the copy and the printer.
-QStringList Form53::PrintTickedCopies(const std::function<void(Printer&, const QString& title)>& print) {
+// printer under its own title. A printer that refused its copy, or is not
+// there (the copy then went to a PDF file), is named with the copy.
+Form53::UnprintedCopies Form53::PrintTickedCopies(const std::function<void(Printer&, const QString& title)>& print) {
     const struct {
         void (*select)();
         const char* english;
         const char* key;
-    } copies[] = {{SelectReceiptPrinter, "Waiter's copy", "UtoZ.WC"},
-                  {SelectKitchenPrinter, "Kitchen copy", "KtoN.KC"},
-                  {SelectBarPrinter, "Bar copy", "AtoB.BarCopy"}};
-    QStringList failed;
+        const char* reader;  // who goes without it
+    } copies[] = {{SelectReceiptPrinter, "Waiter's copy", "UtoZ.WC", nullptr},
+                  {SelectKitchenPrinter, "Kitchen copy", "KtoN.KC", "the kitchen"},
+                  {SelectBarPrinter, "Bar copy", "AtoB.BarCopy", "the bar"}};
+    UnprintedCopies unprinted;
     for (int option = 1; option <= 3; ++option) {
         if (!PrintOptionTicked(option)) continue;
         const auto& copy = copies[option - 1];
+        const PrintoutOutcome outcome;
         copy.select();
         Printer& p = CurrentPrinter();
         const QString title = Tr(QLatin1String(copy.english), QLatin1String(copy.key));
+        p.SetDocName(title);
         print(p, title);
-        if (!p.EndDoc()) {
-            QString why = p.Failure();
-            while (why.endsWith(QLatin1Char('.'))) why.chop(1);
-            failed << QStringLiteral("The \"%1\" could not be printed on the printer \"%2\": %3.")
-                          .arg(title, p.DeviceName(), why);
-        }
+        p.EndDoc();
+        const QString message = outcome.Message(QStringLiteral("The \"%1\"").arg(title));
+        if (message.isEmpty()) continue;
+        unprinted.told << message;
+        if (copy.reader) unprinted.missedBy << QLatin1String(copy.reader);
     }
-    return failed;
+    return unprinted;
 }
 
 QStringList Form53::TakeBanner() {
@@ -204,16 +207,24 @@ void Form53::ImgCom71_Click() {
     }
     shownOrderLines_ = placement.orderLines;
 
-    const QStringList failed = PrintTickedCopies([&](Printer& p, const QString& title) {
+    const UnprintedCopies unprinted = PrintTickedCopies([&](Printer& p, const QString& title) {
         PrintTicket(p, {title, designation, waiter, TakeBanner(), lines});
     });
     // The lines are stored: a ticket that did not come out must be told, or
     // the kitchen never hears of them.
-    if (!failed.isEmpty())
-        MsgBox(failed.join(QLatin1Char('\n')) +
-                   QStringLiteral("\n\nThe order is placed all the same: its lines are stored and show with "
-                                  "\" View Existing Order\". Please check the printer and tell the kitchen or bar."),
-               vbExclamation, QStringLiteral("Printing failed"));
+    if (!unprinted.told.isEmpty()) {
+        QString placed = QStringLiteral("The order is placed all the same: its lines are stored and show with "
+                                        "\" View Existing Order\"");
+        const QString missedBy = unprinted.missedBy.join(QStringLiteral(" and "));
+        if (missedBy.isEmpty())
+            placed += QStringLiteral(". Please check the printer.");
+        else
+            placed += QStringLiteral(", but %1 did not get %2. Please check the printer and tell %1.")
+                          .arg(missedBy, unprinted.missedBy.size() > 1 ? QStringLiteral("their tickets")
+                                                                       : QStringLiteral("its ticket"));
+        MsgBox(unprinted.told.join(QLatin1Char('\n')) + QStringLiteral("\n\n") + placed, vbExclamation,
+               QStringLiteral("Printing failed"));
+    }
     // A delivery whose banner went on no ticket (none ticked) gets its bill
     // at once; that closes the order screen, which then stays closed.
     if (Label10->text() == BannerWord(true)) ImgCom74_Click();

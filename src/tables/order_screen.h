@@ -160,8 +160,16 @@ private:
     // The phone order's banner block for the first ticket of a placement;
     // the banner word is taken off the screen, so later tickets have none.
     QStringList TakeBanner();
-    // Prints each ticked copy; a line naming each copy that did not come out.
-    QStringList PrintTickedCopies(const std::function<void(Printer&, const QString& title)>& print);
+    // What did not come out of the ticked copies: a line for each, naming
+    // it and why, and who did not get theirs ("the kitchen", "the bar"; none
+    // when only the waiter's copy failed).
+    struct UnprintedCopies {
+        QStringList told;
+        QStringList missedBy;
+    };
+    // Prints each ticked copy, each a document of its own named for its
+    // title.
+    UnprintedCopies PrintTickedCopies(const std::function<void(Printer&, const QString& title)>& print);
 
     QHash<QString, QPointer<QWidget>> controls_;
     QString listsDesignation_;  // the designation the lists were built for

@@ -9,7 +9,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QTextEdit>
+#include <optional>
 
 #include "db/db_error.h"
 #include "platform/printer.h"
@@ -17,11 +19,19 @@
 #include "ui/keyboard_target.h"
 #include "ui/long_job.h"
 #include "ui/msgbox.h"
+#include "ui/printout_outcome.h"
 #include "ui/screen.h"
 
 namespace qv {
 
 void RunHandler(const std::function<void()>& handler) {
+    // Handlers run inside handlers (a screen's click opens another whose
+    // load runs one): the outermost is the click.
+    static int depth = 0;
+    std::optional<UntoldPrintouts> untold;
+    if (depth == 0) untold.emplace();
+    ++depth;
+    const auto done = qScopeGuard([] { --depth; });
     // A printout the handler began and a failure cut short is thrown away
     // before anything else runs: left open, the next printout would send it
     // or go on at its end. A document begun before the handler ran (by the
@@ -42,6 +52,7 @@ void RunHandler(const std::function<void()>& handler) {
         dropPrintout();
         MsgBox(QString::fromUtf8(e.what()), vbCritical, QStringLiteral("Error"));
     }
+    if (untold) untold->Tell();
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "ui/long_job.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QWindow>
 #include <algorithm>
@@ -20,6 +21,7 @@ constexpr int kEventsEvery = 40;  // milliseconds
 constexpr int kSteps = 1000;
 
 int g_dialogAfter = LongJob::kDialogAfter;
+QList<LongJob*> g_running;
 
 bool IsUserInput(QEvent::Type type) {
     switch (type) {
@@ -72,14 +74,18 @@ private:
         return false;
     }
 
-    const QWidget* window_;
+    QPointer<const QWidget> window_;  // closed meanwhile for a message
 };
 
 }  // namespace
 
-LongJob::LongJob(const QString& what) : what_(what), unwinding_(std::uncaught_exceptions()) { running_.start(); }
+LongJob::LongJob(const QString& what) : what_(what), unwinding_(std::uncaught_exceptions()) {
+    running_.start();
+    g_running.append(this);
+}
 
 LongJob::~LongJob() {
+    g_running.removeOne(this);
     // Called off or cut short by a failure, the job's printout is thrown
     // away before any other event can end and send it.
     if (cancelled_ || std::uncaught_exceptions() > unwinding_) CurrentPrinter().AbortDoc();
@@ -100,6 +106,25 @@ void LongJob::ShowDialog() {
     dialog_->setMinimumWidth(360);
     dialog_->setRange(0, 0);
     dialog_->show();
+}
+
+void LongJob::CloseDialog() {
+    if (!dialog_) return;
+    dialog_->hide();
+    // Gone once control is back in an event loop: the message may be shown
+    // from inside the window's own events.
+    dialog_.release()->deleteLater();
+}
+
+LongJobsAside::LongJobsAside() {
+    if (g_running.isEmpty()) return;
+    for (LongJob* job : std::as_const(g_running)) job->CloseDialog();
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    pointer_ = true;
+}
+
+LongJobsAside::~LongJobsAside() {
+    if (pointer_) QApplication::restoreOverrideCursor();
 }
 
 void LongJob::Progress(qint64 done, qint64 total) {

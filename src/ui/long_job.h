@@ -51,7 +51,9 @@ public:
     static constexpr int kDialogAfter = 1000;
 
 private:
+    friend class LongJobsAside;
     void ShowDialog();
+    void CloseDialog();
     void RunEvents();
 
     const WaitCursor wait_;
@@ -61,6 +63,23 @@ private:
     qint64 done_ = 0, total_ = 0;  // as the last step gave them
     bool cancelled_ = false;
     int unwinding_;  // exceptions in flight when the job began
+};
+
+// While a message is shown (MsgBox): the progress windows of the jobs
+// running are closed, so that the message, most often the one that ends a
+// job (a printer that refused its report, where the workbook is), shows
+// over nothing, and the busy pointer gives way to the normal one until the
+// message is answered. A job that goes on afterwards shows its window
+// again at its next step.
+class LongJobsAside {
+public:
+    LongJobsAside();
+    ~LongJobsAside();
+    LongJobsAside(const LongJobsAside&) = delete;
+    LongJobsAside& operator=(const LongJobsAside&) = delete;
+
+private:
+    bool pointer_ = false;  // the normal pointer put over the busy one
 };
 
 // ---- test seam ----------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "ui/controls.h"
+#include "ui/long_job.h"
 #include "ui/msgbox_recorder.h"
 #include "ui/screen.h"
 
@@ -171,6 +172,9 @@ private:
 }  // namespace
 
 void MsgBox(const QString& prompt, int icon, const QString& title) {
+    // Over a long job's progress window, which stays on top, most of the
+    // message would be hidden.
+    const LongJobsAside aside;
     const QString shownTitle = title.isNull() ? QStringLiteral("Restaurant Quorvel") : title;
     if (g_recording) {
         g_recorded << MsgBoxRecord{prompt, shownTitle, icon};

@@ -14,6 +14,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QTimer>
+#include <functional>
 #include <optional>
 
 #include "platform/data_folder.h"
@@ -42,12 +43,14 @@ protected:
         QString printer, file;
         bool fileEnabled = false;
     };
-    // Opens the preview on `printer`, presses its Print and, in the dialog,
-    // presses Print (`print`) or Cancel.
-    Shown PrintFromPreview(const QString& printer, bool print) {
+    // Opens the preview on `printer` (standing in for `standsInFor`), presses
+    // its Print and, in the dialog, presses Print (`print`, after
+    // `beforePrint`) or Cancel.
+    Shown PrintFromPreview(const QString& printer, bool print, const QString& standsInFor = {},
+                           const std::function<void()>& beforePrint = {}) {
         told_.clear();
         PreviewLabelSheets(nullptr, *FindLabelProduct("5160"), {{"Name", "Arial", 10}}, {{"Name"}, {{"Ann"}, {"Bob"}}},
-                           printer, [this](const QString& message) { told_ << message; });
+                           printer, [this](const QString& message) { told_ << message; }, standsInFor);
         QPrintPreviewDialog* preview = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == "LabelSheetPreview" && w->isVisible()) preview = qobject_cast<QPrintPreviewDialog*>(w);
@@ -60,6 +63,7 @@ protected:
                 shown.file = file->text();
                 shown.fileEnabled = file->isEnabled();
             }
+            if (print && beforePrint) beforePrint();
             if (print)
                 dialog.accept();
             else
@@ -175,6 +179,38 @@ TEST_F(LabelPrintDialogTest, LabelsThatCouldNotBeWrittenAreTold) {
         ASSERT_EQ(told_.size(), 1);
         EXPECT_TRUE(told_[0].startsWith(c.told)) << told_[0].toStdString();
         EXPECT_TRUE(QDir(PrintFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+    EXPECT_TRUE(cups_.WaitUntilIdle());
+    EXPECT_TRUE(cups_.Jobs().isEmpty());
+}
+
+// Labels that did not reach the task's printer because it is not there are
+// kept as a PDF file and told with the printer and the file: printed to the
+// file the dialog opened on while the PDF printer stood in for it, or sent
+// to a queue deleted while the dialog was open.
+TEST_F(LabelPrintDialogTest, LabelsForAPrinterThatIsNotThereAreToldWithTheirFile) {
+    const struct {
+        const char* name;
+        const char* printer;
+        QString standsInFor, gone;
+        std::function<void()> beforePrint;
+    } cases[] = {
+        {"the barcode printer gone before the labels", "Page (PDF)", "Old Labels", "Old Labels", {}},
+        {"its queue deleted while the dialog was open", "Labels", "", "Labels",
+         [this] { EXPECT_TRUE(cups_.DeleteQueue("Labels")) << cups_.Log().toStdString(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(PrintFolder()).removeRecursively();
+        PrintFromPreview(c.printer, true, c.standsInFor, c.beforePrint);
+        const QStringList files = QDir(PrintFolder()).entryList(QDir::Files | QDir::Hidden);
+        ASSERT_EQ(files.size(), 1);
+        EXPECT_TRUE(files[0].startsWith("labels-")) << files[0].toStdString();
+        const QString path = PrintFolder() + "/" + files[0];
+        EXPECT_EQ(told_, QStringList{"The labels could not be printed: the printer \"" + c.gone +
+                                     "\" is not there; the printout is in the PDF file " + path +
+                                     ", to be printed from there."});
+        EXPECT_EQ(test::PdfWords(path).size(), 2);
     }
     EXPECT_TRUE(cups_.WaitUntilIdle());
     EXPECT_TRUE(cups_.Jobs().isEmpty());

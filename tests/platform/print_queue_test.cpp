@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QProgressDialog>
 #include <optional>
 
 #include "db/table_openers.h"
@@ -20,42 +21,32 @@
 #include "support/failing_files.h"
 #include "support/killed_runs.h"
 #include "support/long_jobs.h"
+#include "support/modal_answers.h"
 #include "ui/long_job.h"
 #include "ui/msgbox_recorder.h"
+#include "print_queue_fixture.h"
 #include "support/pdf_words.h"
 #include "support/private_cups.h"
 #include "support/qt_printers.h"
+#include "support/receipt_printer.h"
 
 namespace qv {
 namespace {
 
 using test::PrivateCups;
 
-class PrintQueueTest : public test::ScreenTest {
+class PrintQueueTest : public test::PrintQueueFixture {
 protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        ASSERT_TRUE(cups_.Running()) << cups_.Log().toStdString();
-        CurrentPrinter().Reset();
-    }
-    void TearDown() override {
-        CurrentPrinter().Reset();
-        ScreenTest::TearDown();
-    }
+    PrintQueueTest()
+        : PrintQueueFixture({{"Reports"},
+                             {"Kitchen", PrivateCups::kStopped},
+                             {"Bar", PrivateCups::kRejecting},
+                             {"Roll", PrivateCups::kIdle, QSizeF(226.77, 841.89)}}) {}
 
-    // Every file of the print folder, hidden ones too.
-    static QStringList PrintFolderFiles() {
-        return QDir(PrintFolder()).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    }
     // Lines enough for several pages.
     static void PrintLines(Printer& p, int lines) {
         for (int i = 1; i <= lines; ++i) p.Print(QStringLiteral("Invoice %1 closed at the register: 12.50").arg(i));
     }
-
-    PrivateCups cups_{{{"Reports"},
-                       {"Kitchen", PrivateCups::kStopped},
-                       {"Bar", PrivateCups::kRejecting},
-                       {"Roll", PrivateCups::kIdle, QSizeF(226.77, 841.89)}}};
 };
 
 TEST_F(PrintQueueTest, AWholeReportArrivesAsOneJobTitledWithItsName) {
@@ -123,13 +114,7 @@ TEST_F(PrintQueueTest, ADocumentCalledOffSendsNothingAndLeavesNoFile) {
 // The progress window's Cancel in the middle of a long report: nothing of
 // it reaches the queue, and its hidden file goes.
 TEST_F(PrintQueueTest, AReportCancelledInItsProgressWindowSendsNothing) {
-    {
-        auto t = OpenLocalSetup();
-        t->Edit();
-        t->SetValue("ReportsPrinter", QString::number(InstalledPrinters().indexOf("Reports")));
-        t->SetValue("ReportsPrinterName", "Reports");
-        t->Update();
-    }
+    test::UseTaskPrinter("ReportsPrinter", "Reports");
     QStringList lines;
     for (int i = 1; i <= 20000; ++i) lines << QStringLiteral("Invoice %1 closed at the register: 12.50").arg(i);
     int shown = 0;
@@ -150,6 +135,69 @@ TEST_F(PrintQueueTest, AReportCancelledInItsProgressWindowSendsNothing) {
     const auto jobs = cups_.WaitForJobs(1);
     ASSERT_EQ(jobs.size(), 1);
     EXPECT_EQ(jobs[0].title, "Close Register Report");
+}
+
+// A stopped queue is named as the report begins, not after a year of lines
+// is drawn: nothing is drawn, no progress window comes, and the message
+// stands alone on the screen.
+TEST_F(PrintQueueTest, AStoppedQueueIsNamedBeforeTheReportIsDrawn) {
+    EXPECT_EQ(CurrentPrinter().Refusal(), "") << "the page PDF printer takes anything";
+    ASSERT_TRUE(CurrentPrinter().Select("Reports"));
+    EXPECT_EQ(CurrentPrinter().Refusal(), "");
+    test::UseTaskPrinter("ReportsPrinter", "Kitchen");
+    QStringList lines;
+    for (int i = 1; i <= 20000; ++i) lines << QStringLiteral("Invoice %1 closed at the register: 12.50").arg(i);
+    bool drawing = true;
+    QStringList files;
+    WatchRecordedMsgBoxes([&](const MsgBoxRecord&) {
+        drawing = CurrentPrinter().InDocument();
+        files = PrintFolderFiles();
+    });
+    int shown = 0;
+    {
+        test::AtJobProgress user;
+        PrintReport(lines, {"Close Register Report"});
+        shown = user.shown;
+    }
+    WatchRecordedMsgBoxes({});
+    EXPECT_EQ(test::MessageTexts(),
+              QStringList{"Error: \"Close Register Report\" could not be printed: the printer \"Kitchen\" is stopped."});
+    EXPECT_FALSE(drawing);
+    EXPECT_TRUE(files.isEmpty()) << files.join(", ").toStdString();
+    EXPECT_EQ(shown, 0) << "refused before its first step";
+    EXPECT_TRUE(cups_.WaitUntilIdle());
+    EXPECT_TRUE(cups_.Jobs().isEmpty());
+    EXPECT_TRUE(PrintFolderFiles().isEmpty());
+}
+
+// The message that ends a long report comes after its progress window has
+// gone, with the normal pointer: here the queue deleted while the report
+// was drawn, the report kept as a PDF file the message names.
+TEST_F(PrintQueueTest, TheMessageThatEndsALongReportShowsOverNoProgressWindow) {
+    test::UseTaskPrinter("ReportsPrinter", "Reports");
+    QStringList lines;
+    for (int i = 1; i <= 3000; ++i) lines << QStringLiteral("Invoice %1 closed at the register: 12.50").arg(i);
+    const test::ScreenAtMessages screen;
+    int shown = 0;
+    {
+        test::AtJobProgress user([this](QProgressDialog&) { EXPECT_TRUE(cups_.DeleteQueue("Reports")); });
+        PrintReport(lines, {"Close Register Report"});
+        shown = user.shown;
+    }
+    EXPECT_EQ(shown, 1);
+    ASSERT_EQ(screen.moments.size(), 1);
+    const QStringList files = QDir(PrintFolder()).entryList({"*.pdf"}, QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    const QString path = PrintFolder() + "/" + files[0];
+    EXPECT_TRUE(files[0].startsWith("close-register-report-")) << files[0].toStdString();
+    EXPECT_EQ(screen.moments[0].prompt, "\"Close Register Report\" could not be printed: the printer \"Reports\" is "
+                                        "not there; the printout is in the PDF file " + path + ", to be printed from there.");
+    EXPECT_EQ(screen.moments[0].progressWindows, 0);
+    EXPECT_FALSE(screen.moments[0].busyPointer);
+    const auto words = test::PdfWords(path);
+    ASSERT_FALSE(words.isEmpty());
+    EXPECT_EQ(words.last().text, "12.50");
+    EXPECT_TRUE(cups_.Jobs().isEmpty());
 }
 
 // A stopped queue would print the document whenever someone starts it

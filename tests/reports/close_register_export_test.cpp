@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include "reports/report_fixture.h"
+#include "support/long_jobs.h"
 #include "support/workbook_reader.h"
 #include "ui/click_label.h"
 
@@ -176,16 +177,27 @@ TEST_F(CloseRegisterExport, EveryExportIsANewFile) {
 }
 
 // No spreadsheet program on the machine: the workbook is written all the
-// same, and the message says where it is.
+// same, and the message says where it is, shown once the export's progress
+// window has gone, with the normal pointer.
 TEST_F(CloseRegisterExport, AWorkbookNoProgramOpensIsNamedWithItsPath) {
     AddSale({21, "2026-03-10", "11:00:00", "Cash", nullptr, {{40, "10", "0"}}});
     Calculate(kFrom, kTo);
     SetDesktopOpenerForTest([this](const QString& path) { opened.append(path); }, false);
-    R().ImgCom2_Click();
+    const ScreenAtMessages screen;
+    int progressWindows = 0;
+    {
+        const AtJobProgress user;
+        R().ImgCom2_Click();
+        progressWindows = user.shown;
+    }
     ASSERT_EQ(opened.size(), 1);
     EXPECT_TRUE(QFileInfo::exists(opened[0]));
     EXPECT_EQ(MessagePrompts(), QStringList{"No spreadsheet program opened the report's workbook " +
                                             QDir::toNativeSeparators(opened[0]) + "."});
+    EXPECT_EQ(progressWindows, 1);
+    ASSERT_EQ(screen.moments.size(), 1);
+    EXPECT_EQ(screen.moments[0].progressWindows, 0);
+    EXPECT_FALSE(screen.moments[0].busyPointer);
 }
 
 TEST_F(CloseRegisterExport, AnExportFolderThatCannotBeWrittenMakesNothingAndTellsNothing) {

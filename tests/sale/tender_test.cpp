@@ -35,6 +35,7 @@
 #include "support/private_cups.h"
 #include "support/pseudo_terminal.h"
 #include "support/qt_printers.h"
+#include "support/receipt_printer.h"
 #include "mainscreen/form1.h"
 
 namespace qv {
@@ -373,13 +374,7 @@ TEST_F(TenderTest, AReceiptThatCannotBePrintedIsToldAndTheSaleStoredOnce) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QDir(PrintFolder()).removeRecursively();
-        {
-            auto t = OpenLocalSetup();
-            t->Edit();
-            t->SetValue("ReceiptPrinter", QString::number(InstalledPrinters().indexOf(c.printer)));
-            t->SetValue("ReceiptPrinterName", c.printer);
-            t->Update();
-        }
+        test::UseTaskPrinter("ReceiptPrinter", c.printer);
         RingTicket();
         const qsizetype stored = Invoices().size();
         ClearRecordedMsgBoxes();
@@ -416,6 +411,42 @@ TEST_F(TenderTest, AReceiptThatCannotBePrintedIsToldAndTheSaleStoredOnce) {
         EXPECT_EQ(Invoices().size(), stored + 1);
     }
     ::signal(SIGXFSZ, SIG_DFL);
+}
+
+// The receipt printer's queue deleted between two sales while the register
+// runs: the second sale is stored, its receipt kept as a PDF file, and the
+// cashier told which printer is gone and where the receipt is.
+TEST_F(TenderTest, AReceiptPrinterDeletedBetweenTwoSalesIsNamedWithTheReceiptsFile) {
+    RecordPrinting(false);
+    test::PrivateCups cups({{"Receipt", test::PrivateCups::kIdle, QSizeF(226.77, 841.89)}});
+    ASSERT_TRUE(cups.Running()) << cups.Log().toStdString();
+    test::UseTaskPrinter("ReceiptPrinter", "Receipt");
+    RingTicket();
+    Answer({"30"});
+    F().ImgCom4_Click();
+    ASSERT_EQ(cups.WaitForJobs(1).size(), 1);
+    EXPECT_EQ(Messages(), QStringList{"Thank you!: Transaction done! CHANGE: 5.00"});
+
+    ASSERT_TRUE(cups.DeleteQueue("Receipt")) << cups.Log().toStdString();
+    ClearRecordedMsgBoxes();
+    RingTicket();
+    Answer({"30"});
+    F().ImgCom4_Click();
+    const qlonglong invoice = Invoices().last().id;
+    const QStringList kept = QDir(PrintFolder()).entryList({"*.pdf"}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    const QString path = PrintFolder() + "/" + kept[0];
+    EXPECT_EQ(Messages(), (QStringList{
+        "Thank you!: Transaction done! CHANGE: 5.00",
+        QString("Error: The receipt of invoice %1 could not be printed: the printer \"Receipt\" is not there; the "
+                "printout is in the PDF file %2, to be printed from there. The sale is stored; its receipt can be "
+                "printed again with Print Last Invoice.").arg(invoice).arg(path)}));
+    QFile pdf(path);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().startsWith("%PDF-"));
+    EXPECT_TRUE(Lines().isEmpty());
+    EXPECT_TRUE(cups.WaitUntilIdle());
+    EXPECT_EQ(cups.Jobs().size(), 1);
 }
 
 TEST_F(TenderTest, CardSalesGetASecondCopyUnlessATipCheckWasSigned) {

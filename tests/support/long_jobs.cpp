@@ -6,6 +6,7 @@
 #include <QProgressDialog>
 
 #include "ui/long_job.h"
+#include "ui/msgbox_recorder.h"
 
 namespace qv::test {
 
@@ -37,6 +38,19 @@ bool PaintWatcher::eventFilter(QObject*, QEvent* event) {
     if (event->type() == QEvent::Paint) painted_();
     return false;
 }
+
+ScreenAtMessages::ScreenAtMessages() {
+    WatchRecordedMsgBoxes([this](const MsgBoxRecord& message) {
+        Moment moment{message.prompt};
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (qobject_cast<QProgressDialog*>(window) && window->isVisible()) ++moment.progressWindows;
+        const QCursor* pointer = QApplication::overrideCursor();
+        moment.busyPointer = pointer && pointer->shape() == Qt::WaitCursor;
+        moments.append(moment);
+    });
+}
+
+ScreenAtMessages::~ScreenAtMessages() { WatchRecordedMsgBoxes({}); }
 
 void QueueClick(QWidget* control) {
     const QPointF at = QRectF(control->rect()).center();

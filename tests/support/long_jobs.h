@@ -7,7 +7,9 @@
 //   QTest::mouseClick(screen.ImgCom13, Qt::LeftButton);  // the job runs, and is called off
 
 #include <QAbstractButton>
+#include <QList>
 #include <QObject>
+#include <QString>
 #include <functional>
 
 class QProgressDialog;
@@ -41,6 +43,29 @@ protected:
 
 private:
     std::function<void()> painted_;
+};
+
+// What was on screen as each message came, while one of these lives: how
+// many progress windows showed (a message under one is mostly hidden) and
+// whether the busy pointer was up. Messages are recorded (the screen test
+// fixture); this watches them, so the test must not watch them itself.
+//
+//   const ScreenAtMessages screen;
+//   ... a job whose end tells something ...
+//   EXPECT_EQ(screen.moments.at(0).progressWindows, 0);
+class ScreenAtMessages {
+public:
+    struct Moment {
+        QString prompt;
+        int progressWindows = 0;
+        bool busyPointer = false;
+    };
+    ScreenAtMessages();
+    ~ScreenAtMessages();
+    ScreenAtMessages(const ScreenAtMessages&) = delete;
+    ScreenAtMessages& operator=(const ScreenAtMessages&) = delete;
+
+    QList<Moment> moments;
 };
 
 // A click of the left button in the middle of a control, queued as the

@@ -58,6 +58,11 @@ public:
     // printing), so that none can still arrive.
     bool WaitUntilIdle(int milliseconds = 20000) const;
 
+    // Takes a queue off the server, as an administrator deleting a printer
+    // does while the register runs; false (with the server's word in Log())
+    // when it is still there.
+    bool DeleteQueue(const QString& name) const;
+
 private:
     QTemporaryDir dir_;
     QProcess cupsd_;

@@ -13,6 +13,9 @@
 #include "platform/clock.h"
 #include "platform/printer.h"
 #include "support/modal_answers.h"
+#include "support/pdf_words.h"
+#include "support/private_cups.h"
+#include "support/receipt_printer.h"
 #include "platform/data_folder.h"
 #include "tables/floor_view.h"
 #include "tables/open_order_lines.h"
@@ -284,10 +287,10 @@ TEST_F(OrderPlacingTest, ATicketThatCannotBePrintedIsNamedAndItsLinesStayPlaced)
     EXPECT_EQ(RecordedMsgBoxes().first().icon, vbExclamation);
     const QString why = "the file could not be written in " + PrintFolder();
     EXPECT_EQ(Messages().first(),
-              "Printing failed: The \"Waiter's copy\" could not be printed on the printer \"Receipt (PDF)\": " + why +
-                  ".\nThe \"Kitchen copy\" could not be printed on the printer \"Receipt (PDF)\": " + why +
-                  ".\n\nThe order is placed all the same: its lines are stored and show with \" View Existing Order\". "
-                  "Please check the printer and tell the kitchen or bar.");
+              "Printing failed: The \"Waiter's copy\" could not be printed: " + why +
+                  ".\nThe \"Kitchen copy\" could not be printed: " + why +
+                  ".\n\nThe order is placed all the same: its lines are stored and show with \" View Existing Order\", "
+                  "but the kitchen did not get its ticket. Please check the printer and tell the kitchen.");
 
     // The printer back: the next ticket prints and nothing is said.
     QFile::remove(PrintFolder());
@@ -296,6 +299,57 @@ TEST_F(OrderPlacingTest, ATicketThatCannotBePrintedIsNamedAndItsLinesStayPlaced)
     Place();
     EXPECT_TRUE(RecordedMsgBoxes().isEmpty());
     EXPECT_EQ(QDir(PrintFolder()).entryList(QDir::Files).size(), 2);
+}
+
+// The kitchen's print queue deleted between two orders while the register
+// runs: the second order is placed, its kitchen ticket kept as a PDF file,
+// and the message names the printer, the file, and that the kitchen did not
+// get its ticket; the bar gets its own as before. A kitchen message is told
+// the same way.
+TEST_F(OrderPlacingTest, AKitchenPrinterDeletedBetweenTwoOrdersIsNamedWithTheTicketsFile) {
+    RecordPrinting(false);
+    SetInstalledPrintersForTest(std::nullopt);
+    test::PrivateCups cups({{"Kitchen"}, {"Bar"}});
+    ASSERT_TRUE(cups.Running()) << cups.Log().toStdString();
+    test::UseTaskPrinter("KitchenPrinter", "Kitchen");
+    test::UseTaskPrinter("BarPrinter", "Bar");
+    Click("ImgChk1");  // no waiter's copy
+    Enter("BURGER", "1");
+    Place();
+    ASSERT_EQ(cups.WaitForJobs(2).size(), 2);
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join("\n").toStdString();
+
+    ASSERT_TRUE(cups.DeleteQueue("Kitchen")) << cups.Log().toStdString();
+    Enter("BURGER", "3");
+    Place();
+    EXPECT_EQ(Stored("12"), (QStringList{"1|1|BURGER|Anna", "1|3|BURGER|Anna"}));
+    const QStringList kept = QDir(PrintFolder()).entryList({"*.pdf"}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    const QString path = PrintFolder() + "/" + kept[0];
+    EXPECT_TRUE(kept[0].startsWith("kitchen-copy-")) << kept[0].toStdString();
+    EXPECT_EQ(Messages(), QStringList{
+        "Printing failed: The \"Kitchen copy\" could not be printed: the printer \"Kitchen\" is not there; the printout "
+        "is in the PDF file " + path + ", to be printed from there.\n\nThe order is placed all the same: its lines are "
+        "stored and show with \" View Existing Order\", but the kitchen did not get its ticket. Please check the "
+        "printer and tell the kitchen."});
+    QStringList words;
+    for (const test::PdfWord& w : test::PdfWords(path)) words << w.text;
+    EXPECT_TRUE(words.join(' ').endsWith("Employee: Anna 3 Burger")) << words.join(' ').toStdString();
+    const auto jobs = cups.WaitForJobs(3);
+    ASSERT_EQ(jobs.size(), 3);
+    EXPECT_EQ(jobs[2].queue, "Bar");
+
+    ClearRecordedMsgBoxes();
+    QStringList prompts;
+    test::AnswerInputBoxes({"No peanuts at table 12"}, &prompts);
+    emit Clickable("Label12")->clicked();
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(Messages()[0].startsWith("Printing failed: The \"Kitchen copy\" could not be printed: the printer "
+                                         "\"Kitchen\" is not there; the printout is in the PDF file "))
+        << Messages()[0].toStdString();
+    EXPECT_TRUE(Messages()[0].endsWith("\n\nThe message did not reach the kitchen: please check the printer."))
+        << Messages()[0].toStdString();
+    EXPECT_EQ(QDir(PrintFolder()).entryList({"*.pdf"}, QDir::Files).size(), 2);
 }
 
 TEST_F(OrderPlacingTest, TicketsInAnotherLanguageUseItsPhrases) {
