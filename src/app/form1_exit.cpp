@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "cards/card_secrets.h"
+#include "ui/backup_copy.h"
 #include "ui/helpers.h"
 #include "db/table_openers.h"
 #include "ui/msgbox.h"
@@ -46,20 +47,20 @@ void Form1::ext_Click() {
     } catch (const DbError&) {
     }
 
-    if (backup == QLatin1String("none") || databasePath == QLatin1String("none")) return;
     // The copy is of the file this register works on, whatever its name.
     const QString source = MapFixedPath(DatabasePath);
+    const std::optional<ExitCopy> copy = ExitCopyOf(backup, source);
+    if (!copy || databasePath == QLatin1String("none")) return;
     if (!FileExists(source)) {
         BackupError(QStringLiteral("Your assigned database path and/or file name is invalid!"),
                     QStringLiteral("UtoZ.YAD"));
         return;
     }
-    const QString folder = MapFixedPath(backup);
-    if (!FolderExists(folder)) {
+    if (!FolderExists(copy->folder)) {
         BackupError(QStringLiteral("Your assigned backup destination path is invalid!"), QStringLiteral("UtoZ.YAB"));
         return;
     }
-    const QString target = folder + QLatin1Char('/') + QFileInfo(source).fileName();
+    const QString target = copy->path;
     try {
         BackupDatabaseFile(DatabasePath, target);
     } catch (const DbError&) {

@@ -234,14 +234,9 @@ void Form1::RunStartUp() {
     CheckLanguageFile();
     if (!LanguageIsEnglish()) Step([this] { TZ(); });
 
-    // The splash, then the log-in; the main screen waits hidden.
-    Window()->hide();
-    screen<Form40>().Show();
-    Pause(3);
-    screen<Form40>().Unload();
-    ImgCom29_Click();
-    if (ProgramEnding()) return;
-
+    // The screen is whole before the log-in shows it: what a log-in tells
+    // (the factory password's reminder) stands over the shop's own quick
+    // buttons, never over the design's empty ones.
     ShowCurrencySymbol();
     Step([this] { ShowLogo(); });
     Step([this] { ShowCompanyName(); });
@@ -250,6 +245,15 @@ void Form1::RunStartUp() {
     Step([this] { ShowUsedSubMenuTabs(); });
     Step([this] { RefreshMainSubMenuButtons(); });
     Step([this] { RefreshMainButtons(); });
+
+    // The splash, then the log-in; the main screen waits hidden.
+    Window()->hide();
+    screen<Form40>().Show();
+    Pause(3);
+    screen<Form40>().Unload();
+    ImgCom29_Click();
+    if (ProgramEnding()) return;
+
     if (Pole_Set_Epson_Mode()) Step([this] { PoleGreeting(); });
     Step([this] { Scale_Set_NCI_ECR_Mode(); });
 }

@@ -7,8 +7,13 @@
 namespace qv {
 
 QString RestoreFromBackupWords() {
-    return QStringLiteral("put back the copy of the database that Exit leaves in the backup folder (\"Main Setup\" "
-                          "in the menu \"Setup\" names the folder).");
+    return QStringLiteral("put back a copy of the database made before the damage. Exit leaves one in the backup "
+                          "folder only when one is set (\"Main Setup\" in the menu \"Setup\"; a new register has "
+                          "none).");
+}
+
+QString DamagedFileRemedy(const QString& restore) {
+    return QStringLiteral("Run \"Repair Database\" in the menu \"Data\". If the damage stays: ") + restore;
 }
 
 FailureWords WordsForFailure(int number) {
@@ -18,9 +23,7 @@ FailureWords WordsForFailure(int number) {
                     QStringLiteral("Free space on that disk (move or delete files that are not needed there), then "
                                    "try again.")};
         case ErrDamaged:
-            return {QStringLiteral("is damaged"),
-                    QStringLiteral("Run \"Repair Database\" in the menu \"Data\". If the damage stays: ") +
-                        RestoreFromBackupWords()};
+            return {QStringLiteral("is damaged"), DamagedFileRemedy(RestoreFromBackupWords())};
         case ErrReadOnly:
             return {QStringLiteral("is read-only"),
                     QStringLiteral("The register's user must be allowed to write the file and its folder (their "

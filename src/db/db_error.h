@@ -52,8 +52,13 @@ struct FailureWords {
 FailureWords WordsForFailure(int number);
 
 // What brings back a damaged file that Repair Database cannot mend, to
-// follow a colon ("put back the copy ..."): the copy that Exit leaves.
+// follow a colon ("put back a copy ..."), where it is not known which file
+// it is: a copy made before the damage, which Exit leaves only where a
+// backup folder is set.
 QString RestoreFromBackupWords();
+// What the owner can do about a damaged file: Repair Database, and when
+// that does not mend it, `restore` (words to follow a colon).
+QString DamagedFileRemedy(const QString& restore);
 
 // The error number of the engine's result code `rc` (extended or not), with
 // `systemError` the errno of the file operation behind it (0 when none):

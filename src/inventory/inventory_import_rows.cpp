@@ -157,10 +157,13 @@ public:
         if (notes_) notes_->append({row_, QStringLiteral("Row %1: %2").arg(row_).arg(text)});
     }
 
-    // What a cell held, in words: an error value by its name, anything else
-    // in quotes as the sheet shows it.
+    // What a cell held, in words: an error value by its name, a formula
+    // saved without its result as such, anything else in quotes as the
+    // sheet shows it.
     static QString Held(const SheetValue& cell) {
-        if (cell.kind == Kind::Error) return QStringLiteral("the error value ") + cell.text;
+        if (cell.kind == Kind::Error)
+            return cell.text.isEmpty() ? QStringLiteral("a formula saved without its result")
+                                       : QStringLiteral("the error value ") + cell.text;
         return QLatin1Char('"') + CellText(cell) + QLatin1Char('"');
     }
 
@@ -362,11 +365,14 @@ std::optional<ImportRow> ReadImportRow(const WorkbookSheet& sheet, const ImportL
     const QString count = QString::number(n);
     const QString described = QStringLiteral("Product Description ") + count;
     row.description = read.Text(letters.description, "description", described).value_or(described);
-    if (row.description.size() > 50) {
-        read.NoteRow(QStringLiteral("the description in column %1 has %2 characters; its first 50 are stored.")
+    // The field holds 50 UTF-16 units; the note counts whole characters, as
+    // the cut keeps them (an emoji is one character and two units).
+    if (const QString cut = CutToLength(row.description, 50); cut.size() < row.description.size()) {
+        read.NoteRow(QStringLiteral("the description in column %1 has %2 characters; its first %3 are stored.")
                          .arg(letters.description.trimmed().toUpper())
-                         .arg(row.description.size()));
-        row.description = CutToLength(row.description, 50);
+                         .arg(CharacterCount(row.description))
+                         .arg(CharacterCount(cut)));
+        row.description = cut;
     }
     row.supplyPrice = read.Price(letters.supplyPrice);
     row.supplyDate = read.Date(letters.supplyDate);

@@ -496,10 +496,7 @@ const QStringList& Form2::EditedColumns() {
 }
 
 bool Form2::LookUpItem(bool takeStoredNumber) {
-    struct Row {
-        QString id, description, supply, date, className, supplier, invoice, stock, lsan, markup, comm;
-        bool lsa, dtq, weighed;
-    } row;
+    ItemRow row;
     {
         auto t = OpenInventory();
         if (!t->FindFirstKey(QStringLiteral("ItemID"), Text1->text())) {
@@ -510,23 +507,33 @@ bool Form2::LookUpItem(bool takeStoredNumber) {
         // only while it still reads so.
         loaded_.Clear();
         loaded_.TakeRow(t.rs(), EditedColumns());
-        const auto f = [&t](const char* field) { return StoredText(t->Value(QString::fromLatin1(field))); };
-        row = {f("ItemID"),
-               f("itemdescription"),
-               f("supplyprice"),
-               f("datesupplied"),
-               f("Class"),
-               f("supplierid"),
-               f("invoicepath"),
-               f("stock"),
-               f("lsan"),
-               f("markup"),
-               f("comm"),
-               t->YesNo(QStringLiteral("lsa")),
-               t->YesNo(QStringLiteral("dtq")),
-               t->YesNo(QStringLiteral("weighed"))};
+        row = ReadItemRow(t.rs());
         t.Close();
     }
+    ShowItemRow(row, takeStoredNumber);
+    SetItemLoadedMode(true);
+    return true;
+}
+
+Form2::ItemRow Form2::ReadItemRow(const Recordset& rs) {
+    const auto f = [&rs](const char* field) { return StoredText(rs.Value(QString::fromLatin1(field))); };
+    return {f("ItemID"),
+            f("itemdescription"),
+            f("supplyprice"),
+            f("datesupplied"),
+            f("Class"),
+            f("supplierid"),
+            f("invoicepath"),
+            f("stock"),
+            f("lsan"),
+            f("markup"),
+            f("comm"),
+            rs.YesNo(QStringLiteral("lsa")),
+            rs.YesNo(QStringLiteral("dtq")),
+            rs.YesNo(QStringLiteral("weighed"))};
+}
+
+void Form2::ShowItemRow(const ItemRow& row, bool takeStoredNumber) {
     ++writing_;
     if (takeStoredNumber) Text1->setText(row.id);
     ShowFromStart(Text2, row.description);
@@ -553,10 +560,9 @@ bool Form2::LookUpItem(bool takeStoredNumber) {
     ImgUnChk4->setVisible(!row.weighed);
     Text11->setText(QStringLiteral("0"));
     --writing_;
-    SetItemLoadedMode(true);
     LoadClassTaxes();
     LoadSupplier();
-    return true;
+    ShowFinalPrice();
 }
 
 void Form2::ShowQuantityGroup(bool shown) {

@@ -167,6 +167,16 @@ private:
 
     // The lookup of the item in Text1; true when found.
     bool LookUpItem(bool takeStoredNumber);
+    // An item's row as the editor shows it.
+    struct ItemRow {
+        QString id, description, supply, date, className, supplier, invoice, stock, lsan, markup, comm;
+        bool lsa = false, dtq = false, weighed = false;
+    };
+    static ItemRow ReadItemRow(const Recordset& rs);
+    // Every box of the item shown from its row: its fields, its final
+    // price, its class's taxes and its supplier's texts. Text1 takes the
+    // stored number when `takeStoredNumber`, and keeps what it holds else.
+    void ShowItemRow(const ItemRow& row, bool takeStoredNumber);
     // The columns the editor shows and writes: the item as loaded.
     static const QStringList& EditedColumns();
     void LoadClassTaxes();

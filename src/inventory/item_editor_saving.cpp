@@ -380,9 +380,7 @@ void Form2::ImgCom5_Click() {
         !loaded_.IsEmpty() && KeyOf(loaded_.Value(QStringLiteral("ItemID")).toString()) == KeyOf(Text1->text());
     StoredState state = StoredState::Unchanged;
     const QString number = Text1->text();
-    struct {
-        QString description, supply, date, className, supplier, invoice, stock;
-    } row;
+    ItemRow row;
     bool found = false;
     {
         auto t = OpenInventory();
@@ -398,9 +396,7 @@ void Form2::ImgCom5_Click() {
             found = shown ? t->FindFirst(QStringLiteral("rowid = ?1"), {loaded_.RowId()})
                           : t->FindFirstKey(QStringLiteral("ItemID"), number);
             if (!found) return;
-            const auto f = [&t](const char* field) { return StoredText(t->Value(QString::fromLatin1(field))); };
-            row = {f("itemdescription"), f("supplyprice"), f("datesupplied"), f("Class"),
-                   f("supplierid"),      f("invoicepath"), f("stock")};
+            row = ReadItemRow(t.rs());
             if (!yes) return;
             if (deletedRowExists) {
                 t->Delete();
@@ -416,17 +412,10 @@ void Form2::ImgCom5_Click() {
         t.Close();
     }
     if (state != StoredState::Unchanged) return ShowStoredItemAgain(state, ShownRecordUse::Delete);
+    // The item found is shown whole, as a lookup shows it: refused, it
+    // stays on the screen; deleted, it is there until the message is closed.
     if (found) {
-        ++writing_;
-        Text2->setText(row.description);
-        Text3->setText(row.supply);
-        Text4->setText(row.date);
-        Combo1->setEditText(row.className);
-        Combo2->setEditText(row.supplier);
-        Text12->setText(row.invoice);
-        Text13->setText(row.stock);
-        Text11->setText(QStringLiteral("0"));
-        --writing_;
+        ShowItemRow(row, false);
         Text1->setReadOnly(true);
     }
     ShowModifierSection(false);

@@ -161,6 +161,9 @@ void Form1::BuildControls() {
         ForwardClick(caption, b.normal);
         ForwardClick(picture, b.normal);
         add(QStringLiteral("LblCom") + n, caption);
+        // Hidden until the page is read: a message of the start-up never
+        // stands over buttons the shop does not have.
+        for (QWidget* part : std::initializer_list<QWidget*>{b.normal, picture, caption}) part->hide();
     }
     // The sub-menu tabs, left to right.
     for (int slot = 1; slot <= SubMenuTabs::kTabs; ++slot) {

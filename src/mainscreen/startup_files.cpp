@@ -10,6 +10,7 @@
 #include "language/translation.h"
 #include "platform/data_folder.h"
 #include "platform/text.h"
+#include "ui/backup_copy.h"
 #include "ui/language.h"
 #include "ui/msgbox.h"
 #include "ui/phrases.h"
@@ -58,7 +59,7 @@ bool GoOnWithDatabaseFile(const QString& file) {
     ReportStartUpFailure(QStringLiteral("The database file \"%1\" %2:\r\n%3\r\nSales and changes stored in it may "
                                         "be refused or lost.\r\n%4")
                              .arg(file, WordsForFailure(ErrDamaged).state, findings.join(QStringLiteral("\r\n")),
-                                  WordsForFailure(ErrDamaged).remedy),
+                                  DamagedFileRemedy(BackupCopyWords(file))),
                          QStringLiteral("Damaged database"));
     if (YesNoBox(QStringLiteral("Go on with the damaged database file? No ends the program.")) !=
         QLatin1String("vbYes"))

@@ -54,6 +54,17 @@ QString CutToLength(const QString& text, qsizetype length) {
     return text.left(end);
 }
 
+qsizetype CharacterCount(const QString& text) {
+    // Below the combining marks no unit joins another but CR to its LF: one
+    // unit, one character.
+    const auto alone = [](QChar c) { return c.unicode() < 0x300 && c != QLatin1Char('\r'); };
+    if (std::all_of(text.cbegin(), text.cend(), alone)) return text.size();
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype count = 0;
+    while (characters.toNextBoundary() > 0) ++count;
+    return count;
+}
+
 QString FirstCharacter(const QString& text) {
     if (text.isEmpty()) return QString();
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);

@@ -24,6 +24,9 @@ QString SingleLine(const QString& text);
 // outside the Basic Multilingual Plane (an emoji) is never split in two, and
 // a letter keeps its combining accents. A text that fits is given back whole.
 QString CutToLength(const QString& text, qsizetype length);
+// The characters of `text` as a person counts them, each letter with its
+// accents one, an emoji one: the whole characters CutToLength keeps or drops.
+qsizetype CharacterCount(const QString& text);
 // The first whole character of `text` (an initial), however many UTF-16
 // units it takes; empty for an empty text.
 QString FirstCharacter(const QString& text);

@@ -3,7 +3,8 @@
 // column letters, each as empty, a number, a date, text or an error value,
 // as a spreadsheet program gives a cell's value. Nothing in the file runs:
 // no macro, formula, link or external reference; a formula cell gives the
-// result saved with it, and an error value when it was saved without one.
+// result saved with it (an error by the name the spreadsheet shows, "#DIV/0!"),
+// and an error value without a name when it was saved without one.
 //
 // The kind of file is told by its content, never by its name: the binary
 // Excel 97-2003 form (what a ".xls" name usually holds) is read with FreeXL;
@@ -27,12 +28,14 @@ struct SheetValue {
     Kind kind = Kind::Empty;
     double number = 0;  // Number
     QDate date;         // Date (a time of day alone is a date of 30 December 1899)
-    QString text;       // Text; the error's name ("#DIV/0!") for an Error
+    QString text;       // Text; the error's name ("#DIV/0!") for an Error, "" for a
+                        // formula saved without its result
 
     static SheetValue Of(double n) { return {Kind::Number, n, {}, {}}; }
     static SheetValue Of(const QDate& d) { return {Kind::Date, 0, d, {}}; }
     static SheetValue Of(const QString& t) { return {Kind::Text, 0, {}, t}; }
     static SheetValue ErrorOf(const QString& name) { return {Kind::Error, 0, {}, name}; }
+    static SheetValue NoResult() { return ErrorOf(QString()); }
 };
 
 // The column named by letters ("A", "ab", "XFD"; 1 to 16384), 0 for any
@@ -75,6 +78,10 @@ bool IsDateFormatCode(QString code);
 // The date of a serial day number counted from `origin` (its fraction, the
 // time of day, dropped); none outside the years a spreadsheet counts.
 std::optional<QDate> SerialDate(double serial, const QDate& origin);
+
+// The part `name` of the zip package `content` (names compared ignoring
+// letter case); empty when there is none or the zip cannot be read.
+QByteArray ZipPart(const QByteArray& content, const QString& name);
 
 // The readers behind OpenFirst, by form; none when the content is not theirs.
 std::unique_ptr<WorkbookSheet> OpenBinaryXlsSheet(const QString& path);

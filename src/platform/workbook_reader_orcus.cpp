@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QStringDecoder>
+#include <QXmlStreamReader>
 #include <cmath>
 #include <exception>
 #include <string>
@@ -29,6 +30,9 @@ namespace iface = orcus::spreadsheet::iface;
 
 constexpr ss::row_t kRows = 1048576;
 constexpr ss::col_t kColumns = 16384;
+// The namespaces of an .ods's tables and of the calculation extensions.
+constexpr const char* kOdsTable = "urn:oasis:names:tc:opendocument:xmlns:table:1.0";
+constexpr const char* kOdsCalcExt = "urn:org:documentfoundation:names:experimental:calc:xmlns:calcext:1.0";
 
 QString Text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
@@ -171,16 +175,17 @@ private:
     size_t xfFormat_ = 0;
 };
 
-// A formula's saved result. A formula saved without one (an error result,
-// which the reader does not pass on, or a file that was never calculated)
-// is an error value: nothing here calculates it.
+// A formula's saved result. A formula saved without one (a file that was
+// never calculated) is an error value without a name: nothing here
+// calculates it. An error result the reader does not pass on comes the
+// same way; an .ods names it (NameOdsErrors).
 class Formula final : public iface::import_formula {
 public:
     explicit Formula(SheetData* data) : data_(data) {}
     void set_position(ss::row_t row, ss::col_t col) override {
         row_ = row;
         col_ = col;
-        result_ = SheetValue::ErrorOf(QStringLiteral("#VALUE!"));
+        result_ = SheetValue::NoResult();
     }
     void set_formula(ss::formula_grammar_t, std::string_view) override {}
     void set_shared_formula_index(size_t) override {}
@@ -371,6 +376,60 @@ QByteArray Utf8Text(QByteArray content) {
     return text.replace(QLatin1String("\r\n"), QLatin1String("\n")).toUtf8();
 }
 
+bool IsUnnamedError(const SheetValue& v) { return v.kind == SheetValue::Kind::Error && v.text.isEmpty(); }
+
+// A count of repeated rows or columns of an .ods; 1 when none is given.
+qint64 Repeats(const QXmlStreamAttributes& a, QLatin1String name) {
+    const qint64 n = a.value(QLatin1String(kOdsTable), name).toLongLong();
+    return n > 0 ? n : 1;
+}
+
+// An .ods keeps a formula's error as the text its cell shows ("#DIV/0!",
+// "Err:502"), the cell marked as an error (calcext:value-type="error");
+// liborcus passes no error result on. The formula cells of the first table
+// it left without a result take those names: the table's rows and cells
+// are counted as liborcus counts them, repeats and covered cells included.
+void NameOdsErrors(const QByteArray& package, SheetData& data) {
+    qint64 lastRow = -1, lastColumn = -1;  // where unnamed errors are at all
+    for (auto it = data.cells.cbegin(); it != data.cells.cend(); ++it) {
+        if (!IsUnnamedError(it.value().value)) continue;
+        lastRow = std::max(lastRow, it.key() >> 16);
+        lastColumn = std::max(lastColumn, it.key() & 0xFFFF);
+    }
+    if (lastRow < 0) return;
+    QXmlStreamReader xml(ZipPart(package, QStringLiteral("content.xml")));
+    const QLatin1String table(kOdsTable);
+    bool inTable = false;
+    qint64 row = 0, rowRepeats = 1, column = 0;
+    while (!xml.atEnd() && row <= lastRow) {
+        xml.readNext();
+        const bool isTable = xml.namespaceUri() == table;
+        if (xml.isEndElement() && isTable && xml.name() == QLatin1String("table")) return;  // the first one only
+        if (xml.isEndElement() && isTable && xml.name() == QLatin1String("table-row")) row += rowRepeats;
+        if (!xml.isStartElement() || !isTable) continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        if (xml.name() == QLatin1String("table")) {
+            inTable = true;
+        } else if (inTable && xml.name() == QLatin1String("table-row")) {
+            rowRepeats = Repeats(a, QLatin1String("number-rows-repeated"));
+            column = 0;
+        } else if (inTable && (xml.name() == QLatin1String("table-cell") ||
+                               xml.name() == QLatin1String("covered-table-cell"))) {
+            const qint64 columns = Repeats(a, QLatin1String("number-columns-repeated"));
+            if (a.value(QLatin1String(kOdsCalcExt), QLatin1String("value-type")) == QLatin1String("error")) {
+                const QString name = xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+                for (qint64 r = row; r < row + rowRepeats && r <= lastRow; ++r)
+                    for (qint64 c = column; c < column + columns && c <= lastColumn; ++c) {
+                        const auto cell = data.cells.find(SheetData::Key(ss::row_t(r), ss::col_t(c)));
+                        if (cell != data.cells.end() && IsUnnamedError(cell->value) && !name.isEmpty())
+                            cell->value = SheetValue::ErrorOf(name);
+                    }
+            }
+            column += columns;
+        }
+    }
+}
+
 std::unique_ptr<orcus::iface::import_filter> FilterFor(const QByteArray& content, iface::import_factory* factory) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(content.constData());
     switch (orcus::detect(bytes, size_t(content.size()))) {
@@ -402,6 +461,7 @@ std::unique_ptr<WorkbookSheet> OpenOrcusSheet(const QByteArray& content) {
         return nullptr;
     }
     if (!factory.HasSheet()) return nullptr;
+    if (dynamic_cast<orcus::orcus_ods*>(filter.get())) NameOdsErrors(content, data);
     return std::make_unique<OrcusSheet>(std::move(data), text);
 }
 

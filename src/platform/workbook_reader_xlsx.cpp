@@ -4,7 +4,7 @@
 // part or from the package's root ("/xl/worksheets/sheet1.xml"); a cell's
 // text may stand in the shared texts or in the cell itself (streaming
 // writers and several libraries write it so); a formula saved without a
-// result is an error value, since nothing here calculates it. The zip comes
+// result is an error value without a name, since nothing here calculates it. The zip comes
 // apart with liborcus's archive reader; the parts are read as XML by Qt.
 
 #include <orcus/zip_archive.hpp>
@@ -244,7 +244,7 @@ private:
         // A formula with no result saved: nothing here calculates it. (An
         // empty text is a result: a formula of text that gave "".)
         if (formula && (!hasValue || (value.trimmed().isEmpty() && type != QLatin1String("str"))))
-            return SheetValue::ErrorOf(QStringLiteral("#VALUE!"));
+            return SheetValue::NoResult();
         if (type == QLatin1String("str")) return SheetValue::Of(Unescaped(value));
         if (!hasValue && hasInline) return SheetValue::Of(inlineText);
         if (!hasValue || value.isEmpty()) return SheetValue();
@@ -277,6 +277,14 @@ private:
 };
 
 }  // namespace
+
+QByteArray ZipPart(const QByteArray& content, const QString& name) {
+    try {
+        return Package(content).Part(name);
+    } catch (const std::exception&) {
+        return QByteArray();
+    }
+}
 
 std::unique_ptr<WorkbookSheet> OpenXlsxSheet(const QByteArray& content) {
     try {

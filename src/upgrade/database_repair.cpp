@@ -13,6 +13,7 @@
 #include "mainscreen/main_screen.h"
 #include "platform/data_folder.h"
 #include "sale/ticket_lines.h"
+#include "ui/backup_copy.h"
 #include "ui/events.h"
 #include "ui/msgbox.h"
 #include "ui/phrases.h"
@@ -58,7 +59,7 @@ bool MendDamagedIndexes(Database& db) {
     MsgBox(QStringLiteral("The database file \"%1\" %2 where Repair Database cannot mend it:\r\n%3\r\nNothing else "
                           "was repaired. To bring the file back: %4")
                .arg(db.Path(), WordsForFailure(ErrDamaged).state, findings.join(QStringLiteral("\r\n")),
-                    RestoreFromBackupWords()),
+                    BackupCopyWords(db.Path())),
            vbCritical, QStringLiteral("Damaged database"));
     return false;
 }

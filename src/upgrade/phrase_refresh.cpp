@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
 #include <functional>
 
 #include "db/database.h"
@@ -61,19 +62,26 @@ private:
     QList<BroughtLanguage> list_;
 };
 
+bool Carried(const QString& table) {
+    return std::any_of(std::begin(kTables), std::end(kTables),
+                       [&](const RefreshedTable& t) { return table == QLatin1String(t.name); });
+}
+
 // A language's row of `table`: its name, then each phrase as `phraseOf`
-// gives it, or the English phrase where that gives none; the English ones
-// are counted.
+// gives it, or the English phrase where that gives no text (a caption of
+// blanks shows nothing either); the English ones are counted.
 void AddLanguageRow(Database& to, const QString& table, BroughtLanguage& language,
                     const std::function<QVariant(const char* column)>& phraseOf) {
     const QHash<QString, QString>& english = EnglishPhraseTexts();
     QStringList columns{QStringLiteral("Language")}, marks{QStringLiteral("?1")};
     QVariantList values{language.name};
+    const bool carried = Carried(table);
     for (const schema::PhraseKey& key : schema::PhraseKeysOf(table)) {
         QVariant phrase = phraseOf(key.column);
-        if (phrase.isNull() || phrase.toString().isEmpty()) {
+        if (phrase.isNull() || phrase.toString().trimmed().isEmpty()) {
             phrase = english.value(table + QLatin1Char('.') + QLatin1String(key.column));
             ++language.englishPhrases;
+            if (!carried) ++language.notCarried;
         }
         columns << Quoted(QLatin1String(key.column));
         values << phrase;
@@ -142,6 +150,19 @@ void CompleteBroughtLanguages(Database& to, Brought& brought) {
     });
 }
 
+// Why a brought language's texts are English, as far as the upgrade knows:
+// the old file has no text for some; others are in tables the upgrade does
+// not read, where the old file may well hold them.
+QString WhyInEnglish(const BroughtLanguage& language) {
+    const int missing = language.englishPhrases - language.notCarried;
+    if (language.notCarried == 0) return QStringLiteral("the old language file has no text for them.");
+    if (missing == 0) return QStringLiteral("they are in tables the upgrade does not carry over.");
+    return QStringLiteral("the old language file has no text for %1 of them, and %2 are in tables the upgrade does "
+                          "not carry over.")
+        .arg(missing)
+        .arg(language.notCarried);
+}
+
 }  // namespace
 
 QList<BroughtLanguage> RefreshPhraseTables() {
@@ -160,11 +181,10 @@ QString EnglishPhrasesMessage(const QList<BroughtLanguage>& brought) {
     QStringList lines;
     for (const BroughtLanguage& language : brought)
         if (language.englishPhrases > 0)
-            lines << QStringLiteral("%1 of the %2 texts of the language \"%3\" are in English: the old language "
-                                    "file had none of them.")
+            lines << QStringLiteral("%1 of the %2 texts of the language \"%3\" are in English: %4")
                          .arg(language.englishPhrases)
                          .arg(schema::PhraseKeys().size())
-                         .arg(language.name);
+                         .arg(language.name, WhyInEnglish(language));
     if (lines.isEmpty()) return {};
     lines << QStringLiteral("Translate them in Setup, Regional Standards and Settings, Add/Edit Language.");
     return lines.join(QStringLiteral("\r\n"));

@@ -12,10 +12,14 @@ namespace qv {
 inline constexpr const char* PreviousLanguageFile = "C:\\pos\\tz228.mdb";
 
 // A language the refresh brought into the language file, and how many of
-// its phrases the old file did not have, which it has in English.
+// its phrases it has in English: those the old file has no text for (a
+// phrase missing, empty or only blanks, or a table without the language's
+// row), and those of the tables the refresh does not read, whatever the old
+// file holds there.
 struct BroughtLanguage {
     QString name;
-    int englishPhrases = 0;
+    int englishPhrases = 0;  // all of them
+    int notCarried = 0;      // those of the tables not read
 };
 
 // Appends the rows of the previous language file's 20 phrase tables that
@@ -26,9 +30,10 @@ struct BroughtLanguage {
 // Each source column goes into the column of its name.
 //
 // A language brought so is made whole: a phrase its row lacks (a column the
-// old table has not, a Null or an empty text) and the rows of the tables
-// the old file has none of (the eight tables the refresh leaves out among
-// them) take the English phrase, so that no caption of it shows empty.
+// old table has not, a Null, an empty text or one of blanks alone) and the
+// rows of the tables the old file has none of, and of the eight tables the
+// refresh leaves out, take the English phrase, so that no caption of it
+// shows empty.
 //
 // Nothing happens when either file is missing. Each table is one
 // transaction, the completion one more. Throws DbError. Returns the

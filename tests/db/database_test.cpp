@@ -468,8 +468,8 @@ TEST_F(DatabaseTest, AWriteTheFileRefusesSaysWhyAndWhatToDo) {
          [&] { test::PutBackCopy(file); },
          ErrDamaged,
          "is damaged (Statement failed: database disk image is malformed). Run \"Repair Database\" in the menu "
-         "\"Data\". If the damage stays: put back the copy of the database that Exit leaves in the backup folder "
-         "(\"Main Setup\" in the menu \"Setup\" names the folder)."},
+         "\"Data\". If the damage stays: put back a copy of the database made before the damage. Exit leaves one in "
+         "the backup folder only when one is set (\"Main Setup\" in the menu \"Setup\"; a new register has none)."},
         {"read only", [] { OpenLocalSalesGrid().db().Execute("PRAGMA query_only = 1"); },
          [] { OpenLocalSalesGrid().db().Execute("PRAGMA query_only = 0"); }, ErrReadOnly,
          "is read-only (Statement failed). The register's user must be allowed to write the file and its folder "

@@ -389,7 +389,7 @@ TEST_F(InventoryImportTest, TheSummarySaysWhatTheImportDidAndIsKept) {
     const QStringList summary = {
         "Rows added: 5, updated: 1, skipped: 1.",
         "Row 2, column C (supply price): \"abc\" is not a number; it took the default 1.",
-        "Row 3, column C (supply price): the error value #VALUE!; it took the default 1.",
+        "Row 3, column C (supply price): a formula saved without its result; it took the default 1.",
         "Row 3, column D (supply date): \"31/02/2026\" is not a date; it took the default " +
             ShortDate(QDate(2001, 1, 1)) + ".",
         "Row 4: no item number in column A; the row is skipped.",
@@ -415,6 +415,64 @@ TEST_F(InventoryImportTest, TheSummarySaysWhatTheImportDidAndIsKept) {
                            "A-4|Scone|1.2|2024-03-05|1|MILL", "A-5|Muffin|1.1|2024-03-05|4|SUPPLIER8"}));
     EXPECT_EQ(Suppliers(), (QStringList{"MILL|www.mill.example|555-0111|organic", "OVEN|www.oven.example|555-0199|gas",
                                         "SUPPLIER8|none|none|none"}));
+}
+
+// The description column holds 50 UTF-16 units, cut between whole
+// characters; the summary counts characters as a person does, an emoji or a
+// letter with its accent one each, and says how many were stored.
+TEST_F(InventoryImportTest, ACutDescriptionIsToldInWholeCharacters) {
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x8D\x94");  // two units
+    const QString accented = QStringLiteral("e\u0301");           // a letter and its accent
+    const auto letters = [](int n) { return QString(n, QLatin1Char('a')); };
+    const struct {
+        const char* what;
+        QString description, stored, note;  // note "": none
+    } cases[] = {
+        {"an emoji that would be cut in half goes whole", letters(49) + emoji + "x", letters(49),
+         "has 51 characters; its first 49 are stored."},
+        {"an emoji after 50 letters", letters(50) + emoji, letters(50), "has 51 characters; its first 50 are stored."},
+        {"letters with their accents", accented.repeated(30), accented.repeated(25),
+         "has 30 characters; its first 25 are stored."},
+        {"an emoji that fits", letters(48) + emoji, letters(48) + emoji, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset();
+        Import(Write(WorkbookForm::Ods, Sheet({{"X1", c.description}})));
+        EXPECT_EQ(Dump("SELECT itemdescription FROM Inventory"), QStringList{c.stored});
+        const QString note = "Row 2: the description in column B " + c.note;
+        ASSERT_EQ(Messages().size(), 1);
+        if (c.note.isEmpty())
+            EXPECT_FALSE(Messages()[0].contains("description in column B")) << Messages()[0].toStdString();
+        else
+            EXPECT_TRUE(Messages()[0].split("\r\n").contains(note)) << Messages()[0].toStdString();
+    }
+}
+
+// An error a formula gave is named as the spreadsheet shows it (LibreOffice
+// wrote the file: tests/data/workbooks/README.md), in its .ods and its .xlsx.
+TEST_F(InventoryImportTest, AnErrorValueIsNamedAsTheSpreadsheetShowsIt) {
+    const struct {
+        const char* fixture;
+        const char* invalidArgument;  // the name each form gives SQRT(-1)
+    } cases[] = {{"libreoffice_errors.ods", "Err:502"}, {"libreoffice_errors.xlsx", "#VALUE!"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        Reset();
+        Import(test::CopyFixture(QString::fromLatin1(c.fixture), Folder(), QStringLiteral("drinks.xls")));
+        const QStringList summary = {
+            "Rows added: 5, updated: 0, skipped: 1.",
+            "Row 2, column C (supply price): the error value #DIV/0!; it took the default 1.",
+            QStringLiteral("Row 3, column E (stock): the error value %1; it took the default 1.")
+                .arg(QLatin1String(c.invalidArgument)),
+            "Row 4, column B (description): the error value #N/A; it took the default Product Description 3.",
+            "Row 5: column A holds the error value #DIV/0! instead of an item number; the row is skipped.",
+            "Row 9, column E (stock): the error value #DIV/0!; it took the default 1.",
+            "Row 10, column C (supply price): the error value #VALUE!; it took the default 1.",
+        };
+        ASSERT_EQ(Messages().size(), 1);
+        EXPECT_EQ(Messages()[0].split("\r\n").mid(1, summary.size()), summary);
+    }
 }
 
 // A workbook named .xlsx, .ods or .csv is read by what it holds, whichever

@@ -581,26 +581,38 @@ TEST_F(ItemEditorTest, DeletesKeepPastSalesOnOneDeletedItemRow) {
     EXPECT_EQ(Rows(R"(SELECT count(*) FROM Modifiers)"), (QList<QVariantList>{{0}}));
 }
 
+// A refused Delete deletes nothing; the item it found stays on the screen
+// whole, as a lookup shows it: its markup and final price, its class's
+// taxes and its supplier's texts beside the fields the Delete read.
 TEST_F(ItemEditorTest, DeleteRefusals) {
     AddItem({.id = "Deleted Item"});
     AddItem({.id = "B2"});
     struct Case {
         const char* name;
         QString number;
+        bool lookUp;                  // looked up before the Delete
+        std::function<void()> meanwhile;
         std::optional<bool> answer;  // none: no question is asked
         int messages;
+        QString shown;  // the description then shown whole; "": none
     };
     const Case cases[] = {
-        {"an empty box does nothing", "", std::nullopt, 0},
-        {"the Deleted Item row stays", " deleted item", std::nullopt, 1},
-        {"declined", "B2", false, 1},
-        {"not stored", "ZZ", true, 1},
+        {"an empty box does nothing", "", false, {}, std::nullopt, 0, ""},
+        {"the Deleted Item row stays", " deleted item", false, {}, std::nullopt, 1, ""},
+        {"declined, the number typed", "B2", false, {}, false, 1, "Thing"},
+        {"declined after a lookup", "B2", true, {}, false, 1, "Thing"},
+        {"changed at another register after the lookup", "B2", true,
+         [this] { Elsewhere({"B2", "update", "Soup of the day"}); }, true, 1, "Soup of the day"},
+        {"not stored", "ZZ", false, {}, true, 1, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        Sql("UPDATE Inventory SET itemdescription = 'Thing' WHERE ItemID = 'B2'");
         ClearRecordedMsgBoxes();
         Form2& f = Editor();
         f.Text1->setText(c.number);
+        if (c.lookUp) f.Text1_LostFocus();
+        if (c.meanwhile) c.meanwhile();
         if (c.answer) Answer(*c.answer);
         f.ImgCom5_Click();
         EXPECT_EQ(RecordedMsgBoxes().size(), c.messages);
@@ -608,6 +620,17 @@ TEST_F(ItemEditorTest, DeleteRefusals) {
             EXPECT_EQ(RecordedMsgBoxes()[0].icon, vbCritical);
         }
         EXPECT_EQ(Rows(R"(SELECT count(*) FROM Inventory)"), (QList<QVariantList>{{2}}));
+        if (!c.shown.isEmpty()) {
+            EXPECT_EQ(f.Text1->text(), "B2");
+            EXPECT_EQ(f.Text2->text(), c.shown);
+            EXPECT_EQ(f.Text3->text(), "2.5");
+            EXPECT_EQ(f.Text14->text(), "35");
+            EXPECT_EQ(f.Text19->text(), "3.38");
+            EXPECT_EQ(f.Text15->text(), "8");
+            EXPECT_EQ(f.Text16->text(), "acme.example");
+            EXPECT_EQ(f.Text13->text(), "10");
+            EXPECT_TRUE(f.Text1->isReadOnly());
+        }
         f.Unload();
     }
 }

@@ -1,11 +1,13 @@
 // A register started on a database file with a damaged page (an index's or
 // a table's): the damage is told before anything is written into the file,
-// with what mends it, and the owner chooses to go on with the file or to
-// end the program.
+// with what mends it and where the copy Exit leaves is (or why there is
+// none), and the owner chooses to go on with the file or to end the
+// program.
 
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +24,7 @@
 #include "support/screen_fixture.h"
 #include "support/stored_fields.h"
 #include "ui/msgbox_recorder.h"
+#include "ui/regional.h"
 #include "ui/reset_globals.h"
 
 namespace qv {
@@ -41,20 +44,32 @@ QByteArray OnDisk(const QString& file) {
 
 class DamagedDatabaseTest : public test::ScreenTest {};
 
+// The backup folder of Main Setup, as each case has it.
+enum class Backup {
+    None,        // "none", as a new register's
+    CopyLeft,    // set, and Exit has left its copy there
+    NoCopyYet,   // set, and no Exit has left one yet
+    FolderGone,  // set to a folder that is not there
+};
+
 TEST_F(DamagedDatabaseTest, TheDamageIsToldBeforeAnythingIsWrittenAndTheOwnerChooses) {
     const struct {
         const char* name;
-        bool shared;       // the shop's shared file rather than the register's own
-        const char* tree;  // the table or index whose page's cell pointers are overwritten
+        bool shared;        // the register works on the shop's shared file
+        bool damageShared;  // the shared file is the damaged one, not the register's own
+        const char* tree;   // the table or index whose page's cell pointers are overwritten
         bool goOn;
+        Backup backup;
     } cases[] = {
-        {"an index page, going on", false, "Inventory_ItemID_upper", true},
-        {"an index page, ending", false, "Inventory_ItemID_upper", false},
-        {"a table page, going on", false, "Inventory", true},
-        {"a table page, ending", false, "Inventory", false},
-        {"the shared file's index page, ending", true, "Inventory_ItemID_upper", false},
-        {"the shared file's table page, going on", true, "Inventory", true},
+        {"an index page, going on", false, false, "Inventory_ItemID_upper", true, Backup::None},
+        {"an index page, ending", false, false, "Inventory_ItemID_upper", false, Backup::CopyLeft},
+        {"a table page, going on", false, false, "Inventory", true, Backup::NoCopyYet},
+        {"a table page, ending", false, false, "Inventory", false, Backup::FolderGone},
+        {"the shared file's index page, ending", true, true, "Inventory_ItemID_upper", false, Backup::CopyLeft},
+        {"the shared file's table page, going on", true, true, "Inventory", true, Backup::None},
+        {"the register's own file beside a shared one, ending", true, false, "Inventory", false, Backup::CopyLeft},
     };
+    const QDateTime copyTime(QDate(2026, 12, 17), QTime(22, 15));
     int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -77,7 +92,33 @@ TEST_F(DamagedDatabaseTest, TheDamageIsToldBeforeAnythingIsWrittenAndTheOwnerCho
             ASSERT_TRUE(QFile::copy(local, shared));
             test::SetLocalSetupField("databasepath", shared);
         }
-        const QString damaged = c.shared ? shared : local;
+        const QString damaged = c.damageShared ? shared : local;
+        const QString folder = data + (c.backup == Backup::FolderGone ? "/gone" : "/backup");
+        const QString copy = folder + "/qv229.mdb";
+        if (c.backup != Backup::None) test::SetLocalSetupField("backup", folder);
+        if (c.backup == Backup::CopyLeft || c.backup == Backup::NoCopyYet) QDir().mkpath(folder);
+        if (c.backup == Backup::CopyLeft) {
+            // Exit's copy of the file the register works on, made before the damage.
+            CloseAllConnections();
+            ASSERT_TRUE(QFile::copy(c.shared ? shared : local, copy));
+            QFile left(copy);
+            ASSERT_TRUE(left.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(left.setFileTime(copyTime, QFileDevice::FileModificationTime));
+        }
+        QString restore = "put back a copy of the file made before the damage. Exit leaves no copy of it: ";
+        if (c.backup == Backup::None)
+            restore += "no backup folder is set (\"Main Setup\" in the menu \"Setup\" sets one).";
+        else if (c.shared && !c.damageShared)
+            restore += "it copies the shared database \"" + shared + "\" only.";
+        else if (c.backup == Backup::FolderGone)
+            restore += "the backup folder \"" + folder + "\" that \"Main Setup\" names is not there.";
+        else if (c.backup == Backup::NoCopyYet)
+            restore = "put back a copy of the file made before the damage. Exit leaves one as \"" + copy +
+                      "\"; none is there yet.";
+        else
+            restore = "put back the copy that Exit left in the backup folder, \"" + copy + "\" (" +
+                      ShortDate(copyTime.date()) + ", " + ShortTime(copyTime.time()) +
+                      "): with the program closed, copy it over \"" + damaged + "\".";
         test::DamagePage(damaged, c.tree, 8);
         ASSERT_FALSE(DatabaseDamage(damaged).isEmpty()) << "the engine finds the damage";
         const QByteArray before = OnDisk(damaged);
@@ -108,9 +149,7 @@ TEST_F(DamagedDatabaseTest, TheDamageIsToldBeforeAnythingIsWrittenAndTheOwnerCho
         EXPECT_EQ(lines[0], "The database file \"" + damaged + "\" is damaged:");
         EXPECT_FALSE(lines[1].isEmpty()) << "the engine's finding";
         EXPECT_EQ(lines[lines.size() - 2], "Sales and changes stored in it may be refused or lost.");
-        EXPECT_EQ(lines.last(), "Run \"Repair Database\" in the menu \"Data\". If the damage stays: put back the copy of "
-                            "the database that Exit leaves in the backup folder (\"Main Setup\" in the menu \"Setup\" "
-                            "names the folder).");
+        EXPECT_EQ(lines.last(), "Run \"Repair Database\" in the menu \"Data\". If the damage stays: " + restore);
         EXPECT_EQ(question, "Go on with the damaged database file? No ends the program.");
         EXPECT_EQ(atQuestion, before) << "nothing written before the owner chose";
         EXPECT_EQ(loggedIn, c.goOn);

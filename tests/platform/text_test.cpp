@@ -44,6 +44,26 @@ TEST(TextTest, ACutToALengthKeepsWholeCharacters) {
     }
 }
 
+TEST(TextTest, CharactersAreCountedAsAPersonCountsThem) {
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x8D\x94");
+    const QString family = QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7");
+    const struct {
+        const char* what;
+        QString text;
+        qsizetype count;
+    } cases[] = {
+        {"nothing", QString(), 0},
+        {"plain letters", QStringLiteral("Rye bread"), 9},
+        {"Latin-1 letters", QStringLiteral("Cr\u00e8me br\u00fbl\u00e9e"), 12},
+        {"an emoji, two units", QStringLiteral("ab") + emoji, 3},
+        {"a family of three joined into one", family + QStringLiteral("x"), 2},
+        {"a letter and its combining accent", QStringLiteral("e\u0301te\u0301"), 3},
+        {"Arabic letters with their vowel marks", QStringLiteral("\u0645\u064E\u0631\u0652\u062D\u064E\u0628\u064B\u0627"), 5},
+        {"a line break of CR LF", QStringLiteral("a\r\nb"), 3},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CharacterCount(c.text), c.count) << c.what;
+}
+
 TEST(TextTest, AnInitialIsTheFirstWholeCharacter) {
     const struct {
         QString text, initial;

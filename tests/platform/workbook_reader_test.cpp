@@ -29,7 +29,7 @@ QString Describe(const SheetValue& v) {
         case Kind::Text:
             return QStringLiteral("text [%1]").arg(v.text);
         default:
-            return QStringLiteral("error");
+            return v.text.isEmpty() ? QStringLiteral("no result") : QStringLiteral("error %1").arg(v.text);
     }
 }
 
@@ -60,7 +60,7 @@ TEST(WorkbookSheet, EachFormGivesTheKindsOfValueOfItsFirstSheet) {
     cells[{7, 1}] = test::CellError();
     cells[{9, 2}] = -1e-5;
     const QStringList expected = {"text [Item ID]", "number 2.5", "date 2024-03-05", "text [ text ]", "empty",
-                                  "text [AB]",      "error",      "number -1e-05",   "empty"};
+                                  "text [AB]",      "error #N/A", "number -1e-05",   "empty"};
     for (const WorkbookForm form : {WorkbookForm::Xls, WorkbookForm::Xlsx, WorkbookForm::Ods}) {
         SCOPED_TRACE(FormName(form));
         // The name says nothing: an .ods named like a picture is read as an .ods.
@@ -72,8 +72,10 @@ TEST(WorkbookSheet, EachFormGivesTheKindsOfValueOfItsFirstSheet) {
                  {1, "A"}, {2, "a"}, {2, "B"}, {2, "C"}, {2, "E"}, {2, "ab"}, {7, "A"}, {9, "B"}, {10, "A"}})
             got << Describe(sheet->Cell(row, QString::fromLatin1(letters)));
         QStringList want = expected;
-        // The export writer behind .xlsx writes no error values.
+        // The export writer behind .xlsx writes no error values; the .ods
+        // holds a division by zero.
         if (form == WorkbookForm::Xlsx) want[6] = QStringLiteral("empty");
+        if (form == WorkbookForm::Ods) want[6] = QStringLiteral("error #DIV/0!");
         EXPECT_EQ(got, want);
         EXPECT_EQ(sheet->LastUsedRow(), 9);
         EXPECT_EQ(sheet->Cell(2, QStringLiteral("1A")).kind, Kind::Error) << "letters that name no column";
@@ -103,7 +105,7 @@ TEST(WorkbookSheet, TextFormsAndFilesThatAreNoWorkbook) {
     EXPECT_EQ(Describe(xml->Cell(1, 1)), "text [X1]");
     EXPECT_EQ(Describe(xml->Cell(1, 2)), "date 2024-03-05");
     EXPECT_EQ(Describe(xml->Cell(1, 3)), "number 2.5");
-    EXPECT_EQ(Describe(xml->Cell(1, 4)), "error") << "a number that is none";
+    EXPECT_EQ(Describe(xml->Cell(1, 4)), "error #NUM!") << "a number that is none";
 
     // Text with CR LF line ends and a quoted last field, in UTF-8 with its mark.
     const auto crlf = open("items.xls", "\xEF\xBB\xBF" "X1,\"Café, crème\"\r\nX2,\"b\"\r\n");
@@ -141,10 +143,10 @@ TEST(WorkbookSheet, FilesOfOtherWritersReadAsTheyMeantThem) {
           {"D2", "date 2024-03-05"},
           {"B3", "text [Grüner Tee]"},
           {"L3", "text [Łódź, ул. Пушкина]"},
-          {"C3", "error"},  // formulas saved without a result
-          {"E3", "error"},
-          {"B4", "error"},
-          {"E4", "error"},  // #N/A
+          {"C3", "no result"},  // formulas saved without a result
+          {"E3", "no result"},
+          {"B4", "no result"},
+          {"E4", "error #N/A"},
           {"J4", "empty"},
           {"M5", "text [END]"}}},
         {"xlsxwriter_stream.xlsx",
@@ -163,8 +165,8 @@ TEST(WorkbookSheet, FilesOfOtherWritersReadAsTheyMeantThem) {
           {"D2", "text [AB]"},
           {"E2", "text [TRUE]"},
           {"A3", "empty"},
-          {"C5", "error"},
-          {"D5", "error"},
+          {"C5", "error #DIV/0!"},
+          {"D5", "no result"},
           {"E5", "date 2024-03-05"},
           {"F5", "text [ x ]"}}},
         {"items_cp1252.xls",
@@ -176,6 +178,23 @@ TEST(WorkbookSheet, FilesOfOtherWritersReadAsTheyMeantThem) {
           {"M3", "text [Pâtisserie, Lyon]"},
           {"A4", "text [END]"}}},
         {"semicolons.xls", 2, {{"A2", "text [S001;KAFFEE GROß;2]"}, {"B2", "empty"}}},
+        // Errors by the names the spreadsheet shows, after a run of blank
+        // rows and cells that the .ods writes as repeats.
+        {"libreoffice_errors.ods",
+         11,
+         {{"C2", "error #DIV/0!"},
+          {"E3", "error Err:502"},
+          {"B4", "error #N/A"},
+          {"A5", "error #DIV/0!"},
+          {"A6", "empty"},
+          {"D9", "empty"},
+          {"E9", "error #DIV/0!"},
+          {"F9", "text [Bakery]"},
+          {"C10", "error #VALUE!"},
+          {"D10", "date 2024-03-05"}}},
+        {"libreoffice_errors.xlsx",
+         11,
+         {{"C2", "error #DIV/0!"}, {"E3", "error #VALUE!"}, {"B4", "error #N/A"}, {"E9", "error #DIV/0!"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fixture);

@@ -18,6 +18,7 @@
 #include "mainscreen/form1.h"
 #include "mainscreen/login_form.h"
 #include "support/screen_fixture.h"
+#include "dialogs/input_boxes.h"
 #include "support/drink_items.h"
 #include "ui/type_ahead_state.h"
 
@@ -233,6 +234,53 @@ TEST_F(QuickMenuTest, AFreshRegisterShowsNoTabNoButtonAndNoArrow) {
     EXPECT_FALSE(ArrowsShown(f, 72, 73));
     EXPECT_EQ(f.QuickSubMenu, "Sub Menu 1");
     EXPECT_EQ(f.QuickPage, 1);
+}
+
+// The very first start logs in with the factory password, and the reminder
+// to change it stands over the main screen: the quick buttons there are
+// already the shop's, and no message of the start-up stands over the
+// design's empty "Label" buttons.
+TEST_F(QuickMenuTest, TheFirstMainScreenShowsTheQuickButtonsAsTheyAre) {
+    const struct {
+        const char* what;
+        QList<SlotValue> page;  // of "Sub Menu 1", page 1
+        QStringList shown;
+    } cases[] = {
+        {"a fresh register's empty page", {}, {}},
+        {"a page with two items", {{1, "TEA"}, {5, "COFFEE"}}, {"1:TEA", "5:COFFEE"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetScreens();
+        ClearPages();
+        AddPage("Sub Menu 1", 1, c.page);
+        Form1& f = screen<Form1>();
+        QList<QPair<QString, QStringList>> atMessages;  // each message with the buttons shown under it
+        WatchRecordedMsgBoxes([&](const MsgBoxRecord& r) {
+            QStringList buttons;
+            if (f.IsLoaded())
+                for (const int n : kSlotControls)
+                    if (!f.Control(QStringLiteral("LblCom%1").arg(n))->isHidden())
+                        buttons << f.ControlAs<QLabel>(QStringLiteral("LblCom%1").arg(n))->text();
+            atMessages.append({r.title, buttons});
+        });
+        WhenModal("Form61", [](Screen& s) { static_cast<Form61&>(s).ImgCom1_Click(); });
+        WhenModal("PassInputForm", [](Screen& s) { static_cast<InputBoxScreen&>(s).ImgCom72_Click(); });
+        f.Show();
+        WatchRecordedMsgBoxes({});
+        ASSERT_FALSE(atMessages.isEmpty());
+        EXPECT_EQ(atMessages.last().first, "Security") << "the factory password's reminder comes last";
+        QStringList captions;
+        for (const QString& shown : c.shown) captions << shown.section(':', 1);
+        for (const auto& [title, buttons] : atMessages) {
+            if (title == "Security") {
+                EXPECT_EQ(buttons, captions) << "under the reminder";
+            } else {
+                EXPECT_FALSE(buttons.contains("Label")) << title.toStdString();
+            }
+        }
+        EXPECT_EQ(ShownButtons(f), c.shown);
+    }
 }
 
 TEST_F(QuickMenuTest, TabsSelectSubMenusAtPage1AndTheArrowsStepBetweenTabRows) {

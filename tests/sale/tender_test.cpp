@@ -691,8 +691,9 @@ TEST_F(SaleRefusedByTheFilesTest, EachMessageNamesItsCause) {
         {"a damaged shared file", [&] { test::DamageKeepingCopy(shared, "Invoice_invoiceid", 0); },
          [&] { test::PutBackCopy(shared); },
          QFileInfo(shared).absoluteFilePath(),
-         "is damaged.\r\nRun \"Repair Database\" in the menu \"Data\". If the damage stays: put back the copy of the "
-         "database that Exit leaves in the backup folder (\"Main Setup\" in the menu \"Setup\" names the folder)."},
+         "is damaged.\r\nRun \"Repair Database\" in the menu \"Data\". If the damage stays: put back a copy of the "
+         "database made before the damage. Exit leaves one in the backup folder only when one is set (\"Main Setup\" "
+         "in the menu \"Setup\"; a new register has none)."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

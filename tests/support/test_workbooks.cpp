@@ -83,7 +83,10 @@ QString OdsCell(const SheetValueOf& v) {
     if (const auto* d = std::get_if<QDate>(&v))
         return QStringLiteral(R"(<table:table-cell office:value-type="date" office:date-value="%1"/>)")
             .arg(d->toString(Qt::ISODate));
-    return QStringLiteral(R"(<table:table-cell table:formula="of:=1/0"><text:p>#DIV/0!</text:p></table:table-cell>)");
+    // As LibreOffice saves a formula's error: the text the cell shows, marked.
+    return QStringLiteral(R"(<table:table-cell table:formula="of:=1/0" office:value-type="string" )"
+                          R"(office:string-value="" calcext:value-type="error"><text:p>#DIV/0!</text:p>)"
+                          R"(</table:table-cell>)");
 }
 
 QString WriteOds(const SheetCells& cells, const QString& path) {
@@ -105,7 +108,8 @@ QString WriteOds(const SheetCells& cells, const QString& path) {
         R"(<?xml version="1.0" encoding="UTF-8"?>)"
         R"(<office:document-content xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" )"
         R"(xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" )"
-        R"(xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" office:version="1.2">)"
+        R"(xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" )"
+        R"(xmlns:calcext="urn:org:documentfoundation:names:experimental:calc:xmlns:calcext:1.0" office:version="1.2">)"
         R"(<office:body><office:spreadsheet><table:table table:name="Sheet1">%1</table:table>)"
         R"(<table:table table:name="Sheet2"><table:table-row><table:table-cell office:value-type="string">)"
         R"(<text:p>not read</text:p></table:table-cell></table:table-row></table:table>)"

@@ -15,8 +15,8 @@ namespace qv::test {
 enum class WorkbookForm { Xls, Xlsx, Ods };
 const char* FormName(WorkbookForm form);
 
-// An error value: an error constant in .xls, a formula saved with an error
-// in .ods; the .xlsx writer writes none (the cell stays empty).
+// An error value: the error constant #N/A in .xls, a formula saved with its
+// error #DIV/0! in .ods; the .xlsx writer writes none (the cell stays empty).
 struct CellError {};
 
 // The cells of a first sheet by (row, column), from 1; an empty text is a

@@ -222,8 +222,9 @@ TEST_P(RepairRunTest, ADamagedIndexIsBuiltAnewAndATableItCannotMendIsTold) {
     ASSERT_LE(lines.size(), 5) << shown.at(1).prompt.toStdString();
     EXPECT_EQ(lines.first(), "The database file \"" + file + "\" is damaged where Repair Database cannot mend it:");
     EXPECT_TRUE(lines[1].startsWith("On tree page")) << lines[1].toStdString();
-    EXPECT_EQ(lines.last(), "Nothing else was repaired. To bring the file back: put back the copy of the database that "
-                        "Exit leaves in the backup folder (\"Main Setup\" in the menu \"Setup\" names the folder).");
+    EXPECT_EQ(lines.last(), "Nothing else was repaired. To bring the file back: put back a copy of the file made "
+                        "before the damage. Exit leaves no copy of it: no backup folder is set (\"Main Setup\" in "
+                        "the menu \"Setup\" sets one).");
     EXPECT_EQ(LinesLeft(), 2) << "no later step ran";
 }
 

@@ -112,6 +112,8 @@ TEST_F(UpgradeChainTest, ThePhraseTablesGetTheLanguagesTheyLack) {
         old.db().Execute(QStringLiteral("INSERT INTO \"%1\" (Language) VALUES (NULL), ('Suomi')").arg(table));
     }
     old.db().Execute("UPDATE AtoB SET AYSdoThis = 'Êtes-vous sûr' WHERE Language = 'Français'");
+    // A phrase of blanks alone shows nothing: it takes the English one.
+    old.db().Execute("UPDATE C SET Calendar = '   ' WHERE Language = 'Suomi'");
     QMap<QString, QStringList> before;
     for (const QString& table : schema::PhraseTableNames())
         before[table] = Rows(OpenDatabase(QString::fromLatin1(LanguageDatabaseFile)),
@@ -120,11 +122,23 @@ TEST_F(UpgradeChainTest, ThePhraseTablesGetTheLanguagesTheyLack) {
     target.Close();
     const QList<BroughtLanguage> brought = RefreshPhraseTables();
     // The two new languages, whole: the eight tables the old rows do not go
-    // to get the English texts under their names (81 phrases each).
+    // to get the English texts under their names (81 phrases each), though
+    // the old file holds rows of them there; the message says just that.
     ASSERT_EQ(brought.size(), 2);
     EXPECT_EQ(brought[0].name, "Français");
     EXPECT_EQ(brought[1].name, "Suomi");
-    for (const BroughtLanguage& language : brought) EXPECT_EQ(language.englishPhrases, 81) << qPrintable(language.name);
+    EXPECT_EQ(brought[0].englishPhrases, 81);
+    EXPECT_EQ(brought[1].englishPhrases, 82);
+    for (const BroughtLanguage& language : brought) EXPECT_EQ(language.notCarried, 81) << qPrintable(language.name);
+    EXPECT_EQ(EnglishPhrasesMessage(brought),
+              "81 of the 850 texts of the language \"Français\" are in English: they are in tables the upgrade does "
+              "not carry over.\r\n82 of the 850 texts of the language \"Suomi\" are in English: the old language "
+              "file has no text for 1 of them, and 81 are in tables the upgrade does not carry over.\r\nTranslate "
+              "them in Setup, Regional Standards and Settings, Add/Edit Language.");
+    EXPECT_EQ(Value(OpenDatabase(QString::fromLatin1(LanguageDatabaseFile)),
+                    "SELECT Calendar FROM C WHERE Language = 'Suomi'")
+                  .toString(),
+              "Calendar");
     const QStringList untouched = {"AtoB2", "C2", "DtoE2", "FtoH2", "L2", "P2", "S2", "UtoZ2"};
     for (const QString& table : schema::PhraseTableNames()) {
         SCOPED_TRACE(table.toStdString());

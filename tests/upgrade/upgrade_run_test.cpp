@@ -329,9 +329,11 @@ TEST_F(UpgradeRunTest, ALanguageWithoutTextsInTheFileFallsBackToEnglishAndSaysSo
 }
 
 // The old language file holds "Deutsch" in the 20 tables the upgrade
-// carries, one phrase of it missing (a column the old table lacks) and one
-// empty: after the upgrade no phrase of it is empty, those the old file
-// had not are the English ones, and the register says how many.
+// carries, one phrase of it missing (a column the old table lacks), one
+// empty and one of blanks alone: after the upgrade no phrase of it is empty
+// or blank, those the old file has no text for and those of the eight
+// tables the upgrade does not read are the English ones, and the register
+// says how many of each.
 TEST_F(UpgradeRunTest, ALanguageOfTheCarriedTablesOnlyHasEveryTextAfterwards) {
     MakePrevious();
     Run(Previous(), "UPDATE Setup SET Language = 'Deutsch'");
@@ -355,6 +357,7 @@ TEST_F(UpgradeRunTest, ALanguageOfTheCarriedTablesOnlyHasEveryTextAfterwards) {
         }
         old.db().Execute("ALTER TABLE AtoB DROP COLUMN About");
         old.db().Execute("UPDATE C SET Cash = '' WHERE Language = 'Deutsch'");
+        old.db().Execute("UPDATE C SET Calendar = ' \t ' WHERE Language = 'Deutsch'");
     }
     PressUpgrade();
     ASSERT_EQ(LanguageName, "Deutsch");
@@ -369,16 +372,18 @@ TEST_F(UpgradeRunTest, ALanguageOfTheCarriedTablesOnlyHasEveryTextAfterwards) {
             EXPECT_EQ(text, QStringLiteral("de ") + QLatin1String(key.column));
         }
     }
-    EXPECT_EQ(english, 83) << "the eight tables' 81 phrases, AtoB.About and C.Cash";
+    EXPECT_EQ(english, 84) << "the eight tables' 81 phrases, AtoB.About, C.Cash and C.Calendar";
     EXPECT_EQ(Phrase("AtoB.About"), "About");
+    EXPECT_EQ(Phrase("C.Calendar"), "Calendar");
     // The Inventory menu's three coupon entries read in English.
     for (const auto& [entry, slot] : {std::pair{"CD", "C2.CDesigner"}, {"CR", "C2.CR"}, {"CPrnt", "C2.cp"}}) {
         EXPECT_FALSE(MainMenuEntry(entry)->text().isEmpty()) << entry;
         EXPECT_EQ(MainMenuEntry(entry)->text(), EnglishPhraseTexts().value(slot)) << entry;
     }
-    EXPECT_TRUE(Prompts().contains("83 of the 850 texts of the language \"Deutsch\" are in English: the old language "
-                                   "file had none of them.\r\nTranslate them in Setup, Regional Standards and "
-                                   "Settings, Add/Edit Language."))
+    EXPECT_TRUE(Prompts().contains("84 of the 850 texts of the language \"Deutsch\" are in English: the old language "
+                                   "file has no text for 3 of them, and 81 are in tables the upgrade does not carry "
+                                   "over.\r\nTranslate them in Setup, Regional Standards and Settings, Add/Edit "
+                                   "Language."))
         << Prompts().join("\n").toStdString();
 }
 

@@ -154,6 +154,33 @@ def openpyxl_faults():
     book.save("openpyxl_faults.xlsx")
 
 
+def libreoffice_errors():
+    # LibreOffice Calc (Debian's libreoffice-calc-nogui, run headless) keeps a
+    # formula's error with the cell: in .ods as the text the cell shows,
+    # marked as an error; in .xlsx as an error result. The sheet comes in as
+    # comma-separated text, whose formulas LibreOffice calculates, and is
+    # saved in both forms: errors in the price, stock, description and item
+    # number columns, a run of blank rows and blank cells (which .ods writes
+    # as one repeated row and one repeated cell) before later errors.
+    import csv, os, shutil, subprocess, tempfile
+    rows = [HEADERS,
+            ["L-1", "Lemonade", "=1/0", "2024-03-05", 5, "Drinks", 30, 7, 0, "", "", "", "Press"],
+            ["L-2", "Iced tea", 1.5, "2024-03-05", "=SQRT(-1)", "Drinks", 30, 7, 0, "", "", "", "Press"],
+            ["L-3", "=NA()", 2, "2024-03-05", 4, "Drinks", 30, 7, 0, "", "", "", "Press"],
+            ["=1/0", "A row whose number is an error", 2, "2024-03-05", 1, "Drinks"],
+            [], [], [],
+            ["L-4", "Bun", "", "", "=1/0", "Bakery", 30, 7, 0, "", "", "", "Mill"],
+            ["L-5", "Scone", "=\"a\"+1", "2024-03-05", 3, "Bakery", 30, 7, 0, "", "", "", "Mill"],
+            ["END"] * 13]
+    folder = tempfile.mkdtemp()
+    with open(os.path.join(folder, "libreoffice_errors.csv"), "w", newline="", encoding="utf-8") as f:
+        csv.writer(f).writerows(rows)
+    for form in ("ods", "xlsx"):
+        subprocess.run(["soffice", "--headless", "--convert-to", form, "--outdir", ".",
+                        os.path.join(folder, "libreoffice_errors.csv")], check=True)
+    shutil.rmtree(folder)
+
+
 openpyxl_items()
 openpyxl_faults()
 openpyxl_rows(10000)

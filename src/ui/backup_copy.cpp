@@ -1,0 +1,60 @@
+#include "ui/backup_copy.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+#include "db/db_error.h"
+#include "db/table_openers.h"
+#include "platform/data_folder.h"
+#include "platform/text.h"
+#include "ui/helpers.h"
+#include "ui/regional.h"
+
+namespace qv {
+namespace {
+
+const QString kNone = QStringLiteral("none");
+
+QString NoCopyWords(const QString& why) {
+    return QStringLiteral("put back a copy of the file made before the damage. Exit leaves no copy of it: ") + why;
+}
+
+}  // namespace
+
+std::optional<ExitCopy> ExitCopyOf(const QString& backup, const QString& source) {
+    if (backup == kNone) return std::nullopt;
+    const QString folder = MapFixedPath(backup);
+    return ExitCopy{folder, folder + QLatin1Char('/') + QFileInfo(source).fileName()};
+}
+
+QString BackupCopyWords(const QString& file) {
+    QString backup, databasePath;
+    try {
+        auto t = OpenLocalSetup();
+        if (t->Eof()) return RestoreFromBackupWords();
+        backup = t->Text(QStringLiteral("backup"));
+        databasePath = t->Text(QStringLiteral("databasepath"));
+    } catch (const DbError&) {
+        return RestoreFromBackupWords();
+    }
+    const QString source = MapFixedPath(TrimSpaces(databasePath));
+    const std::optional<ExitCopy> copy = databasePath == kNone ? std::nullopt : ExitCopyOf(backup, source);
+    if (!copy)
+        return NoCopyWords(QStringLiteral("no backup folder is set (\"Main Setup\" in the menu \"Setup\" sets one)."));
+    if (!SameFile(file, source))
+        return NoCopyWords(QStringLiteral("it copies the shared database \"%1\" only.").arg(source));
+    if (!FolderExists(copy->folder))
+        return NoCopyWords(QStringLiteral("the backup folder \"%1\" that \"Main Setup\" names is not there.")
+                               .arg(copy->folder));
+    const QFileInfo left(copy->path);
+    if (!left.exists())
+        return QStringLiteral("put back a copy of the file made before the damage. Exit leaves one as \"%1\"; none "
+                              "is there yet.")
+            .arg(copy->path);
+    const QDateTime when = left.lastModified();
+    return QStringLiteral("put back the copy that Exit left in the backup folder, \"%1\" (%2, %3): with the "
+                          "program closed, copy it over \"%4\".")
+        .arg(copy->path, ShortDate(when.date()), ShortTime(when.time()), file);
+}
+
+}  // namespace qv
