@@ -18,8 +18,10 @@
 #include <QPrinterInfo>
 #include <QStorageInfo>
 #include <QWidget>
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 #include "platform/clock.h"
 #include "platform/data_folder.h"
@@ -297,20 +299,16 @@ void Printer::SetFontSize(double points) {
     device_->metrics.reset();
 }
 void Printer::SetFontBold(bool bold) {
-    if (bold != bold_) device_->metrics.reset();
-    bold_ = bold;
+    if (std::exchange(bold_, bold) != bold) device_->metrics.reset();
 }
 void Printer::SetFontItalic(bool italic) {
-    if (italic != italic_) device_->metrics.reset();
-    italic_ = italic;
+    if (std::exchange(italic_, italic) != italic) device_->metrics.reset();
 }
 void Printer::SetFontUnderline(bool underline) {
-    if (underline != underline_) device_->metrics.reset();
-    underline_ = underline;
+    if (std::exchange(underline_, underline) != underline) device_->metrics.reset();
 }
 void Printer::SetFontStrikethru(bool strikeOut) {
-    if (strikeOut != strikeOut_) device_->metrics.reset();
-    strikeOut_ = strikeOut;
+    if (std::exchange(strikeOut_, strikeOut) != strikeOut) device_->metrics.reset();
 }
 void Printer::SetForeColor(const QColor& colour) {
     if (colour.isValid()) foreColor_ = colour;
@@ -603,7 +601,16 @@ void Printer::Print(const QString& text) {
     };
 
     x_ = std::max(x_, 0.0);
-    if (text.isEmpty() || (BarcodeFont() && EncodeCode39(text)) || TextWidth(text) <= ScaleWidth() - x_) {
+    const double room = ScaleWidth() - x_;
+    // A short Latin text fits without being laid out to measure it: none of
+    // its letters is wider than the font's widest.
+    const auto surelyFits = [&] {
+        if (BarcodeFont() || std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x0250; }))
+            return false;
+        const double widest = device_->Metrics(*this).maxWidth() * kTwipsPerInch / MetricsDevice()->logicalDpiX();
+        return text.size() * widest <= room;
+    };
+    if (text.isEmpty() || (BarcodeFont() && EncodeCode39(text)) || surelyFits() || TextWidth(text) <= room) {
         printLine(text);
         return;
     }
