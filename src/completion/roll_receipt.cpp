@@ -54,12 +54,29 @@ float UsableWidth() {
 
 void Blank() { CurrentPrinter().Print(); }
 
-void Left(const QString& text) { CurrentPrinter().Print(text); }
-
-void Centred(const QString& text) {
+// A text wider than W goes on over more lines, each inside W.
+void Left(const QString& text) {
     Printer& p = CurrentPrinter();
-    p.SetCurrentX((UsableWidth() - float(p.TextWidth(text))) / 2);
-    p.Print(text);
+    for (const QString& line : p.WrapText(text, UsableWidth())) p.Print(line);
+}
+
+void CentreOn(const QString& line) {
+    Printer& p = CurrentPrinter();
+    p.SetCurrentX((UsableWidth() - float(p.TextWidth(line))) / 2);
+    p.Print(line);
+}
+
+// Each of its lines centred within W.
+void Centred(const QString& text) {
+    for (const QString& line : CurrentPrinter().WrapText(text, UsableWidth())) CentreOn(line);
+}
+
+// The separator, at most as wide as the paper: a font whose dash is wider
+// than the room W leaves beside it would otherwise put one dash on a line
+// of its own.
+void Rule() {
+    Printer& p = CurrentPrinter();
+    p.Print(p.FitText(ReceiptSeparator, p.ScaleWidth()));
 }
 
 void RightAligned(const QString& text, const QString& measured) {
@@ -199,7 +216,7 @@ void PrintBarcode() {
     Printer& p = CurrentPrinter();
     p.SetFontName(QLatin1String(BarcodeFontName));
     p.SetFontSize(ReceiptFontSize);
-    Centred(QLatin1Char('*') + SaleInvoiceNumber + QLatin1Char('*'));
+    CentreOn(QLatin1Char('*') + SaleInvoiceNumber + QLatin1Char('*'));  // bars are never broken
     Blank();
 }
 
@@ -297,7 +314,7 @@ void PrintHeader(HeaderKind kind) {
     const float usable = UsableWidth();
     ReceiptSeparator = QStringLiteral("-");
     while (float(p.TextWidth(ReceiptSeparator)) < usable) ReceiptSeparator += QLatin1Char('-');
-    Left(ReceiptSeparator);
+    Rule();
 }
 
 void PrintEndMessages() {
@@ -328,11 +345,11 @@ void PrintReceiptTicketLine(int lineNumber, const QString& description, double q
 
 void PrintReceiptTotals() {
     const Labels l = ChooseLabels();
-    Left(ReceiptSeparator);
+    Rule();
     AmountLine(Tax1Name + QStringLiteral(": "), Tax1Amount);
     if (TrimSpaces(Tax2Name) != QLatin1String("none")) AmountLine(Tax2Name + QStringLiteral(": "), Tax2Amount);
     AmountLine(l.total, SaleTotal);
-    Left(ReceiptSeparator);
+    Rule();
 }
 
 void PrintReceiptFooter() {

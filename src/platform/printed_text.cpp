@@ -9,17 +9,13 @@
 namespace qv {
 namespace {
 
+constexpr char16_t kLeftToRightIsolate = 0x2066;
 constexpr char16_t kRightToLeftIsolate = 0x2067;
 constexpr char16_t kPopDirectionalIsolate = 0x2069;
 
 // The embeddings, overrides and isolates a text may carry (U+202A..U+202E,
 // U+2066..U+2069).
 bool DirectionControl(char16_t c) { return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069); }
-
-bool RightToLeftLetter(char32_t c) {
-    const QChar::Direction d = QChar::direction(c);
-    return d == QChar::DirR || d == QChar::DirAL;
-}
 
 // The code point at `i` and how many UTF-16 units it takes.
 char32_t CodePointAt(const QString& text, qsizetype i, qsizetype& length) {
@@ -72,19 +68,36 @@ QString IsolateRightToLeft(const QString& text) {
     laidOut.reserve(plain.size() + 8);
     qsizetype i = 0;
     while (i < plain.size()) {
-        qsizetype length = 0;
-        if (!RightToLeftLetter(CodePointAt(plain, i, length))) {
-            laidOut += plain.mid(i, length);
-            i += length;
-            continue;
+        // A column: up to the next gap of two blanks or the end. Its text
+        // runs from its first letter to its last; the numbers and signs
+        // before and after it stand beside it.
+        qsizetype end = i;
+        while (end < plain.size() && !ColumnGapAt(plain, end)) ++end;
+        qsizetype first = -1, last = -1;
+        bool rightToLeft = false, firstRightToLeft = false;
+        for (qsizetype k = i, length = 0; k < end; k += length) {
+            const QChar::Direction d = QChar::direction(CodePointAt(plain, k, length));
+            if (d != QChar::DirL && d != QChar::DirR && d != QChar::DirAL) continue;
+            const bool letterRightToLeft = d != QChar::DirL;
+            if (first < 0) {
+                first = k;
+                firstRightToLeft = letterRightToLeft;
+            }
+            last = k + length;
+            rightToLeft = rightToLeft || letterRightToLeft;
         }
-        qsizetype end = i + length;
-        for (qsizetype k = end; k < plain.size() && !ColumnGapAt(plain, k); k += length)
-            if (RightToLeftLetter(CodePointAt(plain, k, length))) end = k + length;
-        laidOut += QChar(kRightToLeftIsolate);
-        laidOut += QStringView(plain).mid(i, end - i);
-        laidOut += QChar(kPopDirectionalIsolate);
+        if (!rightToLeft) {
+            laidOut += QStringView(plain).mid(i, end - i);
+        } else {
+            laidOut += QStringView(plain).mid(i, first - i);
+            laidOut += QChar(firstRightToLeft ? kRightToLeftIsolate : kLeftToRightIsolate);
+            laidOut += QStringView(plain).mid(first, last - first);
+            laidOut += QChar(kPopDirectionalIsolate);
+            laidOut += QStringView(plain).mid(last, end - last);
+        }
+        // The gap itself.
         i = end;
+        while (i < plain.size() && plain.at(i) == QLatin1Char(' ')) laidOut += plain.at(i++);
     }
     return laidOut;
 }

@@ -9,15 +9,16 @@
 
 namespace qv {
 
-// `text` with each right-to-left stretch (Arabic, Hebrew, ...) isolated from
-// what stands beside it, so that a number, a quantity or an amount printed on
-// the same line keeps its place instead of being drawn into the stretch's
-// order. A stretch runs from a right-to-left letter to the last right-to-left
-// letter before the next gap of two or more blanks (the gap between two
-// columns) or the end: the blanks, Latin words and numbers between its
-// letters read right to left with them. Direction marks the text brought
-// along are dropped: the line's layout is the program's. A text without
-// right-to-left letters comes back as it is.
+// `text` laid out as the screen shows it, whatever stands beside it: each
+// column of the line (the texts between gaps of two or more blanks) that
+// holds a right-to-left letter (Arabic, Hebrew, ...) has its text, from its
+// first letter to its last, isolated and laid out in the direction of its
+// first letter. So "Pizza <Hebrew> Margherita <Hebrew> large" keeps its
+// words in the typed order, a Hebrew or Arabic text reads right to left, and
+// a number, a quantity or an amount before or after the text keeps its
+// place instead of being drawn into the text's order. Direction marks the
+// text brought along are dropped: the line's layout is the program's. A text
+// without right-to-left letters comes back as it is.
 QString IsolateRightToLeft(const QString& text);
 
 // How wide a text is, in the unit of the width it is fitted to.

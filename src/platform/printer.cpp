@@ -18,8 +18,10 @@
 #include <QPrinterInfo>
 #include <QStorageInfo>
 #include <QWidget>
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 #include "platform/clock.h"
 #include "platform/data_folder.h"
@@ -222,6 +224,10 @@ struct Printer::Device {
         double bottom = 0;
     };
     QList<RollPage> rollPages;
+    // The current font's, on the device the printout is measured on; made
+    // again after a change of font (and with the device, by a new printer).
+    std::optional<QFontMetricsF> metrics;
+    const QFontMetricsF& Metrics(const Printer& printer);
 };
 
 Printer::Printer() { Reset(); }
@@ -273,6 +279,11 @@ QPaintDevice* Printer::MetricsDevice() const {
     return &device_->pdfMetrics;
 }
 
+const QFontMetricsF& Printer::Device::Metrics(const Printer& printer) {
+    if (!metrics) metrics.emplace(printer.CurrentFont(), printer.MetricsDevice());
+    return *metrics;
+}
+
 double Printer::ToDeviceX(double twips) const { return twips * MetricsDevice()->logicalDpiX() / kTwipsPerInch; }
 double Printer::ToDeviceY(double twips) const { return twips * MetricsDevice()->logicalDpiY() / kTwipsPerInch; }
 
@@ -284,15 +295,27 @@ double Printer::ScaleWidth() const { return PageTwips().width(); }
 double Printer::ScaleHeight() const { return PageTwips().height(); }
 
 void Printer::SetFontName(const QString& name) {
-    if (!name.trimmed().isEmpty()) fontName_ = name;
+    if (name.trimmed().isEmpty() || name == fontName_) return;
+    fontName_ = name;
+    device_->metrics.reset();
 }
 void Printer::SetFontSize(double points) {
-    if (points > 0 && points <= kLargestFontSize) fontSize_ = points;
+    if (!(points > 0 && points <= kLargestFontSize) || points == fontSize_) return;
+    fontSize_ = points;
+    device_->metrics.reset();
 }
-void Printer::SetFontBold(bool bold) { bold_ = bold; }
-void Printer::SetFontItalic(bool italic) { italic_ = italic; }
-void Printer::SetFontUnderline(bool underline) { underline_ = underline; }
-void Printer::SetFontStrikethru(bool strikeOut) { strikeOut_ = strikeOut; }
+void Printer::SetFontBold(bool bold) {
+    if (std::exchange(bold_, bold) != bold) device_->metrics.reset();
+}
+void Printer::SetFontItalic(bool italic) {
+    if (std::exchange(italic_, italic) != italic) device_->metrics.reset();
+}
+void Printer::SetFontUnderline(bool underline) {
+    if (std::exchange(underline_, underline) != underline) device_->metrics.reset();
+}
+void Printer::SetFontStrikethru(bool strikeOut) {
+    if (std::exchange(strikeOut_, strikeOut) != strikeOut) device_->metrics.reset();
+}
 void Printer::SetForeColor(const QColor& colour) {
     if (colour.isValid()) foreColor_ = colour;
 }
@@ -315,9 +338,9 @@ bool Printer::BarcodeFont() const {
 double Printer::TextWidth(const QString& text) const {
     if (BarcodeFont())
         if (const auto code = EncodeCode39(text)) return code->Width(BarcodeEm(fontSize_));
-    QPaintDevice* device = MetricsDevice();
     const QString shown = BarcodeFont() ? BarcodeText(text) : text;
-    return QFontMetricsF(CurrentFont(), device).horizontalAdvance(shown) * kTwipsPerInch / device->logicalDpiX();
+    const double advance = device_->Metrics(*this).horizontalAdvance(shown);
+    return advance * kTwipsPerInch / MetricsDevice()->logicalDpiX();
 }
 
 QString Printer::FitText(const QString& text, double width) const {
@@ -330,8 +353,7 @@ QStringList Printer::WrapText(const QString& text, double width) const {
 
 double Printer::TextHeight() const {
     if (BarcodeFont()) return BarcodeLineHeight(fontSize_);
-    QPaintDevice* device = MetricsDevice();
-    return QFontMetricsF(CurrentFont(), device).height() * kTwipsPerInch / device->logicalDpiY();
+    return device_->Metrics(*this).height() * kTwipsPerInch / MetricsDevice()->logicalDpiY();
 }
 
 namespace {
@@ -587,36 +609,70 @@ QString Printer::Refusal() const {
     return gone ? QString() : refusal;
 }
 
+// The printer layer keeps every text on the paper, so that no printout can
+// forget to: a text wider than the room from x to the printable width's end
+// goes on over more lines, each starting at that x, broken where a line may
+// end and inside a word longer than a line. A text placed left of the paper
+// (a centred one wider than it) starts at its edge; one placed where not a
+// character of it fits starts on the next line at the edge. A barcode is
+// drawn whole: bars cannot be broken.
 void Printer::Print(const QString& text) {
-    const double lineHeight = TextHeight();
-    if (y_ > 0 && y_ + lineHeight > ScaleHeight()) {
-        const double x = x_;
-        NewPage();
-        x_ = x;
-    }
-    // A line is paper even when empty: a report of one empty line is an
-    // empty page, not no document.
-    Begin();
-    if (!text.isEmpty()) {
-        if (BarcodeFont() && EncodeCode39(text)) {
-            DrawBarcode(text);
-        } else {
-            const QFont font = CurrentFont();
-            const QString shown = IsolateRightToLeft(BarcodeFont() ? BarcodeText(text) : text);
-            const QPointF baseLine(ToDeviceX(x_), ToDeviceY(y_) + QFontMetricsF(font, MetricsDevice()).ascent());
-            Paint(
-                [font, baseLine, shown, colour = foreColor_](QPainter& painter) {
-                    painter.setFont(font);
-                    painter.setPen(colour);
-                    painter.drawText(baseLine, shown);
-                },
-                y_ + lineHeight);
+    const auto printLine = [this](const QString& line) {
+        const double lineHeight = TextHeight();
+        if (y_ > 0 && y_ + lineHeight > ScaleHeight()) {
+            const double x = x_;
+            NewPage();
+            x_ = x;
         }
+        // A line is paper even when empty: a report of one empty line is an
+        // empty page, not no document.
+        Begin();
+        if (!line.isEmpty()) {
+            if (BarcodeFont() && EncodeCode39(line)) {
+                DrawBarcode(line);
+            } else {
+                const QFont font = CurrentFont();
+                const QString shown = IsolateRightToLeft(BarcodeFont() ? BarcodeText(line) : line);
+                const double ascent = device_->Metrics(*this).ascent();
+                const QPointF baseLine(ToDeviceX(x_), ToDeviceY(y_) + ascent);
+                Paint(
+                    [font, baseLine, shown, colour = foreColor_](QPainter& painter) {
+                        painter.setFont(font);
+                        painter.setPen(colour);
+                        painter.drawText(baseLine, shown);
+                    },
+                    y_ + lineHeight);
+            }
+        }
+        x_ = 0;
+        y_ += lineHeight;
+        // Blank lines are paper too: a roll is fed past them.
+        pageBottom_ = std::max(pageBottom_, y_);
+    };
+
+    x_ = std::max(x_, 0.0);
+    const double room = ScaleWidth() - x_;
+    // A short Latin text fits without being laid out to measure it: none of
+    // its letters is wider than the font's widest.
+    const auto surelyFits = [&] {
+        if (BarcodeFont() || std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x0250; }))
+            return false;
+        const double widest = device_->Metrics(*this).maxWidth() * kTwipsPerInch / MetricsDevice()->logicalDpiX();
+        return text.size() * widest <= room;
+    };
+    if (text.isEmpty() || (BarcodeFont() && EncodeCode39(text)) || surelyFits() || TextWidth(text) <= room) {
+        printLine(text);
+        return;
     }
-    x_ = 0;
-    y_ += lineHeight;
-    // Blank lines are paper too: a roll is fed past them.
-    pageBottom_ = std::max(pageBottom_, y_);
+    double x = x_;
+    if (x > 0 && FitText(text, ScaleWidth() - x).isEmpty()) {
+        printLine(QString());
+        x = 0;
+    }
+    for (const QString& line : WrapText(text, ScaleWidth() - x)) {
+        x_ = x;
+        printLine(line);
+    }
 }
 
 void Printer::DrawBarcode(const QString& text) {

@@ -137,10 +137,10 @@ public:
     QStringList WrapText(const QString& text, double width) const;
 
     // Prints `text` at the current position and ends the line: x goes to 0
-    // and y down by one line. A line that would pass the page's end goes to
-    // the top of a new page. The line is laid out left to right with its
-    // right-to-left stretches isolated (IsolateRightToLeft), so that a
-    // right-to-left word never draws the numbers beside it into its order.
+    // and y down by one line, a new page's top past the page's end. A text
+    // wider than the room from x to the paper's edge goes on over lines of
+    // its own, each from that x: no printed text leaves the paper. Each line
+    // is laid out as the screen shows its texts (IsolateRightToLeft).
     void Print(const QString& text = QString());
     void Line(double x1, double y1, double x2, double y2);
     // At its own size in twips (15 to a screen pixel) unless a size is given.

@@ -42,16 +42,28 @@ private:
     int rowHeight_;
 };
 
-// Draws a label's text left to right with its right-to-left stretches
-// isolated, whatever letter the text begins with.
+// Draws a label's text as a printed line is laid out, whatever letter the
+// text begins with. A label that wraps its text breaks a word longer than
+// its width too, as a printed line does, so that nothing of it leaves the
+// label's box.
 class PrintedLineStyle : public QProxyStyle {
 public:
     void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
                       const QString& text, QPalette::ColorRole role) const override {
+        QStringList lines = text.split(QLatin1Char('\n'));
+        if (flags & Qt::TextWordWrap) {
+            const QFontMetricsF metrics(painter->font());
+            QStringList wrapped;
+            for (const QString& line : lines)
+                wrapped << WrapToWidth(line, rect.width(),
+                                       [&metrics](const QString& t) { return metrics.horizontalAdvance(t); });
+            lines = wrapped;
+        }
+        for (QString& line : lines) line = IsolateRightToLeft(line);
         painter->save();
         painter->setLayoutDirection(Qt::LeftToRight);
         QProxyStyle::drawItemText(painter, rect, (flags & ~Qt::TextForceRightToLeft) | Qt::TextForceLeftToRight,
-                                  palette, enabled, IsolateRightToLeft(text), role);
+                                  palette, enabled, lines.join(QLatin1Char('\n')), role);
         painter->restore();
     }
 };

@@ -336,6 +336,25 @@ TEST_F(PageInvoiceTest, ADescriptionWiderThanItsColumnGoesOnOverTheRowsBelow) {
     }
 }
 
+// A customer's address of one word longer than its box (a web address, say)
+// is broken inside the box over its lines, not drawn past its end.
+TEST_F(PageInvoiceTest, AWordLongerThanItsBoxIsBrokenInsideIt) {
+    const QString address = "https://harbour-market.example/customers/rosa-marr/deliveries/back-door-by-the-fish-stall";
+    SetSwitches(0, 0, 1, 1, 0);
+    Sql(QStringLiteral("UPDATE Customer SET Address = ?1"), {address});
+    ASSERT_TRUE(PrintPageInvoice(kInvoice));
+    QLabel* box = screen<Form6>().Label17;
+    const QFontMetricsF metrics(box->font());
+    QStringList pieces;
+    for (const PrintedText& t : PrintRecording().texts) {
+        if (t.text.size() < 5 || !(address + ", Dover, DE 19901, USA").contains(t.text)) continue;
+        pieces << t.text;
+        EXPECT_LE(metrics.horizontalAdvance(t.text), box->contentsRect().width() + 0.5) << t.text.toStdString();
+    }
+    EXPECT_GE(pieces.size(), 2);
+    EXPECT_EQ(pieces.join(QString()).remove(' '), QString(address + ",Dover,DE19901,USA"));
+}
+
 TEST_F(PageInvoiceTest, GuestCheckAndTipReceiptKeepTheirTexts) {
     PaymentText = QStringLiteral("Cash");
     const struct {

@@ -375,6 +375,78 @@ TEST_F(RollReceiptTest, OnPaperALongLineKeepsLeftOfItsAmount) {
     EXPECT_EQ(amounts, 2);
 }
 
+// Texts of the header and footer longer than the room W: each goes on over
+// lines of its own inside W, a centred one centred line by line, and
+// nothing of it is lost.
+TEST_F(RollReceiptTest, LongHeaderAndFooterTextsWrapInsideTheUsableWidth) {
+    const QString company = "The Quay Diner and Oyster Bar of the Old Harbour by the Fish Market Square";
+    const QString address = "Apartment 12, Harbour Master's House, 1 Quay Street by the Old Fish Market Square";
+    const QString message = "THANK YOU FOR DINING WITH US TONIGHT AND PLEASE COME AGAIN SOON";
+    {
+        auto t = OpenLocalSetup();
+        t->Edit();
+        t->SetValue("CompanyName", company);
+        t->Update();
+    }
+    EditCustomer7({{"Address", "Apartment 12, Harbour Master's House, 1 Quay Street by the Old Fish Market Square"}});
+    EndMessage1 = message;
+    SetSwitches(true, true, false);
+    ReceiptMarginPercent = 10;
+    PrintReceiptHeader();
+    PrintReceiptFooter();
+    CurrentPrinter().EndDoc();
+    const double w = Usable();
+    const QList<PrintedText> texts = PrintRecording().texts;
+    const struct {
+        const char* name;
+        QString text;
+        bool centred;
+    } cases[] = {{"the company's name", company, true}, {"an address", address, false}, {"an end message", message, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString whole = QString(c.text).remove(' ');
+        qsizetype first = 0;
+        while (first < texts.size() && !whole.startsWith(QString(texts[first].text).remove(' '))) ++first;
+        ASSERT_LT(first, texts.size()) << "printed";
+        QString printed;
+        qsizetype n = first;
+        for (; n < texts.size() && printed.size() < whole.size(); ++n) {
+            const PrintedText& t = texts[n];
+            printed += QString(t.text).remove(' ');
+            EXPECT_NEAR(t.pos.x(), c.centred ? (w - RunWidth(t)) / 2 : 0, 0.5) << t.text.toStdString();
+            EXPECT_LE(t.pos.x() + RunWidth(t), w + 0.5) << t.text.toStdString();
+            if (n > first) EXPECT_NEAR(t.pos.y(), texts[n - 1].pos.y() + LineHeight(), 0.5);
+        }
+        EXPECT_GE(n - first, 2) << "over more lines";
+        EXPECT_EQ(printed, whole);
+    }
+}
+
+// In a large font a dash is wider than the room W leaves beside it: the
+// separator is still one line, cut at the paper's edge.
+TEST_F(RollReceiptTest, TheSeparatorIsOneLineOnThePaperInAnyFont) {
+    for (const char* size : {"8", "24", "33", "40"}) {
+        SCOPED_TRACE(size);
+        {
+            auto t = OpenSetup6();
+            t->Edit();
+            t->SetValue("ReceiptFontSize", size);
+            t->Update();
+        }
+        PrintRecording().Clear();
+        PrintReceiptHeader();
+        CurrentPrinter().EndDoc();
+        const QStringList texts = Texts();
+        const auto dashes = [](const QString& text) { return !text.isEmpty() && QString(text).remove('-').isEmpty(); };
+        ASSERT_TRUE(dashes(texts.last())) << "the header ends with the separator";
+        EXPECT_FALSE(dashes(texts.value(texts.size() - 2))) << "in one line";
+        const PrintedText rule = PrintRecording().texts.last();
+        EXPECT_EQ(rule.pos.x(), 0);
+        EXPECT_LE(RunWidth(rule), CurrentPrinter().ScaleWidth() + 0.5);
+        EXPECT_GE(RunWidth(rule), Usable() - Width("-"));
+    }
+}
+
 TEST_F(RollReceiptTest, MoneyIn2And3DecimalsWithGrouping) {
     const struct {
         int decimals;
@@ -467,10 +539,17 @@ TEST_F(RollReceiptTest, EndMessagesAreCentredAndEmptyOnesKeepTheirLine) {
     EXPECT_NEAR(third.pos.y() - first.pos.y(), 2 * LineHeight(), 0.5);
     EXPECT_NEAR(first.pos.x(), (Usable() - Width("THANK YOU")) / 2, 0.5);
     EXPECT_NEAR(third.pos.x(), (Usable() - Width("COME AGAIN")) / 2, 0.5);
-    EndMessage1 = QString(200, 'W');  // wider than the roll: starts left of the edge, not wrapped
+    EndMessage1 = QString(200, 'W');  // wider than the roll: broken over lines inside W, each centred
     PrintRecording().Clear();
     PrintReceiptFooter();
-    EXPECT_LT(Text(EndMessage1).pos.x(), 0);
+    QString printed;
+    for (const PrintedText& t : PrintRecording().texts) {
+        if (!t.text.startsWith('W')) continue;
+        printed += t.text;
+        EXPECT_NEAR(t.pos.x(), (Usable() - RunWidth(t)) / 2, 0.5);
+        EXPECT_LE(RunWidth(t), Usable() + 0.5);
+    }
+    EXPECT_EQ(printed, EndMessage1);
 }
 
 TEST_F(RollReceiptTest, TipReceiptFooterHasBlanksToFillIn) {

@@ -1,5 +1,6 @@
-// How a printed line lays out its text: right-to-left stretches isolated
-// from the numbers beside them, and long texts wrapped within a width.
+// How a printed line lays out its text: each text laid out as the screen
+// shows it, isolated from the numbers beside it, and long texts wrapped
+// within a width.
 
 #include "platform/printed_text.h"
 
@@ -10,14 +11,25 @@
 namespace qv {
 namespace {
 
-// The isolate marks as the cases write them: [ for a right-to-left isolate,
-// ] for its end.
+// The isolate marks as the cases write them: <...> for a left-to-right
+// isolate, [...] for a right-to-left one.
 QString Marked(const QString& text) {
-    QString marked = text;
-    return marked.replace(QChar(0x2067), QLatin1Char('[')).replace(QChar(0x2069), QLatin1Char(']'));
+    QString marked, closers;
+    for (const QChar c : text) {
+        if (c == QChar(0x2066) || c == QChar(0x2067)) {
+            marked += c == QChar(0x2066) ? '<' : '[';
+            closers += c == QChar(0x2066) ? '>' : ']';
+        } else if (c == QChar(0x2069) && !closers.isEmpty()) {
+            marked += closers.back();
+            closers.chop(1);
+        } else {
+            marked += c;
+        }
+    }
+    return marked;
 }
 
-TEST(PrintedTextTest, RightToLeftStretchesAreIsolatedFromTheNumbersBesideThem) {
+TEST(PrintedTextTest, EachTextIsLaidOutByItsFirstLetterApartFromTheNumbersBesideIt) {
     const struct {
         const char* name;
         QString text, laidOut;
@@ -25,10 +37,18 @@ TEST(PrintedTextTest, RightToLeftStretchesAreIsolatedFromTheNumbersBesideThem) {
         {"no right-to-left letter", "1  Sweet Potato Fries (2)", "1  Sweet Potato Fries (2)"},
         {"a receipt line", "1  مرحبا (1)", "1  [مرحبا] (1)"},
         {"Hebrew words with a blank between", "2  שלום עולם (3)", "2  [שלום עולם] (3)"},
-        {"a number between two words is the stretch's own", "طاولة 12 الكبيرة (2)", "[طاولة 12 الكبيرة] (2)"},
-        {"a Latin word between two words too", "Sweet مرحبا Fries عالم end (1)", "Sweet [مرحبا Fries عالم] end (1)"},
-        {"columns of a report: each its own stretch", "12/1/2026  مرحبا     -12.34   طعام",
+        {"a number between two words is the text's own", "طاولة 12 الكبيرة (2)", "[طاولة 12 الكبيرة] (2)"},
+        // Laid out right to left, the two Hebrew words traded places.
+        {"begun in Latin: left to right, the typed order", "Pizza פיצה Margherita מרגריטה large",
+         "<Pizza פיצה Margherita מרגריטה large>"},
+        {"begun in Latin, an amount beside it", "Sweet مرحبا Fries عالم end (1)", "<Sweet مرحبا Fries عالم end> (1)"},
+        {"begun in Hebrew: right to left, Latin words inside", "1 פיצה Margherita גדולה 2",
+         "1 [פיצה Margherita גדולה] 2"},
+        {"a label before a name", "Customer: ישראל כהן", "<Customer: ישראל כהן>"},
+        {"columns of a report: each its own text", "12/1/2026  مرحبا     -12.34   طعام",
          "12/1/2026  [مرحبا]     -12.34   [طعام]"},
+        {"a column begun in Latin beside one begun in Hebrew", "Table 5 שולחן  שולחן Bar",
+         "<Table 5 שולחן>  [שולחן Bar]"},
         {"direction marks brought along are dropped", QString::fromUtf8("\u202Eabc \u2067x"), "abc x"},
         {"a letter beyond the basic plane", QString::fromUtf8("\U00010900 5"), QString::fromUtf8("[\U00010900] 5")},
     };

@@ -245,6 +245,55 @@ TEST_F(PrinterTest, ALineThatWouldPassThePageEndStartsANewPage) {
     EXPECT_EQ(texts[2].page, 0);
 }
 
+// No text leaves the paper, whoever prints it: a text wider than the room
+// from its x to the printable width's end goes on over lines of its own,
+// each from that x (over a page's end too), broken after a blank or inside a
+// word longer than a line, and nothing of it is lost.
+TEST_F(PrinterTest, ATextWiderThanThePaperGoesOnOverLinesInsideIt) {
+    Printer& p = CurrentPrinter();
+    ASSERT_TRUE(p.Select("Receipt (PDF)"));  // 80 mm less its margins
+    const double w = p.ScaleWidth(), line = p.TextHeight(), end = p.ScaleHeight();
+    const QString dish = "1 Grilled Atlantic salmon fillet with lemon butter sauce, roasted potatoes and seasonal greens";
+    const struct {
+        const char* name;
+        QString text;
+        double x, y;
+        int lines, lastPage;
+        double firstX, nextX, firstY;
+    } cases[] = {
+        {"a text that fits keeps its place", "Soup", 200, 0, 1, 0, 200, 0, 0},
+        {"a long dish from the edge", dish, 0, 0, 3, 0, 0, 0, 0},
+        {"from an indent: every line under its start", dish, 1500, 0, 4, 0, 1500, 1500, 0},
+        {"a word longer than a line is broken", QString(90, 'W'), 0, 0, 5, 0, 0, 0, 0},
+        {"placed left of the paper: from its edge", "Quay Diner", -700, 0, 1, 0, 0, 0, 0},
+        {"placed where not a letter fits: the next line's edge", "Location: Front", w - 20, 0, 1, 0, 0, 0, line},
+        {"over a page's end: at the top of the next, still indented", dish, 1500, end - line, 4, 1, 1500, 1500,
+         end - line},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrintRecording().Clear();
+        p.SetCurrentX(c.x);
+        p.SetCurrentY(c.y);
+        p.Print(c.text);
+        EXPECT_EQ(p.CurrentX(), 0);
+        p.EndDoc();
+        const QList<PrintedText> texts = Texts();
+        ASSERT_EQ(texts.size(), c.lines);
+        QString printed;
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            const PrintedText& t = texts[i];
+            EXPECT_NEAR(t.pos.x(), i == 0 ? c.firstX : c.nextX, 0.5) << t.text.toStdString();
+            EXPECT_LE(t.pos.x() + p.TextWidth(t.text), w + 0.5) << t.text.toStdString();
+            if (i > 0 && t.page == texts[i - 1].page) EXPECT_NEAR(t.pos.y(), texts[i - 1].pos.y() + line, 0.5);
+            printed += t.text;
+        }
+        EXPECT_NEAR(texts.first().pos.y(), c.firstY, 0.5);
+        EXPECT_EQ(texts.last().page, c.lastPage);
+        EXPECT_EQ(printed.remove(' '), QString(c.text).remove(' ')) << "whole and in order";
+    }
+}
+
 // Reads the bars back as Code 39: nine elements a character (bar, space, ...,
 // bar), three of them wide, characters parted by a narrow space.
 QString DecodeCode39(QList<PrintedRect> bars) {
@@ -442,44 +491,37 @@ TEST_F(PrinterTest, AScreenLargerThanThePrintableAreaIsDrawnSmallerWhole) {
     }
 }
 
-// A right-to-left name printed beside numbers: on paper the numbers keep
-// their places, left to right as the line has them, and the name reads as
-// one stretch (a receipt line, and a line of the checkbook's payee report).
-TEST_F(PrinterTest, ARightToLeftNameLeavesTheNumbersBesideItInPlace) {
+// Texts in Hebrew and Arabic printed beside numbers: on paper each text
+// reads in the order the screen shows it (a line begun in Latin left to
+// right, its Hebrew words where they were typed; one begun in Hebrew right
+// to left), and the numbers beside it keep their places (a receipt line,
+// and a line of the checkbook's payee report).
+TEST_F(PrinterTest, EachTextPrintsInTheScreensOrderWithTheNumbersBesideItInPlace) {
     RecordPrinting(false);
     Printer& p = CurrentPrinter();
     ASSERT_TRUE(p.Select("Receipt (PDF)"));
     const struct {
         const char* name;
         QString line;
-        QStringList order;  // the words left to right, "R" for a right-to-left stretch
+        QStringList order;  // the words left to right, "A" for a word of Arabic
     } cases[] = {
-        {"a receipt line", "1  مرحبا (1)", {"1", "R", "(1)"}},
-        {"a payee report line", "12/1/2026  מרים     -12.34   طعام", {"12/1/2026", "R", "-12.34", "R"}},
+        {"a receipt line", "1  مرحبا (1)", {"1", "A", "(1)"}},
+        {"a payee report line", "12/1/2026  מרים     -12.34   طعام", {"12/1/2026", "מרים", "-12.34", "A"}},
+        {"begun in Latin", "Pizza פיצה Margherita מרגריטה large", {"Pizza", "פיצה", "Margherita", "מרגריטה", "large"}},
+        {"begun in Hebrew", "2  פיצה Margherita גדולה (1)", {"2", "גדולה", "Margherita", "פיצה", "(1)"}},
     };
     for (const auto& c : cases) p.Print(c.line);
     ASSERT_TRUE(p.EndDoc());
     const QStringList files = QDir(PrintFolder()).entryList({"*.pdf"}, QDir::Files);
     ASSERT_EQ(files.size(), 1);
-    QList<test::PdfWord> words = PdfWords(PrintFolder() + "/" + files.first());
-    std::sort(words.begin(), words.end(),
-              [](const test::PdfWord& a, const test::PdfWord& b) { return a.box.left() < b.box.left(); });
-    const auto rightToLeft = [](const QString& word) {
-        return std::any_of(word.cbegin(), word.cend(), [](QChar ch) {
-            return ch.direction() == QChar::DirR || ch.direction() == QChar::DirAL;
-        });
-    };
+    const QList<test::PdfWord> words = PdfWords(PrintFolder() + "/" + files.first());
     for (qsizetype i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].name);
-        QStringList order;
-        for (const test::PdfWord& w : words) {
-            // The lines one under the other, in the order printed, below
-            // the roll's quarter-inch margin.
-            if (int((w.box.center().y() - 18) / (p.TextHeight() / 20)) != int(i)) continue;
-            const QString word = rightToLeft(w.text) ? "R" : w.text;
-            if (word != "R" || order.value(order.size() - 1) != "R") order << word;
-        }
-        EXPECT_EQ(order, cases[i].order);
+        QStringList expected;
+        for (const QString& w : cases[i].order) expected << test::ComparableWord(w);
+        // The lines one under the other, in the order printed, below the
+        // roll's quarter-inch margin.
+        EXPECT_EQ(test::LineWords(words, 0, 18 + (i + 0.5) * p.TextHeight() / 20), expected);
     }
 }
 

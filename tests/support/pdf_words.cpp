@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "platform/printer.h"
 
@@ -28,6 +29,45 @@ QList<PdfWord> PdfWords(const QString& path) {
                          m.captured(5)};
     }
     return words;
+}
+
+namespace {
+
+bool RightToLeft(const QString& word) {
+    return std::any_of(word.cbegin(), word.cend(),
+                       [](QChar c) { return c.direction() == QChar::DirR || c.direction() == QChar::DirAL; });
+}
+
+}  // namespace
+
+QString ComparableWord(const QString& word) {
+    if (std::any_of(word.cbegin(), word.cend(), [](QChar c) { return c.direction() == QChar::DirAL; }))
+        return QStringLiteral("A");
+    if (!RightToLeft(word)) return word;
+    QString letters = word;
+    std::sort(letters.begin(), letters.end());
+    return letters;
+}
+
+QStringList LineWords(const QList<PdfWord>& words, int page, double y) {
+    QList<PdfWord> line;
+    for (const PdfWord& w : words)
+        if (w.page == page && w.box.top() <= y && w.box.bottom() >= y) line << w;
+    std::sort(line.begin(), line.end(), [](const PdfWord& a, const PdfWord& b) { return a.box.left() < b.box.left(); });
+    QList<PdfWord> joined;
+    for (const PdfWord& w : line) {
+        // Letters of one word touch; a blank between words is wider.
+        if (!joined.isEmpty() && RightToLeft(w.text) && RightToLeft(joined.last().text) &&
+            w.box.left() - joined.last().box.right() < 1) {
+            joined.last().text += w.text;
+            joined.last().box |= w.box;
+        } else {
+            joined << w;
+        }
+    }
+    QStringList comparable;
+    for (const PdfWord& w : joined) comparable << ComparableWord(w.text);
+    return comparable;
 }
 
 QList<QSizeF> PdfPageSizes(const QString& path) {

@@ -19,6 +19,16 @@ struct PdfWord {
 // Empty when the file cannot be read (or pdftotext is missing).
 QList<PdfWord> PdfWords(const QString& path);
 
+// The words of the line whose middle is at `y` (points from the page's top),
+// left to right, as a test compares them: readers give some right-to-left
+// words back letter by letter, so touching Hebrew or Arabic pieces are one
+// word; a Hebrew word stands as its letters sorted (whichever way the reader
+// spells it), a word with Arabic letters as "A" (they come back in their
+// shaped forms), any other as it is.
+QStringList LineWords(const QList<PdfWord>& words, int page, double y);
+// A word as LineWords gives it.
+QString ComparableWord(const QString& word);
+
 // The page sizes a PDF file declares, in points, page by page.
 QList<QSizeF> PdfPageSizes(const QString& path);
 
