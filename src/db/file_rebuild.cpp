@@ -224,6 +224,8 @@ FileRebuild RebuildFromTables(const QString& file) {
         // The new file is the program's own until it takes the damaged
         // file's name: no log of its own, written once.
         b.Run(QStringLiteral("PRAGMA main.journal_mode = OFF"));
+        // The indexes are sorted in memory rather than in passes over the disk.
+        b.Run(QStringLiteral("PRAGMA main.cache_size = -65536"));
         b.Run(QStringLiteral("PRAGMA main.page_size = %1").arg(b.Number(QStringLiteral("PRAGMA damaged.page_size"))));
         b.Run(QStringLiteral("PRAGMA main.auto_vacuum = %1").arg(b.Number(QStringLiteral("PRAGMA damaged.auto_vacuum"))));
         alone(QStringLiteral("BEGIN EXCLUSIVE"), {});
