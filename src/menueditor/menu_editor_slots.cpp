@@ -208,7 +208,7 @@ QString LastPageChangedText(const QString& menu, int known, int now) {
                    .arg(menu) +
                again;
     if (now != known)
-        return QStringLiteral("The last page of \"%1\" is page %2 now, not page %3 as when the sub-menu was shown "
+        return QStringLiteral("The last page of \"%1\" is page %2 now; it was page %3 when the sub-menu was shown "
                               "here: another register added or deleted pages meanwhile. Nothing was deleted.")
                    .arg(menu)
                    .arg(now)

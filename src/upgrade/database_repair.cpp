@@ -65,9 +65,9 @@ bool MendDamagedFile(const QString& file) {
     const FileRebuild rebuilt = RebuildFromTables(file);
     switch (rebuilt.outcome) {
         case FileRebuild::kRebuilt:
-            MsgBox(QStringLiteral("An index of the database file \"%1\" was damaged where it could not be built "
-                                  "anew in the file: the file was built anew from its tables, all their %2 rows "
-                                  "kept.\r\nThe damaged file is kept beside it as \"%3\".")
+            MsgBox(QStringLiteral("An index of the database file \"%1\" was damaged so that it could not be built "
+                                  "anew inside the file: the file was built anew from its tables, all %2 of their "
+                                  "rows kept.\r\nThe damaged file is kept beside it as \"%3\".")
                        .arg(file, NumberText(double(rebuilt.rows)), rebuilt.kept),
                    vbInformation, DamagedTitle());
             return true;

@@ -42,7 +42,7 @@ TEST_P(PagesChangedElsewhere, DeleteLastPageDeletesOnlyThePageShownHereAsTheLast
          3,
          3,
          {{"stamp", "2", "1", "CHANGED-B"}, {"delete-last"}},
-         "Error: The last page of \"Drinks\" is page 2 now, not page 3 as when the sub-menu was shown here: another "
+         "Error: The last page of \"Drinks\" is page 2 now; it was page 3 when the sub-menu was shown here: another "
          "register added or deleted pages meanwhile. Nothing was deleted." +
              again,
          {"Drinks/1", "Drinks/2"},
@@ -52,7 +52,7 @@ TEST_P(PagesChangedElsewhere, DeleteLastPageDeletesOnlyThePageShownHereAsTheLast
          2,
          2,
          {{"add-page"}},
-         "Error: The last page of \"Drinks\" is page 3 now, not page 2 as when the sub-menu was shown here: another "
+         "Error: The last page of \"Drinks\" is page 3 now; it was page 2 when the sub-menu was shown here: another "
          "register added or deleted pages meanwhile. Nothing was deleted." +
              again,
          {"Drinks/1", "Drinks/2", "Drinks/3"},

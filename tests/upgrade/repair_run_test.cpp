@@ -314,9 +314,9 @@ TEST_P(RepairRunTest, AnIndexThatCannotBeBuiltAnewInPlaceIsMendedByBuildingTheFi
         RepairDatabase();
         EXPECT_EQ(Prompts(), (QStringList{kEnglishWarning,
                                           "An index of the database file \"" + file +
-                                              "\" was damaged where it could not be built anew in the file: the file "
-                                              "was built anew from its tables, all their " +
-                                              QString::number(rows) + " rows kept.\r\nThe damaged file is kept "
+                                              "\" was damaged so that it could not be built anew inside the file: the "
+                                              "file was built anew from its tables, all " +
+                                              QString::number(rows) + " of their rows kept.\r\nThe damaged file is kept "
                                                                      "beside it as \"" +
                                               kept + "\".",
                                           "Operation completed!"}))
