@@ -122,14 +122,14 @@ QString RowIdName(const QStringList& columns, bool withoutRowId) {
 qint64 CopyRows(Builder& b, const QList<SchemaEntry>& tables, bool& whole) {
     qint64 rows = 0;
     for (const SchemaEntry& t : tables) {
-        QStringList columns;
+        QStringList columns, copied;
         b.Run(QStringLiteral("SELECT name FROM pragma_table_info(?1, 'damaged')"), {t.name},
-              [&](sqlite3_stmt* st) { columns << Quoted(Builder::Column(st, 0)); });
+              [&](sqlite3_stmt* st) { columns << Builder::Column(st, 0); });
         const bool withoutRowId =
             b.Number(QStringLiteral("SELECT wr FROM pragma_table_list WHERE schema = 'damaged' AND name = ?1"), {t.name});
         const QString rowid = RowIdName(columns, withoutRowId);
-        QStringList copied = columns;
-        if (!rowid.isEmpty()) copied.prepend(rowid);
+        if (!rowid.isEmpty()) copied << rowid;
+        for (const QString& column : columns) copied << Quoted(column);
         const QString list = copied.join(QLatin1Char(','));
         const QString table = Quoted(t.name);
         const QString notIndexed = withoutRowId ? QString() : QStringLiteral(" NOT INDEXED");
