@@ -1,20 +1,26 @@
 // Repair Database over a busy shop's shared file: 100,000 items (with
 // accented names), 200,000 invoices, 1,000,000 invoice lines, 1,000
 // duplicated keys spread over the five keyed tables and 2,000 page rows with
-// gaps, vanished sub-menus and sub-menus without pages. Messages are
-// answered at once. Each run starts from a fresh copy of the files, with no
-// connection open. Targets:
+// gaps, vanished sub-menus and sub-menus without pages; and over a year's
+// database of a shop with 1,000 items (the file of quorvel-fill --items 1000
+// --year-of-sales) as the register's only file, as it is and with the header
+// of an index page overwritten (the file is built anew from its tables).
+// Messages are answered at once. Each run starts from a fresh copy of the
+// files, with no connection open. Targets:
 //   the whole repair run: 15 s
 //   RemoveDuplicateKeys on that Cross alone (the other keyed tables empty): 6 s
+//   the year's database with the damaged index page: 10 s
 //   build/bench/bench_repair
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "db/sample_inventory.h"
 #include "db/schema.h"
 #include "offscreen_main.h"
 #include "sample_shops.h"
+#include "support/damaged_pages.h"
 #include "reports/sample_sales.h"
 #include "upgrade/repair_phases.h"
 #include "upgrade/upgrade_openers.h"
@@ -107,6 +113,7 @@ Shop& TheShop() {
 
 void BM_RepairRun(benchmark::State& state) {
     Shop& shop = TheShop();
+    qv::SetDataFolder(shop.dir.path());
     qv::DatabasePath = shop.shared;
     for (auto _ : state) {
         state.PauseTiming();
@@ -135,6 +142,56 @@ void BM_RemoveDuplicateKeysCross(benchmark::State& state) {
     state.counters["lines"] = h.db().SelectValue("SELECT count(*) FROM \"Cross\"").toDouble();
 }
 BENCHMARK(BM_RemoveDuplicateKeysCross)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+struct YearShop {
+    QTemporaryDir dir;
+    QString file;
+
+    YearShop() {
+        StartQuietDataFolder(dir.path());
+        qv::DatabasePath = QString::fromLatin1(qv::LocalDatabaseFile);
+        qv::FillSampleInventory(1000);
+        {
+            auto t = qv::OpenSetup6();
+            if (!t->Eof()) qv::PostTaxMode = t->YesNo(QStringLiteral("PostTaxInsertion"));
+        }
+        qv::FillSampleSales();
+        qv::CloseAllConnections();
+        file = qv::MapFixedPath(QString::fromLatin1(qv::LocalDatabaseFile));
+        QFile::copy(file, file + ".start");
+        QFile::copy(file, file + ".damaged-start");
+        // The header of an index page overwritten, as a disk that failed there would.
+        qv::test::OverwriteLastLeafPage(file + ".damaged-start", "Inventory_ItemID_upper", 0);
+    }
+};
+
+YearShop& TheYearShop() {
+    static YearShop shop;
+    return shop;
+}
+
+// The whole run on the year's file as it is (0) and with a damaged index
+// page (1).
+void BM_RepairRunOfAYearsDatabase(benchmark::State& state) {
+    YearShop& shop = TheYearShop();
+    qv::SetDataFolder(shop.dir.path());
+    qv::DatabasePath = QString::fromLatin1(qv::LocalDatabaseFile);
+    const bool damaged = state.range(0) == 1;
+    state.counters["MB"] = double(QFileInfo(shop.file + ".start").size()) / 1e6;
+    for (auto _ : state) {
+        state.PauseTiming();
+        qv::CloseAllConnections();
+        for (const char* end : {"", "-wal", "-shm", ".damaged"}) QFile::remove(shop.file + QLatin1String(end));
+        QFile::copy(shop.file + (damaged ? ".damaged-start" : ".start"), shop.file);
+        qv::ClearRecordedMsgBoxes();
+        state.ResumeTiming();
+        qv::RepairDatabase();
+    }
+    const QList<qv::MsgBoxRecord> shown = qv::RecordedMsgBoxes();
+    if (shown.size() != (damaged ? 3 : 2) || shown.last().prompt != QLatin1String("Operation completed!"))
+        state.SkipWithError("the repair did not complete as it should");
+}
+BENCHMARK(BM_RepairRunOfAYearsDatabase)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -5,7 +5,9 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 
+#include "db/table_openers.h"
 #include "menueditor/menu_editors.h"
 #include "platform/text.h"
 #include "ui/picture_files.h"
@@ -46,6 +48,33 @@ LoadedRecord MenuEditor::ReadPage(const QString& menu, int page) {
     return rows;
 }
 
+int MenuEditor::StoredLastPage(const QString& menu) {
+    auto shared = OpenDatabase(DatabasePath);
+    const QVariant last = shared.db().SelectValue(
+        QStringLiteral(R"(SELECT max(CAST("Page" AS INTEGER)) FROM "%1" WHERE "Menu" = ?1 COLLATE BINARY)")
+            .arg(QLatin1String(design_.tables[design_.captionTable].name)),
+        {menu});
+    return std::max(0, last.toInt());
+}
+
+MenuEditor::LastPage MenuEditor::ReadLastPage(const QString& menu) {
+    LastPage last{menu, StoredLastPage(menu), {}};
+    // The pages after it too: a page added behind it changes what is last.
+    auto shared = OpenDatabase(DatabasePath);
+    for (int i = 0; i < design_.tableCount; ++i) {
+        const PageTable& table = design_.tables[i];
+        last.rows.ReadRows(shared.db(), QLatin1String(table.name), PageColumns(table),
+                           QStringLiteral(R"("Menu" = ?1 COLLATE BINARY AND "Page" >= ?2)"), {menu, last.number});
+    }
+    return last;
+}
+
+bool MenuEditor::LastPageAsRead(const QString& menu) {
+    if (menu != lastPage_.menu || StoredLastPage(menu) != lastPage_.number) return false;
+    auto shared = OpenDatabase(DatabasePath);
+    return lastPage_.rows.Now(shared.db()) == StoredState::Unchanged;
+}
+
 void MenuEditor::FillPage(const QString& menu, int page) {
     shownPage_.Clear();
     shownMenu_ = TrimSpaces(menu);
@@ -63,6 +92,9 @@ void MenuEditor::FillPage(const QString& menu, int page) {
         for (int slot = table.firstPicture; slot && slot <= table.lastPicture; ++slot)
             ShowPicture(SlotPicture(slot), t->Text(QStringLiteral("bp%1").arg(slot)));
     }
+    // What Delete Last Page may delete: the last page as the sub-menu is
+    // shown now.
+    lastPage_ = ReadLastPage(MainSubMenu);
 }
 
 }  // namespace qv

@@ -65,9 +65,14 @@ void MenuEditor::Slot_Click(int slot) {
     const bool shown = menu == shownMenu_ && page == shownPageNumber_;
     StoredState state = StoredState::Unchanged;
     LoadedRecord stamped;
+    // A last page read as it is stored stays known with this register's own
+    // stamp on it; one changed elsewhere stays unknown.
+    bool lastAsRead = false;
+    LastPage last;
     const bool written = WriteAtOnce(
         [&] {
             if (shown) RequireShownPageAsStored(ShownRecordUse::Save, &state);
+            lastAsRead = LastPageAsRead(MainSubMenu);
             // The picture's table first, then the caption's (one row, one update,
             // where a table holds both). A page that is not stored (gone on
             // another register) takes neither.
@@ -92,10 +97,12 @@ void MenuEditor::Slot_Click(int slot) {
             }
             // The page as this stamp leaves it is the page shown.
             if (shown) stamped = ReadPage(menu, page);
+            if (lastAsRead) last = ReadLastPage(MainSubMenu);
         },
         false);
     if (!written) return ShowStoredPageAgain(state);
     if (shown) shownPage_ = stamped;
+    if (lastAsRead) lastPage_ = last;
     ShowBoxPicture(SlotPicture(slot), picture);
     Text18->setText(QStringLiteral("none"));
     SlotCaption(slot)->setText(caption);
@@ -162,7 +169,15 @@ void MenuEditor::ImgCom73_Click() {
     }
     if (YesNoBox(question) != QLatin1String("vbYes")) return;
     const int page = *shown + 1;
-    if (!WriteAtOnce([this, menu, page] { AddPageRows(menu, page); }, false)) return;
+    LastPage last;
+    if (!WriteAtOnce(
+            [&] {
+                AddPageRows(menu, page);
+                last = ReadLastPage(MainSubMenu);
+            },
+            false))
+        return;
+    lastPage_ = last;
     mainMenuNum = page;
     Text5->setText(QString::number(mainMenuNum));
     for (int slot = 1; slot <= design_.slotCount; ++slot) SlotPicture(slot)->clear();
@@ -175,32 +190,69 @@ void MenuEditor::ImgCom73_Click() {
 
 // ---- Delete Last Page ------------------------------------------------------
 
+namespace {
+
+// Why the last page this register read is not the one stored now: another
+// register deleted it, added pages or changed it. `known` is 0 where the
+// sub-menu had no page then, `now` where it has none now.
+QString LastPageChangedText(const QString& menu, int known, int now) {
+    const QString again =
+        QStringLiteral("\r\nIts last page is shown as it is stored now; delete it again if it is still to go.");
+    if (now == 0)
+        return QStringLiteral("The sub-menu \"%1\" has no pages any more: another register renamed or deleted it "
+                              "meanwhile. Nothing was deleted.")
+            .arg(menu);
+    if (known == 0)
+        return QStringLiteral("The sub-menu \"%1\" had no pages when it was shown here; another register has added "
+                              "some since. Nothing was deleted.")
+                   .arg(menu) +
+               again;
+    if (now != known)
+        return QStringLiteral("The last page of \"%1\" is page %2 now; it was page %3 when the sub-menu was shown "
+                              "here: another register added or deleted pages meanwhile. Nothing was deleted.")
+                   .arg(menu)
+                   .arg(now)
+                   .arg(known) +
+               again;
+    return QStringLiteral("Page %2, the last page of \"%1\", was changed at another register after the sub-menu was "
+                          "shown here: nothing was deleted.")
+               .arg(menu)
+               .arg(now) +
+           again;
+}
+
+}  // namespace
+
 void MenuEditor::ImgCom67_Click() {
     Press(67);
     if (YesNoBox(Tr(QStringLiteral("Are you sure you want to delete this item ?"), QStringLiteral("AtoB.AYSdeleteItem"),
                     QStringLiteral("?"))) != QLatin1String("vbYes"))
         return;
-    // The highest page of the sub-menu shown, by its name exactly as it stands.
-    mainMenuNum = 1;
-    for (auto t = design_.tables[design_.captionTable].open(); !t->Eof(); t->MoveNext()) {
-        if (t->IsNull(QStringLiteral("Menu")) || t->Text(QStringLiteral("Menu")) != MainSubMenu) continue;
-        if (t->IsNull(QStringLiteral("Page"))) continue;
-        mainMenuNum = std::max(mainMenuNum, int(t->Number(QStringLiteral("Page"))));
-    }
-    if (mainMenuNum < 2) {
-        MsgBox(Tr(QStringLiteral("You can not delete the only page of the sub-menu, you can only edit it!"),
-                  QStringLiteral("UtoZ.YCN"), QStringLiteral("!")),
-               vbCritical, Tr(QStringLiteral("Error"), QStringLiteral("DtoE.Error")));
-        return;
-    }
-    const int last = mainMenuNum;
+    // The highest page of the sub-menu shown, by its name exactly as it
+    // stands, and only as this register last read it.
     const QString menu = MainSubMenu;
-    // The last page, when it is the one shown, goes only as it was shown.
-    const bool shown = TrimSpaces(menu) == shownMenu_ && last == shownPageNumber_;
-    StoredState state = StoredState::Unchanged;
+    int last = 0;
+    bool changed = false, onlyPage = false;
     const bool deleted = WriteAtOnce(
         [&] {
-            if (shown) RequireShownPageAsStored(ShownRecordUse::Delete, &state);
+            last = StoredLastPage(menu);
+            // A sub-menu this register read no page of (its name cleared by a
+            // cancelled Add) has nothing it could delete unseen.
+            const bool read = menu == lastPage_.menu;
+            if (!LastPageAsRead(menu) && (read || last >= 2)) {
+                changed = true;
+                const int known = read ? lastPage_.number : 0;
+                const bool shownPage = TrimSpaces(menu) == shownMenu_ && last == shownPageNumber_ && last == known;
+                throw DbError(ErrGeneral,
+                              shownPage ? ChangedElsewhereText(StoredState::Changed,
+                                                               QStringLiteral("Page %1 of \"%2\"").arg(last).arg(shownMenu_),
+                                                               ShownRecordUse::Delete)
+                                        : LastPageChangedText(TrimSpaces(menu), known, last));
+            }
+            if (last < 2) {
+                onlyPage = true;
+                return;
+            }
             for (int i = 0; i < design_.tableCount; ++i) {
                 for (auto t = design_.tables[i].open(); !t->Eof(); t->MoveNext()) {
                     if (t->IsNull(QStringLiteral("Menu")) || t->Text(QStringLiteral("Menu")) != menu) continue;
@@ -210,7 +262,20 @@ void MenuEditor::ImgCom67_Click() {
             }
         },
         false);
-    if (!deleted) return ShowStoredPageAgain(state);
+    mainMenuNum = std::max(last, 1);
+    if (!deleted) {
+        // The sub-menu as it is stored now: its last page, where Delete Last
+        // Page would start again; the first tab when it has none left.
+        if (!changed) return;
+        if (last == 0) return StartOver();
+        return ShowMenuPage();
+    }
+    if (onlyPage) {
+        MsgBox(Tr(QStringLiteral("You can not delete the only page of the sub-menu, you can only edit it!"),
+                  QStringLiteral("UtoZ.YCN"), QStringLiteral("!")),
+               vbCritical, Tr(QStringLiteral("Error"), QStringLiteral("DtoE.Error")));
+        return;
+    }
     MsgBox(Tr(QStringLiteral("Data Deleted Succesfully!"), QStringLiteral("DtoE.DataDeleted"), QStringLiteral("!")),
            vbInformation, Tr(QStringLiteral("Information"), QStringLiteral("I.Information")));
     Form_Load();

@@ -199,6 +199,25 @@ private:
     // started over when the page is gone. Nothing after a failure of
     // another kind.
     void ShowStoredPageAgain(StoredState state);
+    // The sub-menu's last page as this editor last read it (with every page
+    // it showed of the sub-menu): its number, and its rows and those of any
+    // page after it in every page table. Delete Last Page deletes only that
+    // page, and only while it is stored so: another register may have
+    // deleted it, added a page after it or changed it meanwhile.
+    struct LastPage {
+        QString menu;
+        int number = 0;  // 0: the sub-menu has no page
+        LoadedRecord rows;
+    };
+    LastPage lastPage_;
+    // The highest page of `menu` (its name exactly as stored) in the table
+    // that says which pages exist; 0 when it has none.
+    int StoredLastPage(const QString& menu);
+    // The last page of `menu` as it is stored now.
+    LastPage ReadLastPage(const QString& menu);
+    // Inside a write: the last page of `menu` is still the one last read,
+    // as it was read.
+    bool LastPageAsRead(const QString& menu);
     void StartChooser();
     // The page number in the page box; none for a text that is no page.
     std::optional<int> ShownPage();

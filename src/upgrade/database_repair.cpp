@@ -1,5 +1,6 @@
-// Repair Database: the database files in use cleaned in place, on this
-// register's thread from the warning to the last message. The main screen
+// Repair Database: the database files in use cleaned in place (a damaged
+// one first mended, built anew beside itself where it cannot be mended in
+// place), on this register's thread from the warning to the last message. The main screen
 // may be loaded or not (the upgrade repairs with it unloaded); it is never
 // loaded here.
 
@@ -8,6 +9,7 @@
 #include "completion/sale_completion.h"
 #include "db/database.h"
 #include "db/file_check.h"
+#include "db/file_rebuild.h"
 #include "db/table_openers.h"
 #include "db/table_rebuild.h"
 #include "mainscreen/main_screen.h"
@@ -17,6 +19,7 @@
 #include "ui/events.h"
 #include "ui/msgbox.h"
 #include "ui/phrases.h"
+#include "ui/regional.h"
 #include "upgrade/repair_phases.h"
 #include "upgrade/repair_run.h"
 
@@ -41,26 +44,45 @@ bool ClearSaleForRebuild(Database& local) {
     return TicketIsEmpty();
 }
 
+QString DamagedTitle() { return QStringLiteral("Damaged database"); }
+
 // A file the engine finds damaged gets its indexes built anew from its
-// tables, which mends a damaged index page; damage to a table's own pages
-// stays, and is told with what brings the file back. False when the run
-// stops here.
-bool MendDamagedIndexes(Database& db) {
-    if (DatabaseDamage(db.Path()).isEmpty()) return true;
+// tables: in place where the engine can (a damaged index page), else the
+// whole file anew from its tables, the damaged one kept beside it (an index
+// page whose header is gone cannot even be freed). Damage to a table's own
+// pages stays, and is told with what brings the file back. False when the
+// run stops here.
+bool MendDamagedFile(const QString& file) {
+    if (DatabaseDamage(file).isEmpty()) return true;
     // A rebuild kept from running (another register writing, a full disk)
     // is told as it is: the file may well be mended by trying again, and
     // its backup, older than today's sales, is not the answer.
-    if (const QString failure = RebuildIndexes(db.Path()); !failure.isEmpty()) {
-        MsgBox(failure + QStringLiteral("\r\nNothing was repaired."), vbCritical, QStringLiteral("Damaged database"));
+    if (const QString failure = RebuildIndexes(file); !failure.isEmpty()) {
+        MsgBox(failure + QStringLiteral("\r\nNothing was repaired."), vbCritical, DamagedTitle());
         return false;
     }
-    const QStringList findings = DatabaseDamage(db.Path());
+    const QStringList findings = DatabaseDamage(file);
     if (findings.isEmpty()) return true;
+    const FileRebuild rebuilt = RebuildFromTables(file);
+    switch (rebuilt.outcome) {
+        case FileRebuild::kRebuilt:
+            MsgBox(QStringLiteral("An index of the database file \"%1\" was damaged so that it could not be built "
+                                  "anew inside the file: the file was built anew from its tables, all %2 of their "
+                                  "rows kept.\r\nThe damaged file is kept beside it as \"%3\".")
+                       .arg(file, NumberText(double(rebuilt.rows)), rebuilt.kept),
+                   vbInformation, DamagedTitle());
+            return true;
+        case FileRebuild::kNotDone:
+            MsgBox(rebuilt.failure + QStringLiteral("\r\nNothing was repaired."), vbCritical, DamagedTitle());
+            return false;
+        case FileRebuild::kTableDamaged:
+            break;
+    }
     MsgBox(QStringLiteral("The database file \"%1\" %2 where Repair Database cannot mend it:\r\n%3\r\nNothing else "
                           "was repaired. To bring the file back: %4")
-               .arg(db.Path(), WordsForFailure(ErrDamaged).state, findings.join(QStringLiteral("\r\n")),
-                    BackupCopyWords(db.Path())),
-           vbCritical, QStringLiteral("Damaged database"));
+               .arg(file, WordsForFailure(ErrDamaged).state, findings.join(QStringLiteral("\r\n")),
+                    BackupCopyWords(file)),
+           vbCritical, DamagedTitle());
     return false;
 }
 
@@ -84,10 +106,21 @@ void RepairDatabase() {
     // A failing step shows the file's error and ends the run there.
     RunHandler([] {
         ShowLongRunWarning();
+        QString sharedFile, localFile;
+        {
+            DbHandle shared = OpenDatabase(DatabasePath);
+            DbHandle local = OpenDatabase(QString::fromLatin1(LocalDatabaseFile));
+            sharedFile = shared.db().Path();
+            localFile = local.db().Path();
+        }
+        // A file built anew closes every connection on the way: the ticket
+        // grid reads the file again when the run stops there.
+        if (!MendDamagedFile(sharedFile) || (!SameFile(localFile, sharedFile) && !MendDamagedFile(localFile))) {
+            RefreshTicketGrid();
+            return;
+        }
         DbHandle shared = OpenDatabase(DatabasePath);
         DbHandle local = OpenDatabase(QString::fromLatin1(LocalDatabaseFile));
-        if (!MendDamagedIndexes(shared.db())) return;
-        if (!SameFile(local.db().Path(), shared.db().Path()) && !MendDamagedIndexes(local.db())) return;
         CleanPageTables(shared.db());
         if (!ClearSaleForRebuild(local.db())) return;
         RebuildSalesGrid(local.db());

@@ -12,32 +12,14 @@
 #include <utility>
 
 #include "db/database.h"
+#include "support/damaged_pages.h"
 
 namespace qv::test {
 
 void DamagePage(const QString& file, const QString& tree, int offset) {
     CloseAllConnections();
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT pageno, (SELECT page_size FROM pragma_page_size) FROM dbstat WHERE name = ?1 "
-                       "AND pagetype = 'leaf' ORDER BY pageno DESC LIMIT 1",
-                       -1, &st, nullptr);
-    const QByteArray name = tree.toUtf8();
-    sqlite3_bind_text(st, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
-    qint64 page = 0, size = 0;
-    if (sqlite3_step(st) == SQLITE_ROW) {
-        page = sqlite3_column_int64(st, 0);
-        size = sqlite3_column_int64(st, 1);
-    }
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    ASSERT_GT(page, 1) << "no leaf page of " << tree.toStdString();
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(f.seek((page - 1) * size + offset));
-    ASSERT_EQ(f.write(QByteArray(8, '\xff')), 8);
+    ASSERT_GT(LastLeafPageOffset(file, tree), 0) << "no leaf page of " << tree.toStdString();
+    ASSERT_TRUE(OverwriteLastLeafPage(file, tree, offset));
 }
 
 void DamageKeepingCopy(const QString& file, const QString& tree, int offset) {

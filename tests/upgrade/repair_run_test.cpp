@@ -261,6 +261,133 @@ TEST_P(RepairRunTest, AnIndexRebuildKeptFromRunningByAnotherWriterIsToldAsSuch) 
     EXPECT_TRUE(DatabaseDamage(file).isEmpty());
 }
 
+// What building a file anew must keep: its schema as written, every
+// table's rows with their rowids, its AUTOINCREMENT counters and settings.
+QStringList Contents(const QString& file) {
+    DbHandle h = OpenDatabase(file);
+    const auto rows = [&](const QString& sql) { return test::RowTexts(h.db(), sql, {}, QStringLiteral("<null>")); };
+    QStringList lines;
+    lines << rows("PRAGMA page_size") << rows("PRAGMA user_version") << rows("PRAGMA application_id")
+          << rows("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name");
+    for (const QString& table :
+         rows("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_stat%' ORDER BY name"))
+        lines << table + ": " + rows(QStringLiteral("SELECT rowid, * FROM \"%1\" ORDER BY rowid").arg(table)).join(' ');
+    return lines;
+}
+
+qint64 TableRows(const QString& file) {
+    DbHandle h = OpenDatabase(file);
+    qint64 rows = 0;
+    for (const QVariantList& t :
+         h.db().SelectRows("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"))
+        rows += h.db().SelectValue(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(t[0].toString())).toLongLong();
+    return rows;
+}
+
+// An index page whose header is gone cannot be built anew in place (nor
+// dropped): the file is built anew from its tables, every row, rowid,
+// counter and schema entry kept, and the damaged file kept beside it under
+// a name of its own each time. A table page so damaged is still told.
+TEST_P(RepairRunTest, AnIndexThatCannotBeBuiltAnewInPlaceIsMendedByBuildingTheFileAnew) {
+    const QString file = QFileInfo(MapFixedPath(DatabasePath)).absoluteFilePath();
+    Run(Shared(), "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3500) "
+                  "INSERT INTO Inventory (ItemID, itemdescription, supplyprice, markup, Class, stock, dtq) "
+                  "SELECT printf('ITEM-%05d', i), 'Item ' || i, 2, 50, 'FOOD', i, 0 FROM n");
+    Run(Shared(), "DELETE FROM Inventory WHERE rowid % 7 = 3");
+    Run(Shared(), "CREATE TABLE Counted (id INTEGER PRIMARY KEY AUTOINCREMENT, note TEXT)");
+    Run(Shared(), "INSERT INTO Counted (note) VALUES ('a'), ('b'), ('c'), ('d'), ('e')");
+    Run(Shared(), "DELETE FROM Counted WHERE id > 3");
+    Run(Shared(), "CREATE VIEW Cheap AS SELECT ItemID FROM Inventory WHERE supplyprice < 3");
+    Run(Shared(), "CREATE TRIGGER CountedNoted AFTER INSERT ON Counted BEGIN UPDATE Counted SET note = upper(note) "
+                  "WHERE id = new.id; END");
+    Run(Shared(), "PRAGMA user_version = 76");
+    ASSERT_EQ(Value(Shared(), "SELECT count(*) FROM Inventory").toInt(), 3000);
+    CloseAllConnections();
+    const QStringList before = Contents(file);
+    const qint64 rows = TableRows(file);
+    const QFileDevice::Permissions permissions = QFile::permissions(file);
+
+    for (const QString& kept : {file + ".damaged", file + ".damaged-2"}) {
+        SCOPED_TRACE(kept.toStdString());
+        test::DamagePage(file, "Inventory_ItemID_upper", 0);
+        ASSERT_FALSE(DatabaseDamage(file).isEmpty());
+        ClearRecordedMsgBoxes();
+        RepairDatabase();
+        EXPECT_EQ(Prompts(), (QStringList{kEnglishWarning,
+                                          "An index of the database file \"" + file +
+                                              "\" was damaged so that it could not be built anew inside the file: the "
+                                              "file was built anew from its tables, all " +
+                                              QString::number(rows) + " of their rows kept.\r\nThe damaged file is kept "
+                                                                     "beside it as \"" +
+                                              kept + "\".",
+                                          "Operation completed!"}))
+            << Prompts().join(" / ").toStdString();
+        EXPECT_EQ(Value(Shared(), "PRAGMA integrity_check").toString(), "ok");
+        CloseAllConnections();
+        EXPECT_EQ(Contents(file), before);
+        EXPECT_EQ(QFile::permissions(file), permissions);
+        EXPECT_FALSE(DatabaseDamage(kept).isEmpty()) << "the damaged file as it was";
+        EXPECT_FALSE(QFileInfo::exists(file + ".rebuilding"));
+    }
+    EXPECT_EQ(Value(Shared(), "SELECT stock FROM Inventory WHERE upper(trim(ItemID)) = 'ITEM-00400'").toInt(), 400)
+        << "found through the index built anew";
+    Run(Shared(), "INSERT INTO Counted (note) VALUES ('f')");
+    EXPECT_EQ(Value(Shared(), "SELECT max(id) FROM Counted").toInt(), 6) << "no key given twice";
+    EXPECT_EQ(Value(Shared(), "SELECT note FROM Counted WHERE id = 6").toString(), "F") << "its trigger kept";
+
+    // A table page whose header is gone: told as before, nothing changed.
+    test::DamagePage(file, "Inventory", 0);
+    const QByteArray damaged = [&] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    ClearRecordedMsgBoxes();
+    RepairDatabase();
+    ASSERT_EQ(RecordedMsgBoxes().size(), 2) << Prompts().join(" / ").toStdString();
+    EXPECT_EQ(RecordedMsgBoxes().at(1).title, "Damaged database");
+    EXPECT_TRUE(RecordedMsgBoxes().at(1).prompt.startsWith("The database file \"" + file +
+                                                           "\" is damaged where Repair Database cannot mend it:"))
+        << RecordedMsgBoxes().at(1).prompt.toStdString();
+    CloseAllConnections();
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), damaged) << "the file as it was";
+    EXPECT_FALSE(QFileInfo::exists(file + ".damaged-3"));
+    EXPECT_FALSE(QFileInfo::exists(file + ".rebuilding"));
+}
+
+// Building the file anew needs it to itself: while another register has it
+// open, nothing is done and the owner is told; once it is closed, it is.
+TEST_P(RepairRunTest, AFileOpenAtAnotherRegisterIsNotBuiltAnew) {
+    for (int i = 0; i < 800; ++i) AddItem(QStringLiteral("ITEM-%1").arg(i, 5, 10, QLatin1Char('0')), 1);
+    const QString file = QFileInfo(MapFixedPath(DatabasePath)).absoluteFilePath();
+    test::DamagePage(file, "Inventory_ItemID_upper", 0);
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "SELECT count(*) FROM Setup", nullptr, nullptr, nullptr), SQLITE_OK);
+    SetBusyTimeoutMs(200);
+    RepairDatabase();
+    SetBusyTimeoutMs(5000);
+    sqlite3_close(other);
+    EXPECT_EQ(Prompts(), (QStringList{kEnglishWarning,
+                                      "The file \"" + file +
+                                          "\" is in use by another register or program: building it anew from its "
+                                          "tables needs it to itself. End the program at every other register that "
+                                          "uses it, then try again.\r\nNothing was repaired."}))
+        << Prompts().join(" / ").toStdString();
+    EXPECT_FALSE(DatabaseDamage(file).isEmpty()) << "nothing done";
+    EXPECT_FALSE(QFileInfo::exists(file + ".damaged"));
+    EXPECT_FALSE(QFileInfo::exists(file + ".rebuilding"));
+
+    ClearRecordedMsgBoxes();
+    RepairDatabase();
+    EXPECT_EQ(Prompts().size(), 3);
+    EXPECT_EQ(Prompts().last(), "Operation completed!");
+    EXPECT_TRUE(DatabaseDamage(file).isEmpty());
+    EXPECT_EQ(Value(Shared(), "SELECT count(*) FROM Inventory").toInt(), 800);
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, RepairRunTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "SharedFile" : "OneFile"; });
 
