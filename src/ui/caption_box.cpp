@@ -1,8 +1,10 @@
 #include "ui/caption_box.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -10,15 +12,18 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QStylePainter>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QVariant>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "ui/caption_fitting.h"
 
@@ -28,6 +33,7 @@ namespace {
 // ---- labels ---------------------------------------------------------------------
 
 constexpr const char* kDrawsItself = "qvDrawsItself";
+constexpr const char* kCarriesValue = "qvCarriesValue";
 
 bool ShowsPlainText(const QLabel* l) {
     if (l->text().isEmpty() || !l->pixmap().isNull() || l->property(kDrawsItself).toBool()) return false;
@@ -67,7 +73,8 @@ int LinesThatFit(const QFontMetrics& fm, int height) {
 
 struct Layout {
     ShownCaption shown;
-    QList<QRect> lineRects;  // one per line, in the label's coordinates
+    QList<QRect> lineRects;  // where each line is drawn, in the label's coordinates
+    QList<int> lineFlags;    // how it is aligned there
 };
 
 // The caption's lines at a width, as a text layout breaks them (line
@@ -75,9 +82,20 @@ struct Layout {
 struct Lines {
     QString text;  // the caption with its line breaks as the layout takes them
     QList<QTextLine> lines;
-    int widest = 0;
+    QList<bool> hyphened;  // per line: it ends inside a word, which goes on on the next
+    int widest = 0;        // the hyphens included
 };
 
+// A line ending where no line may break ends inside a word.
+bool EndsInsideAWord(QTextBoundaryFinder& breaks, const QTextLine& line, qsizetype textLength) {
+    const int end = line.textStart() + line.textLength();
+    if (end <= 0 || end >= textLength) return false;
+    breaks.setPosition(end);
+    return !breaks.isAtBoundary();
+}
+
+// Where words may be broken anywhere, a line that ends inside a word is
+// laid out again with the room of a hyphen kept at its end.
 Lines BreakLines(const QString& caption, const QFont& font, int width, QTextOption::WrapMode wrap,
                  QTextLayout& layout) {
     Lines out;
@@ -89,11 +107,21 @@ Lines BreakLines(const QString& caption, const QFont& font, int width, QTextOpti
     QTextOption option;
     option.setWrapMode(wrap);
     layout.setTextOption(option);
+    const bool breaksWords = wrap == QTextOption::WrapAtWordBoundaryOrAnywhere;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, out.text);
+    const int hyphen = QFontMetrics(font).horizontalAdvance(QLatin1Char('-'));
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
+        bool hyphened = breaksWords && EndsInsideAWord(breaks, line, out.text.size());
+        if (hyphened) {
+            line.setLineWidth(std::max(1, width - hyphen));
+            // A box narrower than a letter and a hyphen shows the letter alone.
+            hyphened = EndsInsideAWord(breaks, line, out.text.size()) && line.naturalTextWidth() + hyphen <= width;
+        }
         out.lines << line;
-        out.widest = std::max(out.widest, qRound(line.naturalTextWidth()));
+        out.hyphened << hyphened;
+        out.widest = std::max(out.widest, qRound(line.naturalTextWidth()) + (hyphened ? hyphen : 0));
     }
     layout.endLayout();
     return out;
@@ -121,7 +149,7 @@ QStringList WrapWithin(const QString& caption, const QFont& font, const QFontMet
             rest.replace(QChar::LineSeparator, QLatin1Char(' '));
             lines << fm.elidedText(rest.simplified(), Qt::ElideRight, width);
         } else {
-            lines << lineText(line);
+            lines << lineText(line) + (broken.hyphened.at(i) ? QStringLiteral("-") : QString());
         }
     }
     return lines;
@@ -160,10 +188,71 @@ Layout WrappedWithin(const QString& text, const QFont& font, const QRect& area, 
     QList<int> widths;
     for (const QString& line : lines) widths << std::min(fm.horizontalAdvance(line), area.width());
     PlaceLines(widths, area, a, fm, out);
+    // One line is drawn as the control draws a caption of its own: aligned
+    // in the whole area; more lines each in its place.
+    if (lines.size() == 1) {
+        out.lineRects = {area};
+        out.shown.rect = fm.boundingRect(area, int(a), lines.first());
+    }
+    for (qsizetype i = 0; i < out.lineRects.size(); ++i)
+        out.lineFlags << (lines.size() == 1 ? int(a) : int(a & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
     out.shown.lines = lines;
     out.shown.rect = out.shown.rect.intersected(clip);
+    out.shown.font = font;
     out.shown.laidOut = true;
     out.shown.cut = cut;
+    return out;
+}
+
+// The largest font below the caption's own, down to the smallest, in which
+// it fits the area with no word broken; none when even the smallest does not.
+std::optional<QFont> FontThatFits(const QString& text, const QFont& font, const QRect& area) {
+    QFont f = font;
+    for (int pixels = QFontInfo(font).pixelSize() - 1; pixels >= kSmallestFontPixels; --pixels) {
+        f.setPixelSize(pixels);
+        QTextLayout layout;
+        const Lines lines = BreakLines(text, f, area.width(), QTextOption::WordWrap, layout);
+        if (lines.widest <= area.width() && lines.lines.size() <= LinesThatFit(QFontMetrics(f), area.height()))
+            return f;
+    }
+    return std::nullopt;
+}
+
+// A caption that does not fit its area as it stands. One that shrinks first
+// is drawn in the font it fits in whole, and only past the smallest size
+// wrapped and cut, in that size.
+Layout NotFitting(const QString& text, const QFont& font, bool shrinks, const QRect& area, Qt::Alignment a,
+                  const QRect& clip) {
+    if (!shrinks) return WrappedWithin(text, font, area, a, clip);
+    if (const std::optional<QFont> fits = FontThatFits(text, font, area))
+        return WrappedWithin(text, *fits, area, a, clip);
+    QFont smallest = font;
+    smallest.setPixelSize(std::min(QFontInfo(font).pixelSize(), kSmallestFontPixels));
+    return WrappedWithin(text, smallest, area, a, clip);
+}
+
+// The lines of a caption that a control draws itself, each as wide as drawn.
+QList<int> OwnLineWidths(const QString& text, const QFontMetrics& fm) {
+    QList<int> widths;
+    for (const QString& line : text.split(QLatin1Char('\n'))) widths << fm.horizontalAdvance(line);
+    return widths;
+}
+
+bool OwnLinesFit(const QList<int>& widths, const QFontMetrics& fm, const QRect& area) {
+    return *std::max_element(widths.cbegin(), widths.cend()) <= area.width() &&
+           widths.size() <= LinesThatFit(fm, area.height());
+}
+
+// Where a control puts a caption it draws itself.
+Layout DrawnByItself(const QString& text, QList<int> widths, const QFont& font, const QRect& area, Qt::Alignment a,
+                     const QRect& clip) {
+    Layout out;
+    for (int& width : widths) width = std::min(width, std::max(0, area.width()));
+    PlaceLines(widths, area, a, QFontMetrics(font), out);
+    out.lineRects.clear();
+    out.shown.lines = QStringList{text};
+    out.shown.rect = out.shown.rect.intersected(clip);
+    out.shown.font = font;
     return out;
 }
 
@@ -191,10 +280,11 @@ Layout LayOut(const QLabel* l) {
         // A line a little higher than a low box loses only its blank edges.
         out.shown.rect =
             out.shown.rect.intersected(QRect(out.shown.rect.left(), 0, out.shown.rect.width(), l->height()));
+        out.shown.font = l->font();
         return out;
     }
 
-    return WrappedWithin(text, l->font(), area, a, l->rect());
+    return NotFitting(text, l->font(), l->property(kCarriesValue).toBool(), area, a, l->rect());
 }
 
 void DrawFrame(const QLabel* l, QPainter& p) {
@@ -218,9 +308,9 @@ bool PaintCaption(QLabel* l) {
     if (!layout.shown.laidOut) return false;
     QPainter p(l);
     if (l->frameShape() != QFrame::NoFrame) DrawFrame(l, p);
-    const int horizontal = int(l->alignment() & Qt::AlignHorizontal_Mask);
+    p.setFont(layout.shown.font);
     for (qsizetype i = 0; i < layout.lineRects.size(); ++i)
-        l->style()->drawItemText(&p, layout.lineRects.at(i), horizontal | Qt::AlignTop, l->palette(), l->isEnabled(),
+        l->style()->drawItemText(&p, layout.lineRects.at(i), layout.lineFlags.at(i), l->palette(), l->isEnabled(),
                                  layout.shown.lines.at(i), l->foregroundRole());
     return true;
 }
@@ -288,25 +378,14 @@ QString ReadCaption(const QString& text) {
 }
 
 Layout LayOut(const QPushButton* b) {
-    Layout out;
     const QFontMetrics fm(b->font());
     const QStyleOptionButton option = ButtonOption(b);
     const QRect face = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
     const QString text = ReadCaption(b->text());
-    // Its own lines, each as wide as it is drawn.
-    QList<int> widths;
-    for (const QString& line : text.split(QLatin1Char('\n'))) widths << fm.horizontalAdvance(line);
-    const bool fits = *std::max_element(widths.cbegin(), widths.cend()) <= face.width() &&
-                      widths.size() <= LinesThatFit(fm, face.height());
-    if (!b->icon().isNull() || text.isEmpty() || face.width() <= 0 || fits) {
-        // The button centres its caption on its face itself.
-        for (int& width : widths) width = std::min(width, std::max(0, face.width()));
-        PlaceLines(widths, face, Qt::AlignCenter, fm, out);
-        out.lineRects.clear();
-        out.shown.lines = QStringList{text};
-        out.shown.rect = out.shown.rect.intersected(b->rect());
-        return out;
-    }
+    const QList<int> widths = OwnLineWidths(text, fm);
+    // The button centres its caption on its face itself.
+    if (!b->icon().isNull() || text.isEmpty() || face.width() <= 0 || OwnLinesFit(widths, fm, face))
+        return DrawnByItself(text, widths, b->font(), face, Qt::AlignCenter, b->rect());
     return WrappedWithin(text, b->font(), face, Qt::AlignCenter, b->rect());
 }
 
@@ -319,9 +398,60 @@ bool PaintCaption(QPushButton* b) {
     QStyleOptionButton option = ButtonOption(b);
     option.text.clear();
     p.drawControl(QStyle::CE_PushButtonBevel, option);
+    p.setFont(layout.shown.font);
     for (qsizetype i = 0; i < layout.lineRects.size(); ++i)
-        p.drawItemText(layout.lineRects.at(i), Qt::AlignHCenter | Qt::AlignTop, b->palette(), b->isEnabled(),
+        p.drawItemText(layout.lineRects.at(i), layout.lineFlags.at(i), b->palette(), b->isEnabled(),
                        layout.shown.lines.at(i), QPalette::ButtonText);
+    return true;
+}
+
+// ---- check boxes and options ------------------------------------------------------
+
+bool IsOption(const QAbstractButton* b) { return qobject_cast<const QRadioButton*>(b) != nullptr; }
+
+// What the check box or option draws, as it sets it up itself.
+QStyleOptionButton IndicatorOption(const QAbstractButton* b) {
+    QStyleOptionButton option;
+    option.initFrom(b);
+    if (b->isDown()) option.state |= QStyle::State_Sunken;
+    const auto* box = qobject_cast<const QCheckBox*>(b);
+    if (box && box->checkState() == Qt::PartiallyChecked)
+        option.state |= QStyle::State_NoChange;
+    else
+        option.state |= b->isChecked() ? QStyle::State_On : QStyle::State_Off;
+    option.text = b->text();
+    option.icon = b->icon();
+    option.iconSize = b->iconSize();
+    return option;
+}
+
+// The caption stands beside the indicator, from it to the box's right edge.
+Layout LayOutBeside(const QAbstractButton* b) {
+    const QFontMetrics fm(b->font());
+    const QStyleOptionButton option = IndicatorOption(b);
+    const QRect area = b->style()->subElementRect(
+        IsOption(b) ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, b);
+    const QString text = ReadCaption(b->text());
+    const QList<int> widths = OwnLineWidths(text, fm);
+    constexpr Qt::Alignment kBeside = Qt::AlignLeft | Qt::AlignVCenter;
+    if (!b->icon().isNull() || text.isEmpty() || area.width() <= 0 || OwnLinesFit(widths, fm, area))
+        return DrawnByItself(text, widths, b->font(), area, kBeside, b->rect());
+    return NotFitting(text, b->font(), true, area, kBeside, b->rect());
+}
+
+// Draws the indicator and the caption laid out beside it; false when the
+// box draws its caption itself.
+bool PaintCaptionBeside(QAbstractButton* b) {
+    const Layout layout = LayOutBeside(b);
+    if (!layout.shown.laidOut) return false;
+    QStylePainter p(b);
+    QStyleOptionButton option = IndicatorOption(b);
+    option.text.clear();
+    p.drawControl(IsOption(b) ? QStyle::CE_RadioButton : QStyle::CE_CheckBox, option);
+    p.setFont(layout.shown.font);
+    for (qsizetype i = 0; i < layout.lineRects.size(); ++i)
+        p.drawItemText(layout.lineRects.at(i), layout.lineFlags.at(i), b->palette(), b->isEnabled(),
+                       layout.shown.lines.at(i), QPalette::WindowText);
     return true;
 }
 
@@ -368,6 +498,8 @@ protected:
         if (auto* label = qobject_cast<QLabel*>(watched)) return PaintCaption(label);
         if (auto* frame = qobject_cast<QGroupBox*>(watched)) return PaintTitle(frame);
         if (auto* button = qobject_cast<QPushButton*>(watched)) return PaintCaption(button);
+        if (qobject_cast<QCheckBox*>(watched) || qobject_cast<QRadioButton*>(watched))
+            return PaintCaptionBeside(static_cast<QAbstractButton*>(watched));
         if (auto* box = qobject_cast<QLineEdit*>(watched)) return PaintPrompt(box, event);
         return false;
     }
@@ -386,6 +518,11 @@ ShownCaption CaptionAsShown(const QLabel* label) { return LayOut(label).shown; }
 
 void KeepCaptionInBox(QLabel* label) { KeepInBox(label); }
 
+void KeepValueInBox(QLabel* label) {
+    label->setProperty(kCarriesValue, true);
+    KeepInBox(label);
+}
+
 void KeepTitleInBox(QGroupBox* frame) { KeepInBox(frame); }
 
 QString TitleAsShown(const QGroupBox* frame) {
@@ -403,10 +540,20 @@ void KeepCaptionInBox(QPushButton* button) { KeepInBox(button); }
 
 ShownCaption CaptionAsShown(const QPushButton* button) { return LayOut(button).shown; }
 
+void KeepCaptionInBox(QCheckBox* box) { KeepInBox(box); }
+
+void KeepCaptionInBox(QRadioButton* option) { KeepInBox(option); }
+
+ShownCaption CaptionAsShown(const QCheckBox* box) { return LayOutBeside(box).shown; }
+
+ShownCaption CaptionAsShown(const QRadioButton* option) { return LayOutBeside(option).shown; }
+
 void KeepCaptionsInBoxes(QWidget* window) {
     for (QLabel* label : window->findChildren<QLabel*>()) KeepCaptionInBox(label);
     for (QGroupBox* frame : window->findChildren<QGroupBox*>()) KeepTitleInBox(frame);
     for (QPushButton* button : window->findChildren<QPushButton*>()) KeepCaptionInBox(button);
+    for (QCheckBox* box : window->findChildren<QCheckBox*>()) KeepCaptionInBox(box);
+    for (QRadioButton* option : window->findChildren<QRadioButton*>()) KeepCaptionInBox(option);
 }
 
 void LetLabelDrawItself(QLabel* label) { label->setProperty(kDrawsItself, true); }

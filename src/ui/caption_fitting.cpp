@@ -26,10 +26,9 @@ void SetLabelFontSize(QLabel* label, double points) {
 }
 
 QFont FontToFit(const QFont& design, const QString& text, int room) {
-    constexpr int kSmallestPixels = 7;
     QFont f = design;
     if (f.pixelSize() > 0)
-        while (f.pixelSize() > kSmallestPixels && QFontMetrics(f).horizontalAdvance(text) > room)
+        while (f.pixelSize() > kSmallestFontPixels && QFontMetrics(f).horizontalAdvance(text) > room)
             f.setPixelSize(f.pixelSize() - 1);
     return f;
 }
