@@ -9,15 +9,12 @@
 
 #include <QApplication>
 #include <QPixmap>
-#include <functional>
 
 #include "appointments/appointment_book.h"
-#include "language/translation.h"
 #include "offscreen_main.h"
 #include "reports/close_register_form.h"
 #include "support/test_languages.h"
 #include "tables/floor_designer.h"
-#include "ui/language.h"
 
 namespace {
 
@@ -32,20 +29,10 @@ qv::Screen& Opened(int which) {
     }
 }
 
-void UseLanguage(const QString& name) {
-    qv::LanguageName = name;
-    auto t = qv::OpenLocalSetup();
-    t->Edit();
-    t->SetValue(QStringLiteral("Language"), name);
-    t->Update();
-    t.Close();
-    qv::LoadLanguagePhrases();
-}
-
 void BM_OpenScreen(benchmark::State& state) {
     FreshDataFolder folder;
     qv::test::AddDoubledEnglishLanguage(QStringLiteral("Long"));
-    UseLanguage(state.range(1) == 0 ? QStringLiteral("English") : QStringLiteral("Long"));
+    qv::test::ChooseLanguage(state.range(1) == 0 ? QStringLiteral("English") : QStringLiteral("Long"));
     for (auto _ : state) {
         qv::Screen& s = Opened(int(state.range(0)));
         s.Show();
@@ -55,7 +42,7 @@ void BM_OpenScreen(benchmark::State& state) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
-    UseLanguage(QStringLiteral("English"));
+    qv::test::ChooseLanguage(QStringLiteral("English"));
 }
 BENCHMARK(BM_OpenScreen)
     ->ArgsProduct({{0, 1, 2}, {0, 1}})

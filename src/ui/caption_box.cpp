@@ -7,9 +7,11 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -108,7 +110,8 @@ Lines BreakLines(const QString& caption, const QFont& font, int width, QTextOpti
     option.setWrapMode(wrap);
     layout.setTextOption(option);
     const bool breaksWords = wrap == QTextOption::WrapAtWordBoundaryOrAnywhere;
-    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, out.text);
+    QTextBoundaryFinder breaks;
+    if (breaksWords) breaks = QTextBoundaryFinder(QTextBoundaryFinder::Line, out.text);
     const int hyphen = QFontMetrics(font).horizontalAdvance(QLatin1Char('-'));
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
@@ -207,28 +210,75 @@ Layout WrappedWithin(const QString& text, const QFont& font, const QRect& area, 
 // The largest font below the caption's own, down to the smallest, in which
 // it fits the area with no word broken; none when even the smallest does not.
 std::optional<QFont> FontThatFits(const QString& text, const QFont& font, const QRect& area) {
-    QFont f = font;
-    for (int pixels = QFontInfo(font).pixelSize() - 1; pixels >= kSmallestFontPixels; --pixels) {
+    const auto fitsAt = [&](int pixels) {
+        QFont f = font;
         f.setPixelSize(pixels);
         QTextLayout layout;
         const Lines lines = BreakLines(text, f, area.width(), QTextOption::WordWrap, layout);
-        if (lines.widest <= area.width() && lines.lines.size() <= LinesThatFit(QFontMetrics(f), area.height()))
-            return f;
+        return lines.widest <= area.width() && lines.lines.size() <= LinesThatFit(QFontMetrics(f), area.height());
+    };
+    // A smaller font takes less room: halving the sizes left finds the
+    // largest that fits in a few layouts.
+    std::optional<int> best;
+    for (int low = kSmallestFontPixels, high = QFontInfo(font).pixelSize() - 1; low <= high;) {
+        const int middle = (low + high) / 2;
+        if (fitsAt(middle)) {
+            best = middle;
+            low = middle + 1;
+        } else {
+            high = middle - 1;
+        }
     }
-    return std::nullopt;
+    if (!best) return std::nullopt;
+    QFont f = font;
+    f.setPixelSize(*best);
+    return f;
 }
 
 // A caption that does not fit its area as it stands. One that shrinks first
 // is drawn in the font it fits in whole, and only past the smallest size
 // wrapped and cut, in that size.
-Layout NotFitting(const QString& text, const QFont& font, bool shrinks, const QRect& area, Qt::Alignment a,
-                  const QRect& clip) {
-    if (!shrinks) return WrappedWithin(text, font, area, a, clip);
+Layout LaidOutSmaller(const QString& text, const QFont& font, const QRect& area, Qt::Alignment a, const QRect& clip) {
     if (const std::optional<QFont> fits = FontThatFits(text, font, area))
         return WrappedWithin(text, *fits, area, a, clip);
     QFont smallest = font;
     smallest.setPixelSize(std::min(QFontInfo(font).pixelSize(), kSmallestFontPixels));
     return WrappedWithin(text, smallest, area, a, clip);
+}
+
+Layout NotFitting(const QString& text, const QFont& font, bool shrinks, const QRect& area, Qt::Alignment a,
+                  const QRect& clip) {
+    return shrinks ? LaidOutSmaller(text, font, area, a, clip) : WrappedWithin(text, font, area, a, clip);
+}
+
+// What a caption's layout rests on: the same caption in the same box and
+// font is laid out alike.
+struct LayoutKey {
+    QString text;
+    QFont font;
+    QRect area, clip;
+    int alignment = 0;
+    int how = 0;  // the control's own ways (wrapping, a value, a picture)
+    bool operator==(const LayoutKey&) const = default;
+};
+
+size_t qHash(const LayoutKey& k, size_t seed = 0) {
+    return qHashMulti(seed, k.text, k.font, k.area.x(), k.area.y(), k.area.width(), k.area.height(), k.clip.width(),
+                      k.clip.height(), k.alignment, k.how);
+}
+
+// Each caption is laid out once for its box: a screen shows the same one
+// many times over (the floor designer's 54 table boxes) and draws each
+// again at every repaint.
+template <typename Make>
+Layout Remembered(const LayoutKey& key, Make make) {
+    static QHash<LayoutKey, Layout> laidOut;
+    if (const auto found = laidOut.constFind(key); found != laidOut.cend()) return *found;
+    const Layout layout = make();
+    constexpr qsizetype kKept = 1024;
+    if (laidOut.size() >= kKept) laidOut.clear();
+    laidOut.insert(key, layout);
+    return layout;
 }
 
 // The lines of a caption that a control draws itself, each as wide as drawn.
@@ -257,34 +307,105 @@ Layout DrawnByItself(const QString& text, QList<int> widths, const QFont& font, 
 }
 
 Layout LayOut(const QLabel* l) {
-    Layout out;
     const QFontMetrics fm(l->font());
     const QRect area = TextArea(l, fm);
     const QString text = l->text();
     const Qt::Alignment a = l->alignment();
-    const int room = LinesThatFit(fm, area.height());
+    const bool plain = ShowsPlainText(l), value = l->property(kCarriesValue).toBool();
+    return Remembered(
+        {text, l->font(), area, l->rect(), int(a), int(l->wordWrap()) | int(plain) << 1 | int(value) << 2}, [&] {
+            Layout out;
+            const int room = LinesThatFit(fm, area.height());
 
-    // As the label draws it: kept when every line is within the width (less
-    // than half a pixel over allowed: a whole pixel over would cut the stem
-    // of a right-aligned caption's first letter) and the box holds them (a single line a little higher
-    // than a low box included).
-    QTextLayout asDrawn;
-    const Lines drawn = BreakLines(text, l->font(), std::max(1, area.width()),
-                                   l->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap, asDrawn);
-    if (!ShowsPlainText(l) || area.width() <= 0 || (drawn.widest <= area.width() && drawn.lines.size() <= room)) {
-        QList<int> widths;
-        for (const QTextLine& line : drawn.lines) widths << std::min(qRound(line.naturalTextWidth()), area.width());
-        PlaceLines(widths, area, a, fm, out);
-        out.lineRects.clear();
-        out.shown.lines = QStringList{text};
-        // A line a little higher than a low box loses only its blank edges.
-        out.shown.rect =
-            out.shown.rect.intersected(QRect(out.shown.rect.left(), 0, out.shown.rect.width(), l->height()));
-        out.shown.font = l->font();
-        return out;
+            // As the label draws it: kept when every line is within the width (less
+            // than half a pixel over allowed: a whole pixel over would cut the stem
+            // of a right-aligned caption's first letter) and the box holds them (a single line a little higher
+            // than a low box included).
+            QTextLayout asDrawn;
+            const Lines drawn = BreakLines(text, l->font(), std::max(1, area.width()),
+                                           l->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap, asDrawn);
+            if (!plain || area.width() <= 0 || (drawn.widest <= area.width() && drawn.lines.size() <= room)) {
+                QList<int> widths;
+                for (const QTextLine& line : drawn.lines)
+                    widths << std::min(qRound(line.naturalTextWidth()), area.width());
+                PlaceLines(widths, area, a, fm, out);
+                out.lineRects.clear();
+                out.shown.lines = QStringList{text};
+                // A line a little higher than a low box loses only its blank edges.
+                out.shown.rect =
+                    out.shown.rect.intersected(QRect(out.shown.rect.left(), 0, out.shown.rect.width(), l->height()));
+                out.shown.font = l->font();
+                return out;
+            }
+
+            return NotFitting(text, l->font(), value, area, a, l->rect());
+        });
+}
+
+// Draws the lines of a caption laid out in its box, in the font it was laid
+// out in.
+void DrawLinesDirectly(QPainter& p, const QWidget* control, const Layout& layout, QPalette::ColorRole role) {
+    p.setFont(layout.shown.font);
+    for (qsizetype i = 0; i < layout.lineRects.size(); ++i)
+        control->style()->drawItemText(&p, layout.lineRects.at(i), layout.lineFlags.at(i), control->palette(),
+                                       control->isEnabled(), layout.shown.lines.at(i), role);
+}
+
+// What a caption drawn on a ground of one colour looks like.
+struct DrawnKey {
+    QStringList lines;
+    QFont font;
+    QList<QRect> rects;
+    QList<int> flags;
+    QRgb ink = 0, ground = 0;
+    bool enabled = true;
+    QSize size;
+    qreal ratio = 1;
+    bool operator==(const DrawnKey&) const = default;
+};
+
+size_t qHash(const DrawnKey& k, size_t seed = 0) {
+    return qHashMulti(seed, k.lines, k.font, k.ink, k.ground, k.enabled, k.size.width(), k.size.height());
+}
+
+// A control that fills its ground in one colour has a caption drawn once
+// into a picture of that ground, shown again wherever the same caption
+// stands in a box alike (the floor designer's 54 table boxes): the same
+// pixels, the text laid out and drawn once.
+void DrawLines(QPainter& p, const QWidget* control, const Layout& layout, QPalette::ColorRole role) {
+    const QBrush ground = control->palette().brush(control->backgroundRole());
+    if (!control->autoFillBackground() || ground.style() != Qt::SolidPattern || layout.lineRects.isEmpty())
+        return DrawLinesDirectly(p, control, layout, role);
+    QRect where;
+    for (const QRect& r : layout.lineRects) where |= r;
+    where &= control->rect();
+    const qreal ratio = p.device()->devicePixelRatioF();
+    const DrawnKey key{layout.shown.lines,
+                       layout.shown.font,
+                       layout.lineRects,
+                       layout.lineFlags,
+                       control->palette().color(role).rgba(),
+                       ground.color().rgba(),
+                       control->isEnabled(),
+                       control->size(),
+                       ratio};
+    static QHash<DrawnKey, QPixmap> drawn;
+    auto found = drawn.constFind(key);
+    if (found == drawn.cend()) {
+        QPixmap picture(control->size() * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(ground.color());
+        {
+            QPainter painter(&picture);
+            DrawLinesDirectly(painter, control, layout, role);
+        }
+        constexpr qsizetype kKept = 256;
+        if (drawn.size() >= kKept) drawn.clear();
+        found = drawn.insert(key, picture);
     }
-
-    return NotFitting(text, l->font(), l->property(kCarriesValue).toBool(), area, a, l->rect());
+    const QRect source(QPoint(qRound(where.x() * ratio), qRound(where.y() * ratio)),
+                       QSize(qRound(where.width() * ratio), qRound(where.height() * ratio)));
+    p.drawPixmap(where, *found, source);
 }
 
 void DrawFrame(const QLabel* l, QPainter& p) {
@@ -304,14 +425,12 @@ void DrawFrame(const QLabel* l, QPainter& p) {
 // Draws a label's caption laid out in its box; false when the label draws
 // it itself.
 bool PaintCaption(QLabel* l) {
+    if (!ShowsPlainText(l)) return false;
     const Layout layout = LayOut(l);
     if (!layout.shown.laidOut) return false;
     QPainter p(l);
     if (l->frameShape() != QFrame::NoFrame) DrawFrame(l, p);
-    p.setFont(layout.shown.font);
-    for (qsizetype i = 0; i < layout.lineRects.size(); ++i)
-        l->style()->drawItemText(&p, layout.lineRects.at(i), layout.lineFlags.at(i), l->palette(), l->isEnabled(),
-                                 layout.shown.lines.at(i), l->foregroundRole());
+    DrawLines(p, l, layout, l->foregroundRole());
     return true;
 }
 
@@ -382,11 +501,13 @@ Layout LayOut(const QPushButton* b) {
     const QStyleOptionButton option = ButtonOption(b);
     const QRect face = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
     const QString text = ReadCaption(b->text());
-    const QList<int> widths = OwnLineWidths(text, fm);
-    // The button centres its caption on its face itself.
-    if (!b->icon().isNull() || text.isEmpty() || face.width() <= 0 || OwnLinesFit(widths, fm, face))
-        return DrawnByItself(text, widths, b->font(), face, Qt::AlignCenter, b->rect());
-    return WrappedWithin(text, b->font(), face, Qt::AlignCenter, b->rect());
+    return Remembered({text, b->font(), face, b->rect(), int(Qt::AlignCenter), int(!b->icon().isNull())}, [&] {
+        const QList<int> widths = OwnLineWidths(text, fm);
+        // The button centres its caption on its face itself.
+        if (!b->icon().isNull() || text.isEmpty() || face.width() <= 0 || OwnLinesFit(widths, fm, face))
+            return DrawnByItself(text, widths, b->font(), face, Qt::AlignCenter, b->rect());
+        return WrappedWithin(text, b->font(), face, Qt::AlignCenter, b->rect());
+    });
 }
 
 // Draws a button with its caption laid out on its face; false when the
@@ -398,10 +519,7 @@ bool PaintCaption(QPushButton* b) {
     QStyleOptionButton option = ButtonOption(b);
     option.text.clear();
     p.drawControl(QStyle::CE_PushButtonBevel, option);
-    p.setFont(layout.shown.font);
-    for (qsizetype i = 0; i < layout.lineRects.size(); ++i)
-        p.drawItemText(layout.lineRects.at(i), layout.lineFlags.at(i), b->palette(), b->isEnabled(),
-                       layout.shown.lines.at(i), QPalette::ButtonText);
+    DrawLines(p, b, layout, QPalette::ButtonText);
     return true;
 }
 
@@ -432,11 +550,13 @@ Layout LayOutBeside(const QAbstractButton* b) {
     const QRect area = b->style()->subElementRect(
         IsOption(b) ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, b);
     const QString text = ReadCaption(b->text());
-    const QList<int> widths = OwnLineWidths(text, fm);
     constexpr Qt::Alignment kBeside = Qt::AlignLeft | Qt::AlignVCenter;
-    if (!b->icon().isNull() || text.isEmpty() || area.width() <= 0 || OwnLinesFit(widths, fm, area))
-        return DrawnByItself(text, widths, b->font(), area, kBeside, b->rect());
-    return NotFitting(text, b->font(), true, area, kBeside, b->rect());
+    return Remembered({text, b->font(), area, b->rect(), int(kBeside), int(!b->icon().isNull())}, [&] {
+        const QList<int> widths = OwnLineWidths(text, fm);
+        if (!b->icon().isNull() || text.isEmpty() || area.width() <= 0 || OwnLinesFit(widths, fm, area))
+            return DrawnByItself(text, widths, b->font(), area, kBeside, b->rect());
+        return NotFitting(text, b->font(), true, area, kBeside, b->rect());
+    });
 }
 
 // Draws the indicator and the caption laid out beside it; false when the
@@ -448,10 +568,7 @@ bool PaintCaptionBeside(QAbstractButton* b) {
     QStyleOptionButton option = IndicatorOption(b);
     option.text.clear();
     p.drawControl(IsOption(b) ? QStyle::CE_RadioButton : QStyle::CE_CheckBox, option);
-    p.setFont(layout.shown.font);
-    for (qsizetype i = 0; i < layout.lineRects.size(); ++i)
-        p.drawItemText(layout.lineRects.at(i), layout.lineFlags.at(i), b->palette(), b->isEnabled(),
-                       layout.shown.lines.at(i), QPalette::WindowText);
+    DrawLines(p, b, layout, QPalette::WindowText);
     return true;
 }
 

@@ -27,10 +27,8 @@
 #include "coupons/coupon_printing.h"
 #include "coupons/coupon_rules_screen.h"
 #include "customers/mailing_list.h"
-#include "db/table_openers.h"
 #include "inventory/barcode_labels.h"
 #include "inventory/item_editor.h"
-#include "language/translation.h"
 #include "menueditor/menu_editors.h"
 #include "platform/clock.h"
 #include "reports/close_register_form.h"
@@ -44,7 +42,6 @@
 #include "ui/caption_box.h"
 #include "ui/caption_fitting.h"
 #include "ui/click_label.h"
-#include "ui/language.h"
 #include "ui/screen.h"
 
 namespace qv {
@@ -77,13 +74,7 @@ const ScreenCase kScreens[] = {
 class CaptionsInTheirBoxesTest : public test::ScreenTest {
 protected:
     void UseLanguage(const QString& name) {
-        LanguageName = name;
-        auto t = OpenLocalSetup();
-        t->Edit();
-        t->SetValue("Language", name);
-        t->Update();
-        t.Close();
-        LoadLanguagePhrases();
+        test::ChooseLanguage(name);
         // Screens that go back to the main screen when they close find it.
         test::StartMainScreenWithoutPasswords();
     }

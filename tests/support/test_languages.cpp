@@ -6,7 +6,9 @@
 #include "db/english_phrases.h"
 #include "db/schema.h"
 #include "db/table_openers.h"
+#include "language/translation.h"
 #include "platform/data_folder.h"
+#include "ui/language.h"
 
 namespace qv::test {
 
@@ -45,6 +47,16 @@ void AddDoubledEnglishLanguage(const QString& name) {
         }
         return doubled;
     });
+}
+
+void ChooseLanguage(const QString& name) {
+    LanguageName = name;
+    auto t = OpenLocalSetup();
+    t->Edit();
+    t->SetValue(QStringLiteral("Language"), name);
+    t->Update();
+    t.Close();
+    LoadLanguagePhrases();
 }
 
 }  // namespace qv::test

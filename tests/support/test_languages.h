@@ -17,5 +17,8 @@ void AddPrefixedEnglishLanguage(const QString& name, const QString& prefix);
 // ones, each word written twice ("Out~Out COUPONS~COUPONS"): longer words
 // than the boxes were made for, as some languages have.
 void AddDoubledEnglishLanguage(const QString& name);
+// The register's language from now on, as its settings give it at start-up:
+// stored in its settings, and its phrases loaded.
+void ChooseLanguage(const QString& name);
 
 }  // namespace qv::test
