@@ -396,6 +396,11 @@ TEST_F(CaptionsInTheirBoxesTest, TheFloorDesignersBoxesReadWhole) {
     EXPECT_EQ(d.Check(1)->text(), "Show~Show table~table");
     EXPECT_EQ(d.Check(Form52::kBarBox)->text(), "Show~Show BAR~BAR");
     expectWhole(d);
+    // The caption the boxes share, drawn once and shown again, has the pixels
+    // of one drawn on its own ground.
+    const QImage shared = d.Check(2)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    d.Check(2)->setAutoFillBackground(false);
+    EXPECT_TRUE(d.Check(2)->grab().toImage().convertToFormat(QImage::Format_RGB32) == shared);
     Close(d);
 
     UseLanguage("English");
