@@ -276,7 +276,9 @@ TEST(CaptionFitting, AWordBrokenOverLinesCarriesAHyphen) {
             const QString& line = shown.lines.at(i);
             EXPECT_LE(QFontMetrics(shown.font).horizontalAdvance(line), label->width()) << line.toStdString();
             const bool marked = c.hyphened && i + 1 < shown.lines.size();
-            if (marked) EXPECT_TRUE(line.endsWith(QLatin1Char('-'))) << line.toStdString();
+            if (marked) {
+                EXPECT_TRUE(line.endsWith(QLatin1Char('-'))) << line.toStdString();
+            }
             back << (marked ? line.chopped(1) : line);
         }
         EXPECT_EQ(back.join(QLatin1String(c.between)), c.caption) << "nothing added but the hyphens";
