@@ -17,6 +17,7 @@
 #include "reports/report_dates.h"
 #include "reports/report_texts.h"
 #include "ui/button_designs.h"
+#include "ui/caption_box.h"
 #include "ui/caption_fitting.h"
 #include "ui/events.h"
 #include "ui/helpers.h"
@@ -77,6 +78,7 @@ void Form22::BuildDates() {
     MonthView1 = calendar;
     Label2 = MakeCaptionLabel(w, "", 120, 4680, 2895);
     Label2->setToolTip(QStringLiteral("Click here to automatically apply this date to the lower box !"));
+    KeepValueInBox(Label2);  // today's date read whole, in a smaller font where it must
     Label1 = MakeCaptionLabel(w, "For/From date :", 120, 5160, 1560);
     Text1 = MakeBox(w, 1680, 5160, 1335);
     Label8 = MakeCaptionLabel(w, "To date :", 120, 5520, 1560);

@@ -14,6 +14,7 @@
 #include "reports/report_screen_parts.h"
 #include "reports/report_texts.h"
 #include "ui/button_designs.h"
+#include "ui/caption_box.h"
 #include "ui/caption_fitting.h"
 #include "ui/events.h"
 #include "ui/helpers.h"
@@ -53,6 +54,10 @@ void Form13::BuildControls() {
     BuildTotals();
     BuildButtons();
     ConnectHandlers();
+    // The register, today's date, the tax names and the counts of payments
+    // are read whole in a smaller font rather than cut.
+    for (QLabel* l : {Label1.get(), Label2.get(), Label8.get(), Label12.get(), Label15.get(), Label16.get()})
+        KeepValueInBox(l);
 }
 
 void Form13::BuildPeriod() {

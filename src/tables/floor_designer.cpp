@@ -5,6 +5,7 @@
 #include "dialogs/input_boxes.h"
 #include "mainscreen/main_screen.h"
 #include "tables/floor_layout.h"
+#include "ui/caption_box.h"
 #include "ui/caption_fitting.h"
 #include "ui/controls.h"
 #include "ui/dialog_results.h"
@@ -43,6 +44,9 @@ void Form52::BuildControls() {
         box->setFont(ScreenFont(kTahoma, 8.25));
         SetBackColor(box, back);
         box->setText(n < kBarBox ? QStringLiteral("Show table") : QStringLiteral("SHOW BAR"));
+        // A designation longer than the box is read in a smaller font, not
+        // cut under the next box.
+        KeepCaptionInBox(box);
         checks_[size_t(n - 1)] = box;
         if (n < kBarBox)
             OnClick(box, [this, n] { Check_Click(n); });

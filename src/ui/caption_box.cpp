@@ -1,24 +1,31 @@
 #include "ui/caption_box.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QStylePainter>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QVariant>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "ui/caption_fitting.h"
 
@@ -28,6 +35,7 @@ namespace {
 // ---- labels ---------------------------------------------------------------------
 
 constexpr const char* kDrawsItself = "qvDrawsItself";
+constexpr const char* kCarriesValue = "qvCarriesValue";
 
 bool ShowsPlainText(const QLabel* l) {
     if (l->text().isEmpty() || !l->pixmap().isNull() || l->property(kDrawsItself).toBool()) return false;
@@ -67,7 +75,8 @@ int LinesThatFit(const QFontMetrics& fm, int height) {
 
 struct Layout {
     ShownCaption shown;
-    QList<QRect> lineRects;  // one per line, in the label's coordinates
+    QList<QRect> lineRects;  // where each line is drawn, in the label's coordinates
+    QList<int> lineFlags;    // how it is aligned there
 };
 
 // The caption's lines at a width, as a text layout breaks them (line
@@ -75,9 +84,20 @@ struct Layout {
 struct Lines {
     QString text;  // the caption with its line breaks as the layout takes them
     QList<QTextLine> lines;
-    int widest = 0;
+    QList<bool> hyphened;  // per line: it ends inside a word, which goes on on the next
+    int widest = 0;        // the hyphens included
 };
 
+// A line ending where no line may break ends inside a word.
+bool EndsInsideAWord(QTextBoundaryFinder& breaks, const QTextLine& line, qsizetype textLength) {
+    const int end = line.textStart() + line.textLength();
+    if (end <= 0 || end >= textLength) return false;
+    breaks.setPosition(end);
+    return !breaks.isAtBoundary();
+}
+
+// Where words may be broken anywhere, a line that ends inside a word is
+// laid out again with the room of a hyphen kept at its end.
 Lines BreakLines(const QString& caption, const QFont& font, int width, QTextOption::WrapMode wrap,
                  QTextLayout& layout) {
     Lines out;
@@ -89,11 +109,22 @@ Lines BreakLines(const QString& caption, const QFont& font, int width, QTextOpti
     QTextOption option;
     option.setWrapMode(wrap);
     layout.setTextOption(option);
+    const bool breaksWords = wrap == QTextOption::WrapAtWordBoundaryOrAnywhere;
+    QTextBoundaryFinder breaks;
+    if (breaksWords) breaks = QTextBoundaryFinder(QTextBoundaryFinder::Line, out.text);
+    const int hyphen = QFontMetrics(font).horizontalAdvance(QLatin1Char('-'));
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
+        bool hyphened = breaksWords && EndsInsideAWord(breaks, line, out.text.size());
+        if (hyphened) {
+            line.setLineWidth(std::max(1, width - hyphen));
+            // A box narrower than a letter and a hyphen shows the letter alone.
+            hyphened = EndsInsideAWord(breaks, line, out.text.size()) && line.naturalTextWidth() + hyphen <= width;
+        }
         out.lines << line;
-        out.widest = std::max(out.widest, qRound(line.naturalTextWidth()));
+        out.hyphened << hyphened;
+        out.widest = std::max(out.widest, qRound(line.naturalTextWidth()) + (hyphened ? hyphen : 0));
     }
     layout.endLayout();
     return out;
@@ -121,7 +152,7 @@ QStringList WrapWithin(const QString& caption, const QFont& font, const QFontMet
             rest.replace(QChar::LineSeparator, QLatin1Char(' '));
             lines << fm.elidedText(rest.simplified(), Qt::ElideRight, width);
         } else {
-            lines << lineText(line);
+            lines << lineText(line) + (broken.hyphened.at(i) ? QStringLiteral("-") : QString());
         }
     }
     return lines;
@@ -160,41 +191,221 @@ Layout WrappedWithin(const QString& text, const QFont& font, const QRect& area, 
     QList<int> widths;
     for (const QString& line : lines) widths << std::min(fm.horizontalAdvance(line), area.width());
     PlaceLines(widths, area, a, fm, out);
+    // One line is drawn as the control draws a caption of its own: aligned
+    // in the whole area; more lines each in its place.
+    if (lines.size() == 1) {
+        out.lineRects = {area};
+        out.shown.rect = fm.boundingRect(area, int(a), lines.first());
+    }
+    for (qsizetype i = 0; i < out.lineRects.size(); ++i)
+        out.lineFlags << (lines.size() == 1 ? int(a) : int(a & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
     out.shown.lines = lines;
     out.shown.rect = out.shown.rect.intersected(clip);
+    out.shown.font = font;
     out.shown.laidOut = true;
     out.shown.cut = cut;
     return out;
 }
 
-Layout LayOut(const QLabel* l) {
+// The largest font below the caption's own, down to the smallest, in which
+// it fits the area with no word broken; none when even the smallest does not.
+std::optional<QFont> FontThatFits(const QString& text, const QFont& font, const QRect& area) {
+    const auto fitsAt = [&](int pixels) {
+        QFont f = font;
+        f.setPixelSize(pixels);
+        QTextLayout layout;
+        const Lines lines = BreakLines(text, f, area.width(), QTextOption::WordWrap, layout);
+        return lines.widest <= area.width() && lines.lines.size() <= LinesThatFit(QFontMetrics(f), area.height());
+    };
+    // A smaller font takes less room: halving the sizes left finds the
+    // largest that fits in a few layouts.
+    std::optional<int> best;
+    for (int low = kSmallestFontPixels, high = QFontInfo(font).pixelSize() - 1; low <= high;) {
+        const int middle = (low + high) / 2;
+        if (fitsAt(middle)) {
+            best = middle;
+            low = middle + 1;
+        } else {
+            high = middle - 1;
+        }
+    }
+    if (!best) return std::nullopt;
+    QFont f = font;
+    f.setPixelSize(*best);
+    return f;
+}
+
+// A caption that does not fit its area as it stands. One that shrinks first
+// is drawn in the font it fits in whole, and only past the smallest size
+// wrapped and cut, in that size.
+Layout LaidOutSmaller(const QString& text, const QFont& font, const QRect& area, Qt::Alignment a, const QRect& clip) {
+    if (const std::optional<QFont> fits = FontThatFits(text, font, area))
+        return WrappedWithin(text, *fits, area, a, clip);
+    QFont smallest = font;
+    smallest.setPixelSize(std::min(QFontInfo(font).pixelSize(), kSmallestFontPixels));
+    return WrappedWithin(text, smallest, area, a, clip);
+}
+
+Layout NotFitting(const QString& text, const QFont& font, bool shrinks, const QRect& area, Qt::Alignment a,
+                  const QRect& clip) {
+    return shrinks ? LaidOutSmaller(text, font, area, a, clip) : WrappedWithin(text, font, area, a, clip);
+}
+
+// What a caption's layout rests on: the same caption in the same box and
+// font is laid out alike.
+struct LayoutKey {
+    QString text;
+    QFont font;
+    QRect area, clip;
+    int alignment = 0;
+    int how = 0;  // the control's own ways (wrapping, a value, a picture)
+    bool operator==(const LayoutKey&) const = default;
+};
+
+size_t qHash(const LayoutKey& k, size_t seed = 0) {
+    return qHashMulti(seed, k.text, k.font, k.area.x(), k.area.y(), k.area.width(), k.area.height(), k.clip.width(),
+                      k.clip.height(), k.alignment, k.how);
+}
+
+// Each caption is laid out once for its box: a screen shows the same one
+// many times over (the floor designer's 54 table boxes) and draws each
+// again at every repaint.
+template <typename Make>
+Layout Remembered(const LayoutKey& key, Make make) {
+    static QHash<LayoutKey, Layout> laidOut;
+    if (const auto found = laidOut.constFind(key); found != laidOut.cend()) return *found;
+    const Layout layout = make();
+    constexpr qsizetype kKept = 1024;
+    if (laidOut.size() >= kKept) laidOut.clear();
+    laidOut.insert(key, layout);
+    return layout;
+}
+
+// The lines of a caption that a control draws itself, each as wide as drawn.
+QList<int> OwnLineWidths(const QString& text, const QFontMetrics& fm) {
+    QList<int> widths;
+    for (const QString& line : text.split(QLatin1Char('\n'))) widths << fm.horizontalAdvance(line);
+    return widths;
+}
+
+bool OwnLinesFit(const QList<int>& widths, const QFontMetrics& fm, const QRect& area) {
+    return *std::max_element(widths.cbegin(), widths.cend()) <= area.width() &&
+           widths.size() <= LinesThatFit(fm, area.height());
+}
+
+// Where a control puts a caption it draws itself.
+Layout DrawnByItself(const QString& text, QList<int> widths, const QFont& font, const QRect& area, Qt::Alignment a,
+                     const QRect& clip) {
     Layout out;
+    for (int& width : widths) width = std::min(width, std::max(0, area.width()));
+    PlaceLines(widths, area, a, QFontMetrics(font), out);
+    out.lineRects.clear();
+    out.shown.lines = QStringList{text};
+    out.shown.rect = out.shown.rect.intersected(clip);
+    out.shown.font = font;
+    return out;
+}
+
+Layout LayOut(const QLabel* l) {
     const QFontMetrics fm(l->font());
     const QRect area = TextArea(l, fm);
     const QString text = l->text();
     const Qt::Alignment a = l->alignment();
-    const int room = LinesThatFit(fm, area.height());
+    const bool plain = ShowsPlainText(l), value = l->property(kCarriesValue).toBool();
+    return Remembered(
+        {text, l->font(), area, l->rect(), int(a), int(l->wordWrap()) | int(plain) << 1 | int(value) << 2}, [&] {
+            Layout out;
+            const int room = LinesThatFit(fm, area.height());
 
-    // As the label draws it: kept when every line is within the width (less
-    // than half a pixel over allowed: a whole pixel over would cut the stem
-    // of a right-aligned caption's first letter) and the box holds them (a single line a little higher
-    // than a low box included).
-    QTextLayout asDrawn;
-    const Lines drawn = BreakLines(text, l->font(), std::max(1, area.width()),
-                                   l->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap, asDrawn);
-    if (!ShowsPlainText(l) || area.width() <= 0 || (drawn.widest <= area.width() && drawn.lines.size() <= room)) {
-        QList<int> widths;
-        for (const QTextLine& line : drawn.lines) widths << std::min(qRound(line.naturalTextWidth()), area.width());
-        PlaceLines(widths, area, a, fm, out);
-        out.lineRects.clear();
-        out.shown.lines = QStringList{text};
-        // A line a little higher than a low box loses only its blank edges.
-        out.shown.rect =
-            out.shown.rect.intersected(QRect(out.shown.rect.left(), 0, out.shown.rect.width(), l->height()));
-        return out;
+            // As the label draws it: kept when every line is within the width (less
+            // than half a pixel over allowed: a whole pixel over would cut the stem
+            // of a right-aligned caption's first letter) and the box holds them (a single line a little higher
+            // than a low box included).
+            QTextLayout asDrawn;
+            const Lines drawn = BreakLines(text, l->font(), std::max(1, area.width()),
+                                           l->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap, asDrawn);
+            if (!plain || area.width() <= 0 || (drawn.widest <= area.width() && drawn.lines.size() <= room)) {
+                QList<int> widths;
+                for (const QTextLine& line : drawn.lines)
+                    widths << std::min(qRound(line.naturalTextWidth()), area.width());
+                PlaceLines(widths, area, a, fm, out);
+                out.lineRects.clear();
+                out.shown.lines = QStringList{text};
+                // A line a little higher than a low box loses only its blank edges.
+                out.shown.rect =
+                    out.shown.rect.intersected(QRect(out.shown.rect.left(), 0, out.shown.rect.width(), l->height()));
+                out.shown.font = l->font();
+                return out;
+            }
+
+            return NotFitting(text, l->font(), value, area, a, l->rect());
+        });
+}
+
+// Draws the lines of a caption laid out in its box, in the font it was laid
+// out in.
+void DrawLinesDirectly(QPainter& p, const QWidget* control, const Layout& layout, QPalette::ColorRole role) {
+    p.setFont(layout.shown.font);
+    for (qsizetype i = 0; i < layout.lineRects.size(); ++i)
+        control->style()->drawItemText(&p, layout.lineRects.at(i), layout.lineFlags.at(i), control->palette(),
+                                       control->isEnabled(), layout.shown.lines.at(i), role);
+}
+
+// What a caption drawn on a ground of one colour looks like.
+struct DrawnKey {
+    QStringList lines;
+    QFont font;
+    QList<QRect> rects;
+    QList<int> flags;
+    QRgb ink = 0, ground = 0;
+    bool enabled = true;
+    QSize size;
+    qreal ratio = 1;
+    bool operator==(const DrawnKey&) const = default;
+};
+
+size_t qHash(const DrawnKey& k, size_t seed = 0) {
+    return qHashMulti(seed, k.lines, k.font, k.ink, k.ground, k.enabled, k.size.width(), k.size.height());
+}
+
+// A control that fills its ground in one colour has a caption drawn once
+// into a picture of that ground, shown again wherever the same caption
+// stands in a box alike (the floor designer's 54 table boxes): the same
+// pixels, the text laid out and drawn once.
+void DrawLines(QPainter& p, const QWidget* control, const Layout& layout, QPalette::ColorRole role) {
+    const QBrush ground = control->palette().brush(control->backgroundRole());
+    if (!control->autoFillBackground() || ground.style() != Qt::SolidPattern || layout.lineRects.isEmpty())
+        return DrawLinesDirectly(p, control, layout, role);
+    QRect where;
+    for (const QRect& r : layout.lineRects) where |= r;
+    where &= control->rect();
+    const qreal ratio = p.device()->devicePixelRatioF();
+    const DrawnKey key{layout.shown.lines,
+                       layout.shown.font,
+                       layout.lineRects,
+                       layout.lineFlags,
+                       control->palette().color(role).rgba(),
+                       ground.color().rgba(),
+                       control->isEnabled(),
+                       control->size(),
+                       ratio};
+    static QHash<DrawnKey, QPixmap> drawn;
+    auto found = drawn.constFind(key);
+    if (found == drawn.cend()) {
+        QPixmap picture(control->size() * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(ground.color());
+        {
+            QPainter painter(&picture);
+            DrawLinesDirectly(painter, control, layout, role);
+        }
+        constexpr qsizetype kKept = 256;
+        if (drawn.size() >= kKept) drawn.clear();
+        found = drawn.insert(key, picture);
     }
-
-    return WrappedWithin(text, l->font(), area, a, l->rect());
+    const QRect source(QPoint(qRound(where.x() * ratio), qRound(where.y() * ratio)),
+                       QSize(qRound(where.width() * ratio), qRound(where.height() * ratio)));
+    p.drawPixmap(where, *found, source);
 }
 
 void DrawFrame(const QLabel* l, QPainter& p) {
@@ -214,14 +425,12 @@ void DrawFrame(const QLabel* l, QPainter& p) {
 // Draws a label's caption laid out in its box; false when the label draws
 // it itself.
 bool PaintCaption(QLabel* l) {
+    if (!ShowsPlainText(l)) return false;
     const Layout layout = LayOut(l);
     if (!layout.shown.laidOut) return false;
     QPainter p(l);
     if (l->frameShape() != QFrame::NoFrame) DrawFrame(l, p);
-    const int horizontal = int(l->alignment() & Qt::AlignHorizontal_Mask);
-    for (qsizetype i = 0; i < layout.lineRects.size(); ++i)
-        l->style()->drawItemText(&p, layout.lineRects.at(i), horizontal | Qt::AlignTop, l->palette(), l->isEnabled(),
-                                 layout.shown.lines.at(i), l->foregroundRole());
+    DrawLines(p, l, layout, l->foregroundRole());
     return true;
 }
 
@@ -288,26 +497,17 @@ QString ReadCaption(const QString& text) {
 }
 
 Layout LayOut(const QPushButton* b) {
-    Layout out;
     const QFontMetrics fm(b->font());
     const QStyleOptionButton option = ButtonOption(b);
     const QRect face = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
     const QString text = ReadCaption(b->text());
-    // Its own lines, each as wide as it is drawn.
-    QList<int> widths;
-    for (const QString& line : text.split(QLatin1Char('\n'))) widths << fm.horizontalAdvance(line);
-    const bool fits = *std::max_element(widths.cbegin(), widths.cend()) <= face.width() &&
-                      widths.size() <= LinesThatFit(fm, face.height());
-    if (!b->icon().isNull() || text.isEmpty() || face.width() <= 0 || fits) {
+    return Remembered({text, b->font(), face, b->rect(), int(Qt::AlignCenter), int(!b->icon().isNull())}, [&] {
+        const QList<int> widths = OwnLineWidths(text, fm);
         // The button centres its caption on its face itself.
-        for (int& width : widths) width = std::min(width, std::max(0, face.width()));
-        PlaceLines(widths, face, Qt::AlignCenter, fm, out);
-        out.lineRects.clear();
-        out.shown.lines = QStringList{text};
-        out.shown.rect = out.shown.rect.intersected(b->rect());
-        return out;
-    }
-    return WrappedWithin(text, b->font(), face, Qt::AlignCenter, b->rect());
+        if (!b->icon().isNull() || text.isEmpty() || face.width() <= 0 || OwnLinesFit(widths, fm, face))
+            return DrawnByItself(text, widths, b->font(), face, Qt::AlignCenter, b->rect());
+        return WrappedWithin(text, b->font(), face, Qt::AlignCenter, b->rect());
+    });
 }
 
 // Draws a button with its caption laid out on its face; false when the
@@ -319,9 +519,56 @@ bool PaintCaption(QPushButton* b) {
     QStyleOptionButton option = ButtonOption(b);
     option.text.clear();
     p.drawControl(QStyle::CE_PushButtonBevel, option);
-    for (qsizetype i = 0; i < layout.lineRects.size(); ++i)
-        p.drawItemText(layout.lineRects.at(i), Qt::AlignHCenter | Qt::AlignTop, b->palette(), b->isEnabled(),
-                       layout.shown.lines.at(i), QPalette::ButtonText);
+    DrawLines(p, b, layout, QPalette::ButtonText);
+    return true;
+}
+
+// ---- check boxes and options ------------------------------------------------------
+
+bool IsOption(const QAbstractButton* b) { return qobject_cast<const QRadioButton*>(b) != nullptr; }
+
+// What the check box or option draws, as it sets it up itself.
+QStyleOptionButton IndicatorOption(const QAbstractButton* b) {
+    QStyleOptionButton option;
+    option.initFrom(b);
+    if (b->isDown()) option.state |= QStyle::State_Sunken;
+    const auto* box = qobject_cast<const QCheckBox*>(b);
+    if (box && box->checkState() == Qt::PartiallyChecked)
+        option.state |= QStyle::State_NoChange;
+    else
+        option.state |= b->isChecked() ? QStyle::State_On : QStyle::State_Off;
+    option.text = b->text();
+    option.icon = b->icon();
+    option.iconSize = b->iconSize();
+    return option;
+}
+
+// The caption stands beside the indicator, from it to the box's right edge.
+Layout LayOutBeside(const QAbstractButton* b) {
+    const QFontMetrics fm(b->font());
+    const QStyleOptionButton option = IndicatorOption(b);
+    const QRect area = b->style()->subElementRect(
+        IsOption(b) ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, b);
+    const QString text = ReadCaption(b->text());
+    constexpr Qt::Alignment kBeside = Qt::AlignLeft | Qt::AlignVCenter;
+    return Remembered({text, b->font(), area, b->rect(), int(kBeside), int(!b->icon().isNull())}, [&] {
+        const QList<int> widths = OwnLineWidths(text, fm);
+        if (!b->icon().isNull() || text.isEmpty() || area.width() <= 0 || OwnLinesFit(widths, fm, area))
+            return DrawnByItself(text, widths, b->font(), area, kBeside, b->rect());
+        return NotFitting(text, b->font(), true, area, kBeside, b->rect());
+    });
+}
+
+// Draws the indicator and the caption laid out beside it; false when the
+// box draws its caption itself.
+bool PaintCaptionBeside(QAbstractButton* b) {
+    const Layout layout = LayOutBeside(b);
+    if (!layout.shown.laidOut) return false;
+    QStylePainter p(b);
+    QStyleOptionButton option = IndicatorOption(b);
+    option.text.clear();
+    p.drawControl(IsOption(b) ? QStyle::CE_RadioButton : QStyle::CE_CheckBox, option);
+    DrawLines(p, b, layout, QPalette::WindowText);
     return true;
 }
 
@@ -368,6 +615,8 @@ protected:
         if (auto* label = qobject_cast<QLabel*>(watched)) return PaintCaption(label);
         if (auto* frame = qobject_cast<QGroupBox*>(watched)) return PaintTitle(frame);
         if (auto* button = qobject_cast<QPushButton*>(watched)) return PaintCaption(button);
+        if (qobject_cast<QCheckBox*>(watched) || qobject_cast<QRadioButton*>(watched))
+            return PaintCaptionBeside(static_cast<QAbstractButton*>(watched));
         if (auto* box = qobject_cast<QLineEdit*>(watched)) return PaintPrompt(box, event);
         return false;
     }
@@ -386,6 +635,11 @@ ShownCaption CaptionAsShown(const QLabel* label) { return LayOut(label).shown; }
 
 void KeepCaptionInBox(QLabel* label) { KeepInBox(label); }
 
+void KeepValueInBox(QLabel* label) {
+    label->setProperty(kCarriesValue, true);
+    KeepInBox(label);
+}
+
 void KeepTitleInBox(QGroupBox* frame) { KeepInBox(frame); }
 
 QString TitleAsShown(const QGroupBox* frame) {
@@ -403,10 +657,20 @@ void KeepCaptionInBox(QPushButton* button) { KeepInBox(button); }
 
 ShownCaption CaptionAsShown(const QPushButton* button) { return LayOut(button).shown; }
 
+void KeepCaptionInBox(QCheckBox* box) { KeepInBox(box); }
+
+void KeepCaptionInBox(QRadioButton* option) { KeepInBox(option); }
+
+ShownCaption CaptionAsShown(const QCheckBox* box) { return LayOutBeside(box).shown; }
+
+ShownCaption CaptionAsShown(const QRadioButton* option) { return LayOutBeside(option).shown; }
+
 void KeepCaptionsInBoxes(QWidget* window) {
     for (QLabel* label : window->findChildren<QLabel*>()) KeepCaptionInBox(label);
     for (QGroupBox* frame : window->findChildren<QGroupBox*>()) KeepTitleInBox(frame);
     for (QPushButton* button : window->findChildren<QPushButton*>()) KeepCaptionInBox(button);
+    for (QCheckBox* box : window->findChildren<QCheckBox*>()) KeepCaptionInBox(box);
+    for (QRadioButton* option : window->findChildren<QRadioButton*>()) KeepCaptionInBox(option);
 }
 
 void LetLabelDrawItself(QLabel* label) { label->setProperty(kDrawsItself, true); }

@@ -2,19 +2,25 @@
 // A caption stays inside the box its screen gives it. A label whose caption
 // fits draws it itself, exactly as designed; one whose caption does not fit
 // has it wrapped within its box (a word too long for a line broken inside
-// it) and, where the box holds fewer lines than that, cut with an ellipsis
-// at the end of its last line. The label's text stays the whole caption:
-// only the drawing keeps to the box.
+// it, the break marked with a hyphen) and, where the box holds fewer lines
+// than that, cut with an ellipsis at the end of its last line. A caption
+// that carries a value (a date, a register, a table's name) is drawn in a
+// smaller font first, so that the value is read whole wherever a smaller
+// font can show it. The label's text stays the whole caption: only the
+// drawing keeps to the box.
 
+#include <QFont>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QWidget;
 
 namespace qv {
@@ -23,6 +29,7 @@ namespace qv {
 struct ShownCaption {
     QStringList lines;     // as drawn, the last one ending in "…" when cut
     QRect rect;            // where the text stands, in the label's coordinates
+    QFont font;            // the font it is drawn in
     bool laidOut = false;  // false: the label draws its caption itself
     bool cut = false;
 };
@@ -31,6 +38,10 @@ ShownCaption CaptionAsShown(const QLabel* label);
 // The label keeps its caption inside its box from now on, whatever caption
 // it is given later. Labels showing a picture or rich text are left alone.
 void KeepCaptionInBox(QLabel* label);
+// The label's caption carries a value: where it does not fit, it is drawn
+// in the largest font down to the smallest (7 pixels) in which it fits its
+// box whole, and only past that wrapped and cut. Kept in its box from now on.
+void KeepValueInBox(QLabel* label);
 // A frame's caption likewise: cut with an ellipsis where it is wider than
 // the frame.
 void KeepTitleInBox(QGroupBox* frame);
@@ -40,7 +51,13 @@ QString TitleAsShown(const QGroupBox* frame);
 // cut with an ellipsis there.
 void KeepCaptionInBox(QPushButton* button);
 ShownCaption CaptionAsShown(const QPushButton* button);
-// Every label, frame and command button of the window.
+// A check box's or an option's caption likewise, beside its indicator: it
+// names what the box stands for (a table), so it shrinks before it is cut.
+void KeepCaptionInBox(QCheckBox* box);
+void KeepCaptionInBox(QRadioButton* option);
+ShownCaption CaptionAsShown(const QCheckBox* box);
+ShownCaption CaptionAsShown(const QRadioButton* option);
+// Every label, frame, command button, check box and option of the window.
 void KeepCaptionsInBoxes(QWidget* window);
 // A label that draws its caption in a way of its own (as bars, say) is left
 // to draw it, kept in its box or not: its caption's width in letters says

@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "ui/caption_box.h"
 #include "ui/controls.h"
@@ -26,10 +27,9 @@ void SetLabelFontSize(QLabel* label, double points) {
 }
 
 QFont FontToFit(const QFont& design, const QString& text, int room) {
-    constexpr int kSmallestPixels = 7;
     QFont f = design;
     if (f.pixelSize() > 0)
-        while (f.pixelSize() > kSmallestPixels && QFontMetrics(f).horizontalAdvance(text) > room)
+        while (f.pixelSize() > kSmallestFontPixels && QFontMetrics(f).horizontalAdvance(text) > room)
             f.setPixelSize(f.pixelSize() - 1);
     return f;
 }
@@ -58,40 +58,57 @@ constexpr int kMaxFailedSteps = 4;
 
 // A label seen the way the fitting works on it: a box in twips, and a
 // measuring mode in which the label takes the size of its caption drawn on
-// one line.
+// one line. The fitting works on a copy of the label's caption, font, box
+// and wrapping, each as the label would hold it (a box in whole pixels, a
+// size in whole pixels), and gives the label the outcome once: each font
+// set on the label itself would lay it out anew.
 class FitLabel {
 public:
-    explicit FitLabel(QLabel* label) : l_(label) {}
+    // The label as it stands, or in the box and font it was designed with.
+    explicit FitLabel(QLabel* label) : FitLabel(label, label->geometry(), label->font()) {}
+    FitLabel(QLabel* label, const QRect& box, const QFont& font)
+        : l_(label), caption_(label->text()), font_(font), box_(box), wordWrap_(label->wordWrap()) {}
 
-    QString Caption() const { return l_->text(); }
+    QString Caption() const { return caption_; }
     void SetCaption(const QString& text) {
-        l_->setText(text);
+        caption_ = text;
         Follow();
     }
-    float Left() const { return float(PixelsToTwips(l_->x())); }
-    float Top() const { return float(PixelsToTwips(l_->y())); }
-    float Width() const { return float(PixelsToTwips(l_->width())); }
-    float Height() const { return float(PixelsToTwips(l_->height())); }
+    float Left() const { return float(PixelsToTwips(box_.x())); }
+    float Top() const { return float(PixelsToTwips(box_.y())); }
+    float Width() const {
+        // Measured when asked: a caption set and shrunk in between is measured once.
+        if (stale_) {
+            box_.setWidth(QFontMetrics(font_).horizontalAdvance(caption_));
+            stale_ = false;
+        }
+        return float(PixelsToTwips(box_.width()));
+    }
+    float Height() const { return float(PixelsToTwips(lineHigh_ ? QFontMetrics(font_).height() : box_.height())); }
     void SetBox(float left, float top, float width, float height) {
-        Place(l_, int(std::lround(left)), int(std::lround(top)), int(std::lround(width)), int(std::lround(height)));
+        lineHigh_ = false;
+        stale_ = false;
+        box_ = QRect(TwipsToPixels(int(std::lround(left))), TwipsToPixels(int(std::lround(top))),
+                     TwipsToPixels(int(std::lround(width))), TwipsToPixels(int(std::lround(height))));
     }
     void Measuring(bool on) {
         measuring_ = on;
-        l_->setWordWrap(!on);
+        wordWrap_ = !on;
         Follow();
     }
     // Leaves measuring on one line, in the box it had: a caption still too
     // wide at the smallest size is wrapped or cut inside it when drawn.
     void OneLine(float left, float top, float width, float height) {
         measuring_ = false;
-        l_->setWordWrap(false);
+        wordWrap_ = false;
         SetBox(left, top, width, height);
     }
-    double FontSize() const { return LabelFontSize(l_); }
+    double FontSize() const { return font_.pixelSize() > 0 ? font_.pixelSize() * 0.75 : font_.pointSizeF(); }
     void SetFontSize(double points) {
-        SetLabelFontSize(l_, points);
+        font_.setPixelSize(std::max(1, int(std::lround(points * 4.0 / 3.0))));
         Follow();
     }
+    QFont Font() const { return font_; }
 
     // One step down: true when it failed by the given test.
     bool Step(double& r, bool twoLines) {
@@ -102,14 +119,33 @@ public:
         return twoLines ? after == s : after > r;
     }
 
+    // The label takes what the fitting left.
+    void Apply() {
+        if (l_->text() != caption_) l_->setText(caption_);
+        if (l_->wordWrap() != wordWrap_) l_->setWordWrap(wordWrap_);
+        if (l_->font() != font_) l_->setFont(font_);
+        Width();  // a measure still pending is taken
+        QRect box = box_;
+        if (lineHigh_) box.setHeight(QFontMetrics(font_).height());
+        if (l_->geometry() != box) l_->setGeometry(box);
+    }
+
 private:
+    // Measuring, the box is as wide as the caption on one line and as high
+    // as a line.
     void Follow() {
         if (!measuring_) return;
-        const QFontMetrics fm(l_->font());
-        l_->resize(fm.horizontalAdvance(l_->text()), fm.height());
+        stale_ = true;
+        lineHigh_ = true;
     }
     QLabel* l_;
+    QString caption_;
+    QFont font_;
+    mutable QRect box_;
+    mutable bool stale_ = false;  // measuring: the caption's width is yet to be taken
+    bool wordWrap_;
     bool measuring_ = false;
+    bool lineHigh_ = false;  // measured: the box's height is a line's
 };
 
 float Threshold(float height, int lines) {
@@ -133,40 +169,45 @@ namespace {
 // What a label was designed with and what its fitting left, kept on the
 // label: a label fitted again (its caption changed) starts from its design,
 // not from a font already lowered for another caption.
-constexpr const char* kDesignBox = "qvFitDesignBox";
-constexpr const char* kDesignFont = "qvFitDesignFont";
-constexpr const char* kFittedBox = "qvFitFittedBox";
-constexpr const char* kFittedFont = "qvFitFittedFont";
-constexpr const char* kFittedCaption = "qvFitFittedCaption";
+struct FitRecord {
+    QRect designBox;
+    QFont designFont;
+    QRect fittedBox;
+    QFont fittedFont;
+    QString fittedCaption;
+};
+constexpr const char* kFitRecord = "qvFitRecord";
 
-void BackToDesign(QLabel* label) {
-    const QVariant box = label->property(kDesignBox);
-    // A label placed or given a font since its last fitting has that as its design.
-    if (box.isValid() && label->geometry() == label->property(kFittedBox).toRect() &&
-        label->font() == label->property(kFittedFont).value<QFont>()) {
-        label->setGeometry(box.toRect());
-        label->setFont(label->property(kDesignFont).value<QFont>());
-        return;
-    }
-    label->setProperty(kDesignBox, label->geometry());
-    label->setProperty(kDesignFont, label->font());
+std::optional<FitRecord> RecordOf(const QLabel* label) {
+    const QVariant record = label->property(kFitRecord);
+    if (!record.isValid()) return std::nullopt;
+    return record.value<FitRecord>();
 }
 
-void NoteFitted(QLabel* label) {
-    label->setProperty(kFittedBox, label->geometry());
-    label->setProperty(kFittedFont, label->font());
-    label->setProperty(kFittedCaption, label->text());
+// The design a fitting starts from; a label placed or given a font since
+// its last fitting has that as its design.
+FitRecord DesignOf(const QLabel* label) {
+    if (const std::optional<FitRecord> r = RecordOf(label);
+        r && label->geometry() == r->fittedBox && label->font() == r->fittedFont)
+        return *r;
+    return {label->geometry(), label->font(), {}, {}, {}};
 }
 
-void FitFromHere(QLabel* label) {
-    FitLabel l(label);
+void NoteFitted(QLabel* label, FitRecord record) {
+    record.fittedBox = label->geometry();
+    record.fittedFont = label->font();
+    record.fittedCaption = label->text();
+    label->setProperty(kFitRecord, QVariant::fromValue(record));
+}
+
+void FitFromHere(FitLabel& l) {
     l.SetCaption(l.Caption().trimmed());
     const float x = l.Left(), y = l.Top(), w = l.Width(), h = l.Height();
     l.Measuring(true);
     // The lines of a wrapped caption follow each other at the font's line
     // spacing, which may be a little less than a line's height: a box made
     // two lines high for its caption holds two lines.
-    const float lineHeight = float(PixelsToTwips(QFontMetrics(label->font()).lineSpacing()));
+    const float lineHeight = float(PixelsToTwips(QFontMetrics(l.Font()).lineSpacing()));
     double r = l.FontSize() - 1;
     const QString caption = l.Caption();
 
@@ -175,6 +216,7 @@ void FitFromHere(QLabel* label) {
         // it keeps its side or its middle.
         Shrink(l, r, false, [&] { return l.Width() > w; });
         l.OneLine(x, y, w, h);
+        l.Apply();
         return;
     }
     int lines = 2;
@@ -188,6 +230,7 @@ void FitFromHere(QLabel* label) {
     l.Measuring(false);
     if (failed >= kMaxFailedSteps) {
         l.SetBox(x, y, w, h);
+        l.Apply();
         return;
     }
 
@@ -195,10 +238,14 @@ void FitFromHere(QLabel* label) {
     // so that no word of the caption is left wider than its line.
     l.SetBox(x, y, w, h);
     const QStringList words = caption.split(QLatin1Char(' '));
-    const QFontMetrics fm(label->font());
+    const QFontMetrics fm(l.Font());
     QString longest;
+    int longestWidth = 0;
     for (const QString& word : words)
-        if (fm.horizontalAdvance(word) > fm.horizontalAdvance(longest)) longest = word;
+        if (const int width = fm.horizontalAdvance(word); width > longestWidth) {
+            longest = word;
+            longestWidth = width;
+        }
     l.SetCaption(longest);
     l.Measuring(true);
     r = l.FontSize() - 1;
@@ -206,23 +253,28 @@ void FitFromHere(QLabel* label) {
     l.SetCaption(words.join(QLatin1Char(' ')).trimmed());
     l.Measuring(false);
     l.SetBox(x, y, w, h);
+    l.Apply();
 }
 
 }  // namespace
 
 void FitCaption(QLabel* label) {
-    BackToDesign(label);
-    FitFromHere(label);
-    NoteFitted(label);
+    const FitRecord design = DesignOf(label);
+    FitLabel l(label, design.designBox, design.designFont);
+    FitFromHere(l);
+    NoteFitted(label, design);
     KeepCaptionInBox(label);
 }
 
 void SetFittedCaption(QLabel* label, const QString& caption) {
     label->setText(caption);
-    if (label->property(kFittedCaption).isValid()) FitCaption(label);
+    if (RecordOf(label)) FitCaption(label);
 }
 
-QString FittedCaption(const QLabel* label) { return label->property(kFittedCaption).toString(); }
+QString FittedCaption(const QLabel* label) {
+    const std::optional<FitRecord> record = RecordOf(label);
+    return record ? record->fittedCaption : QString();
+}
 
 namespace {
 void FitThroughScratch(QWidget* control, const QString& caption, QLabel* asf, float heightTwips, float widthTwips) {
@@ -238,7 +290,8 @@ void FitThroughScratch(QWidget* control, const QString& caption, QLabel* asf, fl
     Place(asf, PixelsToTwips(asf->x()), PixelsToTwips(asf->y()), int(std::lround(widthTwips)),
           int(std::lround(heightTwips)));
     // Sized and given a font for this control: no design of its own to go back to.
-    FitFromHere(asf);
+    FitLabel l(asf);
+    FitFromHere(l);
     QFont back = control->font();
     back.setFamily(asf->font().family());
     back.setPixelSize(asf->font().pixelSize());

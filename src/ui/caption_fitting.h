@@ -31,8 +31,11 @@ void FitFrameCaption(QGroupBox* frame, QLabel* asf);
 // The same for a command button (asf 97% of its height, 89% of its width).
 void FitButtonCaption(QAbstractButton* button, QLabel* asf);
 
+// The smallest font a caption or a box's text is lowered to: smaller is
+// no longer read.
+constexpr int kSmallestFontPixels = 7;
 // The designed font (sized in pixels) lowered a pixel at a time until
-// `text` is at most `room` pixels wide; 7 pixels at the smallest.
+// `text` is at most `room` pixels wide; kSmallestFontPixels at the smallest.
 QFont FontToFit(const QFont& design, const QString& text, int room);
 // Shows a figure in a box of fixed width in the font that fits it, so that a
 // year's totals are read whole instead of cut at their first digits.

@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
@@ -15,25 +16,32 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextEdit>
 #include <functional>
 
 #include "accounting/report_screen.h"
+#include "appointments/appointment_book.h"
 #include "coupons/coupon_designer.h"
 #include "coupons/coupon_printing.h"
 #include "coupons/coupon_rules_screen.h"
 #include "customers/mailing_list.h"
-#include "db/table_openers.h"
 #include "inventory/barcode_labels.h"
 #include "inventory/item_editor.h"
-#include "language/translation.h"
 #include "menueditor/menu_editors.h"
+#include "platform/clock.h"
+#include "reports/close_register_form.h"
 #include "reports/customized_reports_form.h"
+#include "reports/report_texts.h"
 #include "reports/traffic_report_form.h"
+#include "staff/security_form.h"
 #include "support/screen_fixture.h"
+#include "tables/floor_designer.h"
 #include "tables/phone_orders.h"
 #include "ui/caption_box.h"
-#include "ui/language.h"
+#include "ui/caption_fitting.h"
+#include "ui/click_label.h"
 #include "ui/screen.h"
 
 namespace qv {
@@ -59,18 +67,14 @@ const ScreenCase kScreens[] = {
     {"quick-menu editor", Opened<Form37>}, {"pickup and delivery", Opened<Form55>},
     {"barcode labels", Opened<Form24>},    {"mailing list", Opened<Form64>},
     {"coupon rules", Opened<CouponRules>}, {"checkbook reports", Opened<Form57>},
+    {"close register", Opened<Form13>},    {"reservations", Opened<Form22>},
+    {"floor designer", Opened<Form52>},    {"security", Opened<Form10>},
 };
 
 class CaptionsInTheirBoxesTest : public test::ScreenTest {
 protected:
     void UseLanguage(const QString& name) {
-        LanguageName = name;
-        auto t = OpenLocalSetup();
-        t->Edit();
-        t->SetValue("Language", name);
-        t->Update();
-        t.Close();
-        LoadLanguagePhrases();
+        test::ChooseLanguage(name);
         // Screens that go back to the main screen when they close find it.
         test::StartMainScreenWithoutPasswords();
     }
@@ -286,6 +290,164 @@ TEST_F(CaptionsInTheirBoxesTest, APromptShowsWholeOrCutInItsBox) {
     l.Show();
     expectPrompts(l, true);
     Close(l);
+}
+
+// Where a control's caption leaves ink: the pixels that differ from the
+// control drawn without it.
+template <typename Control>
+QRect InkOfCaption(Control* c) {
+    const QImage with = c->grab().toImage();
+    const QString text = c->text();
+    c->setText(QString());
+    const QImage without = c->grab().toImage();
+    c->setText(text);
+    QRect ink;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y)) ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+// A caption read whole: nothing cut, no word broken, every line within the
+// room it has in the font it is drawn in, and its ink where it was laid out.
+template <typename Control>
+void ExpectReadWhole(Control* c, int room) {
+    SCOPED_TRACE(c->text().toStdString());
+    const ShownCaption shown = CaptionAsShown(c);
+    EXPECT_FALSE(shown.cut);
+    EXPECT_EQ(shown.lines.join(QLatin1Char(' ')), c->text().simplified()) << "every word whole";
+    EXPECT_GE(QFontInfo(shown.font).pixelSize(), kSmallestFontPixels);
+    for (const QString& line : shown.lines) EXPECT_LE(QFontMetrics(shown.font).horizontalAdvance(line), room);
+    EXPECT_TRUE(c->rect().contains(shown.rect));
+    const QRect ink = InkOfCaption(c);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_TRUE(shown.rect.adjusted(-1, -1, 1, 1).contains(ink)) << "drawn where it was laid out";
+}
+
+template <typename Form>
+QLabel* LabelOf(Ctl<ClickLabel> Form::*label) {
+    Form& f = screen<Form>();
+    f.Show();
+    return (f.*label).get();
+}
+
+// The register and today's date are read whole in a smaller font, where the
+// design font would have cut them after a few letters of their lead text.
+TEST_F(CaptionsInTheirBoxesTest, ACaptionCarryingAValueIsReadWholeInTheLongLanguage) {
+    test::AddDoubledEnglishLanguage("Long");
+    UseLanguage("Long");
+    SetNow(QDateTime(QDate(2026, 12, 18), QTime(10, 0)));
+    const QString today = DateText(QDate(2026, 12, 18));
+    const struct {
+        const char* what;
+        std::function<QLabel*()> label;
+        QString value;
+    } cases[] = {
+        {"close register's register", [] { return LabelOf<Form13>(&Form13::Label1); }, QStringLiteral("ID~ID: 1")},
+        {"close register's date", [] { return LabelOf<Form13>(&Form13::Label2); }, today},
+        {"reservations' date", [] { return LabelOf<Form22>(&Form22::Label2); }, today},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QLabel* label = c.label();
+        EXPECT_TRUE(label->text().endsWith(c.value)) << label->text().toStdString();
+        ExpectReadWhole(label, label->contentsRect().width());
+        // Drawn as the label itself draws its one line in the font it was
+        // measured in: no letter of it clipped by a larger font.
+        const ShownCaption shown = CaptionAsShown(label);
+        ASSERT_EQ(shown.lines.size(), 1);
+        QLabel twin(shown.lines.first());
+        twin.setFont(shown.font);
+        twin.setAlignment(label->alignment());
+        QPalette colours;
+        for (const QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText})
+            colours.setColor(role, label->palette().color(role));
+        twin.setPalette(colours);
+        twin.resize(label->size());
+        EXPECT_TRUE(twin.grab().toImage().convertToFormat(QImage::Format_RGB32) ==
+                    label->grab().toImage().convertToFormat(QImage::Format_RGB32));
+        EXPECT_LT(QFontInfo(CaptionAsShown(label).font).pixelSize(), QFontInfo(label->font()).pixelSize())
+            << "too long for its font in this language";
+    }
+}
+
+// The table boxes and the bar box read whole beside their indicators, in a
+// smaller font where they must, and draw nothing under the next box of
+// their row; a designation typed too long for its box likewise.
+TEST_F(CaptionsInTheirBoxesTest, TheFloorDesignersBoxesReadWhole) {
+    const auto expectWhole = [](Form52& d) {
+        for (int n = 1; n <= Form52::kBarBox; ++n) {
+            SCOPED_TRACE(n);
+            QCheckBox* box = d.Check(n);
+            QStyleOptionButton option;
+            option.initFrom(box);
+            const QRect beside = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+            ExpectReadWhole(box, beside.width());
+            const QRect ink = InkOfCaption(box).translated(box->pos());
+            if (n % 9 != 0 && n < Form52::kBarBox) {
+                EXPECT_LT(ink.right(), d.Check(n + 1)->x()) << "under the next box";
+            }
+        }
+    };
+    test::AddDoubledEnglishLanguage("Long");
+    UseLanguage("Long");
+    Form52& d = screen<Form52>();
+    d.Show();
+    EXPECT_EQ(d.Check(1)->text(), "Show~Show table~table");
+    EXPECT_EQ(d.Check(Form52::kBarBox)->text(), "Show~Show BAR~BAR");
+    expectWhole(d);
+    // The caption the boxes share, drawn once and shown again, has the pixels
+    // of one drawn on its own ground.
+    const QImage shared = d.Check(2)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    d.Check(2)->setAutoFillBackground(false);
+    EXPECT_TRUE(d.Check(2)->grab().toImage().convertToFormat(QImage::Format_RGB32) == shared);
+    Close(d);
+
+    UseLanguage("English");
+    Form52& e = screen<Form52>();
+    e.Show();
+    EXPECT_FALSE(CaptionAsShown(e.Check(1)).laidOut) << "drawn by the box itself, as designed";
+    for (int n = 1; n < Form52::kBarBox; ++n) e.SetCaption(n, QStringLiteral("Terrace by the window %1").arg(n));
+    expectWhole(e);
+    Close(e);
+}
+
+// A word too long for its box is broken over two lines with a hyphen at
+// the break: the long language's "Employee~Employee:" on the reservations.
+TEST_F(CaptionsInTheirBoxesTest, AWordBrokenOnAScreenCarriesAHyphen) {
+    test::AddDoubledEnglishLanguage("Long");
+    UseLanguage("Long");
+    Form22& f = screen<Form22>();
+    f.Show();
+    const ShownCaption shown = CaptionAsShown(f.Label15);
+    ASSERT_EQ(shown.lines.size(), 2) << f.Label15->text().toStdString();
+    EXPECT_TRUE(shown.lines.first().endsWith(QLatin1Char('-'))) << shown.lines.first().toStdString();
+    EXPECT_EQ(shown.lines.first().chopped(1) + shown.lines.last(), f.Label15->text());
+}
+
+// The new password's caption is its own in every language: the language
+// file has no phrase for it, so it keeps its English words and font.
+TEST_F(CaptionsInTheirBoxesTest, TheNewPasswordCaptionShowsItsOwnTextInEveryLanguage) {
+    UseLanguage("English");
+    Form10& english = screen<Form10>();
+    english.Show();
+    const QString caption = english.Label2->text();
+    const QFont font = english.Label2->font();
+    EXPECT_EQ(caption, "New Administrator Pass:");
+    Close(english);
+    test::AddDoubledEnglishLanguage("Long");
+    test::AddMarkedLanguage("Marked", "de ");
+    for (const char* language : {"Long", "Marked"}) {
+        SCOPED_TRACE(language);
+        ResetScreens();
+        UseLanguage(QString::fromLatin1(language));
+        Form10& f = screen<Form10>();
+        f.Show();
+        EXPECT_EQ(f.Label2->text(), caption);
+        EXPECT_EQ(f.Label2->font(), font) << "not shrunk";
+        EXPECT_NE(f.Label1->text(), "Old Administrator Pass:") << "its neighbours translated";
+        Close(f);
+    }
 }
 
 }  // namespace

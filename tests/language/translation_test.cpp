@@ -192,7 +192,8 @@ TEST(CaptionFitting, AOneLineCaptionShrinksInItsBoxAndKeepsItsAlignment) {
         // over them, and cut at the end of the second.
         EXPECT_TRUE(shown.cut);
         ASSERT_EQ(shown.lines.size(), 2);
-        EXPECT_TRUE(longWord.startsWith(shown.lines.first()));
+        EXPECT_TRUE(shown.lines.first().endsWith(QLatin1Char('-'))) << "the break marked";
+        EXPECT_TRUE(longWord.startsWith(shown.lines.first().chopped(1)));
         EXPECT_TRUE(shown.lines.last().endsWith(QChar(0x2026)));
         if (c.alignment & Qt::AlignRight)
             EXPECT_EQ(shown.rect.right(), label->rect().right());
@@ -243,6 +244,44 @@ TEST(CaptionFitting, ACaptionAPixelTooWideIsWrappedNotCutAtItsEdge) {
             EXPECT_TRUE(shown.lines.first().startsWith("Label"));
             EXPECT_TRUE(shown.lines.join(' ').startsWith("Label format"));
         }
+    }
+}
+
+// A word broken over lines carries a hyphen at each break, within the
+// width of its line; a caption broken at its blanks, or at a hyphen of its
+// own, gets none.
+TEST(CaptionFitting, AWordBrokenOverLinesCarriesAHyphen) {
+    const struct {
+        const char* what;
+        QString caption;
+        int width;  // twips
+        bool hyphened;
+        const char* between;  // what joins the lines back into the caption
+    } cases[] = {
+        {"one long word", "Kalenderkalenderkalender", 600, true, ""},
+        {"words at blanks", "Clear All Items", 750, false, " "},
+        {"at its own hyphen", "Datum-Uhrzeit", 900, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget parent;
+        QLabel* label = MakeFitLabel(&parent, c.caption, c.width, 1500, 8.25);
+        KeepCaptionInBox(label);
+        const ShownCaption shown = CaptionAsShown(label);
+        ASSERT_TRUE(shown.laidOut);
+        EXPECT_FALSE(shown.cut);
+        ASSERT_GE(shown.lines.size(), 2);
+        QStringList back;
+        for (qsizetype i = 0; i < shown.lines.size(); ++i) {
+            const QString& line = shown.lines.at(i);
+            EXPECT_LE(QFontMetrics(shown.font).horizontalAdvance(line), label->width()) << line.toStdString();
+            const bool marked = c.hyphened && i + 1 < shown.lines.size();
+            if (marked) {
+                EXPECT_TRUE(line.endsWith(QLatin1Char('-'))) << line.toStdString();
+            }
+            back << (marked ? line.chopped(1) : line);
+        }
+        EXPECT_EQ(back.join(QLatin1String(c.between)), c.caption) << "nothing added but the hyphens";
     }
 }
 

@@ -137,7 +137,9 @@ TEST_P(ButtonSlots, ACaptionLongerThanItsSlotStaysInsideIt) {
         }
         EXPECT_TRUE(shown.cut);
         EXPECT_TRUE(shown.lines.last().endsWith(QChar(0x2026)));
-        EXPECT_TRUE(QString(c.caption).startsWith(shown.lines.first()));
+        // "Hamburger" is wider than the slot: broken, with a hyphen at the break.
+        EXPECT_TRUE(shown.lines.first().endsWith(QLatin1Char('-'))) << shown.lines.first().toStdString();
+        EXPECT_TRUE(QString(c.caption).startsWith(shown.lines.first().chopped(1)));
     }
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "support/data_folder_fixture.h"
+#include "support/test_languages.h"
 
 class QWidget;
 
@@ -49,17 +50,6 @@ private:
     bool hadDisabled_, hadFlags_;
 };
 
-// A language besides English in the language file, each of its phrases
-// `prefix` and its column's name ("de IUS" for "Deutsch", "de ").
-void AddMarkedLanguage(const QString& name, const QString& prefix);
-// A language besides English whose phrases are the English ones with
-// `prefix` before them ("Pfx: Today's date"): captions about as long as the
-// English ones, a little longer.
-void AddPrefixedEnglishLanguage(const QString& name, const QString& prefix);
-// A language besides English whose phrases are twice as long as the English
-// ones, each word written twice ("Out~Out COUPONS~COUPONS"): longer words
-// than the boxes were made for, as some languages have.
-void AddDoubledEnglishLanguage(const QString& name);
 // Where each label of a screen stands, in the order the screen made them.
 struct LabelPlace {
     QRect box;
