@@ -135,7 +135,7 @@ void BM_PrintYear(benchmark::State& state) {
         QDir(qv::PrintFolder()).removeRecursively();  // a year's PDF is large
         state.ResumeTiming();
     }
-    if (state.range(0) == 1 && cups.WaitForJobs(jobsBefore + 1, 120000).size() < size_t(jobsBefore + 1))
+    if (state.range(0) == 1 && cups.WaitForJobs(jobsBefore + 1, 120000).size() < qsizetype(jobsBefore + 1))
         state.SkipWithError("the report did not reach the queue");
     state.counters["invoices"] = report.Rows().Count();
 }

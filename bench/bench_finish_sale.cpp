@@ -149,8 +149,8 @@ void BM_FinishCashSale(benchmark::State& state) {
 // benchmark's own whose backend keeps each job: drawn into a hidden PDF and
 // handed to the queue. Measured up to the queue's taking the job; what the
 // server does with it afterwards runs in its own process. For instruction
-// counts, callgrind collects inside the sale alone:
-//   valgrind --tool=callgrind --toggle-collect='qv::ResolveSaleCustomer*' \
+// counts, callgrind collects inside the sale alone (one command line):
+//   valgrind --tool=callgrind --toggle-collect='qv::ResolveSaleCustomer*'
 //     build/bench/bench_finish_sale --benchmark_filter=WithReceipt/1
 void BM_FinishCashSaleWithReceipt(benchmark::State& state) {
     TheRegister();
@@ -186,7 +186,7 @@ void BM_FinishCashSaleWithReceipt(benchmark::State& state) {
         }
     }
     if (state.range(0) == 1 && cups.WaitForJobs(jobsBefore + int(state.iterations())).size() <
-                                   size_t(jobsBefore + state.iterations()))
+                                   qsizetype(jobsBefore + state.iterations()))
         state.SkipWithError("not every receipt reached the queue");
     qv::RecordPrinting(true);
 }

@@ -13,12 +13,12 @@
 namespace qv {
 
 struct CardApproval {
-    QString processor;             // "X-Charge", "MerchantWARE" or "Own processor"
-    QString card;                  // as payment texts show it: "****4242"
-    QString approval;              // the approval or authorization code
-    QString reference;             // MerchantWARE's reference number
-    std::optional<double> amount;  // the amount approved; none when not given
-    QString invoice;               // the invoice it was taken for
+    QString processor{};             // "X-Charge", "MerchantWARE" or "Own processor"
+    QString card{};                  // as payment texts show it: "****4242"
+    QString approval{};              // the approval or authorization code
+    QString reference{};             // MerchantWARE's reference number
+    std::optional<double> amount{};  // the amount approved; none when not given
+    QString invoice{};               // the invoice it was taken for
 
     // "****4242 Approval:004217 (25.00)", for the cashier.
     QString Text() const;

@@ -24,7 +24,7 @@ struct KeptCardPayment {
     double tendered = 0;     // TenderedAmount of that sale
     QString payment;         // its PaymentText
     QString split;           // its PaymentSplit
-    QList<CardApproval> approvals;
+    QList<CardApproval> approvals{};
     bool ticketCleared = false;  // the ticket was cleared since
 };
 

@@ -14,10 +14,10 @@ class Database;
 // A ticket line as it is stored and printed.
 struct SoldLine {
     int number = 0;
-    QString itemId;
-    QString description;  // as the ticket showed it when the line was rung up
+    QString itemId{};
+    QString description{};  // as the ticket showed it when the line was rung up
     double quantity = 0, price = 0, rate1 = 0, rate2 = 0;
-    QString orderTable;  // the open order a table's line belongs to; empty for the register's own
+    QString orderTable{};  // the open order a table's line belongs to; empty for the register's own
     qint64 orderLineId = 0;  // the order line it was checked out from; 0: none known
 };
 

@@ -27,10 +27,10 @@ QString Text(const char* english, const char* key, const char* ending = "") {
 }
 
 struct Subject {
-    QString first, last;  // the shown name: a description, a class, or first and last name
-    double quantity = 0;  // product/service
-    qint64 lines = 0;     // the others
-    MoneySum amount;
+    QString first{}, last{};  // the shown name: a description, a class, or first and last name
+    double quantity = 0;      // product/service
+    qint64 lines = 0;         // the others
+    MoneySum amount{};
     double highest = 0, lowest = 0;  // the amount as it stood after each line, rounded
 };
 

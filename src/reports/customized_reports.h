@@ -35,8 +35,8 @@ struct ReportDays {
 // reads or writes, which lets the screen repaint through a long read. Either
 // may be left out.
 struct ReportProgress {
-    std::function<void(const QString& text)> stage;
-    std::function<void()> rows;
+    std::function<void(const QString& text)> stage{};
+    std::function<void()> rows{};
     mutable unsigned counted = 0;
 
     void Stage(const QString& text) const {

@@ -80,7 +80,7 @@ TEST_F(RegisterProcessesTest, ARegisterKilledWhileRecordingLeavesNoHalfTransfer)
 }
 
 TEST_F(RegisterProcessesTest, ARegisterKilledWhileEditingOrDeletingTransfersLeavesNoHalfTransfer) {
-    for (const QString mode : {QStringLiteral("edit"), QStringLiteral("delete")}) {
+    for (const QString& mode : {QStringLiteral("edit"), QStringLiteral("delete")}) {
         SCOPED_TRACE(mode.toStdString());
         ReplaceEntries();
         for (int n = 1; n <= 60; ++n) {

@@ -102,7 +102,9 @@ TEST_F(AppointmentPrintingTest, ATextWiderThanItsColumnGoesOnOverMoreLines) {
             if (t.pos.x() != 60 + g.ColWidth(0) + 120 || t.pos.y() < slot || printed.size() >= c.printed.size())
                 continue;
             if (!printed.isEmpty() || t.text == c.printed.first()) {
-                if (!printed.isEmpty()) EXPECT_DOUBLE_EQ(t.pos.y(), top + printed.size() * line);
+                if (!printed.isEmpty()) {
+                    EXPECT_DOUBLE_EQ(t.pos.y(), top + printed.size() * line);
+                }
                 if (printed.isEmpty()) top = t.pos.y();
                 printed << t.text;
             }

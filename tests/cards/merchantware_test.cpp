@@ -308,7 +308,9 @@ TEST_F(MerchantWareTest, OnlyAResultThatProvesThePaymentPaysTheSale) {
             EXPECT_EQ(recorded.last().reference, "5");
             EXPECT_EQ(recorded.last().invoice, SaleInvoiceNumber);
             EXPECT_EQ(recorded.last().amount.isNull(), c.amount.isNull());
-            if (!c.amount.isNull()) EXPECT_DOUBLE_EQ(recorded.last().amount.toDouble(), c.amount.toDouble());
+            if (!c.amount.isNull()) {
+                EXPECT_DOUBLE_EQ(recorded.last().amount.toDouble(), c.amount.toDouble());
+            }
         }
         recordedBefore = recorded.size();
         ClearRecordedMsgBoxes();

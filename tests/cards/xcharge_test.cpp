@@ -145,7 +145,9 @@ TEST_F(XChargeTest, OnlyAResultThatProvesThePaymentPaysTheSale) {
             EXPECT_EQ(r.card, "****4242");
             EXPECT_EQ(r.approval, c.approval);
             EXPECT_EQ(r.amount.isNull(), c.amount.isNull());
-            if (!c.amount.isNull()) EXPECT_DOUBLE_EQ(r.amount.toDouble(), c.amount.toDouble());
+            if (!c.amount.isNull()) {
+                EXPECT_DOUBLE_EQ(r.amount.toDouble(), c.amount.toDouble());
+            }
             EXPECT_TRUE(r.note.startsWith(c.what)) << r.note.toStdString();
             EXPECT_TRUE(lines.value(2).startsWith("The approval ****4242")) << "shown for voiding";
         }
@@ -316,7 +318,9 @@ TEST_F(XChargeTest, AResultFileLeftByAnEarlierRunIsTakenAtStartUp) {
         EXPECT_FALSE(QFileInfo::exists(XChargeResultPath())) << "read, then removed";
         const QList<MsgBoxRecord> told = test::MessagesBesidesDisplayWarning();
         ASSERT_EQ(told.size(), approved ? 1 : 0);
-        if (approved) EXPECT_TRUE(told.first().prompt.startsWith("An approved card transaction that no sale recorded"));
+        if (approved) {
+            EXPECT_TRUE(told.first().prompt.startsWith("An approved card transaction that no sale recorded"));
+        }
     }
     ASSERT_EQ(RecordedApprovals().size(), 1);
     EXPECT_EQ(RecordedApprovals().first().approval, "A7Q2");

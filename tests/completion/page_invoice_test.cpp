@@ -332,7 +332,9 @@ TEST_F(PageInvoiceTest, ADescriptionWiderThanItsColumnGoesOnOverTheRowsBelow) {
     for (const char* once : {"21", "SALMON", "24.75"}) {
         EXPECT_EQ(Sheet(1).count(QLatin1String(once)), 1) << once;
         for (const PrintedText& t : PrintRecording().texts)
-            if (t.document == 1 && t.text == QLatin1String(once)) EXPECT_NEAR(t.pos.y(), rows.first().pos.y(), 15);
+            if (t.document == 1 && t.text == QLatin1String(once)) {
+                EXPECT_NEAR(t.pos.y(), rows.first().pos.y(), 15);
+            }
     }
 }
 

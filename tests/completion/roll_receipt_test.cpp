@@ -367,9 +367,10 @@ TEST_F(RollReceiptTest, OnPaperALongLineKeepsLeftOfItsAmount) {
         for (const test::PdfWord& word : words) {
             if (&word == &amount) continue;
             EXPECT_LE(word.box.right(), rollRight + 0.5) << word.text.toStdString();
-            if (word.box.center().y() > amount.box.top() && word.box.center().y() < amount.box.bottom())
+            if (word.box.center().y() > amount.box.top() && word.box.center().y() < amount.box.bottom()) {
                 EXPECT_LE(word.box.right(), amount.box.left() + 0.5)
                     << word.text.toStdString() << " on the line of " << amount.text.toStdString();
+            }
         }
     }
     EXPECT_EQ(amounts, 2);
@@ -415,7 +416,9 @@ TEST_F(RollReceiptTest, LongHeaderAndFooterTextsWrapInsideTheUsableWidth) {
             printed += QString(t.text).remove(' ');
             EXPECT_NEAR(t.pos.x(), c.centred ? (w - RunWidth(t)) / 2 : 0, 0.5) << t.text.toStdString();
             EXPECT_LE(t.pos.x() + RunWidth(t), w + 0.5) << t.text.toStdString();
-            if (n > first) EXPECT_NEAR(t.pos.y(), texts[n - 1].pos.y() + LineHeight(), 0.5);
+            if (n > first) {
+                EXPECT_NEAR(t.pos.y(), texts[n - 1].pos.y() + LineHeight(), 0.5);
+            }
         }
         EXPECT_GE(n - first, 2) << "over more lines";
         EXPECT_EQ(printed, whole);

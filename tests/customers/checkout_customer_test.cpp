@@ -228,9 +228,13 @@ TEST_F(CheckoutCustomerTest, UpdateRewritesTheShownCustomerOrLeavesTheSaleWithTh
         });
         const QString expected = c.customerOfSale == "walk-in" ? QString::number(SaleCustomerNumber) : c.customerOfSale;
         EXPECT_EQ(LineCustomers().last(), expected);
-        if (c.customerOfSale == "walk-in") EXPECT_EQ(Row(expected).value("Lname").toString(), "None");
+        if (c.customerOfSale == "walk-in") {
+            EXPECT_EQ(Row(expected).value("Lname").toString(), "None");
+        }
         EXPECT_EQ(Messages().contains("Error: Customer not Found!"), c.notFound);
-        if (!c.notFound) EXPECT_EQ(Row("7").value("city").toString(), "Springfield");
+        if (!c.notFound) {
+            EXPECT_EQ(Row("7").value("city").toString(), "Springfield");
+        }
     }
 }
 

@@ -67,7 +67,9 @@ TEST_F(LookupTest, ByNameFirstMatchInStoredOrder) {
         SCOPED_TRACE(std::string(c.first) + "/" + c.last + "/" + c.middle);
         EXPECT_EQ(ByName(c.first, c.last, c.middle), c.found);
         EXPECT_EQ(E().Text12->text(), c.middleShown);
-        if (*c.found) EXPECT_EQ(E().Text1->text(), Row(c.found).value("FName").toString()) << "the name as stored";
+        if (*c.found) {
+            EXPECT_EQ(E().Text1->text(), Row(c.found).value("FName").toString()) << "the name as stored";
+        }
     }
 }
 

@@ -260,8 +260,9 @@ TEST_F(DatabaseTest, ARowViewReadsTheValuesTheRowListsHold) {
             SCOPED_TRACE(testing::Message() << "row " << n << " column " << c);
             EXPECT_EQ(row.Value(c), list.at(c));
             EXPECT_EQ(row.IsNull(c), list.at(c).isNull());
-            if (list.at(c).typeId() == QMetaType::QString || list.at(c).isNull())
+            if (list.at(c).typeId() == QMetaType::QString || list.at(c).isNull()) {
                 EXPECT_EQ(QString::fromUtf8(row.Utf8(c)), list.at(c).toString());
+            }
             EXPECT_EQ(row.Double(c), list.at(c).toDouble());
         }
     });

@@ -102,7 +102,9 @@ TEST_F(CouponDesignerOnDisplayTest, TheLineListsScrollTogether) {
     Click(texts);
     ASSERT_TRUE(WaitFor([&d] { return !d.List6->selectedItems().isEmpty(); }));
     for (QListWidget* list : d.LineLists())
-        if (list != d.List6.peek()) EXPECT_TRUE(list->selectedItems().isEmpty());
+        if (list != d.List6.peek()) {
+            EXPECT_TRUE(list->selectedItems().isEmpty());
+        }
     // The wheel over the "Font Color" list.
     QListWidget* colours = d.List9;
     const QPoint at = colours->viewport()->mapToGlobal(colours->viewport()->rect().center());

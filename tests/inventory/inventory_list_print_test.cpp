@@ -55,7 +55,9 @@ TEST_F(InventoryListPrintTest, FortyNineRowsAPageEachPageHeadedAndNumbered) {
             QStringList expected;
             for (int k = 0; k < c.perPage[p]; ++k) expected << QStringLiteral("I%1").arg(next++, 3, 10, QLatin1Char('0'));
             EXPECT_EQ(Items(texts), expected) << p;
-            if (c.perPage[p] > 0) EXPECT_TRUE(texts.contains("Item 1") || p > 0);
+            if (c.perPage[p] > 0) {
+                EXPECT_TRUE(texts.contains("Item 1") || p > 0);
+            }
         }
         EXPECT_FALSE(screen<Form7>().IsLoaded());
     }

@@ -116,7 +116,9 @@ TEST_F(LabelPrintDialogTest, TheDialogOpensOnTheTasksPrinter) {
         const Shown shown = PrintFromPreview(c.printer, false);
         EXPECT_EQ(shown.printer, c.shown);
         EXPECT_EQ(shown.fileEnabled, c.file);
-        if (c.file) EXPECT_TRUE(shown.file.startsWith(PrintFolder() + "/labels-")) << shown.file.toStdString();
+        if (c.file) {
+            EXPECT_TRUE(shown.file.startsWith(PrintFolder() + "/labels-")) << shown.file.toStdString();
+        }
     }
     EXPECT_TRUE(cups_.WaitUntilIdle());
     EXPECT_TRUE(cups_.Jobs().isEmpty()) << "Cancel prints nothing";
@@ -169,7 +171,9 @@ TEST_F(LabelPrintDialogTest, LabelsThatCouldNotBeWrittenAreTold) {
         QDir(PrintFolder()).removeRecursively();
         const bool toQueue = QString(c.printer) == "Labels";
         QFile blocker(PrintFolder());
-        if (!toQueue) ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        if (!toQueue) {
+            ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        }
         {
             std::optional<test::FilesStopGrowing> full;
             if (toQueue) full.emplace(2048);

@@ -285,7 +285,9 @@ TEST_F(PrinterTest, ATextWiderThanThePaperGoesOnOverLinesInsideIt) {
             const PrintedText& t = texts[i];
             EXPECT_NEAR(t.pos.x(), i == 0 ? c.firstX : c.nextX, 0.5) << t.text.toStdString();
             EXPECT_LE(t.pos.x() + p.TextWidth(t.text), w + 0.5) << t.text.toStdString();
-            if (i > 0 && t.page == texts[i - 1].page) EXPECT_NEAR(t.pos.y(), texts[i - 1].pos.y() + line, 0.5);
+            if (i > 0 && t.page == texts[i - 1].page) {
+                EXPECT_NEAR(t.pos.y(), texts[i - 1].pos.y() + line, 0.5);
+            }
             printed += t.text;
         }
         EXPECT_NEAR(texts.first().pos.y(), c.firstY, 0.5);
@@ -515,7 +517,7 @@ TEST_F(PrinterTest, EachTextPrintsInTheScreensOrderWithTheNumbersBesideItInPlace
     const QStringList files = QDir(PrintFolder()).entryList({"*.pdf"}, QDir::Files);
     ASSERT_EQ(files.size(), 1);
     const QList<test::PdfWord> words = PdfWords(PrintFolder() + "/" + files.first());
-    for (qsizetype i = 0; i < std::size(cases); ++i) {
+    for (qsizetype i = 0; i < qsizetype(std::size(cases)); ++i) {
         SCOPED_TRACE(cases[i].name);
         QStringList expected;
         for (const QString& w : cases[i].order) expected << test::ComparableWord(w);

@@ -106,7 +106,9 @@ TEST_F(WholeFilesTest, AMergeFileIsReplacedWholeOrNotAtAll) {
     for (int run = 0; run < 10; ++run) {
         ASSERT_TRUE(test::RunKilledAtARandomMoment(HELPER_write_document, {Folder(), "merge"}));
         for (const QString& path : {merge, companion})
-            if (QFileInfo::exists(path)) EXPECT_GT(pass(path), 0) << "run " << run << " " << path.toStdString();
+            if (QFileInfo::exists(path)) {
+                EXPECT_GT(pass(path), 0) << "run " << run << " " << path.toStdString();
+            }
         cutShort = cutShort || pass(merge) < 30;
     }
     EXPECT_TRUE(cutShort) << "no run was killed before its last pass: the test shows nothing";

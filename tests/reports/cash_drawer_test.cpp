@@ -315,7 +315,9 @@ TEST_F(CashDrawerTest, TheEditorIsOpenToPass12AndTheManagerOnly) {
         EXPECT_EQ(Editing(), c.granted);
         EXPECT_EQ(!D().Label53->isHidden(), c.granted);
         EXPECT_TRUE(D().ClkImgCom4->isHidden());
-        if (c.granted) EXPECT_EQ(RecordedMsgBoxes().at(0).icon, vbInformation);
+        if (c.granted) {
+            EXPECT_EQ(RecordedMsgBoxes().at(0).icon, vbInformation);
+        }
     }
     // Refused while editing: the editing goes on.
     StartEditing();

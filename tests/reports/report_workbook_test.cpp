@@ -71,8 +71,12 @@ TEST_F(ReportWorkbookTest, TypedTextsBecomeNumbersDatesOrText) {
         EXPECT_EQ(cell.kind, c.kind);
         // Date formats follow the regional short form (en_US here).
         const bool isDate = c.format.contains('y');
-        if (!isDate || QLocale::system().language() == QLocale::C) EXPECT_EQ(cell.numberFormat, c.format);
-        if (isDate) EXPECT_TRUE(cell.numberFormat.contains("yyyy"));
+        if (!isDate || QLocale::system().language() == QLocale::C) {
+            EXPECT_EQ(cell.numberFormat, c.format);
+        }
+        if (isDate) {
+            EXPECT_TRUE(cell.numberFormat.contains("yyyy"));
+        }
         EXPECT_DOUBLE_EQ(cell.number, c.number);
         EXPECT_EQ(cell.text, c.text);
     }

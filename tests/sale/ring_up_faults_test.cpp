@@ -63,8 +63,9 @@ protected:
             EXPECT_EQ(shop.db().SelectValue("SELECT stock FROM Inventory WHERE ItemID = ?1", {item}).toDouble(),
                       kStock - onTicket);
         }
-        if (TableExists(local.db(), "PendingStock"))
+        if (TableExists(local.db(), "PendingStock")) {
             EXPECT_EQ(local.db().SelectValue("SELECT count(*) FROM PendingStock").toInt(), 0) << "a move left waiting";
+        }
         EXPECT_EQ(local.db().SelectValue("SELECT count(*) FROM SalesGrid WHERE itemno <> "
                                          "(SELECT count(*) FROM SalesGrid s WHERE s.rowid <= SalesGrid.rowid)")
                       .toInt(),

@@ -154,7 +154,9 @@ TEST_F(GeneralSettingsTest, RaisingTheCounterWhileAnotherRegisterSellsGivesNoNum
         ASSERT_TRUE(Restarted());
         ++raised;
     }
-    if (other.state() != QProcess::NotRunning) ASSERT_TRUE(other.waitForFinished(120000));
+    if (other.state() != QProcess::NotRunning) {
+        ASSERT_TRUE(other.waitForFinished(120000));
+    }
     ASSERT_EQ(other.exitCode(), 0);
     const QStringList taken = QString::fromLatin1(other.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(taken.size(), 1500);

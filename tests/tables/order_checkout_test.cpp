@@ -158,7 +158,9 @@ TEST_F(OrderCheckoutTest, ARegisterSaleIsClearedOnlyAfterAYes) {
         EXPECT_EQ(questions.size(), c.questions);
         EXPECT_EQ(Ticket(), c.ticket);
         EXPECT_EQ(OnMainScreen(), c.checkedOut);
-        if (!c.checkedOut) EXPECT_EQ(OrderLines().size(), 1) << "the line being entered stays";
+        if (!c.checkedOut) {
+            EXPECT_EQ(OrderLines().size(), 1) << "the line being entered stays";
+        }
         EXPECT_EQ(Stock("PIE"), c.ring && !c.yes ? 2 : 4);
         EXPECT_EQ(Placed(), QStringList{"1 BURGER"});
     }
@@ -296,7 +298,9 @@ TEST_F(OrderCheckoutTest, ACheckedOutTicketIsStillTheTablesAfterARestart) {
         EXPECT_EQ(Placed(), c.placed);
         EXPECT_EQ(Stock("BURGER"), 8) << "counted once, from its placement";
         EXPECT_EQ(Stock("PIE"), 3);
-        if (c.placed.isEmpty()) EXPECT_TRUE(test::PrintedTexts().contains("For: 12"));
+        if (c.placed.isEmpty()) {
+            EXPECT_TRUE(test::PrintedTexts().contains("For: 12"));
+        }
     }
     auto t = OpenInvoice();
     EXPECT_EQ(t.db().SelectValue("SELECT count(*) FROM \"Cross\"").toInt(), 4) << "two sales of two lines";

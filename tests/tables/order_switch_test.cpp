@@ -58,8 +58,9 @@ TEST_F(OrderSwitchTest, TheWholeOrderMovesOnlyAfterYesAndANewDesignation) {
         if (yesNo == "vbYes") test::AnswerInputBoxes({c.answer}, &prompts);
         Click("Label14");
         EXPECT_EQ(question, "Are you sure you want to move the customer(s)?");
-        if (yesNo == "vbYes")
+        if (yesNo == "vbYes") {
             EXPECT_EQ(prompts, QStringList{"Which table/area would you like to move the customer(s) to?"});
+        }
         EXPECT_EQ(Rows(), c.rows);
         EXPECT_EQ(O().IsLoaded() && O().Visible(), c.screenOpen);
         EXPECT_EQ(screen<Form51>().Visible(), !c.screenOpen);

@@ -107,8 +107,9 @@ protected:
                   0);
         auto local = OpenLocalSalesGrid();
         EXPECT_EQ(local.db().SelectValue("SELECT count(*) FROM SalesGrid").toInt(), 0) << "lines left on the ticket";
-        if (TableExists(local.db(), "PendingStock"))
+        if (TableExists(local.db(), "PendingStock")) {
             EXPECT_EQ(local.db().SelectValue("SELECT count(*) FROM PendingStock").toInt(), 0);
+        }
     }
     // The register started again pays what is open, and every line is paid once.
     void ExpectARestartPaysEveryLineOnce() {

@@ -43,7 +43,9 @@ TEST(MoneyReader, AnAmountIsTakenRoundedAsItIsShown) {
         DecimalPlaces = c.decimals;
         const std::optional<double> stored = ParseMoney(QString::fromUtf8(c.typed));
         EXPECT_EQ(stored, c.stored);
-        if (stored) EXPECT_FALSE(std::signbit(*stored) && *stored == 0);
+        if (stored) {
+            EXPECT_FALSE(std::signbit(*stored) && *stored == 0);
+        }
     }
     DecimalPlaces = 2;
 }

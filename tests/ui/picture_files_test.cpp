@@ -121,7 +121,9 @@ TEST_F(PictureFiles, AFileThatGivesNoPictureIsToldApartFromNoPicture) {
         EXPECT_TRUE(read.pixmap.isNull());
         EXPECT_EQ(read.unreadable, c.unreadable);
         EXPECT_EQ(read.tooLarge, c.tooLarge);
-        if (c.unreadable) EXPECT_EQ(PictureRefusedText(c.path, read), c.told);
+        if (c.unreadable) {
+            EXPECT_EQ(PictureRefusedText(c.path, read), c.told);
+        }
         EXPECT_FALSE(ShowPicture(box.get(), c.path));
     }
 }
