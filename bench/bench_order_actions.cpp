@@ -23,7 +23,6 @@
 #include "tables/order_screen.h"
 #include "ui/helpers.h"
 #include "mainscreen/form1.h"
-#include "sale/ticket_lines.h"
 #include "ui/sale_in_progress.h"
 #include "ui/settings_copies.h"
 #include "ui/table_service.h"
@@ -122,9 +121,10 @@ qv::Form53& PlaceAnOrder(int lines, int round) {
     return order;
 }
 
-// The placed lines of the table onto the ticket, until the main screen is
-// painted with them.
-void BM_CheckOut(benchmark::State& state) {
+// Rounds of table 12's order of `lines` lines checked out until the main
+// screen is painted with them; with `pay`, paid in cash too, the sale
+// stored, its receipt printed and the paid lines taken off the order.
+void CheckOutRounds(benchmark::State& state, bool pay) {
     const int lines = int(state.range(0));
     Restaurant restaurant;
     qv::Form1& main = qv::screen<qv::Form1>();
@@ -136,41 +136,29 @@ void BM_CheckOut(benchmark::State& state) {
         state.ResumeTiming();
         order.ImgCom66_Click();
         main.Window()->repaint();
-    }
-    auto t = qv::OpenLocalSalesGrid();
-    if (t.db().SelectValue(QStringLiteral("SELECT count(*) FROM SalesGrid WHERE OrderTable = '12'")).toInt() != lines)
-        state.SkipWithError("not checked out");
-}
-BENCHMARK(BM_CheckOut)->Arg(30)->Arg(50)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
-// A table's order of 20 lines checked out and paid in cash: " Check Out"
-// until the main screen shows the lines, then the sale stored and its
-// receipt printed, the paid lines taken off the order. For instruction
-// counts, callgrind collects inside the two steps alone (one command line):
-//   valgrind --tool=callgrind --toggle-collect='qv::Form53::ImgCom66_Click*'
-//     --toggle-collect='qv::ResolveSaleCustomer*'
-//     build/bench/bench_order_actions --benchmark_filter=CheckOutAndPay
-void BM_CheckOutAndPay(benchmark::State& state) {
-    const int lines = int(state.range(0));
-    Restaurant restaurant;
-    qv::Form1& main = qv::screen<qv::Form1>();
-    int round = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        qv::Form53& order = PlaceAnOrder(lines, round++);
-        state.ResumeTiming();
-        order.ImgCom66_Click();
-        main.Window()->repaint();
+        if (!pay) continue;
         qv::SaleInvoiceNumber = QString::number(qv::TakeNextInvoiceNumber());
         qv::PaymentText = QStringLiteral("Cash");
         qv::TenderedAmount = 1e6;
         qv::ResolveSaleCustomer();
     }
-    auto t = qv::OpenTableGrid();
-    if (t.db().SelectValue(QStringLiteral("SELECT count(*) FROM TableGrid")).toInt() != 0 ||
-        !qv::TicketIsEmpty())
-        state.SkipWithError("not paid");
+    auto t = qv::OpenLocalSalesGrid();
+    const int onTicket =
+        t.db().SelectValue(QStringLiteral("SELECT count(*) FROM SalesGrid WHERE OrderTable = '12'")).toInt();
+    auto grid = qv::OpenTableGrid();
+    const int placed = grid.db().SelectValue(QStringLiteral("SELECT count(*) FROM TableGrid")).toInt();
+    if (pay ? onTicket != 0 || placed != 0 : onTicket != lines) state.SkipWithError(pay ? "not paid" : "not checked out");
 }
+
+void BM_CheckOut(benchmark::State& state) { CheckOutRounds(state, false); }
+BENCHMARK(BM_CheckOut)->Arg(30)->Arg(50)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// For instruction counts, callgrind collects inside the two steps alone
+// (one command line):
+//   valgrind --tool=callgrind --toggle-collect='qv::Form53::ImgCom66_Click*'
+//     --toggle-collect='qv::ResolveSaleCustomer*'
+//     build/bench/bench_order_actions --benchmark_filter=CheckOutAndPay
+void BM_CheckOutAndPay(benchmark::State& state) { CheckOutRounds(state, true); }
 BENCHMARK(BM_CheckOutAndPay)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // SQLite alone on the same file, the yardstick of Check Out: in one

@@ -159,9 +159,7 @@ QString KeepDamagedCopy(sqlite3_file* damaged, const QString& file) {
         if (damaged->pMethods->xRead(damaged, piece.data(), n, at) != SQLITE_OK) return {};
         if (kept.Device().write(piece.constData(), n) != n) return {};
     }
-    return kept.Publish([&](int n) {
-        return info.fileName() + QStringLiteral(".damaged") + (n == 1 ? QString() : QStringLiteral("-%1").arg(n));
-    });
+    return kept.Publish(NumberedNames(info.fileName() + QStringLiteral(".damaged"), QString()));
 }
 
 QString EncodingName(quint32 code) {

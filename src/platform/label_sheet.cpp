@@ -363,11 +363,7 @@ bool SendLabelSheets(QPrinter& printer, const LabelProduct& product, const Label
     const QString refused =
         SendPendingPdf(file, drawn, printer.printerName(), title, OptionsOf(printer, product), &gone);
     if (refused.isEmpty()) return true;
-    const QString stem = LabelsFileStem();
-    const QString kept = gone ? file.Publish([&](int n) {
-        return (n == 1 ? stem : stem + QStringLiteral("-%1").arg(n)) + QStringLiteral(".pdf");
-    })
-                              : QString();
+    const QString kept = gone ? file.Publish(NumberedNames(LabelsFileStem(), QStringLiteral(".pdf"))) : QString();
     if (failure) *failure = kept.isEmpty() ? refused : NotThere(printer.printerName(), kept);
     return false;
 }
@@ -397,11 +393,8 @@ bool PrintLabelSheets(QPrinter& printer, const LabelProduct& product, const Labe
     printer.setOutputFileName(file.TemporaryPath());
     const bool drawn = PaintLabelSheets(printer, product, layout, merge);
     printer.setOutputFileName(target.absoluteFilePath());
-    const QString stem = target.completeBaseName(), suffix = target.suffix();
-    const QString path = drawn ? file.Publish([&](int n) {
-        return (n == 1 ? stem : stem + QStringLiteral("-%1").arg(n)) + QLatin1Char('.') + suffix;
-    })
-                               : QString();
+    const QString path =
+        drawn ? file.Publish(NumberedNames(target.completeBaseName(), QLatin1Char('.') + target.suffix())) : QString();
     if (path.isEmpty()) return notWritten();
     if (written) *written = path;
     return true;

@@ -28,7 +28,6 @@ namespace qv {
 
 class Printer;
 
-
 // Sizes in inches.
 struct LabelProduct {
     QString number;  // "5160"

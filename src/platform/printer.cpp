@@ -487,8 +487,7 @@ QString SendJob(const QString& queue, const QString& title, const char* format, 
 // millisecond gets a number. Its path; empty when it could not be written
 // whole.
 QString PublishPdf(PendingFile& file, const QString& name) {
-    return file.Publish(
-        [&name](int n) { return n == 1 ? name + QStringLiteral(".pdf") : name + QStringLiteral("-%1.pdf").arg(n); });
+    return file.Publish(NumberedNames(name, QStringLiteral(".pdf")));
 }
 
 // Every printed line is laid out left to right, as the program places its

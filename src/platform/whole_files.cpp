@@ -123,4 +123,8 @@ bool PendingFile::Replace(const QString& name) {
     return true;
 }
 
+std::function<QString(int)> NumberedNames(const QString& stem, const QString& suffix) {
+    return [stem, suffix](int n) { return (n == 1 ? stem : stem + QStringLiteral("-%1").arg(n)) + suffix; };
+}
+
 }  // namespace qv

@@ -36,6 +36,10 @@ bool CopyPrivateFile(const QString& from, const QString& to);
 // the file of that name is then as it was.
 bool WriteWholeFile(const QString& path, const QByteArray& bytes);
 
+// The names "<stem><suffix>", "<stem>-2<suffix>", "<stem>-3<suffix>", ... for
+// Publish: a second file of one name within a moment gets a number.
+std::function<QString(int)> NumberedNames(const QString& stem, const QString& suffix);
+
 class PendingFile {
 public:
     // A new temporary file in `folder`, made when missing (owner-only).

@@ -67,14 +67,16 @@ bool RemoveOrderLine(Database& shared, const QString& designation, const QString
                           {designation, quantity, itemId}) > 0;
 }
 
-QHash<qint64, QString> DesignationsOfLines(Database& shared, const QList<qint64>& ids) {
-    QHash<qint64, QString> where;
-    for (const qint64 id : ids) {
-        const QVariant designation =
-            shared.SelectValue(QStringLiteral("SELECT \"table\" FROM TableGrid WHERE rowid = ?1"), {id});
-        if (designation.isValid()) where.insert(id, designation.toString());
+std::optional<QStringList> OrderLeft(Database& shared, const QString& designation, const QList<qint64>& shown) {
+    if (shown.isEmpty()) return std::nullopt;
+    QStringList movedTo;
+    for (const qint64 id : shown) {
+        const QVariant now = shared.SelectValue(QStringLiteral("SELECT \"table\" FROM TableGrid WHERE rowid = ?1"), {id});
+        if (!now.isValid()) continue;  // paid
+        if (now.toString() == designation) return std::nullopt;
+        if (!movedTo.contains(now.toString())) movedTo << now.toString();
     }
-    return where;
+    return movedTo;
 }
 
 }  // namespace qv

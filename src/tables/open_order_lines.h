@@ -12,7 +12,6 @@
 // number (its rowid, never given twice in a file that has its placedid
 // column), by which a ticket that checked it out pays exactly that row.
 
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -58,8 +57,11 @@ std::optional<QString> OrderWaiter(Database& shared, const QString& designation)
 bool RemoveOrderLine(Database& shared, const QString& designation, const QString& quantity, const QString& itemId,
                      qint64 id = 0);
 
-// Where the lines `ids` are now: the designation of each that is still
-// placed, by id; a line paid since is not there.
-QHash<qint64, QString> DesignationsOfLines(Database& shared, const QList<qint64>& ids);
+// Whether the order whose lines `shown` were read has left `designation`
+// since: none of them is on it any more (moved to another table, or paid,
+// the table perhaps seated again). Then the designations that hold them
+// now, none when they were paid; nothing while the order is there, or
+// when no line was read (the table was free).
+std::optional<QStringList> OrderLeft(Database& shared, const QString& designation, const QList<qint64>& shown);
 
 }  // namespace qv

@@ -4,7 +4,6 @@
 // a file that fails stores nothing and leaves the lines on the screen.
 
 #include <QLabel>
-#include <algorithm>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -73,24 +72,22 @@ void PrintTicket(Printer& p, const Ticket& ticket) {
     for (const PlacedLine& line : ticket.lines) p.Print(line.quantity + QLatin1Char(' ') + line.description);
 }
 
+// Each designation in double quotes, as messages name them.
+QStringList Quoted(const QStringList& designations) {
+    QStringList quoted;
+    for (const QString& d : designations) quoted << QLatin1Char('"') + d + QLatin1Char('"');
+    return quoted;
+}
+
 // The waiter placed lines for guests whose order has left the designation
 // since the screen showed it: where it went, and the lines not placed.
 void TellOrderMovedAway(const QString& designation, const QStringList& movedTo, const QList<PlacedLine>& lines) {
-    QStringList quoted;
-    for (const QString& d : movedTo) quoted << QLatin1Char('"') + d + QLatin1Char('"');
-    QString text = movedTo.isEmpty()
-                       ? QStringLiteral("The order of \"%1\" was paid or moved at another register after this screen "
-                                        "showed it,")
-                             .arg(designation)
-                       : QStringLiteral("The order of \"%1\" was moved to %2 at another register after this screen "
-                                        "showed it,")
-                             .arg(designation, quoted.join(QStringLiteral(", ")));
-    text += QStringLiteral(" so these lines were not placed:\n");
+    QString text = OrderLeftText(designation, movedTo) + QStringLiteral(", so these lines were not placed:\n");
     for (const PlacedLine& line : lines) text += line.quantity + QLatin1Char(' ') + line.description + QLatin1Char('\n');
     text += QStringLiteral("\nThe screen now shows \"%1\" as it is stored. ").arg(designation);
     text += movedTo.isEmpty() ? QStringLiteral("Enter the lines again where the guests are seated.")
                               : QStringLiteral("To place the lines for these guests, open %1 and enter them there.")
-                                    .arg(quoted.join(QStringLiteral(" or ")));
+                                    .arg(Quoted(movedTo).join(QStringLiteral(" or ")));
     MsgBox(text, vbExclamation, QStringLiteral("Order not placed"));
 }
 
@@ -102,6 +99,14 @@ QString BannerWord(bool delivery) {
 }  // namespace
 
 void (*PlacementStepHook)(const char* step) = nullptr;
+
+QString OrderLeftText(const QString& designation, const QStringList& movedTo) {
+    if (movedTo.isEmpty())
+        return QStringLiteral("The order of \"%1\" was paid or moved at another register after this screen showed it")
+            .arg(designation);
+    return QStringLiteral("The order of \"%1\" was moved to %2 at another register after this screen showed it")
+        .arg(designation, Quoted(movedTo).join(QStringLiteral(", ")));
+}
 
 void ChangeTrackedStock(Recordset& inventory, const QString& item, double change) {
     const QString condition = KeyMatchSql(QStringLiteral("Inventory"), QStringLiteral("ItemID"), QStringLiteral("?1")) +
@@ -120,14 +125,9 @@ Placement StoreOrderLines(const QList<PlacedLine>& lines, const QString& designa
     InOneTransaction(shared, [&] {
         // Read under the write lock, so that no register moves the order
         // between the look and the lines placed.
-        if (!shownLines.isEmpty()) {
-            const QHash<qint64, QString> where = DesignationsOfLines(shared, shownLines);
-            if (!std::any_of(where.cbegin(), where.cend(), [&](const QString& d) { return d == designation; })) {
-                for (const qint64 id : shownLines)
-                    if (where.contains(id) && !placement.movedTo.contains(where.value(id)))
-                        placement.movedTo << where.value(id);
-                return;
-            }
+        if (const std::optional<QStringList> left = OrderLeft(shared, designation, shownLines)) {
+            placement.movedTo = *left;
+            return;
         }
         Recordset& inventory = t.rs();
         for (const PlacedLine& line : lines) {

@@ -44,6 +44,11 @@ Placement StoreOrderLines(const QList<PlacedLine>& lines, const QString& designa
 // Placing takes a line's stock this way.
 void ChangeTrackedStock(Recordset& inventory, const QString& item, double change);
 
+// The start of a sentence saying that the order of `designation` left it
+// at another register after the order screen showed it: "moved to" the
+// designations `movedTo`, or paid (or moved and paid) when there are none.
+QString OrderLeftText(const QString& designation, const QStringList& movedTo);
+
 // Called with "stock-taken" and "line-appended" as each line is stored (a
 // seam for the tests that stop a register in the middle of a placement).
 extern void (*PlacementStepHook)(const char* step);

@@ -23,7 +23,11 @@ namespace qv {
 
 void Form53::OpenOrder(const QString& designation, bool view) {
     if (!IsLoaded()) Load();
+    const bool same = Text3->text() == designation;
     ShowFromStart(Text3.get(), designation);
+    // Opened again on the same order, the screen reads it anew all the
+    // same: another register may have paid or moved it meanwhile.
+    if (same) Text3_Change();
     Show();
     if (view) ImgCom68_Click();
 }

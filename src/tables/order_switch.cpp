@@ -1,12 +1,15 @@
 // Moving a whole placed order to another designation when the guests change
-// tables; the lines not yet placed stay behind and go with the screen.
+// tables; the lines not yet placed stay behind and go with the screen. An
+// order that left the table since the screen showed it is not moved.
 
 #include <QLineEdit>
 
 #include "db/table_openers.h"
 #include "dialogs/input_boxes.h"
 #include "dialogs/yes_no_box.h"
+#include "db/database.h"
 #include "tables/open_order_lines.h"
+#include "tables/order_placing.h"
 #include "tables/order_screen.h"
 #include "ui/dialog_results.h"
 #include "ui/helpers.h"
@@ -30,8 +33,26 @@ void Form53::ImgCom99_Click() {
         return;
     }
     if (!to.isEmpty()) {
+        const QString designation = Text3->text().trimmed();
         DbHandle t = OpenTableGrid();
-        MoveOrder(t.db(), Text3->text().trimmed(), to);  // one statement: all lines move, or none
+        Database& shared = t.db();
+        // The guests moved are the ones the screen showed: when their order
+        // has left the table meanwhile (moved, or paid and the table seated
+        // again), no one else's order moves in its place.
+        std::optional<QStringList> left;
+        InOneTransaction(shared, [&] {
+            left = OrderLeft(shared, designation, shownOrderLines_);
+            if (!left) MoveOrder(shared, designation, to);  // one statement: all lines move, or none
+        });
+        if (left) {
+            MsgBox(OrderLeftText(designation, *left) +
+                       QStringLiteral(", so nothing was moved to \"%1\".\nThe screen now shows \"%2\" as it is stored.")
+                           .arg(to, designation),
+                   vbExclamation, QStringLiteral("Nothing moved"));
+            StartNewOrder();
+            ShowPlacedOrder();
+            return;
+        }
     }
     ImgCom65_Click();
 }

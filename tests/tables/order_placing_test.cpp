@@ -183,6 +183,22 @@ TEST_F(OrderPlacingTest, PlacingForAnOrderThatLeftItsTablePlacesNothingAndSaysWh
     }
 }
 
+// The screen opened again on its table, still loaded, reads the order as
+// it is stored then: the new guests' lines are the order it places onto.
+TEST_F(OrderPlacingTest, OpenedAgainOnItsTableTheScreenPlacesOntoTheOrderStoredThen) {
+    Sql("DELETE FROM TableGrid");
+    StoreOrderLines({{"1", "1", "Burger", "BURGER"}}, "12", "Anna");
+    OpenForSeat("12");
+    Sql("DELETE FROM TableGrid");
+    StoreOrderLines({{"1", "1", "Cola", "COLA"}}, "12", "Cy");
+    O().OpenOrder("12", false);
+    Enter("BURGER", "1");
+    ClearRecordedMsgBoxes();
+    Place();
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join("\n").toStdString();
+    EXPECT_EQ(Stored("12"), (QStringList{"1|1|COLA|Cy", "1|1|BURGER|Cy"}));
+}
+
 TEST_F(OrderPlacingTest, EmptyListsPlaceAndPrintNothing) {
     Place();
     EXPECT_TRUE(Stored("12").isEmpty());

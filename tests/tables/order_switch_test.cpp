@@ -68,5 +68,50 @@ TEST_F(OrderSwitchTest, TheWholeOrderMovesOnlyAfterYesAndANewDesignation) {
     }
 }
 
+// The screen showed table 12's order; meanwhile another register moved it
+// or paid it and seated new guests at 12. Switching 12 then moves nothing:
+// not the order that is at 13 now, not the new guests' lines. It says so
+// and shows 12 as stored. More placed at 12 meanwhile moves with the order.
+TEST_F(OrderSwitchTest, AnOrderThatLeftItsTableSinceTheScreenShowedItIsNotMoved) {
+    const struct {
+        const char* name;
+        const char* meanwhile;  // another register's change of the file
+        QStringList rows;
+        const char* told;  // nullptr: moved, nothing told
+    } cases[] = {
+        {"moved to 13", "UPDATE TableGrid SET \"table\" = '13' WHERE \"table\" = '12'", {"13|2|BURGER|Anna"},
+         "was moved to \"13\" at another register"},
+        {"paid, new guests at 12",
+         "DELETE FROM TableGrid; INSERT INTO TableGrid (itemno, \"table\", qty, ItemID) VALUES ('1', '12', '1', 'PIE')",
+         {"12|1|PIE|"}, "was paid or moved at another register"},
+        {"more placed at 12",
+         "INSERT INTO TableGrid (itemno, \"table\", qty, ItemID) VALUES ('1', '12', '1', 'PIE')",
+         {"T9|2|BURGER|Anna", "T9|1|PIE|"}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sql("DELETE FROM TableGrid");
+        AddOrderLine("12", "2", "BURGER", "Anna");
+        OpenForSeat("12");
+        for (const QString& statement : QString(c.meanwhile).split("; ")) Sql(statement);
+        ClearRecordedMsgBoxes();
+        test::AnswerYesNo(true);
+        QStringList prompts;
+        test::AnswerInputBoxes({"T9"}, &prompts);
+        Click("Label14");
+        EXPECT_EQ(Rows(), c.rows);
+        if (!c.told) {
+            EXPECT_TRUE(Messages().isEmpty());
+            EXPECT_FALSE(O().IsLoaded() && O().Visible());
+            continue;
+        }
+        ASSERT_EQ(Messages().size(), 1);
+        EXPECT_TRUE(Messages().first().contains(c.told)) << Messages().first().toStdString();
+        EXPECT_TRUE(Messages().first().contains("nothing was moved to \"T9\""));
+        EXPECT_TRUE(O().IsLoaded() && O().Visible()) << "the screen stays, showing 12 as stored";
+        EXPECT_EQ(O().List1->count(), c.rows.first().startsWith("12|") ? 1 : 0);
+    }
+}
+
 }  // namespace
 }  // namespace qv
