@@ -23,6 +23,17 @@ void MenuEditor::ShowMenuPage() {
     FillPage(MainSubMenu, mainMenuNum);
 }
 
+void MenuEditor::GoToPage(const QString& menu, int page) {
+    mainMenuNum = page;
+    Text5->setText(QString::number(mainMenuNum));
+    FillPage(menu, mainMenuNum);
+}
+
+void MenuEditor::ShowLastPageAsStored(const QString& menu, int last) {
+    if (last == 0) return StartOver();
+    GoToPage(menu, last);
+}
+
 namespace {
 
 // A page table's columns of one page: its name, its number, the slots'

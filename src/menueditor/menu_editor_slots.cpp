@@ -131,10 +131,30 @@ void MenuEditor::ImgCom72_Click() {
     if (!shown) return;
     mainMenuNum = *shown;
     if (mainMenuNum < 2) return;
-    --mainMenuNum;
-    Text5->setText(QString::number(mainMenuNum));
-    FillPage(TrimSpaces(MainSubMenu), mainMenuNum);
+    GoToPage(TrimSpaces(MainSubMenu), mainMenuNum - 1);
 }
+
+namespace {
+
+// Why no page was added after the page shown: another register added that
+// page, or deleted the page shown, after the question was asked here.
+QString PageAddedElsewhereText(const QString& menu, int page) {
+    return QStringLiteral("Another register has just added page %1 of \"%2\": no page was added here, so that "
+                          "nothing it put there is overwritten.\r\nIt is shown as it is stored now.")
+        .arg(page)
+        .arg(menu);
+}
+
+QString ShownPageDeletedText(const QString& menu, int shown, int last) {
+    const QString text = QStringLiteral("Page %1 of \"%2\" was deleted at another register after it was shown here: "
+                                        "no page was added after it.")
+                             .arg(shown)
+                             .arg(menu);
+    if (last == 0) return text;
+    return text + QStringLiteral("\r\nThe last page of \"%1\" is shown as it is stored now.").arg(menu);
+}
+
+}  // namespace
 
 void MenuEditor::ImgCom73_Click() {
     Press(73);
@@ -148,12 +168,7 @@ void MenuEditor::ImgCom73_Click() {
     }
     const std::optional<int> shown = ShownPage();
     if (!shown || *shown >= std::numeric_limits<qint16>::max()) return;
-    if (nm) {
-        mainMenuNum = *shown + 1;
-        Text5->setText(QString::number(mainMenuNum));
-        FillPage(menu, mainMenuNum);
-        return;
-    }
+    if (nm) return GoToPage(menu, *shown + 1);
     // Another page only after a used one: one of its first seven slots named.
     bool used = false;
     for (int slot = 1; slot <= 7 && !used; ++slot) used = SlotCaption(slot)->text() != SlotPlaceholder(slot);
@@ -169,21 +184,50 @@ void MenuEditor::ImgCom73_Click() {
     }
     if (YesNoBox(question) != QLatin1String("vbYes")) return;
     const int page = *shown + 1;
+    // The new page rests on what the question was asked on: no page after
+    // the one shown, and that page stored. Another register may have added
+    // the page meanwhile (shown empty here, its buttons would be stamped
+    // over unseen) or deleted the page shown (a page after a gap is never
+    // reached by the arrows).
+    const bool onShownPage = menu == shownMenu_ && *shown == shownPageNumber_;
+    enum class Refused { No, PageAdded, ShownPageDeleted } refused = Refused::No;
+    int lastNow = 0;
+    LoadedRecord added;
     LastPage last;
-    if (!WriteAtOnce(
-            [&] {
-                AddPageRows(menu, page);
-                last = ReadLastPage(MainSubMenu);
-            },
-            false))
-        return;
+    const bool stored = WriteAtOnce(
+        [&] {
+            bool there = false;
+            {
+                auto t = design_.tables[design_.captionTable].open();
+                there = FindPageRow(t.rs(), menu, page);
+            }
+            if (there) {
+                refused = Refused::PageAdded;
+                throw DbError(ErrGeneral, PageAddedElsewhereText(menu, page));
+            }
+            if (onShownPage) {
+                auto shared = OpenDatabase(DatabasePath);
+                if (shownPage_.Now(shared.db()) == StoredState::Deleted) {
+                    refused = Refused::ShownPageDeleted;
+                    lastNow = StoredLastPage(menu);
+                    throw DbError(ErrGeneral, ShownPageDeletedText(menu, *shown, lastNow));
+                }
+            }
+            AddPageRows(menu, page);
+            // The new page's rows, as the stamps on it will find them.
+            added = ReadPage(menu, page);
+            last = ReadLastPage(MainSubMenu);
+        },
+        false);
+    if (refused == Refused::PageAdded) return GoToPage(menu, page);
+    if (refused == Refused::ShownPageDeleted) return ShowLastPageAsStored(menu, lastNow);
+    if (!stored) return;
     lastPage_ = last;
     mainMenuNum = page;
     Text5->setText(QString::number(mainMenuNum));
     for (int slot = 1; slot <= design_.slotCount; ++slot) SlotPicture(slot)->clear();
     for (int slot = 1; slot <= design_.slotCount; ++slot) SlotCaption(slot)->setText(SlotPlaceholder(slot));
-    // The new page's rows, as the stamps on it will find them.
-    shownPage_ = ReadPage(menu, page);
+    shownPage_ = added;
     shownMenu_ = menu;
     shownPageNumber_ = page;
 }
@@ -264,11 +308,8 @@ void MenuEditor::ImgCom67_Click() {
         false);
     mainMenuNum = std::max(last, 1);
     if (!deleted) {
-        // The sub-menu as it is stored now: its last page, where Delete Last
-        // Page would start again; the first tab when it has none left.
         if (!changed) return;
-        if (last == 0) return StartOver();
-        return ShowMenuPage();
+        return ShowLastPageAsStored(menu, last);
     }
     if (onlyPage) {
         MsgBox(Tr(QStringLiteral("You can not delete the only page of the sub-menu, you can only edit it!"),

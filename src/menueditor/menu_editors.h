@@ -218,6 +218,14 @@ private:
     // Inside a write: the last page of `menu` is still the one last read,
     // as it was read.
     bool LastPageAsRead(const QString& menu);
+    // Page `page` of `menu` (the name as its rows are found) shown and made
+    // the page of the page box.
+    void GoToPage(const QString& menu, int page);
+    // After an operation on the last page was refused, since another
+    // register changed the sub-menu's pages: its last page as stored now
+    // (`last`, read inside the refused write), where the operation can start
+    // again; the editor starts over when the sub-menu has no page left.
+    void ShowLastPageAsStored(const QString& menu, int last);
     void StartChooser();
     // The page number in the page box; none for a text that is no page.
     std::optional<int> ShownPage();

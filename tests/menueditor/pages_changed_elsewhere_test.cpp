@@ -4,9 +4,14 @@
 // Nothing is deleted that this register did not show as the last page as it
 // is stored: it is told, and shows the sub-menu's last page as stored; the
 // delete pressed again from there goes through.
+// Likewise a new page: while this register asks whether to add the page
+// after its last one, the other adds that page (and stamps it) or deletes
+// the page shown. Nothing is added: this register is told and shows the
+// page as stored, and nothing the other put there is overwritten.
 
 #include <QProcess>
 
+#include "dialogs/yes_no_box.h"
 #include "menu_editor_fixture.h"
 
 namespace qv::test {
@@ -107,6 +112,82 @@ TEST_P(PagesChangedElsewhere, DeleteLastPageDeletesOnlyThePageShownHereAsTheLast
         expected = c.afterAgain;
         expected.prepend("Tea/1");
         EXPECT_EQ(StoredPages(), PagesEverywhere(expected));
+    }
+}
+
+TEST_P(PagesChangedElsewhere, ANewPageAddsNothingOverThePagesAnotherRegisterChangedDuringTheQuestion) {
+    const struct {
+        const char* name;
+        QList<QStringList> elsewhere;  // while this register asks
+        QString message;
+        QStringList stored;
+        QString shown;           // the page then shown here
+        QStringList afterAgain;  // the pages stored once the arrow is answered Yes again
+    } cases[] = {
+        {"the same page added and stamped elsewhere",
+         {{"add-page"}, {"stamp", "4", "1", "A4"}},
+         "Error: Another register has just added page 4 of \"Drinks\": no page was added here, so that nothing it put "
+         "there is overwritten.\r\nIt is shown as it is stored now.",
+         {"Drinks/1", "Drinks/2", "Drinks/3", "Drinks/4"},
+         "4: A4",
+         {"Drinks/1", "Drinks/2", "Drinks/3", "Drinks/4", "Drinks/5"}},
+        {"the page shown deleted elsewhere",
+         {{"delete-last"}},
+         "Error: Page 3 of \"Drinks\" was deleted at another register after it was shown here: no page was added "
+         "after it.\r\nThe last page of \"Drinks\" is shown as it is stored now.",
+         {"Drinks/1", "Drinks/2"},
+         "2: P2",
+         {"Drinks/1", "Drinks/2", "Drinks/3"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetTabRows({{"Tea", "Drinks"}});
+        ClearPages();
+        AddPage("Tea", 1);
+        for (int page = 1; page <= 3; ++page) AddPage("Drinks", page, {{1, QStringLiteral("P%1").arg(page)}});
+        Open();
+        ClickTab(2);
+        Click("ImgCom73");
+        Click("ImgCom73");
+        ASSERT_EQ(ShownPage(), "3: P3");
+
+        // Both registers are asked; the other answers first.
+        ClearRecordedMsgBoxes();
+        questions.clear();
+        WhenModal("Form44", [&](Screen& box) {
+            questions << static_cast<Form44&>(box).Label1->text();
+            for (const QStringList& work : c.elsewhere) Elsewhere(work);
+            static_cast<Form44&>(box).ImgCom1_Click();
+        });
+        Click("ImgCom73");
+        EXPECT_EQ(questions.size(), 1);
+        EXPECT_EQ(Messages(), QStringList{c.message});
+        QStringList expected = c.stored;
+        expected.prepend("Tea/1");
+        EXPECT_EQ(StoredPages(), PagesEverywhere(expected)) << "no page added here";
+        EXPECT_EQ(ShownPage(), c.shown) << "the page as stored";
+        EXPECT_EQ(E().mainMenuNum, c.shown.section(':', 0, 0).toInt());
+
+        // A button stamped here now joins what the other register put there.
+        E().Text1->setText("HERE");
+        Click("LblCom2");
+        EXPECT_EQ(Messages(), QStringList{});
+        {
+            auto t = OpenSetup2();
+            EXPECT_EQ(t.db().SelectRows("SELECT button1, button2 FROM " + CaptionTable() +
+                                            " WHERE Menu = 'Drinks' AND Page = ?1",
+                                        {E().mainMenuNum}),
+                      QList<QVariantList>({{c.shown.section(": ", 1), "HERE"}}));
+        }
+
+        // Asked again from the page as stored, the new page is added.
+        AnswerYesNo(true);
+        Click("ImgCom73");
+        EXPECT_EQ(Messages(), QStringList{});
+        expected = c.afterAgain;
+        expected.prepend("Tea/1");
+        EXPECT_EQ(StoredPages(), PagesEverywhere(expected));
+        EXPECT_EQ(ShownPage(), QStringLiteral("%1: Button1").arg(c.afterAgain.size()));
     }
 }
 
