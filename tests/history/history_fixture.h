@@ -24,6 +24,15 @@
 
 namespace qv::test {
 
+// The messages of a refund, as the recorder notes them ("title: text").
+namespace refund_messages {
+inline const QString kChange = QStringLiteral("Thank you!: Transaction done! CHANGE: ");
+inline const QString kCompleted = QStringLiteral("Information: Transaction completed!");
+inline const QString kAlreadyRefunded = QStringLiteral("Information: This item was already refunded!");
+inline const QString kRefundedIndividually =
+    QStringLiteral("Error: This invoice already has some items refunded individually!");
+}  // namespace refund_messages
+
 struct FixtureLine {
     int line;
     const char* item;

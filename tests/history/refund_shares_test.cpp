@@ -20,11 +20,7 @@ using test::CrossRow;
 using test::FixtureLine;
 using test::HistoryTest;
 
-const QString kChange = QStringLiteral("Thank you!: Transaction done! CHANGE: ");
-const QString kCompleted = QStringLiteral("Information: Transaction completed!");
-const QString kAlreadyRefunded = QStringLiteral("Information: This item was already refunded!");
-const QString kRefundedIndividually =
-    QStringLiteral("Error: This invoice already has some items refunded individually!");
+using namespace test::refund_messages;
 const QString kDiscountRefused = QStringLiteral(
     "Information: This line is a discount or coupon of the sale: it is not refunded on its own. Each item refunded "
     "gives back its price and taxes less its share of the sale's discounts and coupons, and Refund All gives back "

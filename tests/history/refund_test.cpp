@@ -24,11 +24,7 @@ namespace {
 using test::CrossRow;
 using test::HistoryTest;
 
-const QString kChange = QStringLiteral("Thank you!: Transaction done! CHANGE: ");
-const QString kCompleted = QStringLiteral("Information: Transaction completed!");
-const QString kAlreadyRefunded = QStringLiteral("Information: This item was already refunded!");
-const QString kRefundedIndividually =
-    QStringLiteral("Error: This invoice already has some items refunded individually!");
+using namespace test::refund_messages;
 
 class RefundTest : public HistoryTest {
 protected:
