@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTime>
-#include <cmath>
 
 #include "completion/cash_drawer.h"
 #include "completion/receipt_settings.h"
@@ -398,13 +397,7 @@ bool PrintPageInvoice(int invoiceNumber, PageInvoiceUse use) {
             Line line;
             line.itemId = row.value(0).toString();
             line.quantity = row.value(1).toDouble();
-            line.amount.price = row.value(2).toDouble();
-            line.amount.rate1Text = row.value(3).toString();
-            line.amount.rate2Text = row.value(4).toString();
-            // A refund line stores its rates negated; the sign of its amount
-            // already makes its taxes lower the invoice's.
-            line.amount.rate1 = std::abs(ParseNumber(line.amount.rate1Text).value_or(0));
-            line.amount.rate2 = std::abs(ParseNumber(line.amount.rate2Text).value_or(0));
+            line.amount = StoredLineAmount(row.value(3).toString(), row.value(4).toString(), row.value(2).toDouble());
             line.description = row.value(6).toString();
             line.number = row.value(7).toInt();
             if (!customerFound && !row.value(5).isNull()) {

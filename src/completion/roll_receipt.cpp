@@ -3,7 +3,6 @@
 #include <QImage>
 #include <QLocale>
 #include <QVariantList>
-#include <cmath>
 
 #include "completion/cash_drawer.h"
 #include "completion/receipt_settings.h"
@@ -435,10 +434,7 @@ bool PrintRollReceipt(int invoiceNumber) {
     QList<TicketLineAmount> amounts;
     for (const StoredLine& line : lines) {
         PrintReceiptTicketLine(line.lineNumber, line.description, line.quantity, line.price);
-        // A refund line stores its rates negated; the sign of its amount
-        // already makes its taxes lower the invoice's.
-        amounts.append({line.tax, line.tax2, std::abs(ParseNumber(line.tax).value_or(0)),
-                        std::abs(ParseNumber(line.tax2).value_or(0)), line.price});
+        amounts.append(StoredLineAmount(line.tax, line.tax2, line.price));
     }
     const TicketTotals totals = TotalsOfTicket(amounts, PostTaxMode, TaxCodependent);
     Tax1Amount = totals.tax1;

@@ -233,6 +233,13 @@ QList<Table> BuildMainTables() {
                  // Null on lines stored before it was kept; files made
                  // before it get it at start-up and at their first sale.
                  {"Description"},
+                 // On a refund line, the line number of the sold line it
+                 // gives back (or, for a discount or coupon of the sale, the
+                 // share of it a refunded line takes along). Null on the
+                 // sale's own lines and on refund lines of earlier versions,
+                 // which are known by the sold line they negate. Files made
+                 // before it get it at start-up and at their first refund.
+                 {"RefundedLine", Integer},
              }),
         Make("Refunds", {{"Date", Date}, {"Amount", Real}, {"invoiceid", Integer}}),
         // The customer grid names its columns by position: keep this order.

@@ -1,5 +1,6 @@
 #include "discounts/discount_item.h"
 
+#include "ui/phrases.h"
 #include "ui/regional.h"
 #include "db/table_openers.h"
 #include "synthetic/synthetic_items.h"
@@ -23,6 +24,24 @@ void RingUpDiscountItem(const DiscountItem& item) {
     inventory->SetValue(QStringLiteral("supplyprice"), 0.0);
     inventory->SetValue(QStringLiteral("itemdescription"), item.parkedDescription);
     inventory->Update();
+}
+
+QString SaleDiscountItemId() {
+    if (LanguageIsEnglish()) return QStringLiteral("DISCOUNT");
+    const QString phrase = Phrase(QStringLiteral("DtoE.YCA"));
+    return phrase.isEmpty() ? QStringLiteral("DISCOUNT") : phrase;
+}
+
+QString CouponItemId() {
+    return LanguageIsEnglish() ? QStringLiteral("COUPON DISCOUNT") : Phrase(QStringLiteral("C2.CDiscount"));
+}
+
+bool IsDiscountOrCouponItem(const QString& itemId) {
+    if (itemId.isEmpty()) return false;
+    for (const QString& id : {QStringLiteral("DISCOUNT"), QStringLiteral("COUPON DISCOUNT"), SaleDiscountItemId(),
+                              CouponItemId()})
+        if (itemId == id.toUpper()) return true;
+    return false;
 }
 
 }  // namespace qv

@@ -22,4 +22,12 @@ struct DiscountItem {
 // anything is written, and that item is left alone.
 void RingUpDiscountItem(const DiscountItem& item);
 
+// The numbers of the rows the sale's discounts and its coupons are rung up
+// from, in the language in force ("DISCOUNT", "COUPON DISCOUNT" in English).
+QString SaleDiscountItemId();
+QString CouponItemId();
+// A stored line of a discount or a coupon: its item is one of those rows, as
+// the sale stored it in English or in the language in force.
+bool IsDiscountOrCouponItem(const QString& itemId);
+
 }  // namespace qv

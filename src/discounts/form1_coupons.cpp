@@ -134,7 +134,7 @@ bool Form1::RingUpCoupon(const QString& typed) {
 
     DiscountItem item;
     const bool english = LanguageIsEnglish();
-    item.itemId = english ? QStringLiteral("COUPON DISCOUNT") : Phrase(QStringLiteral("C2.CDiscount"));
+    item.itemId = CouponItemId();
     item.cls = english ? QStringLiteral("COUPONS") : Phrase(QStringLiteral("C2.COUPONS"));
     item.parkedDescription =
         Tr(QStringLiteral("Coupon needs to be Scanned!"), QStringLiteral("C2.CNT"), QStringLiteral("!"));

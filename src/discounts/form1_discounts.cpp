@@ -56,7 +56,7 @@ QString PhraseOrEnglish(const QString& english, const QString& key, const QStrin
 // The one row both discount lines are rung up from; its number is its class.
 DiscountItem SaleDiscountItem() {
     DiscountItem item;
-    item.itemId = item.cls = PhraseOrEnglish(QStringLiteral("DISCOUNT"), QStringLiteral("DtoE.YCA"));
+    item.itemId = item.cls = SaleDiscountItemId();
     return item;
 }
 

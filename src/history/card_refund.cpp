@@ -21,25 +21,31 @@ RefundPaidBack OfferCardRefund(const QString& payment, const CardRefund& refund)
                        FormatMoneyGrouped(refund.amount),
                    vbExclamation, QStringLiteral("Attention!"));
             return RefundPaidBack::NotToTheCard;
+        case CardRefundOutcome::NoCardScreen:
+            return RefundPaidBack::ByTheShop;
         case CardRefundOutcome::NotSupported:  // MerchantWARE has said so itself
-        case CardRefundOutcome::NoCardScreen:  // the shop's own processor
             break;
     }
     return RefundPaidBack::InCash;
 }
 
 void ShowRefundPaidBack(RefundPaidBack how, double amount) {
+    QString where;
     switch (how) {
         case RefundPaidBack::InCash:
-            ShowRefundChange(amount);
-            break;
-        case RefundPaidBack::ToTheCard:
-            MsgBox(Tr(QStringLiteral("Transaction done!"), QStringLiteral("TitoT.TDone"), QStringLiteral("!")),
-                   vbInformation, Tr(QStringLiteral("Thank you!"), QStringLiteral("TtoTh.TY"), QStringLiteral("!")));
-            break;
+            return ShowRefundChange(amount);
         case RefundPaidBack::NotToTheCard:
+            return;
+        case RefundPaidBack::ToTheCard:
+            where = QStringLiteral(" CREDITED TO THE CARD: ");
+            break;
+        case RefundPaidBack::ByTheShop:
+            where = QStringLiteral(" CREDIT THE CARD ON THE SHOP'S CARD TERMINAL: ");
             break;
     }
+    MsgBox(Tr(QStringLiteral("Transaction done!"), QStringLiteral("TitoT.TDone"), QStringLiteral("!")) + where +
+               FormatMoneyGrouped(amount),
+           vbInformation, Tr(QStringLiteral("Thank you!"), QStringLiteral("TtoTh.TY"), QStringLiteral("!")));
 }
 
 }  // namespace qv

@@ -16,6 +16,7 @@ struct CardRefund {
 enum class RefundPaidBack {
     InCash,       // no card refund: the cashier hands the money back
     ToTheCard,    // the card processor refunded the card
+    ByTheShop,    // the shop's own processor: the cashier credits the card outside the program
     NotToTheCard  // the card refund was declined or cancelled; told already
 };
 
@@ -27,8 +28,8 @@ enum class RefundPaidBack {
 RefundPaidBack OfferCardRefund(const QString& payment, const CardRefund& refund);
 
 // The refund's closing message: the change to hand back for a cash refund,
-// "Transaction done!" for a card refund, nothing more after a card refund
-// that was not done (OfferCardRefund has said so).
+// the amount credited (or to credit) to the card for a card refund, nothing
+// more after a card refund that was not done (OfferCardRefund has said so).
 void ShowRefundPaidBack(RefundPaidBack how, double amount);
 
 }  // namespace qv

@@ -43,6 +43,19 @@ void ShowSelectLineFirst() {
            vbCritical, RefusalTitle());
 }
 
+void ShowDiscountNotRefundedAlone() {
+    MsgBox(QStringLiteral("This line is a discount or coupon of the sale: it is not refunded on its own. Each item "
+                          "refunded gives back its price and taxes less its share of the sale's discounts and "
+                          "coupons, and Refund All gives back what was paid."),
+           vbCritical, RefusalTitle());
+}
+
+void ShowNegativeRefund() {
+    MsgBox(QStringLiteral("This line took money off the sale: refunding it would give back a negative amount, which a "
+                          "refund never does. Nothing was refunded."),
+           vbCritical, RefusalTitle());
+}
+
 void ShowRefundChange(double amount) {
     MsgBox(Tr(QStringLiteral("Transaction done! CHANGE: "), QStringLiteral("TitoT.TDC"), QStringLiteral(": ")) +
                FormatMoneyGrouped(amount),

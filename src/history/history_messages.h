@@ -14,6 +14,12 @@ void ShowRefundedIndividually();
 void ShowItemAlreadyRefunded();
 // Refund Selected before a line of the grid was picked.
 void ShowSelectLineFirst();
+// Refund Selected of a discount or coupon line of the sale: it comes back
+// with the lines it was taken off.
+void ShowDiscountNotRefundedAlone();
+// Refund Selected that would give a negative amount back (a line that took
+// money off the sale).
+void ShowNegativeRefund();
 // The money to hand back: "Transaction done! CHANGE: " and the amount.
 void ShowRefundChange(double amount);
 void ShowTransactionCompleted();

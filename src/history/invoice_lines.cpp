@@ -109,15 +109,22 @@ std::optional<InvoiceHeader> ReadInvoiceHeader(long number) {
 
 QList<InvoiceLine> ListInvoiceLines(Database& db, long number) {
     QList<InvoiceLine> lines;
-    const auto rows = db.SelectRows(QStringLiteral("SELECT c.lineid, c.ItemID, c.qty, c.price, c.tax, c.tax2, %1"
+    // A file of an earlier version has no refund line that names its line.
+    const bool named =
+        TableColumns(db, QStringLiteral("Cross")).contains(QStringLiteral("RefundedLine"), Qt::CaseInsensitive);
+    const auto rows = db.SelectRows(QStringLiteral("SELECT c.lineid, c.ItemID, c.qty, c.price, c.tax, c.tax2, %1, %2"
                                                    " FROM \"Cross\" c WHERE c.invoiceid = ?1"
                                                    " ORDER BY c.lineid, c.rowid")
-                                        .arg(LineDescriptionSql(db)),
+                                        .arg(LineDescriptionSql(db), named ? QStringLiteral("c.RefundedLine")
+                                                                           : QStringLiteral("NULL")),
                                     {qlonglong(number)});
-    for (const QVariantList& r : rows)
-        lines.append({r.value(0).toInt(), r.value(1).toString(), r.value(2).toDouble(), r.value(3).toDouble(),
-                      r.value(4).toString(), r.value(5).toString(),
-                      r.value(6).isNull() ? QString() : r.value(6).toString()});
+    for (const QVariantList& r : rows) {
+        InvoiceLine line{r.value(0).toInt(), r.value(1).toString(), r.value(2).toDouble(), r.value(3).toDouble(),
+                         r.value(4).toString(), r.value(5).toString(),
+                         r.value(6).isNull() ? QString() : r.value(6).toString(), std::nullopt};
+        if (!r.value(7).isNull()) line.refundedLine = r.value(7).toInt();
+        lines.append(std::move(line));
+    }
     return lines;
 }
 

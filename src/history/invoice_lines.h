@@ -54,6 +54,10 @@ struct InvoiceLine {
     double quantity = 0, price = 0;
     QString tax, tax2;  // the rates as stored
     QString description;  // as LineDescriptionSql gives it; a null string for Null
+    // On a refund line of this version, the line number of the sold line it
+    // gives back; none on the sale's own lines and on the refund lines of
+    // earlier versions.
+    std::optional<int> refundedLine;
 };
 // The invoice's lines in line order, read through `db` (so that a
 // transaction on it sees them under its lock).

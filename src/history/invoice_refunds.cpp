@@ -1,15 +1,19 @@
 // The refunds of the invoice the screen shows: Refund All returns the whole
 // invoice, Refund Selected the line picked in the grid. A refund never
 // changes what was sold: it appends negated copies of the refunded lines to
-// the invoice (same quantity, price and rates negated), puts the quantities
-// back into stock, records the money returned in Refunds and, for Refund
-// All, marks the invoice refunded. All of that is written in one
-// transaction, after the refusal tests have looked at the invoice's lines
-// under the same lock, so a refund is recorded whole or not at all and two
-// registers cannot refund the same line twice.
+// the invoice (same quantity, price and rates negated, each naming the line
+// it gives back), puts the quantities back into stock, records the money
+// returned in Refunds and, for Refund All, marks the invoice refunded. A
+// line given back on its own takes along its share of the sale's discounts
+// and coupons, as lines of their own, so that the invoice's lines always
+// come to what is still unreturned of what was paid: the amount given back
+// is what the invoice came to before less what it comes to after, worked
+// out as its receipt and the close of the register work it out. All of that
+// is written in one transaction, after the refusal tests have looked at the
+// invoice's lines under the same lock, so a refund is recorded whole or not
+// at all and two registers cannot refund the same line twice.
 
 #include <QTableView>
-#include <vector>
 
 #include "completion/cash_drawer.h"
 #include "completion/roll_receipt.h"
@@ -20,10 +24,12 @@
 #include "ui/regional.h"
 #include "db/table_openers.h"
 #include "db/table_rebuild.h"
+#include "discounts/discount_item.h"
 #include "history/card_refund.h"
 #include "history/history_messages.h"
 #include "history/invoice_history.h"
 #include "history/invoice_lines.h"
+#include "platform/text.h"
 #include "sale/ticket_taxes.h"
 #include "ui/decimal.h"
 #include "ui/settings_copies.h"
@@ -31,107 +37,187 @@
 namespace qv {
 namespace {
 
-// A listed line with the values the refunds work with: its rates rounded to
-// money and its sign, which tells a sale line (above 0) from a refund line.
+// A listed line of the invoice and what it is: a line of the sale (an item,
+// a custom item, a service charge, a tip, a discount or a coupon) or a line
+// a refund wrote. They are told apart by what they are, never by their
+// sign: a discount is a line of the sale with a negative price.
 struct WorkLine {
     InvoiceLine stored;
-    double rate1 = 0, rate2 = 0;
-    double sign = 0;
+    TicketLineAmount amount;  // as the invoice's totals see it
+    bool refund = false;      // written by a refund
+    bool returned = false;    // a line of the sale given back whole
+    // Of a line that took money off the sale: the part of it that the lines
+    // given back so far took along (negative, like the line).
+    Decimal givenBack;
+
+    bool TakesOff() const { return !refund && stored.price < 0; }
+    bool GivenBackWhole() const {
+        return returned || (TakesOff() && (givenBack - Decimal(stored.price)).Sign() == 0);
+    }
+    // A line given back on its own: any line of the sale but a discount,
+    // a coupon or another line that took money off it.
+    bool Refundable() const { return !refund && stored.price >= 0 && !IsDiscountOrCouponItem(stored.itemId); }
 };
 
-QList<WorkLine> WorkingValues(const QList<InvoiceLine>& lines) {
+// A rate as a refund line stores it: the sale's text negated, so that the
+// refund is worked out, reprinted and reported at the very rate the sale
+// charged (8.875 stays 8.875). A rate of 0 keeps the sale's text.
+QString NegatedRate(const QString& stored) {
+    const QString text = TrimSpaces(stored);
+    const double rate = ParseNumber(text).value_or(0);
+    if (rate == 0) return text.isEmpty() || !ParseNumber(text) ? QStringLiteral("0") : text;
+    return rate < 0 ? text.mid(text.indexOf(QLatin1Char('-')) + 1) : QStringLiteral("-") + text;
+}
+
+// Whether `refund` is the negated copy that an earlier version wrote of the
+// sold line `sold`: the same item and quantity, its price negated and its
+// rates, rounded to money as those versions stored them, negated.
+bool NegatedCopyOf(const WorkLine& refund, const WorkLine& sold) {
+    const auto rate = [](const QString& text) { return RoundMoney(ParseNumber(text).value_or(0)); };
+    return refund.stored.itemId == sold.stored.itemId && refund.stored.quantity == sold.stored.quantity &&
+           refund.stored.price == -sold.stored.price && rate(refund.stored.tax) == -rate(sold.stored.tax) &&
+           rate(refund.stored.tax2) == -rate(sold.stored.tax2);
+}
+
+void TakeBack(WorkLine& sold, double refunded) {
+    if (sold.TakesOff())
+        sold.givenBack -= Decimal(refunded);
+    else
+        sold.returned = true;
+}
+
+// The invoice's lines, each known for what it is. A refund line of this
+// version names the sold line it gives back. One of an earlier version
+// (only an invoice with a refund recorded has them) names none: it stands
+// for the first sold line before it that it negates and that no other
+// refund line stands for yet.
+QList<WorkLine> WorkingValues(const QList<InvoiceLine>& lines, bool refundsRecorded) {
     QList<WorkLine> work;
-    for (const InvoiceLine& l : lines) {
-        WorkLine w{l, RoundMoney(ParseNumber(l.tax).value_or(0)), RoundMoney(ParseNumber(l.tax2).value_or(0)), 0};
-        w.sign = PostTaxMode ? l.price + w.rate1 + w.rate2 : l.price;
-        work.append(w);
+    work.reserve(lines.size());
+    for (const InvoiceLine& l : lines) work.append({l, StoredLineAmount(l.tax, l.tax2, l.price), false, false, {}});
+    if (refundsRecorded) {
+        for (qsizetype r = 0; r < work.size(); ++r) {
+            if (work.at(r).stored.refundedLine) continue;
+            for (qsizetype s = 0; s < r; ++s) {
+                WorkLine& sold = work[s];
+                if (sold.refund || sold.stored.refundedLine || sold.GivenBackWhole() || !NegatedCopyOf(work.at(r), sold))
+                    continue;
+                work[r].refund = true;
+                TakeBack(sold, work.at(r).stored.price);
+                break;
+            }
+        }
+    }
+    for (WorkLine& r : work) {
+        if (!r.stored.refundedLine) continue;
+        r.refund = true;
+        for (WorkLine& sold : work) {
+            if (sold.refund || sold.stored.refundedLine || sold.stored.lineId != *r.stored.refundedLine ||
+                sold.stored.itemId != r.stored.itemId || sold.returned)
+                continue;
+            TakeBack(sold, r.stored.price);
+            break;
+        }
     }
     return work;
 }
 
-bool SameItem(const WorkLine& a, const WorkLine& b) {
-    return a.stored.itemId == b.stored.itemId && a.stored.quantity == b.stored.quantity;
+// A line a refund appends, for the sold line `of`: its whole negated copy,
+// or a share of a discount.
+struct RefundRow {
+    const InvoiceLine* of = nullptr;
+    double quantity = 0, price = 0;
+    TicketLineAmount Amount() const { return StoredLineAmount(NegatedRate(of->tax), NegatedRate(of->tax2), price); }
+};
+
+RefundRow WholeRefundOf(const InvoiceLine& line) { return {&line, line.quantity, -line.price}; }
+
+// What lines come to, as the invoice's receipt and the close of the
+// register add them up.
+Decimal TotalOf(const QList<TicketLineAmount>& amounts) {
+    return Decimal(TotalsOfTicket(amounts, PostTaxMode, TaxCodependent).grandTotal);
 }
 
-// Some line was refunded on its own: a refund line beside a line of the
-// same item and quantity.
-bool RefundedIndividually(const QList<WorkLine>& lines) {
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines.at(i).sign >= 0) continue;
-        for (qsizetype j = 0; j < lines.size(); ++j)
-            if (j != i && SameItem(lines.at(i), lines.at(j))) return true;
-    }
-    return false;
-}
-
-// The lines of the selected one's item and quantity that were sold
-// outnumber those refunded.
-bool StillRefundable(const QList<WorkLine>& lines, const WorkLine& selected) {
-    int sold = 0, refunded = 0;
-    for (const WorkLine& l : lines)
-        if (SameItem(l, selected)) ++(l.sign > 0 ? sold : refunded);
-    return sold > refunded;
-}
-
-// With taxes added on top, the taxes of the returned lines are returned
-// too: grouped by their pair of rates and rounded per group, as the sale
-// charged them.
-double AmountOfAll(const QList<WorkLine>& lines) {
+// What the sale's own lines come to: what was paid.
+Decimal PaidFor(const QList<WorkLine>& lines) {
     QList<TicketLineAmount> amounts;
     for (const WorkLine& l : lines)
-        amounts.append({FormatMoney(l.rate1), FormatMoney(l.rate2), l.rate1, l.rate2, l.stored.price});
-    return TotalsOfTicket(amounts, PostTaxMode, TaxCodependent).grandTotal;
+        if (!l.refund) amounts.append(l.amount);
+    return TotalOf(amounts);
 }
 
-// Whether `refund` is the negated copy a refund wrote of the sale line `sold`:
-// the same item and quantity, its price and rates negated.
-bool RefundOf(const WorkLine& refund, const WorkLine& sold) {
-    return refund.sign <= 0 && sold.sign > 0 && SameItem(refund, sold) && refund.stored.price == -sold.stored.price &&
-           refund.rate1 == -sold.rate1 && refund.rate2 == -sold.rate2;
+// What the invoice's lines come to before and after `rows` are appended.
+struct BeforeAndAfter {
+    Decimal before, after;
+    Decimal GivenBack() const { return before - after; }
+};
+BeforeAndAfter WithRows(const QList<WorkLine>& lines, const QList<RefundRow>& rows) {
+    QList<TicketLineAmount> amounts;
+    amounts.reserve(lines.size() + rows.size());
+    for (const WorkLine& l : lines) amounts.append(l.amount);
+    const Decimal before = TotalOf(amounts);
+    for (const RefundRow& r : rows) amounts.append(r.Amount());
+    return {before, TotalOf(amounts)};
 }
 
-// The sale lines the invoice's refund lines returned: each refund line
-// stands for the first sale line before it that it negates and that no
-// other refund line stands for yet.
-QList<WorkLine> ReturnedLines(const QList<WorkLine>& lines) {
-    QList<WorkLine> returned;
-    std::vector<bool> paired(size_t(lines.size()), false);
-    for (qsizetype r = 0; r < lines.size(); ++r) {
-        if (lines.at(r).sign > 0) continue;
-        for (qsizetype s = 0; s < r; ++s) {
-            if (paired[size_t(s)] || !RefundOf(lines.at(r), lines.at(s))) continue;
-            paired[size_t(s)] = true;
-            returned.append(lines.at(s));
-            break;
-        }
+// How much a line weighs in the sharing of the discounts: its price with
+// the taxes it was charged.
+Decimal Weight(const WorkLine& line) {
+    const Decimal price(line.stored.price);
+    if (!PostTaxMode) return price;
+    return price + price.Percent(line.amount.rate1) + price.Percent(line.amount.rate2);
+}
+
+// The shares of the sale's discounts and coupons (every line that took
+// money off it) that go along with `selected`. The lines given back so far,
+// it included, bear of each discount the part their weight is of all the
+// refundable lines' weight, rounded; the share is that part less what went
+// along already. Running totals, so that the shares add up to the whole
+// discount in any order of refunds, the last line taking the rest.
+QList<RefundRow> SharesTakenAlong(const QList<WorkLine>& lines, const WorkLine& selected) {
+    Decimal all, back;
+    bool allBack = true;
+    for (const WorkLine& l : lines) {
+        if (!l.Refundable()) continue;
+        const Decimal weight = Weight(l);
+        all += weight;
+        if (l.returned || &l == &selected)
+            back += weight;
+        else
+            allBack = false;
     }
-    return returned;
+    QList<RefundRow> rows = {};
+    for (const WorkLine& d : lines) {
+        if (!d.TakesOff()) continue;
+        const Decimal price(d.stored.price);
+        Decimal due;
+        if (allBack)
+            due = price;
+        else if (all.Sign() > 0)
+            due = (price * back).DividedBy(all).Rounded();
+        const Decimal share = due - d.givenBack;
+        // Nothing of the item comes back, only money.
+        if (share.Sign() != 0) rows.append({&d.stored, 0, -share.ToDouble()});
+    }
+    return rows;
 }
 
-// What the refunds of the invoice gave back so far, each as it was paid out.
-Decimal ReturnedSoFar(Database& db, long invoice) {
+// What the invoice's refunds gave back so far, each as it was paid out.
+struct RecordedRefunds {
+    bool any = false;
     Decimal sum;
+};
+RecordedRefunds ReturnedSoFar(Database& db, long invoice) {
+    RecordedRefunds recorded;
     for (const QVariantList& row :
-         db.SelectRows(QStringLiteral("SELECT Amount FROM Refunds WHERE invoiceid = ?1"), {qlonglong(invoice)}))
-        sum += Decimal(RoundMoney(row.value(0).toDouble()));
-    return sum;
+         db.SelectRows(QStringLiteral("SELECT Amount FROM Refunds WHERE invoiceid = ?1"), {qlonglong(invoice)})) {
+        recorded.any = true;
+        recorded.sum += Decimal(RoundMoney(row.value(0).toDouble()));
+    }
+    return recorded;
 }
 
-// One line given back: what the invoice's returned lines come to with it,
-// their taxes grouped and rounded as the sale's were, less what the refunds
-// before it gave back. However the lines are returned, one at a time in any
-// order, they give back what Refund All would have, to the cent, and never a
-// cent the sale did not charge.
-double AmountOfLine(Database& db, long invoice, const QList<WorkLine>& lines, const WorkLine& selected) {
-    QList<WorkLine> returned = ReturnedLines(lines);
-    returned.append(selected);
-    return (Decimal(AmountOfAll(returned)) - ReturnedSoFar(db, invoice)).Money();
-}
-
-// A rate as a refund line stores it: negated.
-QString NegatedRate(double rate) { return NumberText(rate == 0 ? 0.0 : -rate); }
-
-enum class Outcome { Stored, NothingFound, RefundedIndividually, AlreadyRefunded };
+enum class Outcome { Stored, NothingFound, RefundedIndividually, AlreadyRefunded, DiscountLine, NegativeAmount };
 
 // What a refund writes, given the invoice's lines as listed under the lock.
 struct RefundWrite {
@@ -139,42 +225,42 @@ struct RefundWrite {
     Database* db = nullptr;
 
     // The new lines are numbered after the highest line number the invoice
-    // has, so that no line number of the invoice is used twice.
-    void AppendRefundLines(const QList<WorkLine>& refunded) {
+    // has, so that no line number of the invoice is used twice; each names
+    // the sold line it gives back.
+    void AppendRefundLines(const QList<RefundRow>& rows) {
         int next = db->SelectValue(QStringLiteral("SELECT max(lineid) FROM \"Cross\" WHERE invoiceid = ?1"),
                                    {qlonglong(invoice)})
                        .toInt();
-        // A file of an earlier version gets the column the descriptions are
-        // kept in, under the refund's lock.
-        UpdateTableLayout(*db, QStringLiteral("Cross"));
         Recordset cross = db->OpenRecordset(QStringLiteral("Cross"));
-        for (const WorkLine& l : refunded) {
+        for (const RefundRow& r : rows) {
+            const TicketLineAmount amount = r.Amount();
             cross.AddNew();
             cross.SetValue(QStringLiteral("invoiceid"), qlonglong(invoice));
             cross.SetValue(QStringLiteral("lineid"), ++next);
-            cross.SetValue(QStringLiteral("ItemID"), l.stored.itemId);
+            cross.SetValue(QStringLiteral("ItemID"), r.of->itemId);
             cross.SetValue(QStringLiteral("customerid"), qlonglong(customer));
-            cross.SetValue(QStringLiteral("qty"), l.stored.quantity);
-            cross.SetValue(QStringLiteral("price"), -l.stored.price);
-            cross.SetValue(QStringLiteral("tax"), NegatedRate(l.rate1));
-            cross.SetValue(QStringLiteral("tax2"), NegatedRate(l.rate2));
+            cross.SetValue(QStringLiteral("qty"), r.quantity);
+            cross.SetValue(QStringLiteral("price"), r.price);
+            cross.SetValue(QStringLiteral("tax"), amount.rate1Text);
+            cross.SetValue(QStringLiteral("tax2"), amount.rate2Text);
             // The refund line reads as the line it returns.
-            if (!l.stored.description.isNull())
-                cross.SetValue(QStringLiteral("Description"), l.stored.description);
+            if (!r.of->description.isNull()) cross.SetValue(QStringLiteral("Description"), r.of->description);
+            cross.SetValue(QStringLiteral("RefundedLine"), r.of->lineId);
             cross.Update();
         }
     }
 
     // The quantities go back into stock, unless the item's stock is not
     // tracked; an item that is gone is passed over.
-    void GiveStockBack(const QList<WorkLine>& refunded) {
+    void GiveStockBack(const QList<RefundRow>& rows) {
         Recordset inventory = db->OpenRecordset(QStringLiteral("Inventory"));
-        for (const WorkLine& l : refunded) {
-            if (!inventory.FindFirst(QStringLiteral("\"ItemID\" = ?1 COLLATE BINARY"), {l.stored.itemId})) continue;
+        for (const RefundRow& r : rows) {
+            if (r.quantity == 0) continue;
+            if (!inventory.FindFirst(QStringLiteral("\"ItemID\" = ?1 COLLATE BINARY"), {r.of->itemId})) continue;
             if (inventory.YesNo(QStringLiteral("dtq"))) continue;
             inventory.Edit();
             inventory.SetValue(QStringLiteral("stock"),
-                               RoundQuantity(inventory.Number(QStringLiteral("stock")) + l.stored.quantity));
+                               RoundQuantity(inventory.Number(QStringLiteral("stock")) + r.quantity));
             inventory.Update();
         }
     }
@@ -194,6 +280,44 @@ struct RefundWrite {
                     {qlonglong(invoice)});
     }
 };
+
+// The invoice's lines as listed under the refund's lock, in a file that
+// has every column a refund writes (a file of an earlier version gets them
+// here).
+QList<WorkLine> ListUnderLock(Database& db, long invoice, const RecordedRefunds& recorded) {
+    UpdateTableLayout(db, QStringLiteral("Cross"));
+    return WorkingValues(ListInvoiceLines(db, invoice), recorded.any);
+}
+
+// Refund Selected of `selected`: refused (with the outcome that says why),
+// or the lines to append and the amount they give back.
+struct LineRefund {
+    Outcome outcome = Outcome::Stored;
+    QList<RefundRow> rows = {};
+    double amount = 0;
+};
+LineRefund RefundOfLine(const QList<WorkLine>& lines, const WorkLine& selected, const RecordedRefunds& recorded) {
+    // A refund line is never refunded itself.
+    if (selected.refund || selected.GivenBackWhole()) return {Outcome::AlreadyRefunded};
+    if (IsDiscountOrCouponItem(selected.stored.itemId)) return {Outcome::DiscountLine};
+    if (!selected.Refundable()) return {Outcome::NegativeAmount};
+    LineRefund refund;
+    refund.rows = QList<RefundRow>{WholeRefundOf(selected.stored)} + SharesTakenAlong(lines, selected);
+    const BeforeAndAfter totals = WithRows(lines, refund.rows);
+    if (totals.GivenBack().Sign() < 0) return {Outcome::NegativeAmount};
+    // The running total: what is still unreturned of what was paid less
+    // what the invoice comes to afterwards. Refunds recorded as this version
+    // records them leave the two alike; after refunds of an earlier version
+    // (each line's taxes rounded on its own, rates rounded to money) this
+    // line makes up the difference, never giving back more than is left.
+    Decimal left = PaidFor(lines) - recorded.sum;
+    if (left.Sign() < 0) left = Decimal();
+    Decimal amount = left - totals.after;
+    if (amount.Sign() < 0) amount = Decimal();
+    if ((amount - left).Sign() > 0) amount = left;
+    refund.amount = amount.Money();
+    return refund;
+}
 
 bool PrintingOff() {
     auto setup = OpenLocalSetup();
@@ -238,19 +362,26 @@ void Form15::ImgCom4_Click() {
         auto handle = OpenCross();
         Database& db = handle.db();
         InOneTransaction(db, [&] {
-            const QList<WorkLine> lines = WorkingValues(ListInvoiceLines(db, invoice.number));
+            const QList<WorkLine> lines = ListUnderLock(db, invoice.number, ReturnedSoFar(db, invoice.number));
             if (lines.isEmpty()) {
                 outcome = Outcome::NothingFound;
-            } else if (RefundedIndividually(lines)) {
-                outcome = Outcome::RefundedIndividually;
-            } else {
-                RefundWrite write{invoice.number, invoice.customer, &db};
-                write.AppendRefundLines(lines);
-                write.GiveStockBack(lines);
-                RefundAmount = AmountOfAll(lines);
-                write.RecordRefund(RefundAmount);
-                write.MarkRefunded();
+                return;
             }
+            QList<RefundRow> rows;
+            for (const WorkLine& l : lines) {
+                // Some line was refunded on its own already.
+                if (l.refund) {
+                    outcome = Outcome::RefundedIndividually;
+                    return;
+                }
+                rows.append(WholeRefundOf(l.stored));
+            }
+            RefundWrite write{invoice.number, invoice.customer, &db};
+            write.AppendRefundLines(rows);
+            write.GiveStockBack(rows);
+            RefundAmount = WithRows(lines, rows).GivenBack().Money();
+            write.RecordRefund(RefundAmount);
+            write.MarkRefunded();
         });
     }
     if (outcome == Outcome::NothingFound) return ShowInvoiceNotFound();
@@ -287,26 +418,35 @@ void Form15::ImgCom2_Click() {
         auto handle = OpenCross();
         Database& db = handle.db();
         InOneTransaction(db, [&] {
-            const QList<WorkLine> lines = WorkingValues(ListInvoiceLines(db, invoice.number));
+            const RecordedRefunds recorded = ReturnedSoFar(db, invoice.number);
+            const QList<WorkLine> lines = ListUnderLock(db, invoice.number, recorded);
             if (position >= lines.size()) {
                 outcome = Outcome::NothingFound;
                 return;
             }
-            const WorkLine& selected = lines.at(position);
-            // A refund line is never refunded itself.
-            if (selected.sign <= 0 || !StillRefundable(lines, selected)) {
-                outcome = Outcome::AlreadyRefunded;
-                return;
-            }
+            const LineRefund refund = RefundOfLine(lines, lines.at(position), recorded);
+            outcome = refund.outcome;
+            if (outcome != Outcome::Stored) return;
             RefundWrite write{invoice.number, invoice.customer, &db};
-            write.AppendRefundLines({selected});
-            write.GiveStockBack({selected});
-            RefundAmount = AmountOfLine(db, invoice.number, lines, selected);
+            write.AppendRefundLines(refund.rows);
+            write.GiveStockBack(refund.rows);
+            RefundAmount = refund.amount;
             write.RecordRefund(RefundAmount);
         });
     }
-    if (outcome == Outcome::NothingFound) return ShowInvoiceNotFound();
-    if (outcome == Outcome::AlreadyRefunded) return ShowItemAlreadyRefunded();
+    switch (outcome) {
+        case Outcome::Stored:
+        case Outcome::RefundedIndividually:
+            break;
+        case Outcome::NothingFound:
+            return ShowInvoiceNotFound();
+        case Outcome::AlreadyRefunded:
+            return ShowItemAlreadyRefunded();
+        case Outcome::DiscountLine:
+            return ShowDiscountNotRefundedAlone();
+        case Outcome::NegativeAmount:
+            return ShowNegativeRefund();
+    }
 
     ShowRefundPaidBack(OfferCardRefund(invoice.payment, {RefundAmount, invoice.number, invoice.salesperson}),
                        RefundAmount);

@@ -1,10 +1,16 @@
 #include "sale/ticket_taxes.h"
 
+#include <cmath>
+
 #include "platform/text.h"
 #include "ui/decimal.h"
 #include "ui/regional.h"
 
 namespace qv {
+
+TicketLineAmount StoredLineAmount(const QString& tax, const QString& tax2, double price) {
+    return {tax, tax2, std::abs(ParseNumber(tax).value_or(0)), std::abs(ParseNumber(tax2).value_or(0)), price};
+}
 
 QList<RateGroup> GroupByRates(const QList<TicketLineAmount>& lines) {
     QList<RateGroup> groups;

@@ -17,6 +17,12 @@ struct TicketLineAmount {
     bool Untaxed() const { return rate1 == 0 && rate2 == 0; }
 };
 
+// A line stored with an invoice as the invoice's totals see it: its rates as
+// stored, for grouping, and their sizes. A refund line stores its rates
+// negated and its price negative; the price alone turns its taxes round, so
+// that it takes off the invoice what its sold line added.
+TicketLineAmount StoredLineAmount(const QString& tax, const QString& tax2, double price);
+
 // The lines that share a pair of rates; groups come in the order in which
 // their first line does. The sum is the exact sum rounded to money after
 // every line.

@@ -24,6 +24,15 @@
 
 namespace qv::test {
 
+// The messages of a refund, as the recorder notes them ("title: text").
+namespace refund_messages {
+inline const QString kChange = QStringLiteral("Thank you!: Transaction done! CHANGE: ");
+inline const QString kCompleted = QStringLiteral("Information: Transaction completed!");
+inline const QString kAlreadyRefunded = QStringLiteral("Information: This item was already refunded!");
+inline const QString kRefundedIndividually =
+    QStringLiteral("Error: This invoice already has some items refunded individually!");
+}  // namespace refund_messages
+
 struct FixtureLine {
     int line;
     const char* item;
@@ -202,6 +211,28 @@ protected:
         if (QAbstractItemModel* m = H().DataGrid1->model()) H().DataGrid1->setCurrentIndex(m->index(row, 0));
     }
     static bool Shown(QWidget* w) { return !w->isHidden(); }
+    // ---- refunds ----
+    static void OpenAndFind(int invoice) {
+        H().OpenRefund();
+        Find(QString::number(invoice));
+        ClearRecordedMsgBoxes();
+    }
+    static void RefundLine(int invoice, int row) {
+        OpenAndFind(invoice);
+        PickLine(row);
+        H().ImgCom2_Click();
+    }
+    static void RefundAll(int invoice) {
+        OpenAndFind(invoice);
+        H().ImgCom4_Click();
+    }
+    // What the invoice's refunds gave back, to the cent (the thousandth).
+    static double Returned(int invoice) {
+        auto t = OpenRefunds();
+        return t.db()
+            .SelectValue("SELECT round(sum(Amount), ?2) FROM Refunds WHERE invoiceid = ?1", {invoice, DecimalPlaces})
+            .toDouble();
+    }
     // Answers the next Yes/No question.
     static void AnswerYesNo(bool yes, QString* question = nullptr) { test::AnswerYesNo(yes, question); }
 };

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "cards/xcharge.h"
+#include "history/card_refund.h"
 #include "ui/click_label.h"
 #include "ui/data_control.h"
 #include "history_fixture.h"
@@ -23,39 +24,14 @@ namespace {
 using test::CrossRow;
 using test::HistoryTest;
 
-const QString kChange = QStringLiteral("Thank you!: Transaction done! CHANGE: ");
-const QString kCompleted = QStringLiteral("Information: Transaction completed!");
-const QString kAlreadyRefunded = QStringLiteral("Information: This item was already refunded!");
-const QString kRefundedIndividually =
-    QStringLiteral("Error: This invoice already has some items refunded individually!");
+using namespace test::refund_messages;
 
 class RefundTest : public HistoryTest {
 protected:
-    static void OpenAndFind(int invoice) {
-        H().OpenRefund();
-        Find(QString::number(invoice));
-        ClearRecordedMsgBoxes();
-    }
-    static void RefundLine(int invoice, int row) {
-        OpenAndFind(invoice);
-        PickLine(row);
-        H().ImgCom2_Click();
-    }
-    static void RefundAll(int invoice) {
-        OpenAndFind(invoice);
-        H().ImgCom4_Click();
-    }
     // Invoice `id` as 11 was sold: burger, soda and fries (untracked).
     static void AddInvoiceLike11(int id, const char* payment = "Cash") {
         AddInvoice(id, "2026-02-01", "12:30:00", "E1", "R9", "Patio", payment, 7,
                    {{1, "BURGER", 2, 12, "10", "0"}, {2, "SODA", 1, 1.5, "10", "0"}, {3, "FRIES", 1, 3, "0", "0"}});
-    }
-    // What the invoice's refunds gave back, to the cent.
-    static double Returned(int invoice) {
-        auto t = OpenRefunds();
-        return t.db()
-            .SelectValue("SELECT round(sum(Amount), 2) FROM Refunds WHERE invoiceid = ?1", {invoice})
-            .toDouble();
     }
     static QList<int> LineNumbers(int invoice) {
         QList<int> numbers;
@@ -245,40 +221,79 @@ TEST_F(RefundTest, RefundLinesNeverReuseALineNumber) {
     EXPECT_EQ(Stock("BURGER"), 11);
 }
 
-TEST_F(RefundTest, IdenticalLinesAreRefundedOneByOne) {
-    AddInvoice(52, "2026-02-05", "10:00:00", "E1", "R9", "Patio", "Cash", 9,
-               {{1, "SODA", 1, 1.5, "10", "0"}, {2, "SODA", 1, 1.5, "10", "0"}, {3, "BURGER", 1, 6, "10", "0"}});
+// Each sold line is given back once, whatever other line looks like it: two
+// identical sodas, or the same item at two prices (the second line's price
+// edited on the ticket). A refund line itself is no line to give back.
+TEST_F(RefundTest, EachSoldLineIsRefundedOnce) {
+    using Step = std::pair<int, const char*>;  // the row picked, what it gives back (null: refused)
     const struct {
-        int row;
-        bool refunded;
-    } steps[] = {{0, true}, {0, true}, {1, false}, {3, false}, {2, true}};
-    QList<int> expected = {1, 2, 3};
-    for (const auto& s : steps) {
-        SCOPED_TRACE(s.row);
-        RefundLine(52, s.row);
-        if (s.refunded) expected << expected.size() + 1;
-        EXPECT_EQ(LineNumbers(52), expected);
-        EXPECT_EQ(Messages().contains(kAlreadyRefunded), !s.refunded);
+        const char* name;
+        int decimals;
+        bool postTax;
+        QList<test::FixtureLine> lines;
+        QList<Step> steps;
+        double paid;
+    } cases[] = {
+        {"identical lines",
+         2,
+         false,
+         {{1, "SODA", 1, 1.5, "10", "0"}, {2, "SODA", 1, 1.5, "10", "0"}, {3, "BURGER", 1, 6, "10", "0"}},
+         {{0, "1.50"}, {0, nullptr}, {1, "1.50"}, {3, nullptr}, {2, "6.00"}},
+         9},
+        {"one item at two prices",
+         3,
+         true,
+         {{1, "SODA", 1, 1.05, "10", "0"}, {2, "SODA", 1, 2, "10", "0"}},
+         {{0, "1.155"}, {0, nullptr}, {1, "2.200"}, {2, nullptr}, {3, nullptr}},
+         3.355},
+    };
+    int invoice = 52;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DecimalPlaces = c.decimals;
+        PostTaxMode = c.postTax;
+        const double sodas = Stock("SODA");
+        AddInvoice(invoice, "2026-02-05", "10:00:00", "E1", "R9", "Patio", "Cash", 9, c.lines);
+        QList<int> expected = LineNumbers(invoice);
+        for (const auto& [row, given] : c.steps) {
+            SCOPED_TRACE(row);
+            RefundLine(invoice, row);
+            if (given) {
+                expected << expected.size() + 1;
+                EXPECT_EQ(Messages(), (QStringList{kChange + given, kCompleted}));
+            } else {
+                EXPECT_EQ(Messages(), QStringList{kAlreadyRefunded});
+            }
+            EXPECT_EQ(LineNumbers(invoice), expected);
+        }
+        EXPECT_EQ(Returned(invoice), c.paid);
+        EXPECT_EQ(Stock("SODA"), sodas + 2);
+        ++invoice;
     }
-    EXPECT_EQ(Stock("SODA"), 22);
 }
 
-// A line of no amount is no sale line unless its tax, added on top, makes it one.
+// A line of no amount is a line of the sale like any other, in either tax
+// mode: given back once, for nothing, its item back in stock.
 TEST_F(RefundTest, ALineOfNoAmount) {
+    const QList<test::FixtureLine> lines = {{1, "SODA", 1, 0, "10", "0"}, {2, "BURGER", 1, 6, "0", "0"}};
     for (const bool postTax : {false, true}) {
         SCOPED_TRACE(postTax);
         PostTaxMode = postTax;
         const int invoice = postTax ? 54 : 53;
-        AddInvoice(invoice, "2026-02-05", "10:00:00", "E1", "R9", "Patio", "Cash", 9,
-                   {{1, "SODA", 1, 0, "10", "0"}, {2, "BURGER", 1, 6, "0", "0"}});
+        const double sodas = Stock("SODA");
+        AddInvoice(invoice, "2026-02-05", "10:00:00", "E1", "R9", "Patio", "Cash", 9, lines);
         RefundLine(invoice, 0);
-        EXPECT_EQ(Messages().contains(kAlreadyRefunded), !postTax);
-        EXPECT_EQ(Lines(invoice).size(), postTax ? 3 : 2);
+        EXPECT_EQ(Messages(), (QStringList{kChange + "0.00", kCompleted}));
+        EXPECT_EQ(Lines(invoice).size(), 3);
+        EXPECT_EQ(Stock("SODA"), sodas + 1);
+        RefundLine(invoice, 0);
+        EXPECT_EQ(Messages(), QStringList{kAlreadyRefunded});
     }
-    // Refund All does not take it for a refund line.
+    // Refund All gives it back with the rest.
     PostTaxMode = false;
-    RefundAll(53);
-    EXPECT_EQ(LineNumbers(53), (QList<int>{1, 2, 3, 4}));
+    AddInvoice(55, "2026-02-05", "10:00:00", "E1", "R9", "Patio", "Cash", 9, lines);
+    RefundAll(55);
+    EXPECT_EQ(LineNumbers(55), (QList<int>{1, 2, 3, 4}));
 }
 
 TEST_F(RefundTest, ACardPaymentIsOfferedBackToTheCard) {
@@ -289,6 +304,10 @@ TEST_F(RefundTest, ACardPaymentIsOfferedBackToTheCard) {
     const QString merchantWare =
         "Operation Not Possible: We apologize for the inconvenience, this operation is not yet supported by "
         "MerchantWare (please issue a cash refund)";
+    const QString change = kChange + "1.50";
+    // The shop's own card processor: the cashier credits the card on the
+    // shop's terminal, and hands no change back.
+    const QString byTheShop = "Thank you!: Transaction done! CREDIT THE CARD ON THE SHOP'S CARD TERMINAL: 1.50";
     const struct {
         const char* payment;
         const char* processor;
@@ -296,14 +315,15 @@ TEST_F(RefundTest, ACardPaymentIsOfferedBackToTheCard) {
         bool yes;
         bool cardScreen;
         QString told;
+        QString closing;  // none: the card refund was not done and said so
     } cases[] = {
-        {"CC:VISA", "X-Charge", true, true, true, cancelled},
-        {"CC:VISA", "MerchantWARE", true, true, false, merchantWare},
-        {"CC:VISA", "none", true, true, false, ""},
-        {"CC:VISA", "X-Charge", true, false, false, ""},
-        {"cc:visa", "X-Charge", false, false, false, ""},
-        {"Multiple: CC:=5.00", "X-Charge", false, false, false, ""},
-        {"CHK: 12", "X-Charge", false, false, false, ""},
+        {"CC:VISA", "X-Charge", true, true, true, cancelled, ""},
+        {"CC:VISA", "MerchantWARE", true, true, false, merchantWare, change},
+        {"CC:VISA", "none", true, true, false, "", byTheShop},
+        {"CC:VISA", "X-Charge", true, false, false, "", change},
+        {"cc:visa", "X-Charge", false, false, false, "", change},
+        {"Multiple: CC:=5.00", "X-Charge", false, false, false, "", change},
+        {"CHK: 12", "X-Charge", false, false, false, "", change},
     };
     int invoice = 60;
     for (const auto& c : cases) {
@@ -335,13 +355,17 @@ TEST_F(RefundTest, ACardPaymentIsOfferedBackToTheCard) {
         QStringList expected;
         if (!c.told.isEmpty()) expected << c.told;
         // A card refund that was not done is never called done.
-        if (c.told != cancelled) expected << kChange + "1.50";
+        if (!c.closing.isEmpty()) expected << c.closing;
         expected << kCompleted;
         EXPECT_EQ(Messages(), expected);
         // The refund is recorded whatever the card did.
         EXPECT_EQ(RefundRows().last(), QStringLiteral("2026-03-14 1.5 %1").arg(invoice));
         ++invoice;
     }
+    // A refund the card program made says where the money went.
+    ClearRecordedMsgBoxes();
+    ShowRefundPaidBack(RefundPaidBack::ToTheCard, 1.5);
+    EXPECT_EQ(Messages(), QStringList{"Thank you!: Transaction done! CREDITED TO THE CARD: 1.50"});
 }
 
 TEST_F(RefundTest, TheDrawerOpensForTheMoneyGivenBack) {
@@ -457,12 +481,14 @@ TEST_F(RefundTest, EachLineGivesBackWhatItAddsToTheLinesReturnedBeforeIt) {
          {1.16, 1.16},
          {2},
          {"1.15"}},
-        // A discount line of the sale is no line given back.
+        // A discount line of the sale is no line given back: each line takes
+        // its share of it along, 0.25 and the rest, 0.25, and the two give
+        // back the 1.81 paid.
         {"a discount on the sale",
          {{1, "BURGER", 1, 1.05, "10", "0"}, {2, "SODA", 1, 1.05, "10", "0"}, {3, "DISCOUNT", 1, -0.5, "0", "0"}},
          {},
          {1, 0},
-         {"1.16", "1.15"}},
+         {"0.91", "0.90"}},
     };
     int invoice = 200;
     for (const auto& c : cases) {
