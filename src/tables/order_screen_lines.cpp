@@ -93,6 +93,7 @@ bool Form53::OnOrderShown(const OrderAction& act, const QString& title,
     // Lines entered for those guests go with them: they are named above.
     StartNewOrder();
     ShowStoredOrder(stored);
+    if (!stored.isEmpty()) Text4->setText(stored.first().waiter);  // the waiter of the guests there now
     return false;
 }
 

@@ -46,10 +46,10 @@ protected:
 
     // A party's order of a Cheeseburger, French fries and a Cola, placed at
     // another register.
-    static void PartyOrders(const QString& designation) {
+    static void PartyOrders(const QString& designation, const QString& waiter = "Anna") {
         StoreOrderLines({{"1", "1", "Cheeseburger", "BURGER"}, {"2", "1", "French fries", "FRIES"},
                          {"3", "1", "Cola", "COLA"}},
-                        designation, "Anna");
+                        designation, waiter);
     }
     // The other register, a process of its own on the same file.
     void Other(const QString& program, const QStringList& args) {
@@ -116,7 +116,7 @@ TEST_F(StaleOrderScreenTest, AnActionOnAnOrderThatLeftItsTableDoesNothingAndSays
             OtherPays("12");
             told = "The order of \"12\" was paid or moved at another register after this screen showed it";
         }
-        PartyOrders("12");  // the new guests
+        PartyOrders("12", "Bo");  // the new guests, their own waiter
         const QStringList rows = OrderRows();
         const int invoices = Invoices();
         ClearRecordedMsgBoxes();
@@ -141,6 +141,7 @@ TEST_F(StaleOrderScreenTest, AnActionOnAnOrderThatLeftItsTableDoesNothingAndSays
         EXPECT_TRUE(O().IsLoaded() && O().Visible());
         EXPECT_EQ(OrderLines(), (QStringList{"1|1|Cheeseburger|BURGER", "2|1|French fries|FRIES", "3|1|Cola|COLA"}))
             << "12 as stored: the new guests' order";
+        EXPECT_EQ(O().Text4->text(), "Bo");
         // The screen now knows the order it shows: checked out, it is paid once.
         O().ImgCom66_Click();
         EXPECT_EQ(Ticket().size(), 3);
