@@ -219,7 +219,8 @@ void Form1::RunStartUp() {
     });
     // A sale whose storing was cut short by the last run is finished or
     // given back to the ticket before the ticket is read.
-    Step([] { FinishInterruptedSale(); });
+    InterruptedSale settled;
+    Step([&settled] { settled = FinishInterruptedSale(); });
     // Stock the ticket's changes moved, and which the shared file did not
     // take before the last run stopped, reaches it now.
     Step([] { SettleStockMoves(); });
@@ -253,6 +254,9 @@ void Form1::RunStartUp() {
     screen<Form40>().Unload();
     ImgCom29_Click();
     if (ProgramEnding()) return;
+    // Told as TENDER tells it, once someone is at the register to read it.
+    if (settled.outcome == InterruptedSale::kFinished)
+        Step([&settled] { TellSaleStoredBeforeStop(settled, !TicketIsEmpty()); });
 
     if (Pole_Set_Epson_Mode()) Step([this] { PoleGreeting(); });
     Step([this] { Scale_Set_NCI_ECR_Mode(); });

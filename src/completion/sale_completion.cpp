@@ -300,6 +300,17 @@ QString WaitingSaleMessage(const InterruptedSale& sale) {
         .arg(sale.file.isEmpty() ? QStringLiteral("(unknown)") : FileOnThisMachine(sale.file));
 }
 
+void TellSaleStoredBeforeStop(const InterruptedSale& sale, bool linesLeft) {
+    QString text = QStringLiteral("The sale of invoice %1 was stored before the program stopped; it is taken off the "
+                                  "ticket.")
+                       .arg(sale.invoiceNumber);
+    if (linesLeft) text += QStringLiteral(" The lines rung up after it stay on the ticket.");
+    text += QStringLiteral("\r\nIts receipt was not printed: print it with Print Last Invoice, or with Reprint Past "
+                           "Invoices (invoice %1) when another sale has been stored since.")
+                .arg(sale.invoiceNumber);
+    MsgBox(text, vbInformation, QStringLiteral("Sale stored"));
+}
+
 TableOrderChanged::TableOrderChanged(const QString& designation)
     : SaleNotStored(ErrGeneral,
                     QStringLiteral("The order of \"%1\" was paid or changed at another register: it no longer holds "
@@ -308,12 +319,23 @@ TableOrderChanged::TableOrderChanged(const QString& designation)
                                    "if it is still open.")
                         .arg(designation)) {}
 
+TableLinesOfEarlierVersion::TableLinesOfEarlierVersion(const QString& designation)
+    : SaleNotStored(ErrGeneral,
+                    QStringLiteral("This ticket holds lines of \"%1\" that an earlier version of the program "
+                                   "checked out. That version did not keep which order lines they were, so they "
+                                   "cannot be paid safely: lines that look the same may be another party's.\r\n"
+                                   "The sale is not stored and the ticket stays as it is. Clear it (the order's "
+                                   "lines keep their stock), then check out again what is still open on \"%1\".")
+                        .arg(designation)) {}
+
 void RemovePaidTableLines(Database& shared, const QList<SoldLine>& lines) {
     // One order line per ticket line: the one it was checked out from.
-    for (const SoldLine& line : lines)
-        if (!line.orderTable.isEmpty() &&
-            !RemoveOrderLine(shared, line.orderTable, NumberText(line.quantity), line.itemId, line.orderLineId))
+    for (const SoldLine& line : lines) {
+        if (line.orderTable.isEmpty()) continue;
+        if (line.orderLineId <= 0) throw TableLinesOfEarlierVersion(line.orderTable);
+        if (!RemoveOrderLine(shared, line.orderLineId, line.orderTable, NumberText(line.quantity), line.itemId))
             throw TableOrderChanged(line.orderTable);
+    }
 }
 
 void CheckTableLinesStillPlaced() {

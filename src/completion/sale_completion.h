@@ -47,6 +47,14 @@ public:
     explicit TableOrderChanged(const QString& designation);
 };
 
+// A ticket that holds a table's lines an earlier version of the program
+// checked out: they name no order line, and lines that merely look the same
+// may be another party's, so they are never paid.
+class TableLinesOfEarlierVersion : public SaleNotStored {
+public:
+    explicit TableLinesOfEarlierVersion(const QString& designation);
+};
+
 // A database file's path on this machine, for the cashier's messages.
 QString FileOnThisMachine(const QString& path);
 
@@ -90,17 +98,23 @@ InterruptedSale UnsettledSale(Database& local);
 // being stored into (never in the file the register uses now).
 InterruptedSale FinishInterruptedSale();
 
+// Tells the cashier that the sale an earlier run was storing is stored and
+// taken off the ticket (FinishInterruptedSale found it so), and how to print
+// its receipt, which that run never printed. `linesLeft`: lines rung up
+// after it stay on the ticket.
+void TellSaleStoredBeforeStop(const InterruptedSale& sale, bool linesLeft);
+
 // The cashier's message for a sale that waits for its file.
 QString WaitingSaleMessage(const InterruptedSale& sale);
 
 // For each of the lines that came from a table's order (`orderTable`):
 // deletes from TableGrid the very order line it was checked out from, still
-// on that order with the same quantity and item (a line checked out by an
-// earlier version, which kept no line, takes the first line of the order with
-// that quantity and item), inside the caller's transaction of the shared
-// file. A line that finds none (paid, moved to another table) throws
-// TableOrderChanged: the caller's transaction must not store a sale paying
-// lines another sale took or another order holds.
+// on that order with the same quantity and item, inside the caller's
+// transaction of the shared file. A line that finds none (paid, moved to
+// another table) throws TableOrderChanged, a line that names no order line
+// (checked out by an earlier version) TableLinesOfEarlierVersion: the
+// caller's transaction must not store a sale paying lines another sale took
+// or another order holds.
 void RemovePaidTableLines(Database& shared, const QList<SoldLine>& lines);
 
 // Before a sale is paid: throws TableOrderChanged when the ticket holds a

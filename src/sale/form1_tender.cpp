@@ -65,11 +65,7 @@ bool SettleInterruptedSale(Form1& main) {
                 main.ShowStoredTicket();
             else
                 main.ImgCom3_Click();
-            MsgBox(QStringLiteral("The sale of invoice %1 was stored before the program stopped; it is taken off "
-                                  "the ticket.%2")
-                       .arg(sale.invoiceNumber)
-                       .arg(linesLeft ? QStringLiteral(" The lines rung up after it stay on the ticket.") : QString()),
-                   vbInformation, QStringLiteral("Sale stored"));
+            TellSaleStoredBeforeStop(sale, linesLeft);
             return false;
         }
         default:

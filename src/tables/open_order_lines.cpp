@@ -54,17 +54,11 @@ std::optional<QString> OrderWaiter(Database& shared, const QString& designation)
     return rows.first().value(0).toString();
 }
 
-bool RemoveOrderLine(Database& shared, const QString& designation, const QString& quantity, const QString& itemId,
-                     qint64 id) {
-    const QString sameLine =
-        kOfOrder + QStringLiteral(" AND qty = ?2 COLLATE BINARY AND ItemID = ?3 COLLATE BINARY");
-    if (id > 0)
-        return shared.Execute(QStringLiteral("DELETE FROM TableGrid WHERE rowid = ?4 AND ") + sameLine,
-                              {designation, quantity, itemId, id}) > 0;
-    return shared.Execute(QStringLiteral("DELETE FROM TableGrid WHERE rowid = (SELECT rowid FROM TableGrid WHERE %1 "
-                                         "ORDER BY rowid LIMIT 1)")
-                              .arg(sameLine),
-                          {designation, quantity, itemId}) > 0;
+bool RemoveOrderLine(Database& shared, qint64 id, const QString& designation, const QString& quantity,
+                     const QString& itemId) {
+    return shared.Execute(QStringLiteral("DELETE FROM TableGrid WHERE rowid = ?4 AND ") + kOfOrder +
+                              QStringLiteral(" AND qty = ?2 COLLATE BINARY AND ItemID = ?3 COLLATE BINARY"),
+                          {designation, quantity, itemId, id}) > 0;
 }
 
 std::optional<QStringList> OrderLeft(Database& shared, const QString& designation, const QList<qint64>& shown) {

@@ -51,11 +51,10 @@ QStringList DesignationsInUse(Database& shared);
 std::optional<QString> OrderWaiter(Database& shared, const QString& designation);
 
 // Removes the order line `id` when it is still on the order `designation`
-// with this quantity and item number, both as stored; without an id (a line
-// an earlier version checked out), the first line of the order with that
-// quantity and item. True when a line was removed.
-bool RemoveOrderLine(Database& shared, const QString& designation, const QString& quantity, const QString& itemId,
-                     qint64 id = 0);
+// with this quantity and item number, both as stored. True when it was
+// removed.
+bool RemoveOrderLine(Database& shared, qint64 id, const QString& designation, const QString& quantity,
+                     const QString& itemId);
 
 // Whether the order whose lines `shown` were read has left `designation`
 // since: none of them is on it any more (moved to another table, or paid,

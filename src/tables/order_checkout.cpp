@@ -113,12 +113,6 @@ bool CheckOutOrderLines(const QList<OrderLine>& lines, const QString& designatio
     return true;
 }
 
-// The placed lines of the designation, in stored order.
-QList<OrderLine> Form53::PlacedLines() {
-    auto grid = OpenTableGrid();
-    return OrderLines(grid.db(), TrimSpaces(Text3->text()));
-}
-
 // The lists become the check-out's working space: the placed lines replace
 // whatever they held, and lines not yet placed are dropped.
 void Form53::ShowAsWorkingLines(const QList<OrderLine>& lines) {
@@ -131,7 +125,10 @@ void Form53::ShowAsWorkingLines(const QList<OrderLine>& lines) {
 
 void Form53::ImgCom66_Click() {
     PressButtonPause(Control(QStringLiteral("ImgCom66")), Control(QStringLiteral("ClkImgCom66")));
-    const QList<OrderLine> lines = PlacedLines();
+    const std::optional<QList<OrderLine>> order =
+        ShownOrder(QStringLiteral("Nothing checked out"), QStringLiteral(", so nothing was checked out."));
+    if (!order) return;
+    const QList<OrderLine>& lines = *order;
     if (!FreeTicketForGuestCheck()) return;
     ShowAsWorkingLines(lines);
     if (lines.isEmpty()) return;  // the ticket is empty, the screen stays
@@ -144,7 +141,10 @@ void Form53::ImgCom66_Click() {
 void Form53::ImgCom74_Click() {
     PressButtonPause(Control(QStringLiteral("ImgCom74")), Control(QStringLiteral("ClkImgCom74")));
     const QDateTime now = Now();
-    const QList<OrderLine> lines = PlacedLines();
+    const std::optional<QList<OrderLine>> order =
+        ShownOrder(QStringLiteral("No table receipt"), QStringLiteral(", so no table receipt was printed."));
+    if (!order) return;
+    const QList<OrderLine>& lines = *order;
     if (lines.isEmpty()) {
         ShowAsWorkingLines(lines);
         return;
@@ -167,10 +167,9 @@ void Form53::ImgCom74_Click() {
 
 void Form53::ImgCom67_Click() {
     PressButtonPause(Control(QStringLiteral("ImgCom67")), Control(QStringLiteral("ClkImgCom67")));
-    Form36& split = screen<Form36>();
-    if (split.IsLoaded()) split.Unload();
-    split.Load();
-    split.Show();
+    const std::optional<QList<OrderLine>> order =
+        ShownOrder(QStringLiteral("Bill not split"), QStringLiteral(", so the bill was not split."));
+    if (order) screen<Form36>().SplitOrder(*order);
 }
 
 }  // namespace qv

@@ -79,18 +79,6 @@ QStringList Quoted(const QStringList& designations) {
     return quoted;
 }
 
-// The waiter placed lines for guests whose order has left the designation
-// since the screen showed it: where it went, and the lines not placed.
-void TellOrderMovedAway(const QString& designation, const QStringList& movedTo, const QList<PlacedLine>& lines) {
-    QString text = OrderLeftText(designation, movedTo) + QStringLiteral(", so these lines were not placed:\n");
-    for (const PlacedLine& line : lines) text += line.quantity + QLatin1Char(' ') + line.description + QLatin1Char('\n');
-    text += QStringLiteral("\nThe screen now shows \"%1\" as it is stored. ").arg(designation);
-    text += movedTo.isEmpty() ? QStringLiteral("Enter the lines again where the guests are seated.")
-                              : QStringLiteral("To place the lines for these guests, open %1 and enter them there.")
-                                    .arg(Quoted(movedTo).join(QStringLiteral(" or ")));
-    MsgBox(text, vbExclamation, QStringLiteral("Order not placed"));
-}
-
 QString BannerWord(bool delivery) {
     if (delivery) return Tr(QStringLiteral("DELIVERY"), QStringLiteral("DtoE.Delivery"));
     return Tr(QStringLiteral("PICKUP"), QStringLiteral("PtoPl_G.PickUp"));
@@ -117,18 +105,11 @@ void ChangeTrackedStock(Recordset& inventory, const QString& item, double change
     inventory.Update();
 }
 
-Placement StoreOrderLines(const QList<PlacedLine>& lines, const QString& designation, const QString& waiter,
-                          const QList<qint64>& shownLines) {
+QList<qint64> StoreOrderLines(const QList<PlacedLine>& lines, const QString& designation, const QString& waiter) {
     DbHandle t = OpenInventory();
     Database& shared = t.db();
-    Placement placement;
+    QList<qint64> orderLines;
     InOneTransaction(shared, [&] {
-        // Read under the write lock, so that no register moves the order
-        // between the look and the lines placed.
-        if (const std::optional<QStringList> left = OrderLeft(shared, designation, shownLines)) {
-            placement.movedTo = *left;
-            return;
-        }
         Recordset& inventory = t.rs();
         for (const PlacedLine& line : lines) {
             if (const std::optional<double> quantity = ParseNumber(line.quantity))
@@ -137,10 +118,21 @@ Placement StoreOrderLines(const QList<PlacedLine>& lines, const QString& designa
             AppendOrderLine(shared, {line.number, designation, StoredQuantity(line.quantity), line.item, waiter});
             Step("line-appended");
         }
-        for (const OrderLine& line : OrderLines(shared, designation)) placement.orderLines << line.id;
-        placement.placed = true;
+        for (const OrderLine& line : OrderLines(shared, designation)) orderLines << line.id;
     });
-    return placement;
+    return orderLines;
+}
+
+// The lines on the screen were for guests whose order has left the
+// designation: they are named, with where to place them.
+QString Form53::NotPlacedText(const QStringList& movedTo) {
+    QString text = QStringLiteral(", so these lines were not placed:\n");
+    for (int i = 0; i < List2->count(); ++i)
+        text += List2->item(i)->text() + QLatin1Char(' ') + List3->item(i)->text() + QLatin1Char('\n');
+    text += movedTo.isEmpty() ? QStringLiteral("Enter them again where the guests are seated.")
+                              : QStringLiteral("To place them for these guests, open %1 and enter them there.")
+                                    .arg(Quoted(movedTo).join(QStringLiteral(" or ")));
+    return text;
 }
 
 QString TicketTime() {
@@ -196,16 +188,18 @@ void Form53::ImgCom71_Click() {
     QList<PlacedLine> lines;
     for (int i = 0; i < List1->count(); ++i)
         lines.append({List1->item(i)->text(), List2->item(i)->text(), List3->item(i)->text(), List4->item(i)->text()});
-    const QString designation = Text3->text().trimmed(), waiter = Text4->text().trimmed();
-    // A failure is shown; nothing stored, nothing printed.
-    const Placement placement = StoreOrderLines(lines, designation, waiter, shownOrderLines_);
-    if (!placement.placed) {
-        TellOrderMovedAway(designation, placement.movedTo, lines);
-        StartNewOrder();
-        ShowPlacedOrder();
+    const QString waiter = Text4->text().trimmed();
+    QString designation;
+    QList<qint64> orderLines;
+    // A failure is shown; nothing stored, nothing printed, the lines kept.
+    if (!OnOrderShown(
+            [&](Database&, const QString& at, const QList<OrderLine>&) {
+                designation = at;
+                orderLines = StoreOrderLines(lines, designation, waiter);
+            },
+            QStringLiteral("Order not placed"), [this](const QStringList& movedTo) { return NotPlacedText(movedTo); }))
         return;
-    }
-    shownOrderLines_ = placement.orderLines;
+    shownOrderLines_ = orderLines;
 
     const UnprintedCopies unprinted = PrintTickedCopies([&](Printer& p, const QString& title) {
         PrintTicket(p, {title, designation, waiter, TakeBanner(), lines});

@@ -18,26 +18,14 @@ struct PlacedLine {
     QString number, quantity, description, item;
 };
 
-// What became of a placement.
-struct Placement {
-    bool placed = false;
-    // Placed: the order's lines now (their own numbers), the new ones among
-    // them. Not placed: the designations that hold the order's lines now;
-    // none when they were paid.
-    QList<qint64> orderLines;
-    QStringList movedTo;
-};
-
 // For each line in order: the first Inventory row of the item that tracks its
 // stock gives up the quantity, and the line is appended to TableGrid under
 // the designation with the waiter (its quantity in the form a sale ticket
 // stores it, "2" for " 2" or "2.0", so that paying the line finds it).
-// `shownLines` are the order's lines the order screen showed: when none of
-// them is on the designation any more (the order was moved to another table
-// or paid meanwhile at another register), the guests are no longer there
-// and nothing is placed. A failure throws and leaves the file as it was.
-Placement StoreOrderLines(const QList<PlacedLine>& lines, const QString& designation, const QString& waiter,
-                          const QList<qint64>& shownLines = {});
+// Returns the order's lines now (their own numbers), the new ones among
+// them. The order screen places only through its check that the order it
+// showed is still there. A failure throws and leaves the file as it was.
+QList<qint64> StoreOrderLines(const QList<PlacedLine>& lines, const QString& designation, const QString& waiter);
 
 // Adds `change` to the stock of the first Inventory row of the item (found
 // trimmed and upper-cased) that tracks its stock; nothing when none does.

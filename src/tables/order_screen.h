@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 #include "ui/screen.h"
 
@@ -27,6 +28,7 @@ class QListWidget;
 namespace qv {
 
 class ClickLabel;
+class Database;
 class Printer;
 struct OrderLine;
 
@@ -152,10 +154,31 @@ private:
                     const QString& item);
     void ShowPlaceOrder(bool shown);
     void CoupleScrolling();
-    QList<OrderLine> PlacedLines();
-    // The placed lines of the designation in the lists (view mode), when
-    // it has any; the screen unchanged otherwise.
-    void ShowPlacedOrder();
+    // The one way of every action of the screen on the stored order
+    // (check-out, split, the table receipt, placing, switch and merge, and
+    // View Existing Order), so that none can act on guests it never showed.
+    // Inside one transaction of the shared file the designation's lines are
+    // read and `act` runs on them, unless the order the screen showed has
+    // left the designation since (none of its lines is on it any more:
+    // moved, or paid and the table seated again). Then nothing runs: the
+    // waiter is told where the order went, `notDone(movedTo)` ending that
+    // sentence (", so nothing was checked out."), the screen shows the
+    // designation as stored, and the result is false; false too when the
+    // file failed (shown). Otherwise the screen remembers the lines read.
+    using OrderAction =
+        std::function<void(Database& shared, const QString& designation, const QList<OrderLine>& stored)>;
+    bool OnOrderShown(const OrderAction& act, const QString& title,
+                      const std::function<QString(const QStringList& movedTo)>& notDone);
+    // The designation's lines as stored, read through OnOrderShown; nothing
+    // when the order has left (told) or could not be read (shown).
+    std::optional<QList<OrderLine>> ShownOrder(const QString& title, const QString& notDone);
+    // The lines in the lists (view mode), or empty lists when there are
+    // none; the screen remembers them as the order it showed.
+    void ShowStoredOrder(const QList<OrderLine>& lines);
+    void RememberOrder(const QList<OrderLine>& lines);
+    // Ends the sentence telling that the order left: the lines entered on
+    // the screen were not placed, and where to place them.
+    QString NotPlacedText(const QStringList& movedTo);
     void ShowAsWorkingLines(const QList<OrderLine>& lines);
     // The phone order's banner block for the first ticket of a placement;
     // the banner word is taken off the screen, so later tickets have none.
@@ -174,7 +197,7 @@ private:
     QHash<QString, QPointer<QWidget>> controls_;
     QString listsDesignation_;  // the designation the lists were built for
     // The order's lines (their own numbers) as the screen last read them:
-    // placing checks that the order is still there.
+    // every action on the stored order checks that the order is still there.
     QList<qint64> shownOrderLines_;
 };
 

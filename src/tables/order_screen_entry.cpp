@@ -84,10 +84,10 @@ void Form53::AppendLine(const QString& number, const QString& quantity, const QS
 
 void Form53::Text1_Change() { CompleteItemNumber(Text1); }
 
-// A new designation: the order's waiter when it has placed lines (an open
-// order shows who placed it), else the waiter box as it was. Lines not yet
-// placed belong to the designation they were entered for: they are never
-// carried over to another.
+// A new designation, or the same one opened again: the order's waiter when
+// it has placed lines (an open order shows who placed it), else the waiter
+// box as it was. Lines not yet placed belong to the designation they were
+// entered for: they are never carried over to another.
 void Form53::Text3_Change() {
     const QString designation = TrimSpaces(Text3->text());
     if (designation != listsDesignation_) {
@@ -96,12 +96,18 @@ void Form53::Text3_Change() {
         listsDesignation_ = designation;
     }
     std::optional<QString> waiter;
+    QList<OrderLine> lines;
     RunHandler([&] {
         auto grid = OpenTableGrid();
         waiter = OrderWaiter(grid.db(), designation);
-        shownOrderLines_.clear();
-        for (const OrderLine& line : OrderLines(grid.db(), designation)) shownOrderLines_ << line.id;
+        lines = OrderLines(grid.db(), designation);
     });
+    // The order as read now is the one the screen acts on; a view of it on
+    // screen shows it so too.
+    if (vieword)
+        ShowStoredOrder(lines);
+    else
+        RememberOrder(lines);
     if (waiter) Text4->setText(*waiter);
 }
 

@@ -8,15 +8,18 @@
 #include <QListWidget>
 #include <cmath>
 
+#include "db/database.h"
 #include "db/table_openers.h"
 #include "platform/text.h"
 #include "tables/floor_view.h"
 #include "tables/open_order_lines.h"
 #include "tables/open_orders_parts.h"
+#include "tables/order_placing.h"
 #include "tables/order_screen.h"
 #include "ui/controls.h"
 #include "ui/events.h"
 #include "ui/helpers.h"
+#include "ui/msgbox.h"
 #include "ui/regional.h"
 
 namespace qv {
@@ -48,29 +51,79 @@ void Form53::StartNewOrder() {
 }
 
 // The placed lines of the designation, numbered afresh from 1 in the order
-// placed. A designation without placed lines leaves the screen as it was.
+// placed; none when it has none. An order that left the designation since
+// the screen showed it is told.
 void Form53::ImgCom68_Click() {
     PressButtonPause(Control(QStringLiteral("ImgCom68")), Control(QStringLiteral("ClkImgCom68")));
-    ShowPlacedOrder();
+    const bool entered = !vieword && List2->count() > 0;
+    QList<OrderLine> lines;
+    if (!OnOrderShown([&](Database&, const QString&, const QList<OrderLine>& stored) { lines = stored; },
+                      QStringLiteral("Order moved or paid"),
+                      [&](const QStringList& movedTo) { return entered ? NotPlacedText(movedTo) : QStringLiteral("."); }))
+        return;
+    ShowStoredOrder(lines);
 }
 
-void Form53::ShowPlacedOrder() {
-    QList<OrderLine> lines;
-    QStringList descriptions;
+bool Form53::OnOrderShown(const OrderAction& act, const QString& title,
+                          const std::function<QString(const QStringList& movedTo)>& notDone) {
+    const QString designation = TrimSpaces(Text3->text());
+    std::optional<QStringList> left;
+    QList<OrderLine> stored;
+    bool done = false;
     RunHandler([&] {
-        {
-            auto grid = OpenTableGrid();
-            lines = OrderLines(grid.db(), TrimSpaces(Text3->text()));
-        }
-        descriptions = LineDescriptions(lines);
-        shownOrderLines_.clear();
-        for (const OrderLine& line : lines) shownOrderLines_ << line.id;
+        DbHandle grid = OpenTableGrid();
+        Database& shared = grid.db();
+        // Read under the write lock, so that no register moves or pays the
+        // order between the look and the action.
+        InOneTransaction(shared, [&] {
+            left = OrderLeft(shared, designation, shownOrderLines_);
+            stored = OrderLines(shared, designation);
+            if (!left) act(shared, designation, stored);
+        });
+        done = true;
     });
-    if (lines.isEmpty() || descriptions.size() != lines.size()) return;
+    if (!done) return false;
+    if (!left) {
+        RememberOrder(stored);
+        return true;
+    }
+    MsgBox(OrderLeftText(designation, *left) + notDone(*left) +
+               QStringLiteral("\nThe screen now shows \"%1\" as it is stored.").arg(designation),
+           vbExclamation, title);
+    // Lines entered for those guests go with them: they are named above.
+    StartNewOrder();
+    ShowStoredOrder(stored);
+    if (!stored.isEmpty()) Text4->setText(stored.first().waiter);  // the waiter of the guests there now
+    return false;
+}
+
+std::optional<QList<OrderLine>> Form53::ShownOrder(const QString& title, const QString& notDone) {
+    QList<OrderLine> lines;
+    if (!OnOrderShown([&](Database&, const QString&, const QList<OrderLine>& stored) { lines = stored; }, title,
+                      [&](const QStringList&) { return notDone; }))
+        return std::nullopt;
+    return lines;
+}
+
+void Form53::RememberOrder(const QList<OrderLine>& lines) {
+    shownOrderLines_.clear();
+    for (const OrderLine& line : lines) shownOrderLines_ << line.id;
+}
+
+// Lines being entered for a table that had none stay: they are no view of
+// the stored order.
+void Form53::ShowStoredOrder(const QList<OrderLine>& lines) {
+    RememberOrder(lines);
+    if (lines.isEmpty()) {
+        if (vieword) StartNewOrder();  // a view of lines no longer there
+        return;
+    }
+    QStringList descriptions;
+    RunHandler([&] { descriptions = LineDescriptions(lines); });
     ShowPlaceOrder(false);
     for (QListWidget* list : {List1.get(), List2.get(), List3.get(), List4.get()}) list->clear();
     for (qsizetype i = 0; i < lines.size(); ++i)
-        AppendLine(QString::number(i + 1), lines[i].quantity, descriptions[i], lines[i].itemId);
+        AppendLine(QString::number(i + 1), lines[i].quantity, descriptions.value(i), lines[i].itemId);
     vieword = true;
 }
 

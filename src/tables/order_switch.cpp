@@ -4,12 +4,10 @@
 
 #include <QLineEdit>
 
-#include "db/table_openers.h"
 #include "dialogs/input_boxes.h"
 #include "dialogs/yes_no_box.h"
 #include "db/database.h"
 #include "tables/open_order_lines.h"
-#include "tables/order_placing.h"
 #include "tables/order_screen.h"
 #include "ui/dialog_results.h"
 #include "ui/helpers.h"
@@ -32,28 +30,15 @@ void Form53::ImgCom99_Click() {
         MsgBox(canceled, vbCritical, canceled);
         return;
     }
-    if (!to.isEmpty()) {
-        const QString designation = Text3->text().trimmed();
-        DbHandle t = OpenTableGrid();
-        Database& shared = t.db();
-        // The guests moved are the ones the screen showed: when their order
-        // has left the table meanwhile (moved, or paid and the table seated
-        // again), no one else's order moves in its place.
-        std::optional<QStringList> left;
-        InOneTransaction(shared, [&] {
-            left = OrderLeft(shared, designation, shownOrderLines_);
-            if (!left) MoveOrder(shared, designation, to);  // one statement: all lines move, or none
-        });
-        if (left) {
-            MsgBox(OrderLeftText(designation, *left) +
-                       QStringLiteral(", so nothing was moved to \"%1\".\nThe screen now shows \"%2\" as it is stored.")
-                           .arg(to, designation),
-                   vbExclamation, QStringLiteral("Nothing moved"));
-            StartNewOrder();
-            ShowPlacedOrder();
-            return;
-        }
-    }
+    // The guests moved are the ones the screen showed: when their order has
+    // left the table meanwhile (moved, or paid and the table seated again),
+    // no one else's order moves in its place.
+    if (!to.isEmpty() &&
+        !OnOrderShown([&](Database& shared, const QString& designation,
+                          const QList<OrderLine>&) { MoveOrder(shared, designation, to); },  // all lines, or none
+                      QStringLiteral("Nothing moved"),
+                      [&](const QStringList&) { return QStringLiteral(", so nothing was moved to \"%1\".").arg(to); }))
+        return;
     ImgCom65_Click();
 }
 

@@ -3,7 +3,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "db/table_openers.h"
 #include "platform/text.h"
 #include "synthetic/guest_check.h"
 #include "tables/floor_view.h"
@@ -109,6 +108,13 @@ void Form36::BuildControls() {
     MakeKeyboardTargets({Text3, Text4});
 }
 
+void Form36::SplitOrder(const QList<OrderLine>& lines) {
+    if (IsLoaded()) Unload();
+    lines_ = lines;
+    Load();
+    Show();
+}
+
 // Every placed line of the order starts unpaid; nothing is to be paid yet.
 void Form36::Form_Load() {
     CenterForm(*this);
@@ -116,11 +122,8 @@ void Form36::Form_Load() {
     Form53& order = screen<Form53>();
     ShowFromStart(Text3.get(), order.Text3->text());
     Text4->setText(order.Text4->text());
-    QList<OrderLine> lines;
-    {
-        auto grid = OpenTableGrid();
-        lines = OrderLines(grid.db(), TrimSpaces(order.Text3->text()));
-    }
+    // Taken once: a load by any other way shows no lines read earlier.
+    const QList<OrderLine> lines = std::exchange(lines_, {});
     const QStringList descriptions = LineDescriptions(lines);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         List2->addItem(lines[i].quantity);

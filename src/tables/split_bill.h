@@ -4,6 +4,9 @@
 // now to the right with the arrows, and " Check Out" rings those up at the
 // register. The lines left on the left stay open under the designation.
 
+#include <QList>
+
+#include "tables/open_order_lines.h"
 #include "ui/screen.h"
 
 class QLabel;
@@ -20,6 +23,10 @@ public:
 
     static constexpr int kDesignWidth = 12300;
     static constexpr int kDesignHeight = 9675;
+
+    // Opens the split bill, over the order screen, on the order's lines as
+    // the order screen read them: every line starts unpaid.
+    void SplitOrder(const QList<OrderLine>& lines);
 
     Ctl<QLabel> Label8{this}, Label3{this}, Label4{this};  // unpaid side: heading, "QTY.", "ITEM DESCRIPTION"
     Ctl<QLabel> Label7{this}, Label6{this}, Label2{this};  // paid-now side
@@ -49,6 +56,8 @@ protected:
 
 private:
     void TranslateCaptions();
+
+    QList<OrderLine> lines_;  // the order being split, as read
 };
 
 }  // namespace qv

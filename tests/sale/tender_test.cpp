@@ -496,6 +496,12 @@ protected:
         AddItem({.id = "B2", .supply = 7.5, .description = "Bread"});
     }
 
+    // How a sale stored before the program stopped gets its receipt.
+    static QString ReceiptNotPrinted(const QString& number) {
+        return "\r\nIts receipt was not printed: print it with Print Last Invoice, or with Reprint Past Invoices "
+               "(invoice " + number + ") when another sale has been stored since.";
+    }
+
     // The ticket of 25.00 tendered, the program stopped right after the
     // shared file took the sale; returns the sale's invoice number.
     QString TenderStoppedAfterTheSharedFile() {
@@ -776,7 +782,8 @@ TEST_F(SeparateSharedFileTest, TenderWaitsForTheFileOfAnInterruptedSale) {
     ClearRecordedMsgBoxes();
     F().ImgCom4_Click();
     EXPECT_EQ(Messages(), QStringList{"Sale stored: The sale of invoice " + number +
-                                      " was stored before the program stopped; it is taken off the ticket."});
+                                      " was stored before the program stopped; it is taken off the ticket." +
+                                      ReceiptNotPrinted(number)});
     EXPECT_TRUE(Lines().isEmpty());
     EXPECT_EQ(GridRows(), 0);
     EXPECT_EQ(F().Text5->text(), "0.00");
@@ -808,7 +815,8 @@ TEST_F(SeparateSharedFileTest, LinesRungUpWhileASaleWaitsStayWhenItIsSettled) {
     F().ImgCom4_Click();
     EXPECT_EQ(Messages(), QStringList{"Sale stored: The sale of invoice " + number +
                                       " was stored before the program stopped; it is taken off the ticket. The "
-                                      "lines rung up after it stay on the ticket."});
+                                      "lines rung up after it stay on the ticket." +
+                                      ReceiptNotPrinted(number)});
     ASSERT_EQ(Lines().size(), 1);
     EXPECT_EQ(Lines()[0].itemId, "C3");
     EXPECT_EQ(LineNumbers(), QList<int>{1});

@@ -23,7 +23,8 @@ namespace qv::helper {
 
 // Starts the register of the data folder `dataDir`, named after the folder,
 // on the shared database file `shared` ("same": the register's own file).
-inline Form1& StartRegister(const QString& dataDir, const QString& shared) {
+// What the start told goes to `told`, as "title: text".
+inline Form1& StartRegister(const QString& dataDir, const QString& shared, QStringList* told = nullptr) {
     SetDataFolder(dataDir);
     SetPauseScale(0);
     RecordMsgBoxes(true);
@@ -42,6 +43,9 @@ inline Form1& StartRegister(const QString& dataDir, const QString& shared) {
     WhenModal(QStringLiteral("Form61"), [](Screen& s) { static_cast<Form61&>(s).ImgCom1_Click(); });
     Form1& main = screen<Form1>();
     main.Show();
+    if (told)
+        for (const MsgBoxRecord& m : RecordedMsgBoxes())
+            *told << m.title + QStringLiteral(": ") + m.prompt;
     ClearRecordedMsgBoxes();  // the small display's warning
     return main;
 }

@@ -35,6 +35,10 @@ protected:
         return test::RowTexts(Db(), "SELECT itemno, \"table\", qty, ItemID, waiter FROM TableGrid ORDER BY rowid", {},
                               "<null>");
     }
+    // The own number of the n-th line, in stored order.
+    qint64 Id(int n) {
+        return Db().SelectValue("SELECT rowid FROM TableGrid ORDER BY rowid LIMIT 1 OFFSET ?1", {n - 1}).toLongLong();
+    }
     static QStringList Items(const QList<OrderLine>& lines) {
         QStringList items;
         for (const OrderLine& l : lines) items << l.quantity + " " + l.itemId;
@@ -116,37 +120,54 @@ TEST_F(OpenOrderLinesTest, APaidSaleRemovesOneLinePerTicketLineOfItsTableOnly) {
     // Two beers paid once, one burger; a soda rung up at the register, which
     // the table never ordered, takes nothing.
     const QString table = "Table 4";
-    RemovePaidTableLines(Db(), {{.number = 1, .itemId = "BEER", .quantity = 2, .orderTable = table},
-                                {.number = 2, .itemId = "BURGER", .quantity = 1, .orderTable = table},
+    RemovePaidTableLines(Db(), {{.number = 1, .itemId = "BEER", .quantity = 2, .orderTable = table, .orderLineId = Id(1)},
+                                {.number = 2, .itemId = "BURGER", .quantity = 1, .orderTable = table, .orderLineId = Id(5)},
                                 {.number = 3, .itemId = "SODA", .quantity = 1}});
     EXPECT_EQ(Rows(), (QStringList{"1|Table 4|2|BEER|W1", "1|table 4|2|BEER|W1", "1|Table 4|1|BEER|W1",
                                    "1|Table 9|1|BURGER|W1"}));
-    EXPECT_FALSE(RemoveOrderLine(Db(), "Table 4", "1", "beer"));
-    EXPECT_TRUE(RemoveOrderLine(Db(), "Table 4", "1", "BEER"));
+    const qint64 beer = Id(3);  // Table 4's (1, BEER)
+    EXPECT_FALSE(RemoveOrderLine(Db(), beer, "Table 4", "1", "beer"));
+    EXPECT_TRUE(RemoveOrderLine(Db(), beer, "Table 4", "1", "BEER"));
 }
 
 // A table's line that its order no longer holds (paid or changed at another
-// register) stops the removal: the caller's transaction stores nothing.
+// register), or that names no order line (checked out by an earlier
+// version, whose lines are never paid by their look), stops the removal:
+// the caller's transaction stores nothing.
 TEST_F(OpenOrderLinesTest, ATableLineTheOrderNoLongerHoldsIsRefused) {
     Add("Table 4", "2", "BEER");
+    Add("Table 5", "2", "BEER");
+    const qint64 id = Id(1);
     const struct {
         const char* name;
         SoldLine line;
     } cases[] = {
-        {"another quantity", {.itemId = "BEER", .quantity = 1, .orderTable = "Table 4"}},
-        {"another item", {.itemId = "WINE", .quantity = 2, .orderTable = "Table 4"}},
-        {"another order", {.itemId = "BEER", .quantity = 2, .orderTable = "Table 5"}},
+        {"another quantity", {.itemId = "BEER", .quantity = 1, .orderTable = "Table 4", .orderLineId = id}},
+        {"another item", {.itemId = "WINE", .quantity = 2, .orderTable = "Table 4", .orderLineId = id}},
+        {"another order", {.itemId = "BEER", .quantity = 2, .orderTable = "Table 5", .orderLineId = id}},
+        {"a line that looks the same", {.itemId = "BEER", .quantity = 2, .orderTable = "Table 5", .orderLineId = Id(2) + 1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_THROW(RemovePaidTableLines(Db(), {c.line}), TableOrderChanged);
     }
     // Two lines where the order holds one.
-    const SoldLine beer{.itemId = "BEER", .quantity = 2, .orderTable = "Table 4"};
+    const SoldLine beer{.itemId = "BEER", .quantity = 2, .orderTable = "Table 4", .orderLineId = id};
     Db().BeginTrans();
     EXPECT_THROW(RemovePaidTableLines(Db(), {beer, beer}), TableOrderChanged);
     Db().Rollback();
-    EXPECT_EQ(Rows(), QStringList{"1|Table 4|2|BEER|W1"});
+    // A line of an earlier version's ticket, which matches Table 4's line by
+    // its look alone.
+    Db().BeginTrans();
+    try {
+        RemovePaidTableLines(Db(), {{.itemId = "BEER", .quantity = 2, .orderTable = "Table 4"}});
+        ADD_FAILURE() << "an earlier version's line was paid by its look";
+    } catch (const TableLinesOfEarlierVersion& e) {
+        EXPECT_TRUE(e.text().contains("an earlier version of the program checked out")) << e.text().toStdString();
+        EXPECT_TRUE(e.text().contains("check out again what is still open on \"Table 4\"")) << e.text().toStdString();
+    }
+    Db().Rollback();
+    EXPECT_EQ(Rows(), (QStringList{"1|Table 4|2|BEER|W1", "1|Table 5|2|BEER|W1"}));
 }
 
 }  // namespace

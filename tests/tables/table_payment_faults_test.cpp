@@ -17,6 +17,7 @@
 #include "platform/data_folder.h"
 #include "support/data_folder_fixture.h"
 #include "support/killed_runs.h"
+#include "support/query_rows.h"
 #include "tables/order_placing.h"
 
 namespace qv {
@@ -361,10 +362,11 @@ TEST_F(TableTicketIdentityTest, ATicketPaysTheVeryOrderLinesItCheckedOutOrNothin
 
 // A shop whose files an earlier version made: order lines without their own
 // numbers, and a ticket that version checked out (its lines name their
-// table only). The register started again pays that ticket by quantity and
-// item, then checks out and pays the rest by the lines themselves; an order
-// line keeps its row's number, and no number is given again, even once the
-// table is empty.
+// table only). Its TENDER is refused with what to do, nothing stored and no
+// order line touched: a line that looks the same may be another party's.
+// Cleared and checked out again, the order is paid by the lines themselves;
+// an order line keeps its row's number, and no number is given again, even
+// once the table is empty.
 TEST_F(TableTicketIdentityTest, FilesOfAnEarlierVersionArePaidAndNumbered) {
     MakeShop("old", true);
     Place("Bar 3", 2);
@@ -376,6 +378,10 @@ TEST_F(TableTicketIdentityTest, FilesOfAnEarlierVersionArePaidAndNumbered) {
         shop.Execute("DROP TABLE TableGrid");
         shop.Execute("ALTER TABLE OldGrid RENAME TO TableGrid");
     }
+    const auto orderLines = [this] {
+        return test::RowTexts(Shop(), "SELECT rowid, \"table\", qty, ItemID FROM TableGrid ORDER BY rowid");
+    };
+    const QStringList placed = orderLines();
     shop_.Close();
     CloseAllConnections();
     SetDataFolder(dir_);
@@ -388,6 +394,19 @@ TEST_F(TableTicketIdentityTest, FilesOfAnEarlierVersionArePaidAndNumbered) {
                        "VALUES (1, 'COLA', 'Cola', 1, 2, 0, 0, 'Bar 3')");
     }
     CloseAllConnections();
+    const Outcome refused = Register({"tender"});
+    ASSERT_EQ(refused.status, QProcess::NormalExit);
+    EXPECT_EQ(refused.code, 3) << "the old ticket was paid";
+    EXPECT_TRUE(refused.errors.contains("that an earlier version of the program checked out") &&
+                refused.errors.contains("check out again what is still open on \"Bar 3\""))
+        << refused.errors.toStdString();
+    EXPECT_EQ(Invoices(), 0);
+    EXPECT_EQ(orderLines(), placed) << "an order line was touched";
+    shop_.Close();
+    CloseAllConnections();
+    EXPECT_EQ(CheckedOutLines(dir_), QList<qint64>{0}) << "the refused ticket stays as it was";
+
+    EXPECT_EQ(Register({"clear"}).code, 0);
     const Outcome paid = Register({"pay"});
     ASSERT_EQ(paid.status, QProcess::NormalExit);
     EXPECT_EQ(paid.code, 0) << paid.errors.toStdString();
@@ -397,6 +416,29 @@ TEST_F(TableTicketIdentityTest, FilesOfAnEarlierVersionArePaidAndNumbered) {
     shop_.Close();
     Place("12", 1);
     EXPECT_EQ(Shop().SelectValue("SELECT placedid FROM TableGrid").toInt(), 6) << "a number was given again";
+}
+
+// A register killed once the shared file took its sale, before the sale
+// left its ticket: its next start settles the sale and says so, with how to
+// print the receipt that was never printed; the start after says nothing.
+TEST_F(TablePaymentFaultsTest, ASaleStoredBeforeAKillIsToldAtTheNextStart) {
+    MakeShop("killed", true);
+    Place("12", 3);
+    shop_.Close();
+    CloseAllConnections();
+    const Outcome killed = Register({"pay", "invoice-committed", "1"});
+    ASSERT_EQ(killed.status, QProcess::CrashExit) << killed.errors.toStdString();
+    const Outcome started = Register({"start"});
+    ASSERT_EQ(started.code, 0) << started.errors.toStdString();
+    EXPECT_TRUE(started.errors.contains("Sale stored: The sale of invoice 1 was stored before the program stopped; "
+                                        "it is taken off the ticket.\r\nIts receipt was not printed: print it with "
+                                        "Print Last Invoice"))
+        << started.errors.toStdString();
+    ExpectEveryLinePaidOnce();
+    shop_.Close();
+    CloseAllConnections();
+    const Outcome again = Register({"start"});
+    EXPECT_FALSE(again.errors.contains("Sale stored")) << again.errors.toStdString();
 }
 
 }  // namespace

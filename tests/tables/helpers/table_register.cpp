@@ -6,13 +6,15 @@
 //   table_register DATADIR SHARED clear
 //   table_register DATADIR SHARED tender
 //   table_register DATADIR SHARED split DESIGNATION COUNT
+//   table_register DATADIR SHARED start
 // DATADIR is the register's data folder, SHARED the shared database file or
 // "same". Each run starts the main screen as a restart does. "pay" tenders
 // in cash whatever the ticket holds, then checks out each open order in
 // turn and tenders it, until no order is open; "checkout" checks one order
 // out and leaves it on the ticket; "clear" runs Clear All; "tender" tenders
 // in cash what the ticket holds; "split" checks out the first COUNT lines of
-// the order with Split This Bill. With STEP and HIT
+// the order with Split This Bill; "start" only starts, writing what the
+// start told on standard error, one message a line. With STEP and HIT
 // the process kills itself at the HIT-th pass of that step of a ticket's
 // change or of storing a sale. Exit 3: a sale was refused (its message on
 // standard error), the ticket left as it is; exit 4: an open order none of
@@ -91,10 +93,14 @@ int main(int argc, char* argv[]) {
     const QString mode = args.at(3);
     const int stepAt = mode == QLatin1String("checkout") ? 5 : mode == QLatin1String("split") ? 6 : 4;
     qv::TicketStepHook = qv::CompletionStepHook = qv::helper::KillPointFrom(args, stepAt);
-    qv::Form1& main = qv::helper::StartRegister(args.at(1), args.at(2));
+    QStringList told;
+    qv::Form1& main = qv::helper::StartRegister(args.at(1), args.at(2), &told);
     Say("started");
     int code = 2;
-    if (mode == QLatin1String("pay")) {
+    if (mode == QLatin1String("start")) {
+        for (const QString& message : told) std::fprintf(stderr, "%s\n", qPrintable(message));
+        code = 0;
+    } else if (mode == QLatin1String("pay")) {
         code = Pay(main);
     } else if (mode == QLatin1String("checkout") && args.size() > 4) {
         CheckOut(args.at(4));
