@@ -441,6 +441,7 @@ constexpr EnglishPhrase kEnglishPhrases[] = {
     {"N2.NAN", "Name a New or Select an Existing Coupon"},
     {"N2.Next", "Next"},
     {"N2.NOC", "Number of coupons needed for printing:"},
+    {"N2.NAP", "New Administrator Pass"},
     {"O.Occupied", "Occupied"},
     {"O.of", "of"},
     {"O.OTC", "of the customer:"},

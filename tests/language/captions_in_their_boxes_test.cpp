@@ -28,6 +28,8 @@
 #include "coupons/coupon_printing.h"
 #include "coupons/coupon_rules_screen.h"
 #include "customers/mailing_list.h"
+#include "db/database.h"
+#include "db/table_openers.h"
 #include "inventory/barcode_labels.h"
 #include "inventory/item_editor.h"
 #include "menueditor/menu_editors.h"
@@ -46,6 +48,7 @@
 #include "ui/caption_box.h"
 #include "ui/caption_fitting.h"
 #include "ui/click_label.h"
+#include "ui/language.h"
 #include "ui/screen.h"
 
 namespace qv {
@@ -582,28 +585,58 @@ TEST_F(CaptionsInTheirBoxesTest, AWordBrokenOnAScreenCarriesAHyphen) {
     EXPECT_EQ(shown.lines.first().chopped(1) + shown.lines.last(), f.Label15->text());
 }
 
-// The new password's caption is its own in every language: the language
-// file has no phrase for it, so it keeps its English words and font.
-TEST_F(CaptionsInTheirBoxesTest, TheNewPasswordCaptionShowsItsOwnTextInEveryLanguage) {
+// The new password's caption has a phrase of its own (KtoN.NAP, the key it
+// once shared, is the barcode-font sentence), filled with English where a
+// language has none: a language file made before the phrase came gets it
+// at the start, in English, in every language's row.
+TEST_F(CaptionsInTheirBoxesTest, TheNewPasswordCaptionHasAPhraseOfItsOwn) {
     UseLanguage("English");
     Form10& english = screen<Form10>();
     english.Show();
-    const QString caption = english.Label2->text();
-    const QFont font = english.Label2->font();
-    EXPECT_EQ(caption, "New Administrator Pass:");
+    EXPECT_EQ(english.Label2->text(), "New Administrator Pass:");
     Close(english);
     test::AddDoubledEnglishLanguage("Long");
     test::AddMarkedLanguage("Marked", "de ");
-    for (const char* language : {"Long", "Marked"}) {
-        SCOPED_TRACE(language);
+    const struct {
+        const char* language;
+        const char* caption;
+    } cases[] = {
+        {"Long", "New~New Administrator~Administrator Pass~Pass:"},
+        {"Marked", "de NAP:"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
         ResetScreens();
-        UseLanguage(QString::fromLatin1(language));
+        UseLanguage(QString::fromLatin1(c.language));
         Form10& f = screen<Form10>();
         f.Show();
-        EXPECT_EQ(f.Label2->text(), caption);
-        EXPECT_EQ(f.Label2->font(), font) << "not shrunk";
+        EXPECT_EQ(f.Label2->text(), c.caption);
         EXPECT_NE(f.Label1->text(), "Old Administrator Pass:") << "its neighbours translated";
         Close(f);
+    }
+
+    ResetScreens();
+    UseLanguage("English");
+    ResetScreens();
+    OpenDatabase(QString::fromLatin1(LanguageDatabaseFile)).db().Execute(R"(ALTER TABLE "N2" DROP COLUMN "NAP")");
+    {
+        auto t = OpenLocalSetup();
+        t->Edit();
+        t->SetValue("Language", "Long");
+        t->Update();
+    }
+    test::StartMainScreenWithoutPasswords();
+    EXPECT_EQ(LanguageName, "Long") << "not gone back to English for the phrase missing";
+    Form10& f = screen<Form10>();
+    f.Show();
+    EXPECT_EQ(f.Label2->text(), "New Administrator Pass:");
+    EXPECT_EQ(f.Label1->text(), "Old~Old Administrator~Administrator Pass~Pass:");
+    Close(f);
+    const QList<QVariantList> rows =
+        OpenDatabase(QString::fromLatin1(LanguageDatabaseFile)).db().SelectRows(R"(SELECT "Language", "NAP" FROM "N2" ORDER BY rowid)");
+    ASSERT_EQ(rows.size(), 3);
+    for (const QVariantList& row : rows) {
+        EXPECT_EQ(row.at(1).toString(), "New Administrator Pass") << row.at(0).toString().toStdString();
     }
 }
 
