@@ -656,7 +656,7 @@ constexpr EnglishPhrase kEnglishPhrases[] = {
     {"S.SYC", "Select your currency"},
     {"S.SFP", "Selected File/Picture :"},
     {"S.sc", "Service Charge"},
-    {"S.STPL", "Set the path/location for the backup file:"},
+    {"S.STPL", "Set the folder for the backup copy:"},
     {"S.setup", "Setup"},
     {"S.SSW", "SSW"},
     {"S.SR", "SPENDING - REPORT"},
