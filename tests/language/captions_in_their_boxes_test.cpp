@@ -32,6 +32,7 @@
 #include "db/table_openers.h"
 #include "inventory/barcode_labels.h"
 #include "inventory/item_editor.h"
+#include "mainscreen/form1.h"
 #include "menueditor/menu_editors.h"
 #include "platform/clock.h"
 #include "platform/data_folder.h"
@@ -43,6 +44,7 @@
 #include "staff/paycheck_form.h"
 #include "staff/security_form.h"
 #include "support/screen_fixture.h"
+#include "support/stored_fields.h"
 #include "tables/floor_designer.h"
 #include "tables/phone_orders.h"
 #include "ui/caption_box.h"
@@ -529,6 +531,28 @@ TEST_F(CaptionsInTheirBoxesTest, AButtonsCaptionTakesTheLargestFontThatFitsTheBu
     EXPECT_GT(QFontInfo(CaptionAsShown(traffic.Label9).font).pixelSize(), kSmallestFontPixels)
         << "a roomy button's caption above the smallest size";
     Close(traffic);
+}
+
+// The shop's name on the main screen reads whole in English too, however
+// long: in a smaller font over the lines its box holds, never clipped at
+// its box's foot.
+TEST_F(CaptionsInTheirBoxesTest, TheShopsNameReadsWholeOnTheMainScreen) {
+    const QString name =
+        "The Old Harbour Fish and Chips Restaurant and Oyster Bar of the Northern Quay, Family Owned Since 1912";
+    for (const QString& shop : {QStringLiteral("Quay Diner"), name + " and Sons"}) {
+        SCOPED_TRACE(shop.size());
+        ResetScreens();
+        test::SetLocalSetupField("CompanyName", shop);
+        UseLanguage("English");
+        QLabel* label = screen<Form1>().Label1;
+        ASSERT_EQ(label->text(), shop);
+        if (shop.size() < 20) {
+            EXPECT_FALSE(CaptionAsShown(label).laidOut) << "drawn as designed";
+            continue;
+        }
+        ExpectReadWhole(label, label->contentsRect().width());
+        EXPECT_LE(CaptionAsShown(label).lines.size(), 3);
+    }
 }
 
 // The table boxes and the bar box read whole beside their indicators, in a
