@@ -56,7 +56,9 @@ void Form1::ext_Click() {
                     QStringLiteral("UtoZ.YAD"));
         return;
     }
-    if (!FolderExists(copy->folder)) {
+    // A folder it cannot copy into, the database's own included (the copy
+    // would replace the file other registers still work on).
+    if (!BackupFolderProblem(backup, source).isEmpty()) {
         BackupError(QStringLiteral("Your assigned backup destination path is invalid!"), QStringLiteral("UtoZ.YAB"));
         return;
     }

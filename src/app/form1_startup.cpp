@@ -162,7 +162,10 @@ void Form1::RunStartUp() {
     Control(QStringLiteral("ImgCom9"))->show();
     Control(QStringLiteral("ClkImgCom9"))->hide();
     ControlAs<QLabel>(QStringLiteral("LblCom9"))->setText(QStringLiteral("Discount"));
-    Window()->show();
+    // The main screen is not shown while it is being filled: the messages
+    // of the start-up (a damaged file, a setting that cannot be read) stand
+    // over nothing of it, not over its design's empty tabs and "TAX"
+    // captions. The log-in shows it whole.
     PaymentText = QStringLiteral("Cash");
     Text7->setText(QStringLiteral("1"));
     LineCounter = 0;

@@ -110,6 +110,38 @@ void TwoPart(const QString& lead, const QString& body, const QString& right, con
     if (!beside) RightAligned(right, measured);
 }
 
+// A label and its value on one line where they fit; else the value starts
+// a line of its own under the label, so that it is read whole (a time's
+// "AM" is not left alone on a line). A value wider than a line goes on
+// over lines as any text does.
+void LabelledValue(const QString& label, const QString& value) {
+    Printer& p = CurrentPrinter();
+    const double usable = UsableWidth();
+    if (label.isEmpty() || p.TextWidth(label + value) <= usable || p.TextWidth(value) > usable)
+        return Left(label + value);
+    Left(label.trimmed());
+    Left(value);
+}
+
+// The column headings over the lines, the price's at the right. Headings
+// too wide to stand beside it go on over lines of the whole width, broken
+// between headings, and the price's stands beside the last of them, or
+// under it where that leaves no room: never is a heading left alone on a
+// line under the others, as breaking them beside the price would leave one.
+void ColumnHeadings(const QString& columns, const QString& price) {
+    Printer& p = CurrentPrinter();
+    const QString measured = price + QLatin1Char(' ');
+    const double room = UsableWidth() - p.TextWidth(measured);
+    if (p.TextWidth(columns) <= room) return TwoPart(QString(), columns, price, measured);
+    const QStringList lines = p.WrapText(columns, UsableWidth());
+    const QString last = lines.last().trimmed();
+    const bool beside = p.TextWidth(last) <= room;
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) p.Print(lines.at(i));
+    if (beside) return TwoPart(QString(), last, price, measured);
+    p.Print(last);
+    RightAligned(price, measured);
+}
+
 // An amount line of the totals and the cash lines: symbol, blank, amount.
 QString Amount(double value) { return CurrencySymbol + QLatin1Char(' ') + FormatMoneyGrouped(value); }
 
@@ -284,7 +316,7 @@ void PrintHeader(HeaderKind kind) {
         Centred(setup->Text(QStringLiteral("companyaddress")));
         Blank();
         if (sale || !TableReceiptMode) {
-            Left(l.invoice + SaleInvoiceNumber);
+            LabelledValue(l.invoice, SaleInvoiceNumber);
             Blank();
         }
         const QString location = setup->Text(QStringLiteral("location"));
@@ -299,16 +331,16 @@ void PrintHeader(HeaderKind kind) {
     } else {
         ReadInvoiceDateAndTime();
     }
-    Left(l.dateTime + SaleDate + QStringLiteral(" / ") + SaleTime);
-    if (!reducedForm) Left(l.payment + PaymentText);
+    LabelledValue(l.dateTime, SaleDate + QStringLiteral(" / ") + SaleTime);
+    if (!reducedForm) LabelledValue(l.payment, PaymentText);
     PrintEmployeeLine(l);
     Blank();
-    if (!GuestCheckTableName.isEmpty()) Left(l.forTable + GuestCheckTableName);
+    if (!GuestCheckTableName.isEmpty()) LabelledValue(l.forTable, GuestCheckTableName);
     Blank();
-    if (!reducedForm) Left(l.customerId + QString::number(SaleCustomerNumber));
+    if (!reducedForm) LabelledValue(l.customerId, QString::number(SaleCustomerNumber));
     PrintCustomerBlock(l, switches);
     Blank();
-    TwoPart(QString(), l.columns, l.priceHead, l.priceHead + QLatin1Char(' '));
+    ColumnHeadings(l.columns, l.priceHead);
 
     const float usable = UsableWidth();
     ReceiptSeparator = QStringLiteral("-");

@@ -116,7 +116,7 @@ struct PhraseKey {
     const char* column;
     int slot;
 };
-constexpr int kPhraseSlots = 850;
+constexpr int kPhraseSlots = 851;
 
 // The phrase keys of the language file, table by table, each table's columns
 // in the file's column order, which is the order they are read and written in.

@@ -445,6 +445,7 @@ constexpr PhraseKey kPhraseKeys[] = {
     {"N2", "NAN", 790},
     {"N2", "Next", 791},
     {"N2", "NOC", 834},
+    {"N2", "NAP", 850},
     // O
     {"O", "Occupied", 332},
     {"O", "of", 333},

@@ -1,6 +1,8 @@
 #include "language/translation.h"
 
+#include "db/english_phrases.h"
 #include "db/schema.h"
+#include "db/table_rebuild.h"
 #include "db/table_openers.h"
 #include "platform/data_folder.h"
 #include "ui/language.h"
@@ -20,6 +22,27 @@ bool LanguageHasRows(const QString& name) {
         if (found) return true;
     }
     return false;
+}
+
+void AddMissingPhrases() {
+    DbHandle file = OpenDatabase(QString::fromLatin1(LanguageDatabaseFile));
+    Database& db = file.db();
+    QList<std::pair<QString, const schema::Column*>> missing;
+    for (const schema::Table& table : schema::LanguageTables()) {
+        const QStringList present = TableColumns(db, table.name);
+        for (const schema::Column& column : table.columns)
+            if (!present.contains(column.name, Qt::CaseInsensitive)) missing.append({table.name, &column});
+    }
+    if (missing.isEmpty()) return;
+    const QHash<QString, QString>& english = EnglishPhraseTexts();
+    InOneTransaction(db, [&] {
+        for (const auto& [table, column] : missing) {
+            db.Execute(
+                QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(schema::Quoted(table), schema::ColumnSql(*column)));
+            db.Execute(QStringLiteral("UPDATE %1 SET %2 = ?1").arg(schema::Quoted(table), schema::Quoted(column->name)),
+                       {english.value(table + QLatin1Char('.') + column->name)});
+        }
+    });
 }
 
 void LoadLanguagePhrases() {

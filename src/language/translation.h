@@ -17,6 +17,13 @@ bool IsRowOfLanguage(const QVariant& language, const QString& name);
 // `name` (IsRowOfLanguage). Throws DbError when the file cannot be read.
 bool LanguageHasRows(const QString& name);
 
+// Gives the language file every phrase it lacks (one added to the program
+// since the file was made): its column, holding the English text in the row
+// of every language, which the translation editor then translates like any
+// other. Writes nothing to a file that lacks none. Throws DbError when the
+// file cannot be read or written.
+void AddMissingPhrases();
+
 // Loads the phrases of LanguageName into PhraseTable from the language file:
 // in each phrase table the first row of the language (IsRowOfLanguage).
 // A failure (no file, a missing table or column, a Null phrase) ends the

@@ -9,6 +9,7 @@
 #include <QTableView>
 
 #include "ui/button_designs.h"
+#include "ui/caption_box.h"
 #include "ui/caption_fitting.h"
 #include "ui/controls.h"
 #include "ui/events.h"
@@ -238,6 +239,8 @@ void Form1::BuildControls() {
     }
 
     Label1 = ControlAs<QLabel>(QStringLiteral("Label1"));
+    // The shop's name is read whole, in a smaller font where it must.
+    KeepValueInBox(Label1);
     Label3 = ControlAs<QLabel>(QStringLiteral("Label3"));
     Label15 = ControlAs<QLabel>(QStringLiteral("Label15"));
     Image8 = logo;

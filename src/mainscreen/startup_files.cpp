@@ -78,6 +78,16 @@ void CheckLanguageFile() {
                              QStringLiteral("\r\nNothing was changed in the file. The program goes on in English."));
         return;
     }
+    // Phrases added since the file was made come in English, so that every
+    // language loads and the translation editor offers them for translating.
+    try {
+        AddMissingPhrases();
+    } catch (const DbError& e) {
+        LanguageName = QStringLiteral("English");
+        ReportStartUpFailure(QStringLiteral("The language file cannot be used!\r\n") + e.text() +
+                             QStringLiteral("\r\nNothing was changed in the file. The program goes on in English."));
+        return;
+    }
     if (LanguageIsEnglish()) return;
     // A language the file holds no texts of (an upgrade brought its name
     // along, not its texts) would leave every caption empty. The setting

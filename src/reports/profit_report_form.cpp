@@ -17,6 +17,7 @@
 #include "reports/report_screen_parts.h"
 #include "reports/report_texts.h"
 #include "ui/button_designs.h"
+#include "ui/caption_box.h"
 #include "ui/caption_fitting.h"
 #include "ui/events.h"
 #include "ui/helpers.h"
@@ -87,6 +88,7 @@ void Form28::BuildTotalsAndPeriod() {
     Text7 = MakeBox(w, 3600, 5280, false);
     Label9 = MakeReportCaption(w, QStringLiteral("Label9"), 5760, 5400, 1695, 375);
     Label9->setWordWrap(true);
+    KeepValueInBox(Label9);  // today's date read whole, in a smaller font where it must
     Label9->setToolTip(
         QStringLiteral("Click over the date here to have it automatically inserted in the 'To Date' box !"));
     MakeCaptionedButton(w, {1680, 5640, 1575, 630}, QStringLiteral("Calendar"), ImgCom7, ClkImgCom7, Label25,

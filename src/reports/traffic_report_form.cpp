@@ -18,6 +18,7 @@
 #include "reports/report_screen_parts.h"
 #include "reports/report_texts.h"
 #include "ui/button_designs.h"
+#include "ui/caption_box.h"
 #include "ui/caption_fitting.h"
 #include "ui/events.h"
 #include "ui/helpers.h"
@@ -89,6 +90,7 @@ void Form12::BuildPeriod() {
     QWidget* w = Window();
     Label8 = MakeLabel(w, QStringLiteral("Today's date : "), 3840, 960, 3495, 255, SansSerifFont());
     Label8->setToolTip(QStringLiteral("Click here to automaticly input today's date in the lower date box!"));
+    KeepValueInBox(Label8);  // today's date read whole, in a smaller font where it must
     Label11 = MakeLabel(w, QStringLiteral("From Date :"), 2880, 1350, 960, 255, SansSerifFont());
     Text6 = MakeDateBox(w, 3840, 1320);
     Label3 = MakeLabel(w, QStringLiteral("To Date :"), 5280, 1350, 840, 255, SansSerifFont());

@@ -98,7 +98,7 @@ void Form8::BuildPathFrames() {
          &Form8::ClkImgCom4, &Form8::Label31, &Form8::ImgCom4_Click},
         {&Form8::Frame6, "Networking", 3360, &Form8::Label7, "Database path in the network or on the internet:",
          &Form8::Text3, &Form8::ImgCom5, &Form8::ClkImgCom5, &Form8::Label28, &Form8::ImgCom5_Click},
-        {&Form8::Frame5, "Backup", 4440, &Form8::Label16, "Set the path/location for the backup file:", &Form8::Text7,
+        {&Form8::Frame5, "Backup", 4440, &Form8::Label16, "Set the folder for the backup copy:", &Form8::Text7,
          &Form8::ImgCom6, &Form8::ClkImgCom6, &Form8::Label29, &Form8::ImgCom6_Click},
     };
     for (const PathFrame& f : kFrames) {

@@ -77,11 +77,6 @@ private:
     void LoadSettings();
     bool StoreLocalSettings();
     bool RaiseInvoiceCounter();
-    // What the database box stores: a database the register can work on
-    // (in the settings' form when it lies in the data folder), else the
-    // register's own file, after a message; none for a path that is not
-    // whole, which is refused with nothing stored.
-    std::optional<QString> StoredDatabasePath();
 };
 
 }  // namespace qv

@@ -14,6 +14,7 @@
 #include "platform/text.h"
 #include "setup/general_settings.h"
 #include "setup/settings_rows.h"
+#include "ui/backup_copy.h"
 #include "ui/click_label.h"
 #include "ui/helpers.h"
 #include "ui/msgbox.h"
@@ -66,6 +67,39 @@ void TellPathNotWhole(const QString& path) {
     MsgBox(text, vbCritical, Tr(QStringLiteral("ERROR"), QStringLiteral("DtoE.Error")));
 }
 
+// What the database box stores, and what is told of it.
+struct DatabasePathChoice {
+    std::optional<QString> stored;  // none: a path that is not whole, refused with nothing stored
+    bool reset = false;             // refused: the register's own file is stored in its place
+    QString path;                   // as the message quotes it
+};
+
+// A database the register can work on is stored (in the settings' form when
+// it lies in the data folder); any other path gives way to the register's
+// own file, after a message.
+DatabasePathChoice JudgeDatabasePath(const QString& typed) {
+    const QString local = QString::fromLatin1(LocalDatabaseFile);
+    const QString path = TrimSpaces(typed);
+    if (path.isEmpty()) return {local, false, path};
+    if (!QDir::isAbsolutePath(MapFixedPath(path))) return {std::nullopt, false, path};
+    // The start-up's own test: a ".mdb" file the register can work on.
+    if (!SharedDatabaseProblem(path).isEmpty()) return {local, true, path};
+    // The box shows the file's real path; a file of the data folder is kept
+    // in the settings' own form, any other as typed.
+    const QString fixed = FixedPathForm(path);
+    return {fixed == path ? typed : fixed, false, path};
+}
+
+void TellBackupRefused(const QString& folder, const QString& problem) {
+    const QString text =
+        LanguageIsEnglish()
+            ? QStringLiteral("The backup folder \"%1\" %2\r\nExit leaves its copy of the database file in this "
+                             "folder: choose one with Browse, or type none for no copy.")
+                  .arg(folder, problem)
+            : Phrase(QStringLiteral("UtoZ.YAB")) + QStringLiteral("!\r\n\"") + folder + kQuote;
+    MsgBox(text, vbCritical, Tr(QStringLiteral("ERROR"), QStringLiteral("DtoE.Error")));
+}
+
 }  // namespace
 
 void Form8::ImgCom2_Click() {
@@ -76,14 +110,29 @@ void Form8::ImgCom2_Click() {
     RestartMainScreen();
 }
 
-// The path is judged (and a refusal told) before the row is opened.
+// The paths are judged (and a refusal told) before the row is opened.
 bool Form8::StoreLocalSettings() {
     // Days with a fraction go to the nearest whole day; a text that is no
     // number, or days beyond what the field holds, keep the stored value.
     const std::optional<qint64> days =
         WholeNumberWithin(Text6->text(), std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max());
-    const std::optional<QString> databasePath = StoredDatabasePath();
-    if (!databasePath) return false;
+    const DatabasePathChoice database = JudgeDatabasePath(Text3->text());
+    if (!database.stored) {
+        TellPathNotWhole(database.path);
+        Text3->setFocus();
+        return false;
+    }
+    // Exit copies the database file this save names into the backup folder:
+    // a folder it could not copy into is refused now, while it can be put
+    // right, not found out at Exit with no copy made.
+    const QString backup = NoneWhenBlank(Text7->text());
+    const QString copied = MapFixedPath(TrimSpaces(*database.stored));
+    if (const QString problem = BackupFolderProblem(backup, copied); !problem.isEmpty()) {
+        TellBackupRefused(ExitCopyOf(backup, copied)->folder, problem);
+        Text7->setFocus();
+        return false;
+    }
+    if (database.reset) TellPathRefused(database.path);
     const QString logo = Text2->text();
     const bool saved = SaveSettings(SettingsFile::Local, [&] {
         auto t = OpenLocalSetup();
@@ -93,36 +142,15 @@ bool Form8::StoreLocalSettings() {
         row.SetValue(QStringLiteral("bDayNote"), BirthdayNoticeTicked() ? 1 : 0);
         row.SetValue(QStringLiteral("custinfo"), OptionSelected(3));
         row.SetValue(QStringLiteral("AutoComplete"), OptionSelected(1));
-        row.SetValue(QStringLiteral("databasepath"), *databasePath);
+        row.SetValue(QStringLiteral("databasepath"), *database.stored);
         row.SetValue(QStringLiteral("logo"), NoneWhenBlank(logo));
-        row.SetValue(QStringLiteral("backup"), NoneWhenBlank(Text7->text()));
+        row.SetValue(QStringLiteral("backup"), backup);
         row.Update();
     });
     // The Clear All of the restart shows the logo from here; the restarted
     // main screen reads the stored one again.
     if (saved) LogoPath = logo;
     return saved;
-}
-
-std::optional<QString> Form8::StoredDatabasePath() {
-    const QString local = QString::fromLatin1(LocalDatabaseFile);
-    const QString typed = Text3->text();
-    const QString path = TrimSpaces(typed);
-    if (path.isEmpty()) return local;
-    if (!QDir::isAbsolutePath(MapFixedPath(path))) {
-        TellPathNotWhole(path);
-        Text3->setFocus();
-        return std::nullopt;
-    }
-    // The start-up's own test: a ".mdb" file the register can work on.
-    if (!SharedDatabaseProblem(path).isEmpty()) {
-        TellPathRefused(path);
-        return local;
-    }
-    // The box shows the file's real path; a file of the data folder is kept
-    // in the settings' own form, any other as typed.
-    const QString fixed = FixedPathForm(path);
-    return fixed == path ? typed : fixed;
 }
 
 // The counter of the file in use now (a new path takes effect at the

@@ -14,6 +14,7 @@
 #include "reports/report_printing.h"
 #include "reports/report_texts.h"
 #include "ui/button_designs.h"
+#include "ui/caption_box.h"
 #include "ui/caption_fitting.h"
 #include "ui/events.h"
 #include "ui/helpers.h"
@@ -77,6 +78,7 @@ void Form20::BuildBoxes() {
     Label5 = MakeLabel(w, QString(), kNumberLeft, 5850, kDesignWidth - 90 - kNumberLeft, 315,
                        ScreenFont(kTahoma, 8.25, true));
     Label5->setAlignment(Qt::AlignCenter);
+    KeepValueInBox(Label5);  // today's date read whole, in a smaller font where it must
     OnClick(Label5, [this] { Label5_Click(); });
 
     // Over the report, above their date boxes.

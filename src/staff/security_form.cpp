@@ -103,8 +103,8 @@ void Form10::Form_Load() {
 
 void Form10::TranslateCaptions() {
     Label1->setText(Phrase(QStringLiteral("O.OAP")) + QLatin1Char(':'));
-    // The language file holds no phrase for "New Administrator Pass:"
-    // (KtoN.NAP is the barcode-font sentence): it keeps its English text.
+    // Its phrase is a key of its own: KtoN.NAP is the barcode-font sentence.
+    Label2->setText(Phrase(QStringLiteral("N2.NAP")) + QLatin1Char(':'));
     Label3->setText(Phrase(QStringLiteral("PmtoR.RNP")) + QLatin1Char(':'));
     Label4->setText(Phrase(QStringLiteral("DtoE.Disable")));
     Label22->setText(Phrase(QStringLiteral("S.SubmitChanges")));

@@ -1,7 +1,11 @@
 #include "ui/backup_copy.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <unistd.h>
 
 #include "db/db_error.h"
 #include "db/table_openers.h"
@@ -27,6 +31,24 @@ std::optional<ExitCopy> ExitCopyOf(const QString& backup, const QString& source)
     return ExitCopy{folder, folder + QLatin1Char('/') + QFileInfo(source).fileName()};
 }
 
+QString BackupFolderProblem(const QString& backup, const QString& source) {
+    const std::optional<ExitCopy> copy = ExitCopyOf(backup, source);
+    if (!copy) return {};
+    const QFileInfo folder(copy->folder);
+    // A path that is not whole names a folder only from wherever the
+    // program happens to be started.
+    if (!QDir::isAbsolutePath(copy->folder))
+        return QStringLiteral("is not a whole path: type it from the top folder \"/\" down (as Browse writes it).");
+    if (folder.exists() && !folder.isDir()) return QStringLiteral("is a file, not a folder.");
+    if (!FolderExists(copy->folder)) return QStringLiteral("is not there.");
+    if (::access(QFile::encodeName(copy->folder).constData(), W_OK | X_OK) != 0)
+        return QStringLiteral("is a folder this register may not write into.");
+    // The copy would take the database's own name in its own folder.
+    if (SameFile(copy->path, source))
+        return QStringLiteral("is the folder of the database file itself: the copy would be written over it.");
+    return {};
+}
+
 QString BackupCopyWords(const QString& file) {
     QString backup, databasePath;
     try {
@@ -43,9 +65,9 @@ QString BackupCopyWords(const QString& file) {
         return NoCopyWords(QStringLiteral("no backup folder is set (\"Main Setup\" in the menu \"Setup\" sets one)."));
     if (!SameFile(file, source))
         return NoCopyWords(QStringLiteral("it copies the shared database \"%1\" only.").arg(source));
-    if (!FolderExists(copy->folder))
-        return NoCopyWords(QStringLiteral("the backup folder \"%1\" that \"Main Setup\" names is not there.")
-                               .arg(copy->folder));
+    if (const QString problem = BackupFolderProblem(backup, source); !problem.isEmpty())
+        return NoCopyWords(
+            QStringLiteral("the backup folder \"%1\" that \"Main Setup\" names %2").arg(copy->folder, problem));
     const QFileInfo left(copy->path);
     if (!left.exists())
         return QStringLiteral("put back a copy of the file made before the damage. Exit leaves one as \"%1\"; none "

@@ -17,6 +17,11 @@ struct ExitCopy {
 };
 std::optional<ExitCopy> ExitCopyOf(const QString& backup, const QString& source);
 
+// Why Exit could not leave its copy of `source` in the stored backup folder
+// `backup`: the words that follow the folder's name ("is not there."), or ""
+// when it can, and for "none", which asks for no copy.
+QString BackupFolderProblem(const QString& backup, const QString& source);
+
 // What brings back the damaged database file `file` (on this system), to
 // follow a colon: the copy Exit left of it, where it is and when it was
 // left; or that Exit leaves none of it, and why (no backup folder set, a

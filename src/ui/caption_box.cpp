@@ -36,6 +36,7 @@ namespace {
 
 constexpr const char* kDrawsItself = "qvDrawsItself";
 constexpr const char* kCarriesValue = "qvCarriesValue";
+constexpr const char* kOnButton = "qvOnButton";
 
 bool ShowsPlainText(const QLabel* l) {
     if (l->text().isEmpty() || !l->pixmap().isNull() || l->property(kDrawsItself).toBool()) return false;
@@ -215,7 +216,11 @@ std::optional<QFont> FontThatFits(const QString& text, const QFont& font, const 
         f.setPixelSize(pixels);
         QTextLayout layout;
         const Lines lines = BreakLines(text, f, area.width(), QTextOption::WordWrap, layout);
-        return lines.widest <= area.width() && lines.lines.size() <= LinesThatFit(QFontMetrics(f), area.height());
+        // Measured exactly: a line a fraction of a pixel too wide is broken
+        // inside a word when it is drawn.
+        return std::all_of(lines.lines.cbegin(), lines.lines.cend(),
+                           [&](const QTextLine& line) { return line.naturalTextWidth() <= area.width(); }) &&
+               lines.lines.size() <= LinesThatFit(QFontMetrics(f), area.height());
     };
     // A smaller font takes less room: halving the sizes left finds the
     // largest that fits in a few layouts.
@@ -576,15 +581,18 @@ bool PaintCaptionBeside(QAbstractButton* b) {
 
 constexpr const char* kPrompt = "qvPromptInBox";
 
-QRect PromptArea(const QLineEdit* box) {
+// Where the box draws its text: inside its frame and text margins.
+QRect TextRoom(const QLineEdit* box) {
     QRect r = box->rect();
     if (box->hasFrame()) {
         const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
         r.adjust(frame, frame, -frame, -frame);
     }
-    // The box's own margin on both sides.
-    return r.marginsRemoved(box->textMargins()).adjusted(2, 0, -2, 0);
+    return r.marginsRemoved(box->textMargins());
 }
+
+// Where the prompt stands: off the box's own margin on both sides.
+QRect PromptArea(const QLineEdit* box) { return TextRoom(box).adjusted(2, 0, -2, 0); }
 
 // The box draws itself (frame, ground), then its prompt as it fits goes
 // over its text; false when the box shows its text as it is.
@@ -594,7 +602,9 @@ bool PaintPrompt(QLineEdit* box, QEvent* paint) {
     static_cast<QObject*>(box)->event(paint);
     QPainter p(box);
     const QRect area = PromptArea(box);
-    p.fillRect(area, box->palette().brush(QPalette::Base));
+    // The box's own text is covered up to its margins, where it draws too:
+    // no piece of its last letter stays beside the prompt.
+    p.fillRect(TextRoom(box), box->palette().brush(QPalette::Base));
     QFont font = box->font();
     font.setPixelSize(shown.pixelSize);
     p.setFont(font);
@@ -638,6 +648,14 @@ void KeepCaptionInBox(QLabel* label) { KeepInBox(label); }
 void KeepValueInBox(QLabel* label) {
     label->setProperty(kCarriesValue, true);
     KeepInBox(label);
+}
+
+void PlaceOnButton(QLabel* caption, QWidget* picture) {
+    caption->setProperty(kOnButton, QVariant::fromValue(QPointer<QObject>(picture)));
+}
+
+QWidget* ButtonUnder(const QLabel* caption) {
+    return qobject_cast<QWidget*>(caption->property(kOnButton).value<QPointer<QObject>>().data());
 }
 
 void KeepTitleInBox(QGroupBox* frame) { KeepInBox(frame); }

@@ -42,6 +42,12 @@ void KeepCaptionInBox(QLabel* label);
 // in the largest font down to the smallest (7 pixels) in which it fits its
 // box whole, and only past that wrapped and cut. Kept in its box from now on.
 void KeepValueInBox(QLabel* label);
+// A caption lying on a picture button (`picture`, the button's normal
+// picture): FitCaption fits it to the button's face, over as many lines as
+// the face holds, rather than to the box it was given.
+void PlaceOnButton(QLabel* caption, QWidget* picture);
+// The picture button the caption lies on; none for any other label.
+QWidget* ButtonUnder(const QLabel* caption);
 // A frame's caption likewise: cut with an ellipsis where it is wider than
 // the frame.
 void KeepTitleInBox(QGroupBox* frame);

@@ -258,12 +258,57 @@ void FitFromHere(FitLabel& l) {
 
 }  // namespace
 
+namespace {
+
+// The part of a picture button a caption may take: a few pixels in from
+// its border all round, clear of its rounded corners; at least the box the
+// caption was designed in.
+QRect FaceOf(const QWidget* button, const QRect& designBox) {
+    const QRect picture = button->geometry();
+    const int across = std::min(4, picture.width() / 8), down = std::min(4, picture.height() / 8);
+    return picture.adjusted(across, down, -across, -down).united(designBox).intersected(picture);
+}
+
+// A caption on a picture button that fits the box it was designed in stays
+// as designed; one that does not takes the button's face, wrapped over its
+// lines in the largest font that shows it whole there (the design's at
+// most), and only past the smallest font cut.
+void FitOnButton(QLabel* label, const QWidget* button, const FitRecord& design) {
+    const QString caption = label->text().trimmed();
+    if (label->text() != caption) label->setText(caption);
+    if (label->font() != design.designFont) label->setFont(design.designFont);
+    if (label->geometry() != design.designBox) label->setGeometry(design.designBox);
+    KeepCaptionInBox(label);
+    if (!CaptionAsShown(label).laidOut) return;
+    label->setWordWrap(true);
+    label->setGeometry(FaceOf(button, design.designBox));
+    KeepValueInBox(label);
+}
+
+}  // namespace
+
 void FitCaption(QLabel* label) {
     const FitRecord design = DesignOf(label);
-    FitLabel l(label, design.designBox, design.designFont);
+    if (const QWidget* button = ButtonUnder(label)) {
+        FitOnButton(label, button, design);
+        NoteFitted(label, design);
+        return;
+    }
+    // A box designed past the window's edge keeps a caption that fits the
+    // part of it inside the window; any other is fitted to that part: what
+    // is drawn beyond the edge is not read.
+    QRect box = design.designBox;
+    if (const QWidget* parent = label->parentWidget();
+        parent && !parent->rect().contains(box) &&
+        QFontMetrics(design.designFont).horizontalAdvance(label->text().trimmed()) > (box & parent->rect()).width())
+        box &= parent->rect();
+    FitLabel l(label, box.isEmpty() ? design.designBox : box, design.designFont);
     FitFromHere(l);
     NoteFitted(label, design);
-    KeepCaptionInBox(label);
+    // What the fitting leaves too long for its box is drawn smaller still,
+    // down to the smallest font, before it is broken or cut: read whole
+    // wherever a smaller font can show it.
+    KeepValueInBox(label);
 }
 
 void SetFittedCaption(QLabel* label, const QString& caption) {

@@ -2,7 +2,9 @@
 // Fitting a translated caption into the box designed for the English one:
 // the font is lowered a point at a time until the caption fits, over as many
 // lines as the box holds. A caption that still does not fit keeps the box:
-// it is wrapped within it and cut with an ellipsis (ui/caption_box.h).
+// it is drawn smaller, down to the smallest font, and only past that wrapped
+// within it and cut with an ellipsis (ui/caption_box.h). A caption lying on
+// a picture button is fitted to the button's face instead.
 
 class QLabel;
 class QGroupBox;
@@ -14,8 +16,9 @@ class QString;
 namespace qv {
 
 // Fits the label's own caption into the label's box, keeping the box, its
-// alignment and its centring; from then on the label keeps whatever caption
-// it shows inside that box. A label fitted before
+// alignment and its centring (a caption on a picture button that does not
+// fit its box takes the button's face); from then on the label keeps
+// whatever caption it shows inside that box. A label fitted before
 // is fitted from its design again: the box and font it had before its first
 // fitting, unless it was placed or given a font since.
 void FitCaption(QLabel* label);

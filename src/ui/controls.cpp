@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/caption_box.h"
 #include "ui/events.h"
 
 namespace qv {
@@ -158,7 +159,10 @@ ClickLabel* MakeCaption(QWidget* parent, const QString& text, int left, int top,
     label->setAttribute(Qt::WA_TranslucentBackground);
     SetForeColor(label, Qt::white);
     label->setAutoFillBackground(false);
-    if (forwardTo) ForwardClick(label, forwardTo);
+    if (forwardTo) {
+        ForwardClick(label, forwardTo);
+        if (forwardTo->geometry().intersects(label->geometry())) PlaceOnButton(label, forwardTo);
+    }
     label->raise();
     return label;
 }

@@ -17,6 +17,7 @@
 #include "platform/printer.h"
 #include "support/pdf_words.h"
 #include "support/screen_fixture.h"
+#include "support/test_languages.h"
 #include "support/modal_answers.h"
 #include "ui/log_in.h"
 #include "ui/sale_in_progress.h"
@@ -423,6 +424,60 @@ TEST_F(RollReceiptTest, LongHeaderAndFooterTextsWrapInsideTheUsableWidth) {
         EXPECT_GE(n - first, 2) << "over more lines";
         EXPECT_EQ(printed, whole);
     }
+}
+
+// In a language whose words are twice as long, a label too long to share
+// its line with its value leaves the value a line of its own, whole (the
+// time's "PM" is not left alone on a line), and the column headings break
+// between headings over the paper's width, the price's beside or under the
+// last of them: no heading ("Qty.") stands alone on a line under the others.
+TEST_F(RollReceiptTest, InALongLanguageValuesAndHeadingsStayWhole) {
+    test::AddDoubledEnglishLanguage("Long");
+    test::ChooseLanguage("Long");
+    SetSwitches(true, false, false);
+    for (const int margin : {0, 25}) {
+        SCOPED_TRACE(margin);
+        ReceiptMarginPercent = margin;
+        PrintRecording().Clear();
+        PrintSaleReceiptHeader();
+        CurrentPrinter().EndDoc();
+        const QStringList texts = Texts();
+        SCOPED_TRACE(texts.join(" / ").toStdString());
+        const double w = Usable();
+        QMap<double, QStringList> lines;  // by y
+        for (const PrintedText& t : PrintRecording().texts) {
+            lines[t.pos.y()] << t.text;
+            if (t.text == ReceiptSeparator) continue;  // cut at the paper's edge
+            EXPECT_LE(t.pos.x() + RunWidth(t), w + 0.5) << t.text.toStdString();
+        }
+        const qsizetype label = texts.indexOf("Date~Date and~and time~time:");
+        ASSERT_GE(label, 0);
+        EXPECT_EQ(texts.value(label + 1), "2/1/2026 / 12:30:00 PM") << "the value whole on the line below";
+        EXPECT_NEAR(Text("2/1/2026 / 12:30:00 PM").pos.x(), 0, 0.5);
+        EXPECT_TRUE(texts.contains("Invoice~Invoice #: 41")) << "a value that fits beside its label stays there";
+
+        const qsizetype from = texts.indexOf("Customer~Customer: Rui Vale") + 1;
+        const qsizetype to = texts.indexOf(ReceiptSeparator);
+        ASSERT_GT(to, from);
+        QString headings;
+        for (qsizetype i = from; i < to; ++i) headings += texts.at(i) + ' ';
+        EXPECT_EQ(headings.simplified(),
+                  "|Line~Line #~# | Description~Description | Qty.~Qty.| | Price~Price |") << "whole, in order";
+        // Under the first line of headings, a line of one heading is the
+        // price's alone.
+        const double first = Text(texts.at(from)).pos.y();
+        for (qsizetype i = from; i < to; ++i) {
+            const PrintedText run = Text(texts.at(i));
+            const QString line = lines.value(run.pos.y()).join(' ');
+            int headingsOnLine = 0;
+            for (const char* heading : {"Line~Line", "Description~Description", "Qty.~Qty.", "Price~Price"})
+                headingsOnLine += line.contains(heading) ? 1 : 0;
+            if (run.pos.y() > first && headingsOnLine == 1) {
+                EXPECT_EQ(line, "| Price~Price |") << "a heading alone on its line";
+            }
+        }
+    }
+    test::ChooseLanguage("English");
 }
 
 // In a large font a dash is wider than the room W leaves beside it: the

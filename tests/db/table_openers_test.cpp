@@ -117,7 +117,7 @@ TEST_F(TableOpenersTest, PhraseTablesHoldTheirPhraseColumns) {
         EXPECT_EQ(t->FieldName(0), "Language");
         phraseColumns += t->FieldCount() - 1;
     }
-    EXPECT_EQ(phraseColumns, 850);
+    EXPECT_EQ(phraseColumns, 851);
     // Names that repeat across tables are two phrases each.
     auto p2 = OpenPhraseTableP2();
     EXPECT_TRUE(p2->HasField("PC"));

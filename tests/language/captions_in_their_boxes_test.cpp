@@ -10,6 +10,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -27,21 +28,29 @@
 #include "coupons/coupon_printing.h"
 #include "coupons/coupon_rules_screen.h"
 #include "customers/mailing_list.h"
+#include "db/database.h"
+#include "db/table_openers.h"
 #include "inventory/barcode_labels.h"
 #include "inventory/item_editor.h"
+#include "mainscreen/form1.h"
 #include "menueditor/menu_editors.h"
 #include "platform/clock.h"
+#include "platform/data_folder.h"
 #include "reports/close_register_form.h"
 #include "reports/customized_reports_form.h"
+#include "reports/profit_report_form.h"
 #include "reports/report_texts.h"
 #include "reports/traffic_report_form.h"
+#include "staff/paycheck_form.h"
 #include "staff/security_form.h"
 #include "support/screen_fixture.h"
+#include "support/stored_fields.h"
 #include "tables/floor_designer.h"
 #include "tables/phone_orders.h"
 #include "ui/caption_box.h"
 #include "ui/caption_fitting.h"
 #include "ui/click_label.h"
+#include "ui/language.h"
 #include "ui/screen.h"
 
 namespace qv {
@@ -69,6 +78,7 @@ const ScreenCase kScreens[] = {
     {"coupon rules", Opened<CouponRules>}, {"checkbook reports", Opened<Form57>},
     {"close register", Opened<Form13>},    {"reservations", Opened<Form22>},
     {"floor designer", Opened<Form52>},    {"security", Opened<Form10>},
+    {"profit report", Opened<Form28>},
 };
 
 class CaptionsInTheirBoxesTest : public test::ScreenTest {
@@ -81,6 +91,14 @@ protected:
     static void Close(Screen& s) {
         s.Unload();
         QApplication::processEvents();
+    }
+    // The long language on a day whose date is as long as dates get; its
+    // date text.
+    QString LongLanguageOnALongDate() {
+        test::AddDoubledEnglishLanguage("Long");
+        UseLanguage("Long");
+        SetNow(QDateTime(QDate(2026, 12, 18), QTime(10, 0)));
+        return DateText(QDate(2026, 12, 18));
     }
 };
 
@@ -292,6 +310,39 @@ TEST_F(CaptionsInTheirBoxesTest, APromptShowsWholeOrCutInItsBox) {
     Close(l);
 }
 
+// A prompt drawn smaller than the box's font leaves nothing of the box's
+// own text beside it: no piece of a letter at the box's right edge.
+TEST_F(CaptionsInTheirBoxesTest, NothingStandsBesideAPromptDrawnSmaller) {
+    UseLanguage("English");
+    Form2& e = screen<Form2>();
+    e.Show();
+    int smaller = 0;
+    // The class's and the supplier's boxes: their edit fields have no frame
+    // of their own, the ground reaches the field's edge.
+    for (QLineEdit* box : {e.Combo1->lineEdit(), e.Combo2->lineEdit()}) {
+        const ShownPrompt shown = PromptAsShown(box);
+        if (shown.pixelSize == box->font().pixelSize()) continue;
+        SCOPED_TRACE(box->text().toStdString());
+        ++smaller;
+        QFont font = box->font();
+        font.setPixelSize(shown.pixelSize);
+        // The prompt stands 2 pixels in from the box's text margin.
+        const int end = 2 + box->textMargins().left() + QFontMetrics(font).horizontalAdvance(shown.text);
+        const QImage image = box->grab().toImage();
+        const QRgb ground = image.pixel(image.width() - 2, image.height() / 2);
+        EXPECT_EQ(ground, box->palette().color(QPalette::Base).rgb());
+        for (int x = end + 2; x < image.width(); ++x)
+            for (int y = 2; y < image.height() - 2; ++y)
+                if (image.pixel(x, y) != ground) {
+                    ADD_FAILURE() << "ink beside the prompt at " << x << "," << y;
+                    x = image.width();
+                    break;
+                }
+    }
+    EXPECT_GT(smaller, 0);
+    Close(e);
+}
+
 // Where a control's caption leaves ink: the pixels that differ from the
 // control drawn without it.
 template <typename Control>
@@ -334,10 +385,7 @@ QLabel* LabelOf(Ctl<ClickLabel> Form::*label) {
 // The register and today's date are read whole in a smaller font, where the
 // design font would have cut them after a few letters of their lead text.
 TEST_F(CaptionsInTheirBoxesTest, ACaptionCarryingAValueIsReadWholeInTheLongLanguage) {
-    test::AddDoubledEnglishLanguage("Long");
-    UseLanguage("Long");
-    SetNow(QDateTime(QDate(2026, 12, 18), QTime(10, 0)));
-    const QString today = DateText(QDate(2026, 12, 18));
+    const QString today = LongLanguageOnALongDate();
     const struct {
         const char* what;
         std::function<QLabel*()> label;
@@ -368,6 +416,142 @@ TEST_F(CaptionsInTheirBoxesTest, ACaptionCarryingAValueIsReadWholeInTheLongLangu
                     label->grab().toImage().convertToFormat(QImage::Format_RGB32));
         EXPECT_LT(QFontInfo(CaptionAsShown(label).font).pixelSize(), QFontInfo(label->font()).pixelSize())
             << "too long for its font in this language";
+    }
+}
+
+// Today's date on the profit, traffic and paycheck screens is read whole,
+// in a smaller font where it must, where the design font cut it after the
+// month and day ("12/18/…").
+TEST_F(CaptionsInTheirBoxesTest, TheReportsDatesAreReadWholeInTheLongLanguage) {
+    const QString today = LongLanguageOnALongDate();
+    const struct {
+        const char* what;
+        std::function<QLabel*()> label;
+    } cases[] = {
+        {"profit report", [] { return LabelOf<Form28>(&Form28::Label9); }},
+        {"traffic report", [] { return LabelOf<Form12>(&Form12::Label8); }},
+        {"paycheck", [] { return LabelOf<Form20>(&Form20::Label5); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QLabel* label = c.label();
+        EXPECT_TRUE(label->text().endsWith(today)) << label->text().toStdString();
+        ExpectReadWhole(label, label->contentsRect().width());
+        EXPECT_TRUE(CaptionAsShown(label).lines.last().endsWith(today)) << "the date on one line";
+    }
+}
+
+// Every caption of the profit, traffic and Security screens reads whole as
+// drawn in the long language: nothing cut, each word whole or broken over
+// two lines with a hyphen, within the room it has.
+TEST_F(CaptionsInTheirBoxesTest, TheReportAndSecurityCaptionsReadWholeInTheLongLanguage) {
+    test::AddDoubledEnglishLanguage("Long");
+    UseLanguage("Long");
+    for (const ScreenCase& c : {ScreenCase{"profit report", Opened<Form28>}, ScreenCase{"traffic report", Opened<Form12>},
+                                ScreenCase{"security", Opened<Form10>}}) {
+        SCOPED_TRACE(c.name);
+        Screen& s = c.open();
+        int captions = 0;
+        for (QLabel* l : s.Window()->findChildren<QLabel*>()) {
+            if (!Shown(l, s.Window()) || !IsCaption(l)) continue;
+            SCOPED_TRACE(l->text().toStdString());
+            const ShownCaption shown = CaptionAsShown(l);
+            EXPECT_FALSE(shown.cut);
+            // Every letter drawn, in order (blanks and the hyphens of broken
+            // words aside).
+            const auto letters = [](QString text) { return text.remove(' ').remove('-'); };
+            EXPECT_EQ(letters(shown.lines.join(QString())), letters(l->text()));
+            EXPECT_GE(QFontInfo(shown.font).pixelSize(), kSmallestFontPixels);
+            EXPECT_TRUE(l->rect().contains(shown.rect));
+            ++captions;
+        }
+        EXPECT_GT(captions, 6);
+        Close(s);
+    }
+}
+
+// A caption on a picture button is fitted to the button, not to the one
+// line it was given: drawn in the largest font, up to its design's, in
+// which it reads whole on the button's face, so that a roomy button never
+// shows it at the smallest size while a larger one fits.
+TEST_F(CaptionsInTheirBoxesTest, AButtonsCaptionTakesTheLargestFontThatFitsTheButton) {
+    const auto fitsAt = [](const QLabel* l, int pixels) {
+        QFont f = l->font();
+        f.setPixelSize(pixels);
+        // Measured exactly: a word a fraction of a pixel too wide does not fit.
+        const QFontMetricsF fm(f);
+        const QRectF need = fm.boundingRect(QRectF(0, 0, l->contentsRect().width(), 10000),
+                                            int(Qt::AlignHCenter | Qt::TextWordWrap), l->text());
+        // No word wider than the line, and the lines within the box.
+        for (const QString& word : l->text().split(' ', Qt::SkipEmptyParts))
+            if (fm.horizontalAdvance(word) > l->contentsRect().width()) return false;
+        return need.height() <= l->contentsRect().height();
+    };
+    const auto expectLargest = [&](Screen& s) {
+        int onButtons = 0;
+        for (QLabel* l : s.Window()->findChildren<QLabel*>()) {
+            const QWidget* button = ButtonUnder(l);
+            if (!button || !Shown(l, s.Window()) || !IsCaption(l)) continue;
+            SCOPED_TRACE(l->text().toStdString());
+            ++onButtons;
+            EXPECT_TRUE(button->geometry().contains(l->geometry())) << "on its button";
+            const int shown = QFontInfo(CaptionAsShown(l).font).pixelSize();
+            const int design = QFontInfo(l->font()).pixelSize();
+            EXPECT_LE(shown, design);
+            if (shown < design && shown > kSmallestFontPixels) {
+                EXPECT_TRUE(fitsAt(l, shown));
+                EXPECT_FALSE(fitsAt(l, shown + 1)) << shown << " px while " << shown + 1 << " px fits";
+            }
+        }
+        EXPECT_GE(onButtons, 3);
+    };
+    UseLanguage("English");
+    Form12& english = screen<Form12>();
+    english.Show();
+    expectLargest(english);
+    EXPECT_EQ(QFontInfo(CaptionAsShown(english.Label22).font).pixelSize(), QFontInfo(english.Label22->font()).pixelSize())
+        << "\"Calculate Report\" at its design size";
+    Close(english);
+
+    test::AddDoubledEnglishLanguage("Long");
+    UseLanguage("Long");
+    for (const ScreenCase& c : {ScreenCase{"profit report", Opened<Form28>}, ScreenCase{"traffic report", Opened<Form12>},
+                                ScreenCase{"security", Opened<Form10>}, ScreenCase{"close register", Opened<Form13>}}) {
+        SCOPED_TRACE(c.name);
+        Screen& s = c.open();
+        expectLargest(s);
+        Close(s);
+    }
+    // "Sort by Total" reads whole on its button, as "Sort by Invoices" beside it.
+    Form12& traffic = screen<Form12>();
+    traffic.Show();
+    for (QLabel* l : {traffic.Label9.get(), traffic.Label10.get()}) {
+        EXPECT_FALSE(CaptionAsShown(l).cut) << l->text().toStdString();
+    }
+    EXPECT_GT(QFontInfo(CaptionAsShown(traffic.Label9).font).pixelSize(), kSmallestFontPixels)
+        << "a roomy button's caption above the smallest size";
+    Close(traffic);
+}
+
+// The shop's name on the main screen reads whole in English too, however
+// long: in a smaller font over the lines its box holds, never clipped at
+// its box's foot.
+TEST_F(CaptionsInTheirBoxesTest, TheShopsNameReadsWholeOnTheMainScreen) {
+    const QString name =
+        "The Old Harbour Fish and Chips Restaurant and Oyster Bar of the Northern Quay, Family Owned Since 1912";
+    for (const QString& shop : {QStringLiteral("Quay Diner"), name + " and Sons"}) {
+        SCOPED_TRACE(shop.size());
+        ResetScreens();
+        test::SetLocalSetupField("CompanyName", shop);
+        UseLanguage("English");
+        QLabel* label = screen<Form1>().Label1;
+        ASSERT_EQ(label->text(), shop);
+        if (shop.size() < 20) {
+            EXPECT_FALSE(CaptionAsShown(label).laidOut) << "drawn as designed";
+            continue;
+        }
+        ExpectReadWhole(label, label->contentsRect().width());
+        EXPECT_LE(CaptionAsShown(label).lines.size(), 3);
     }
 }
 
@@ -425,28 +609,58 @@ TEST_F(CaptionsInTheirBoxesTest, AWordBrokenOnAScreenCarriesAHyphen) {
     EXPECT_EQ(shown.lines.first().chopped(1) + shown.lines.last(), f.Label15->text());
 }
 
-// The new password's caption is its own in every language: the language
-// file has no phrase for it, so it keeps its English words and font.
-TEST_F(CaptionsInTheirBoxesTest, TheNewPasswordCaptionShowsItsOwnTextInEveryLanguage) {
+// The new password's caption has a phrase of its own (KtoN.NAP, the key it
+// once shared, is the barcode-font sentence), filled with English where a
+// language has none: a language file made before the phrase came gets it
+// at the start, in English, in every language's row.
+TEST_F(CaptionsInTheirBoxesTest, TheNewPasswordCaptionHasAPhraseOfItsOwn) {
     UseLanguage("English");
     Form10& english = screen<Form10>();
     english.Show();
-    const QString caption = english.Label2->text();
-    const QFont font = english.Label2->font();
-    EXPECT_EQ(caption, "New Administrator Pass:");
+    EXPECT_EQ(english.Label2->text(), "New Administrator Pass:");
     Close(english);
     test::AddDoubledEnglishLanguage("Long");
     test::AddMarkedLanguage("Marked", "de ");
-    for (const char* language : {"Long", "Marked"}) {
-        SCOPED_TRACE(language);
+    const struct {
+        const char* language;
+        const char* caption;
+    } cases[] = {
+        {"Long", "New~New Administrator~Administrator Pass~Pass:"},
+        {"Marked", "de NAP:"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
         ResetScreens();
-        UseLanguage(QString::fromLatin1(language));
+        UseLanguage(QString::fromLatin1(c.language));
         Form10& f = screen<Form10>();
         f.Show();
-        EXPECT_EQ(f.Label2->text(), caption);
-        EXPECT_EQ(f.Label2->font(), font) << "not shrunk";
+        EXPECT_EQ(f.Label2->text(), c.caption);
         EXPECT_NE(f.Label1->text(), "Old Administrator Pass:") << "its neighbours translated";
         Close(f);
+    }
+
+    ResetScreens();
+    UseLanguage("English");
+    ResetScreens();
+    OpenDatabase(QString::fromLatin1(LanguageDatabaseFile)).db().Execute(R"(ALTER TABLE "N2" DROP COLUMN "NAP")");
+    {
+        auto t = OpenLocalSetup();
+        t->Edit();
+        t->SetValue("Language", "Long");
+        t->Update();
+    }
+    test::StartMainScreenWithoutPasswords();
+    EXPECT_EQ(LanguageName, "Long") << "not gone back to English for the phrase missing";
+    Form10& f = screen<Form10>();
+    f.Show();
+    EXPECT_EQ(f.Label2->text(), "New Administrator Pass:");
+    EXPECT_EQ(f.Label1->text(), "Old~Old Administrator~Administrator Pass~Pass:");
+    Close(f);
+    const QList<QVariantList> rows =
+        OpenDatabase(QString::fromLatin1(LanguageDatabaseFile)).db().SelectRows(R"(SELECT "Language", "NAP" FROM "N2" ORDER BY rowid)");
+    ASSERT_EQ(rows.size(), 3);
+    for (const QVariantList& row : rows) {
+        EXPECT_EQ(row.at(1).toString(), "New Administrator Pass") << row.at(0).toString().toStdString();
     }
 }
 

@@ -33,8 +33,8 @@ TEST_F(LanguageProcessesTest, ARegisterKilledWhileSavingLeavesTheLanguageOfOneSa
         }
         if (rows == 0) continue;  // killed in its first save
         EXPECT_EQ(rows, 28);
-        ASSERT_EQ(phrases.size(), 850);
-        EXPECT_EQ(phrases.count(phrases.first()), 850) << "phrases of two saves: " << phrases.first().toStdString();
+        ASSERT_EQ(phrases.size(), 851);
+        EXPECT_EQ(phrases.count(phrases.first()), 851) << "phrases of two saves: " << phrases.first().toStdString();
     }
 }
 

@@ -97,7 +97,7 @@ TEST_F(TranslationEditorTest, EveryPhraseHasASlotOfItsOwnAndTheFileTheSameColumn
         EXPECT_FALSE(used.contains(key.slot)) << "slot " << key.slot << " twice";
         used.insert(key.slot);
     }
-    EXPECT_EQ(used.size(), 850);
+    EXPECT_EQ(used.size(), 851);
     EXPECT_EQ(test::PhraseSlotOf("AtoB", "a"), 0);
     EXPECT_EQ(test::PhraseSlotOf("DtoE", "EC"), 195);
     EXPECT_EQ(test::PhraseSlotOf("DtoE2", "EC"), 776);
@@ -178,7 +178,7 @@ TEST_F(TranslationEditorTest, ANewLanguageOpensOnSlotZeroWithNothingTranslated) 
     EXPECT_EQ(e.CurrentSlot, 0);
     EXPECT_EQ(e.Text1->text(), "a");
     EXPECT_EQ(e.Text8->text(), "");
-    EXPECT_EQ(e.Translations, QStringList(850, "none")) << "every slot, 849 too";
+    EXPECT_EQ(e.Translations, QStringList(851, "none")) << "every slot, 850 too";
     EXPECT_EQ(e.EnglishPhrases.at(test::PhraseSlotOf("O", "OK")), "OK");
     EXPECT_FALSE(e.SkipMode());
     EXPECT_TRUE(RecordedMsgBoxes().isEmpty());
@@ -355,28 +355,29 @@ TEST_F(TranslationEditorTest, InSkipModeAllTranslatedLandsOnTheLastSlot) {
     e.Translations[Form48::kLastSlot] = "zuletzt";
     e.ImgUnChk2_Click();
     e.ImgCom2_Click();
-    EXPECT_EQ(e.CurrentSlot, 849);
-    EXPECT_EQ(e.Text1->text(), "YMHS");
+    EXPECT_EQ(e.CurrentSlot, 850);
+    EXPECT_EQ(e.Text1->text(), "New Administrator Pass");
     EXPECT_EQ(e.Text8->text(), "zuletzt");
 }
 
 TEST_F(TranslationEditorTest, TheLastSlotCannotBeSkippedAndEndsWithTheSave) {
     Form48& e = Open("Deutsch");
     for (int n = 0; n < Form48::kLastSlot; ++n) e.ImgCom2_Click();
-    ASSERT_EQ(e.CurrentSlot, 849);
+    ASSERT_EQ(e.CurrentSlot, 850);
     Type(e, "  ");
     e.ImgCom2_Click();
     EXPECT_EQ(test::MessageTexts(), QStringList{kBlankMessage});
-    EXPECT_EQ(e.CurrentSlot, 849);
+    EXPECT_EQ(e.CurrentSlot, 850);
     EXPECT_TRUE(e.Visible());
     EXPECT_EQ(Rows("UtoZ2", "Deutsch").size(), 0);
+    EXPECT_EQ(Rows("N2", "Deutsch").size(), 0);
 
     ClearRecordedMsgBoxes();
     Type(e, " Meldung ");
     e.ImgCom2_Click();
     EXPECT_EQ(test::MessageTexts(), QStringList{"Information: Operation completed!"});
     EXPECT_FALSE(e.IsLoaded());
-    EXPECT_EQ(Stored("UtoZ2", "Deutsch", "YMHS"), "Meldung");
+    EXPECT_EQ(Stored("N2", "Deutsch", "NAP"), "Meldung");
     EXPECT_EQ(Stored("AtoB", "Deutsch", "APSTP"), "none");
 }
 

@@ -57,8 +57,8 @@ TEST_F(TranslationTest, EveryPhraseHasItsEnglishRow) {
             ++phrases;
         }
     }
-    EXPECT_EQ(phrases, 850);
-    EXPECT_EQ(EnglishPhraseTexts().size(), 850);
+    EXPECT_EQ(phrases, 851);
+    EXPECT_EQ(EnglishPhraseTexts().size(), 851);
     EXPECT_EQ(EnglishPhraseTexts().value("O.OK"), "OK");
     EXPECT_EQ(EnglishPhraseTexts().value("C.Cancel"), "Cancel");
 }
@@ -70,7 +70,7 @@ TEST_F(TranslationTest, TheFirstRowOfTheExactLanguageNameIsLoaded) {
     AddRow("N2", "French ", {{"NAN", "trailing blank"}});
     LanguageName = "French";
     LoadLanguagePhrases();
-    EXPECT_EQ(PhraseTable.size(), 850);
+    EXPECT_EQ(PhraseTable.size(), 851);
     EXPECT_EQ(Phrase("O.OK"), "French:OK");
     EXPECT_EQ(Phrase("C.Cancel"), "French:Cancel");
     EXPECT_EQ(Phrase("N2.NAN"), "French:NAN");

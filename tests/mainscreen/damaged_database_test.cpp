@@ -125,8 +125,11 @@ TEST_F(DamagedDatabaseTest, TheDamageIsToldBeforeAnythingIsWrittenAndTheOwnerCho
 
         QByteArray atQuestion;
         QString question;
+        // The main screen, not yet filled, stands behind none of the messages.
+        QStringList overTheMainScreen;
         WhenModal("Form44", [&](Screen& s) {
             auto& box = static_cast<Form44&>(s);
+            if (screen<Form1>().Window()->isVisible()) overTheMainScreen << "the question";
             atQuestion = OnDisk(damaged);
             question = box.Label1->text();
             c.goOn ? box.ImgCom1_Click() : box.ImgCom2_Click();
@@ -136,7 +139,13 @@ TEST_F(DamagedDatabaseTest, TheDamageIsToldBeforeAnythingIsWrittenAndTheOwnerCho
             loggedIn = true;
             static_cast<Form61&>(s).ImgCom1_Click();
         });
+        WatchRecordedMsgBoxes([&](const MsgBoxRecord& r) {
+            if (!loggedIn && screen<Form1>().IsLoaded() && screen<Form1>().Window()->isVisible())
+                overTheMainScreen << r.title;
+        });
         screen<Form1>().Show();
+        WatchRecordedMsgBoxes({});
+        EXPECT_TRUE(overTheMainScreen.isEmpty()) << overTheMainScreen.join(", ").toStdString();
 
         QStringList told;
         for (const MsgBoxRecord& r : RecordedMsgBoxes())

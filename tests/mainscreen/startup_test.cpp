@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
@@ -379,6 +381,7 @@ TEST_F(StartUpTest, OnlyTheEntriesWhoseScreensExistAreOffered) {
 class ExitTest : public StartUpTest {
 public:
     using StartUpTest::FilePath;
+    using StartUpTest::Folder;
 };
 
 TEST_F(ExitTest, ExitGivesStockBackAndLeavesAConsistentCopy) {
@@ -449,6 +452,9 @@ TEST_F(ExitTest, ABackupThatCannotBeMadeIsReported) {
              return t.FilePath("blocked");
          },
          "The backup copy could not be written!\r\nThe backup was not performed!"},
+        // The copy would replace the very file it copies.
+        {"the database file's own folder", [](ExitTest& t) { return t.Folder(); },
+         "Your assigned backup destination path is invalid!\r\nThe backup was not performed!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -456,7 +462,14 @@ TEST_F(ExitTest, ABackupThatCannotBeMadeIsReported) {
         SetLocal("backup", c.folder(*this));
         Form1& f = StartUp();
         ClearRecordedMsgBoxes();
+        const auto fileNumber = [&] {
+            struct stat st {};
+            return ::stat(QFile::encodeName(FilePath("qv229.mdb")).constData(), &st) == 0 ? st.st_ino : 0;
+        };
+        const auto before = fileNumber();
         f.ext_Click();
+        EXPECT_EQ(fileNumber(), before) << "the database file is the one the register worked on, not a copy";
+        EXPECT_FALSE(QFileInfo::exists(FilePath("qv229.mdb.new")));
         if (c.message.isEmpty()) {
             EXPECT_TRUE(RecordedMsgBoxes().isEmpty());
         } else {

@@ -14,6 +14,7 @@
 #include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
+#include <unistd.h>
 
 #include "db/database.h"
 #include "dialogs/file_pickers.h"
@@ -249,6 +250,86 @@ TEST_F(GeneralSettingsTest, APathThatIsNotWholeIsRefusedWithItsMessageOnlyAndNot
     EXPECT_EQ(ShownTexts(), QStringList{"Information: Info updated succesfully!"});
     EXPECT_EQ(Local("databasepath"), "C:\\pos\\shared.mdb");
     EXPECT_TRUE(LocalYesNo("custinfo"));
+}
+
+// Exit copies the database into the backup folder: Submit takes only a
+// folder that copy can be written into, and refuses any other path with its
+// reason and nothing stored, so that it is put right now, not found out at
+// Exit with no copy made.
+TEST_F(GeneralSettingsTest, ABackupPathExitCouldNotCopyIntoIsRefusedAtSubmit) {
+    const QString folder = FilePath("backups");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile file(FilePath("backup.mdb"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const auto refusal = [](const QString& shown, const QString& why) {
+        return "ERROR: The backup folder \"" + shown + "\" " + why +
+               "\r\nExit leaves its copy of the database file in this folder: choose one with Browse, or type none "
+               "for no copy.";
+    };
+    struct Case {
+        const char* name;
+        QString typed, stored, message;  // stored: empty when refused
+    };
+    QList<Case> cases = {
+        {"a folder", folder, folder, {}},
+        {"none", "none", "none", {}},
+        {"blank", "  ", "none", {}},
+        {"a file", FilePath("backup.mdb"), {}, refusal(FilePath("backup.mdb"), "is a file, not a folder.")},
+        {"a folder that is not there", FilePath("gone"), {}, refusal(FilePath("gone"), "is not there.")},
+        {"a path that is not whole", "backups", {},
+         refusal("backups", "is not a whole path: type it from the top folder \"/\" down (as Browse writes it).")},
+        {"the database file's own folder", Folder(), {},
+         refusal(Folder(), "is the folder of the database file itself: the copy would be written over it.")},
+        {"that folder in the settings' form", "C:\\pos\\", {},
+         refusal(Folder() + "/", "is the folder of the database file itself: the copy would be written over it.")},
+    };
+    if (::geteuid() != 0) {  // the superuser writes into any folder
+        const QString locked = FilePath("locked");
+        ASSERT_TRUE(QDir().mkpath(locked));
+        ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        cases.append({"a folder the register may not write into", locked, {},
+                      refusal(locked, "is a folder this register may not write into.")});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetLocal("backup", "none");
+        SetLocal("custinfo", false);
+        Form8& s = Open();
+        s.ImgUnOpt_Click(3);
+        s.Text7->setText(c.typed);
+        Submit(s);
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(Restarted());
+            EXPECT_EQ(ShownTexts(), QStringList{"Information: Info updated succesfully!"});
+            EXPECT_EQ(Local("backup"), c.stored);
+            EXPECT_TRUE(LocalYesNo("custinfo"));
+            continue;
+        }
+        EXPECT_EQ(ShownTexts(), QStringList{c.message});
+        ASSERT_FALSE(Shown().isEmpty());
+        EXPECT_EQ(Shown()[0].icon, vbCritical);
+        EXPECT_FALSE(Restarted());
+        EXPECT_TRUE(s.Visible()) << "the edits stay, to be put right";
+        EXPECT_EQ(s.Text7->text(), c.typed);
+        EXPECT_EQ(Local("backup"), "none");
+        EXPECT_FALSE(LocalYesNo("custinfo")) << "nothing of the save is stored";
+        s.ImgCom1_Click();
+    }
+}
+
+// The README tells a new shop what Main Setup asks for the backup, in the
+// screen's own words.
+TEST_F(GeneralSettingsTest, TheReadmeAsksForTheBackupInTheScreensWords) {
+    Form8& s = Open();
+    QFile readme(QStringLiteral(QV_WORKBOOK_FIXTURES "/../../../README.md"));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString words = QString::fromUtf8(readme.readAll()).simplified();
+    QString asked = s.Label16->text();
+    ASSERT_TRUE(asked.endsWith(':'));
+    asked.chop(1);
+    EXPECT_TRUE(words.contains("Main Setup: under \"" + s.Frame5->title() + "\", " + asked, Qt::CaseInsensitive))
+        << asked.toStdString();
 }
 
 TEST_F(GeneralSettingsTest, TheRefusedPathIsToldInTheRegistersLanguage) {

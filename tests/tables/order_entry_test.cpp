@@ -19,6 +19,7 @@
 #include "tables/floor_view.h"
 #include "tables/open_orders_list.h"
 #include "tables/phone_orders.h"
+#include "ui/caption_box.h"
 #include "ui/caption_fitting.h"
 #include "support/modal_answers.h"
 #include "support/item_entry_keys.h"
@@ -458,8 +459,12 @@ TEST_F(OrderEntryTest, AnotherLanguageTranslatesAndFitsTheCaptions) {
     };
     for (const auto& [label, caption] : captions) EXPECT_EQ(Label(label)->text(), QString::fromUtf8(caption)) << label;
     EXPECT_EQ(O().Frame5->title(), QString::fromUtf8(phrases[4].second));
-    // The long ones are fitted: smaller than designed.
-    EXPECT_LT(LabelFontSize(Label("Label11")), 8.25);
+    // The long ones are fitted: the button's caption to the button's face,
+    // where it reads whole; the frame's smaller than designed.
+    const ShownCaption placeOrder = CaptionAsShown(Label("Label11"));
+    EXPECT_FALSE(placeOrder.cut);
+    EXPECT_EQ(placeOrder.lines.join(' '), Label("Label11")->text());
+    EXPECT_TRUE(O().Control("ImgCom71")->geometry().contains(Label("Label11")->geometry()));
     EXPECT_LT(O().Frame5->font().pixelSize(), ScreenFont("Tahoma", 8.25, true).pixelSize());
 }
 

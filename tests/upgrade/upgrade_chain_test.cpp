@@ -131,8 +131,8 @@ TEST_F(UpgradeChainTest, ThePhraseTablesGetTheLanguagesTheyLack) {
     EXPECT_EQ(brought[1].englishPhrases, 82);
     for (const BroughtLanguage& language : brought) EXPECT_EQ(language.notCarried, 81) << qPrintable(language.name);
     EXPECT_EQ(EnglishPhrasesMessage(brought),
-              "81 of the 850 texts of the language \"Français\" are in English: they are in tables the upgrade does "
-              "not carry over.\r\n82 of the 850 texts of the language \"Suomi\" are in English: the old language "
+              "81 of the 851 texts of the language \"Français\" are in English: they are in tables the upgrade does "
+              "not carry over.\r\n82 of the 851 texts of the language \"Suomi\" are in English: the old language "
               "file has no text for 1 of them, and 81 are in tables the upgrade does not carry over.\r\nTranslate "
               "them in Setup, Regional Standards and Settings, Add/Edit Language.");
     EXPECT_EQ(Value(OpenDatabase(QString::fromLatin1(LanguageDatabaseFile)),

@@ -380,7 +380,7 @@ TEST_F(UpgradeRunTest, ALanguageOfTheCarriedTablesOnlyHasEveryTextAfterwards) {
         EXPECT_FALSE(MainMenuEntry(entry)->text().isEmpty()) << entry;
         EXPECT_EQ(MainMenuEntry(entry)->text(), EnglishPhraseTexts().value(slot)) << entry;
     }
-    EXPECT_TRUE(Prompts().contains("84 of the 850 texts of the language \"Deutsch\" are in English: the old language "
+    EXPECT_TRUE(Prompts().contains("84 of the 851 texts of the language \"Deutsch\" are in English: the old language "
                                    "file has no text for 3 of them, and 81 are in tables the upgrade does not carry "
                                    "over.\r\nTranslate them in Setup, Regional Standards and Settings, Add/Edit "
                                    "Language."))
