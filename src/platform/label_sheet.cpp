@@ -178,6 +178,7 @@ constexpr double kSmallestPoints = 6;
 // hold: a label never goes without its number).
 struct DrawnLine {
     std::optional<Code39> code;
+    bool bars = false;  // a line of bars, or the room of one on a used label
     Qt::Alignment alignment = Qt::AlignHCenter;
     QColor colour = Qt::black;
     double points = 0;  // the symbol's em, or the text's size
@@ -229,7 +230,12 @@ std::vector<DrawnLine> LayOutLabel(const LabelLayout& layout, const QStringList&
             // A blank record (a used position) holds a blank: no symbol for it.
             const bool blank = text.trimmed().isEmpty();
             if (!blank) drawn.code = EncodeCode39(text.trimmed());
+            // Bars the label cannot take readable show the number as text:
+            // the print refuses them before it begins (BarcodeFitsWidth).
+            const double emX = line.points / 72 * device.logicalDpiX();
+            if (drawn.code && !drawn.code->WidthWithin(emX, width, device.logicalDpiX())) drawn.code.reset();
             if (blank || drawn.code) {
+                drawn.bars = true;
                 drawn.height = line.points / 72 * device.logicalDpiY() * Code39LineEms;
                 height += drawn.height;
                 lines.push_back(std::move(drawn));
@@ -271,14 +277,27 @@ void PaintLabel(QPainter& painter, QPaintDevice& device, const LabelLayout& layo
         scale = std::max(kSmallestPoints / largest, scale - 0.05);
         lines = LayOutLabel(layout, texts, scale, box.width(), device, height);
     }
+    // Bars taller than what the text leaves of the label are made shorter,
+    // down to a quarter inch (a scanner reads bars of any height that its
+    // beam crosses whole).
+    double barsHeight = 0;
+    for (const DrawnLine& line : lines)
+        if (line.bars) barsHeight += line.height;
+    if (height > box.height() && barsHeight > 0) {
+        const double shortest = 0.25 * device.logicalDpiY() * Code39LineEms;
+        const double room = std::max(box.height() - (height - barsHeight), 0.0);
+        for (DrawnLine& line : lines)
+            if (line.bars)
+                line.height = std::max(line.height * room / barsHeight, std::min(line.height, shortest));
+    }
     double top = box.top();
     for (const DrawnLine& line : lines) {
         painter.setPen(line.colour);
         if (line.code) {
             const double emX = line.points / 72 * device.logicalDpiX();
-            const double emY = line.points / 72 * device.logicalDpiY();
-            const double width = line.code->Width(emX);
-            PaintCode39(painter, *line.code, QRectF(LineLeft(box, line.alignment, width), top, width, emY));
+            const double bars = line.height / Code39LineEms;
+            const double width = line.code->WidthWithin(emX, box.width(), device.logicalDpiX()).value_or(box.width());
+            PaintCode39(painter, *line.code, QRectF(LineLeft(box, line.alignment, width), top, width, bars));
         } else if (line.rows) {
             line.rows->draw(&painter, QPointF(box.left(), top));
         }
