@@ -262,33 +262,41 @@ double LineLeft(const QRectF& box, Qt::Alignment alignment, double width) {
     return box.center().x() - width / 2;
 }
 
+// Bars taller than what the text leaves of `room` are made shorter, down
+// to a quarter inch (a scanner reads bars of any height its beam crosses
+// whole); `height`, the lines' total, follows.
+void ShortenBars(std::vector<DrawnLine>& lines, double& height, double room, const QPaintDevice& device) {
+    double bars = 0;
+    for (const DrawnLine& line : lines)
+        if (line.bars) bars += line.height;
+    if (height <= room || bars <= 0) return;
+    const double shortest = 0.25 * device.logicalDpiY() * Code39LineEms;
+    const double left = std::max(room - (height - bars), 0.0);
+    for (DrawnLine& line : lines) {
+        if (!line.bars) continue;
+        const double shorter = std::max(line.height * left / bars, std::min(line.height, shortest));
+        height -= line.height - shorter;
+        line.height = shorter;
+    }
+}
+
 // Draws one record on its label: each line in its rows, on its side and in
-// its colour, one under the other. A text too long for its line wraps onto further rows at its
-// size; only when the label cannot hold the rows does the text get smaller
-// (every text line alike, down to the smallest size), so that no line loses
-// its ends to the label's edges.
+// its colour, one under the other. A text too long for its line wraps onto
+// further rows at its size; where the label cannot hold the rows, its bars
+// are made shorter first, then the text smaller (every text line alike,
+// down to the smallest size), so that no line loses its ends to the label's
+// edges.
 void PaintLabel(QPainter& painter, QPaintDevice& device, const LabelLayout& layout, const QStringList& texts,
                 const QRectF& box) {
     double scale = 1, height = 0;
     std::vector<DrawnLine> lines = LayOutLabel(layout, texts, scale, box.width(), device, height);
+    ShortenBars(lines, height, box.height(), device);
     double largest = kSmallestPoints;
     for (const LabelLine& line : layout) largest = std::max(largest, line.points);
     while (height > box.height() && largest * scale > kSmallestPoints) {
         scale = std::max(kSmallestPoints / largest, scale - 0.05);
         lines = LayOutLabel(layout, texts, scale, box.width(), device, height);
-    }
-    // Bars taller than what the text leaves of the label are made shorter,
-    // down to a quarter inch (a scanner reads bars of any height that its
-    // beam crosses whole).
-    double barsHeight = 0;
-    for (const DrawnLine& line : lines)
-        if (line.bars) barsHeight += line.height;
-    if (height > box.height() && barsHeight > 0) {
-        const double shortest = 0.25 * device.logicalDpiY() * Code39LineEms;
-        const double room = std::max(box.height() - (height - barsHeight), 0.0);
-        for (DrawnLine& line : lines)
-            if (line.bars)
-                line.height = std::max(line.height * room / barsHeight, std::min(line.height, shortest));
+        ShortenBars(lines, height, box.height(), device);
     }
     double top = box.top();
     for (const DrawnLine& line : lines) {

@@ -234,11 +234,12 @@ TEST_F(MergeFileTest, ALongLineWrapsBeforeItShrinksAndStaysWhole) {
 
 // A barcode wider than its label is narrowed to the label's width, its bars
 // no narrower than a scanner reads, and one taller than what the label's
-// text leaves is made shorter: every bar on the label, read back as its
-// number from the drawn sheet, and the number's text under it.
+// text leaves is made shorter, the text keeping its size: every bar on the
+// label, read back as its number from the drawn sheet, the text under it.
 TEST_F(MergeFileTest, ABarcodeIsNarrowedAndShortenedToItsLabel) {
     constexpr int kDpi = 400;
     const LabelProduct product = *FindLabelProduct("5160");
+    double textHeight = 0;
     for (const double points : {10.0, 30.0, 2160.0}) {
         SCOPED_TRACE(points);
         MergeFile merge{{"Barcode", "Description"}, {{"*000000000001*", "Cola"}, {"*000000000001*", "Tea"}}};
@@ -251,7 +252,12 @@ TEST_F(MergeFileTest, ABarcodeIsNarrowedAndShortenedToItsLabel) {
         const QImage page = test::PdfPageImage(pdf, 0, kDpi);
         ASSERT_FALSE(page.isNull()) << "pdftoppm (poppler-utils) is installed by scripts/setup";
         QStringList read;
-        for (const PdfWord& w : PdfWords(pdf)) read << w.text;
+        for (const PdfWord& w : PdfWords(pdf)) {
+            read << w.text;
+            // The bars give way before the text does.
+            if (textHeight == 0) textHeight = w.box.height();
+            EXPECT_NEAR(w.box.height(), textHeight, 0.2) << w.text.toStdString() << " at its size";
+        }
         EXPECT_EQ(read, (QStringList{"Cola", "Tea"}));
         for (int i = 0; i < 2; ++i) {
             SCOPED_TRACE(i);
