@@ -69,6 +69,14 @@ protected:
         return rows;
     }
     static void Place() { O().ImgCom71_Click(); }
+    // What the waiter is told of a kitchen ticket its printer did not take
+    // (`why`), kept as the PDF file `path`.
+    static QString KitchenTicketKept(const QString& why, const QString& path) {
+        return "Printing failed: The \"Kitchen copy\" could not be printed: " + why + "; the printout is in the PDF "
+               "file " + path + ", to be printed from there.\n\nThe order is placed all the same: its lines are "
+               "stored and show with \" View Existing Order\", but the kitchen did not get its ticket. Please check "
+               "the printer and tell the kitchen.";
+    }
     static QString Head() { return ShortDate(QDate(2026, 3, 4)) + " " + LongTime(QTime(18, 5, 9)); }
 };
 
@@ -346,11 +354,7 @@ TEST_F(OrderPlacingTest, AKitchenPrinterDeletedBetweenTwoOrdersIsNamedWithTheTic
     ASSERT_EQ(kept.size(), 1);
     const QString path = PrintFolder() + "/" + kept[0];
     EXPECT_TRUE(kept[0].startsWith("kitchen-copy-")) << kept[0].toStdString();
-    EXPECT_EQ(Messages(), QStringList{
-        "Printing failed: The \"Kitchen copy\" could not be printed: the printer \"Kitchen\" is not there; the printout "
-        "is in the PDF file " + path + ", to be printed from there.\n\nThe order is placed all the same: its lines are "
-        "stored and show with \" View Existing Order\", but the kitchen did not get its ticket. Please check the "
-        "printer and tell the kitchen."});
+    EXPECT_EQ(Messages(), QStringList{KitchenTicketKept("the printer \"Kitchen\" is not there", path)});
     QStringList words;
     for (const test::PdfWord& w : test::PdfWords(path)) words << w.text;
     EXPECT_TRUE(words.join(' ').endsWith("Employee: Anna 3 Burger")) << words.join(' ').toStdString();
@@ -372,14 +376,14 @@ TEST_F(OrderPlacingTest, AKitchenPrinterDeletedBetweenTwoOrdersIsNamedWithTheTic
 }
 
 // Nothing else prints a kitchen ticket again: a kitchen queue that is
-// stopped (cupsdisable), rejects jobs (cupsreject) or was deleted gets
-// nothing, and the ticket is kept as a PDF file named in the message, as the
-// order is placed and the bar gets its own; a kitchen message the same.
+// stopped (cupsdisable) or rejects jobs (cupsreject) gets nothing, and the
+// ticket is kept as a PDF file named in the message, as for a deleted queue
+// (above), while the order is placed and the bar gets its own; a kitchen
+// message the same.
 TEST_F(OrderPlacingTest, AKitchenTicketItsQueueDidNotTakeIsKeptAndNamed) {
     RecordPrinting(false);
     SetInstalledPrintersForTest(std::nullopt);
     test::PrivateCups cups({{"Bar"},
-                            {"Deleted"},
                             {"Rejecting", test::PrivateCups::kRejecting},
                             {"Stopped", test::PrivateCups::kStopped}});
     ASSERT_TRUE(cups.Running()) << cups.Log().toStdString();
@@ -391,26 +395,18 @@ TEST_F(OrderPlacingTest, AKitchenTicketItsQueueDidNotTakeIsKeptAndNamed) {
     } cases[] = {
         {"Stopped", "the printer \"Stopped\" is stopped"},
         {"Rejecting", "the printer \"Rejecting\" rejects jobs"},
-        {"Deleted", "the printer \"Deleted\" is not there"},
     };
     int barJobs = 0, kept = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.queue);
         ClearRecordedMsgBoxes();
         test::UseTaskPrinter("KitchenPrinter", c.queue);
-        if (c.queue == QLatin1String("Deleted")) {
-            ASSERT_TRUE(cups.DeleteQueue(c.queue)) << cups.Log().toStdString();
-        }
         Enter("BURGER", "2");
         Place();
         const QStringList files = QDir(PrintFolder()).entryList({"kitchen-copy-*.pdf"}, QDir::Files, QDir::Time);
         ASSERT_EQ(files.size(), ++kept);
         const QString path = PrintFolder() + "/" + files.first();
-        EXPECT_EQ(Messages(), QStringList{
-            "Printing failed: The \"Kitchen copy\" could not be printed: " + QString(c.why) + "; the printout is in "
-            "the PDF file " + path + ", to be printed from there.\n\nThe order is placed all the same: its lines are "
-            "stored and show with \" View Existing Order\", but the kitchen did not get its ticket. Please check the "
-            "printer and tell the kitchen."});
+        EXPECT_EQ(Messages(), QStringList{KitchenTicketKept(c.why, path)});
         QStringList words;
         for (const test::PdfWord& w : test::PdfWords(path)) words << w.text;
         EXPECT_TRUE(words.join(' ').startsWith("Kitchen copy")) << words.join(' ').toStdString();
@@ -431,7 +427,7 @@ TEST_F(OrderPlacingTest, AKitchenTicketItsQueueDidNotTakeIsKeptAndNamed) {
     }
     EXPECT_TRUE(cups.WaitUntilIdle());
     for (const auto& job : cups.Jobs()) EXPECT_EQ(job.queue, "Bar");
-    EXPECT_EQ(Stored("12").size(), 3) << "every order placed";
+    EXPECT_EQ(Stored("12").size(), 2) << "every order placed";
 }
 
 // Control characters pasted into the kitchen message (a BEL, an ESC, a
