@@ -1,9 +1,13 @@
 #include "completion/page_invoice.h"
 
 #include <QDate>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTime>
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "completion/cash_drawer.h"
 #include "completion/receipt_settings.h"
@@ -12,6 +16,7 @@
 #include "ui/helpers.h"
 #include "ui/log_in.h"
 #include "ui/page_list.h"
+#include "platform/printed_text.h"
 #include "ui/decimal.h"
 #include "ui/regional.h"
 #include "db/table_openers.h"
@@ -37,12 +42,20 @@ class PageBackground : public QWidget {
 public:
     using QWidget::QWidget;
 
+    // How far (twips) the column headings and lists stand below their
+    // designed place: their rules go with them.
+    void SetTableShift(int twips) {
+        tableShift_ = twips;
+        update();
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.scale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel);  // twips from here on, page origin at 120, 120
-        const double w = 11700, h = 14625;
+        // The bottom band at the page's bottom, however long the page grew.
+        const double w = 11700, h = double(height()) * kTwipsPerPixel;
         auto band = [&](double edge, double depth, double amplitude, double phase, const QColor& colour) {
             // From the edge to a wavy line `depth` twips in.
             QPainterPath path;
@@ -61,11 +74,37 @@ protected:
 
         // Page places less the picture's own place.
         auto at = [](double page) { return page - 120; };
+        p.translate(0, tableShift_);
         p.setPen(QPen(QColor(0x60, 0x60, 0x60), 15));
         p.drawLine(QLineF(at(600), at(5505), at(11535), at(5505)));
         for (double gap : {1687.5, 6487.5, 8947.5, 10147.5}) p.drawLine(QLineF(at(gap), at(5100), at(gap), at(10455)));
     }
+
+private:
+    int tableShift_ = 0;
 };
+
+// The height a label needs to show its whole text: as a printed line wraps
+// it (LayOutLikePrintedLines) and, for a label kept in its box (as every
+// label is in a language other than English), without its last line cut.
+int HeightForText(QLabel* label, bool keptInBox) {
+    const QFontMetricsF metrics(label->font());
+    const QRect area = label->contentsRect();
+    qsizetype lines = 0;
+    for (const QString& part : label->text().split(QLatin1Char('\n')))
+        lines += WrapToWidth(part, area.width(), [&metrics](const QString& t) { return metrics.horizontalAdvance(t); })
+                     .size();
+    const double text = double(lines - 1) * metrics.lineSpacing() + metrics.height();
+    int height = std::max(label->height(), int(std::ceil(text)) + label->height() - area.height());
+    const QSize design = label->size();
+    for (int more = 0; keptInBox && more < 64; ++more) {
+        label->resize(design.width(), height);
+        if (!CaptionAsShown(label).cut) break;
+        height += int(std::ceil(metrics.lineSpacing()));
+    }
+    label->resize(design);
+    return height;
+}
 
 // A label that shows its text as a Code 39 barcode while its font is the
 // barcode font, right-aligned in its box; otherwise an ordinary label. In
@@ -82,11 +121,25 @@ protected:
         }
         const auto code = EncodeCode39(text());
         if (!code) return;
-        // The bars are one em of the label's font high.
+        // The bars are one em of the label's font high, narrowed to the
+        // label's width when wider (a screen pixel is 15 twips, 96 to the
+        // inch on paper); bars too narrow to read show the number instead.
         const double em = font().pixelSize() > 0 ? font().pixelSize() : font().pointSizeF() * 4 / 3;
-        const double width = code->Width(em);
+        const auto width = code->WidthWithin(em, this->width(), 1440.0 / kTwipsPerPixel);
         QPainter p(this);
-        PaintCode39(p, *code, QRectF(this->width() - width, 0, width, std::min<double>(em, height())));
+        if (!width) {
+            // As large as the bars would be, smaller where the box needs it.
+            QFont number{QString::fromLatin1(BarcodeTextFontName)};
+            number.setPixelSize(std::max(1, int(std::min<double>(em, height()))));
+            const double wide = QFontMetricsF(number).horizontalAdvance(BarcodeText(text()));
+            if (wide > this->width())
+                number.setPixelSize(std::max(1, int(number.pixelSize() * this->width() / wide)));
+            p.setFont(number);
+            p.setPen(Qt::black);
+            p.drawText(rect(), Qt::AlignRight | Qt::AlignTop, BarcodeText(text()));
+            return;
+        }
+        PaintCode39(p, *code, QRectF(this->width() - *width, 0, *width, std::min<double>(em, height())));
     }
 };
 
@@ -199,6 +252,51 @@ void Form6::BuildControls() {
     for (QLabel* hidden : {Label15.get(), Label14.get(), Label11.get(), Label12.get(), Label10.get(), Label19.get(),
                            Label20.get(), Label16.get(), Label17.get(), Label18.get(), ASF.get()})
         hidden->hide();
+    design_.clear();
+}
+
+void Form6::MakeRoomForTexts() {
+    QWidget* page = Window();
+    // The places as the load left them (its captions fitted), before the
+    // first sheet made any box higher.
+    if (design_.isEmpty()) {
+        for (QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            design_.append({control, control->geometry()});
+        std::sort(design_.begin(), design_.end(),
+                  [](const auto& a, const auto& b) { return a.second.top() < b.second.top(); });
+    }
+    for (const auto& [control, place] : design_)
+        if (control) control->setGeometry(place);
+    // Each box that grew moves what stands below its top down by its growth
+    // and what it moved itself by: boxes beside it (the same top) stay.
+    struct Grown {
+        int top, by;
+    };
+    QList<Grown> grown;
+    const auto shiftAt = [&grown](int top) {
+        int shift = 0;
+        for (const Grown& g : grown)
+            if (g.top < top) shift = std::max(shift, g.by);
+        return shift;
+    };
+    for (const auto& [control, place] : design_) {
+        if (!control || control == Image2.get()) continue;
+        const int shift = shiftAt(place.top());
+        int height = place.height();
+        // A label wraps its text, or is kept in its box (which wraps it
+        // where it does not fit on one line).
+        auto* label = qobject_cast<QLabel*>(control.data());
+        const bool keptInBox = !LanguageIsEnglish();
+        if (label && label != Label14.get() && !label->text().isEmpty() && (label->wordWrap() || keptInBox) &&
+            label->isVisibleTo(page))
+            height = HeightForText(label, keptInBox);
+        control->setGeometry(place.translated(0, shift).adjusted(0, 0, 0, height - place.height()));
+        if (height > place.height()) grown.append({place.top(), shift + height - place.height()});
+    }
+    const int longer = shiftAt(std::numeric_limits<int>::max());
+    Resize(11940, 14715 + PixelsToTwips(longer));
+    Image2->resize(Image2->width(), TwipsToPixels(14625) + longer);
+    static_cast<PageBackground*>(Image2.get())->SetTableShift(PixelsToTwips(List1->y()) - 5520);
 }
 
 void Form6::Form_Load() {
@@ -363,6 +461,7 @@ void Form6::AddLine(int number, const QString& description, const QString& itemI
 }
 
 void Form6::PrintPage() {
+    MakeRoomForTexts();
     for (QListWidget* list : {List1.get(), List2.get(), List3.get(), List7.get(), List8.get()}) list->doItemsLayout();
     CurrentPrinter().PrintForm(*Window());
     CurrentPrinter().EndDoc();

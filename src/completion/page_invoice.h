@@ -10,6 +10,8 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
+#include <QRect>
 #include <QString>
 
 #include "ui/screen.h"
@@ -58,6 +60,10 @@ public:
     void AddLine(int number, const QString& description, const QString& itemId, double quantity, double amount);
     int PageNumber() const { return page_; }
     // Prints the page as it stands (the screen whole) and ends the document.
+    // A box whose text takes more lines than it holds is made higher for
+    // them first, and whatever stands below it moves down: no text is
+    // printed over another, and none is cut. The page then grows longer,
+    // and is printed a little smaller to fit the sheet.
     void PrintPage();
 
 protected:
@@ -66,7 +72,11 @@ protected:
 
 private:
     void TranslateCaptions();
+    void MakeRoomForTexts();
     int page_ = 1;
+    // Each control's place as the load left it (its captions fitted), before
+    // any box was made higher for its text.
+    QList<QPair<QPointer<QWidget>, QRect>> design_;
 };
 
 // What a page invoice is printed for: the sale just stored, or a reprint of

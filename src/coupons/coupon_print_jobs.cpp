@@ -113,11 +113,29 @@ void PrintCoupons::ImgCom6_Click() {
 
 // ---- one column ---------------------------------------------------------------
 
+bool PrintCoupons::BarcodesFit(Form59& d, double roomInches, const QString& room, bool firstOnly) {
+    QStringList tooLong;
+    for (int i = 0; i < (firstOnly ? std::min(1, List1->count()) : List1->count()); ++i) {
+        if (!d.LoadForPrinting(List1->item(i)->text())) continue;
+        const QString code = d.Text12->text().trimmed();
+        const double size = BarcodeFontSize(d.Text5->text()).value_or(CurrentPrinter().FontSize());
+        if (!code.isEmpty() && !BarcodeFitsWidth(code, size, roomInches) && !tooLong.contains(code)) tooLong << code;
+    }
+    if (tooLong.isEmpty()) return true;
+    MsgBox(BarcodesTooLongMessage(tooLong, room), vbCritical, QStringLiteral("Print Coupons"));
+    return false;
+}
+
 void PrintCoupons::PrintColumn() {
     Form59& d = screen<Form59>();
     d.Load();
     d.Hide();
     Printer& printer = CurrentPrinter();
+    if (!BarcodesFit(d, printer.ScaleWidth() / 1440,
+                     QStringLiteral("the paper of the printer \"%1\"").arg(printer.DeviceName()), false)) {
+        d.Unload();
+        return;
+    }
     const double spacing = BoxNumber(Text8->text()).value_or(0) * 10;
     QStringList codes;
     for (int i = 0; i < List1->count(); ++i) {
@@ -206,6 +224,9 @@ void PrintCoupons::PrintSheet() {
                          QLatin1Char('.'),
                vbInformation, Tr(QStringLiteral("Information"), QStringLiteral("I.Information")));
     }
+    if (product && !BarcodesFit(d, product->labelWidth,
+                                QStringLiteral("a label of the sheet %1").arg(product->number), true))
+        return;
     // A coupon deleted since it was listed makes no sheet.
     if (!d.LoadForPrinting(List1->item(0)->text())) return;
 

@@ -82,6 +82,10 @@ private:
     void PrintColumn();
     void PrintCouponOnce(Printer& printer, Form59& designer);
     void PrintSheet();
+    // The listed coupons (the first only, `firstOnly`) whose barcodes fit a
+    // room `roomInches` wide, read or narrowed; those that do not are told,
+    // naming `room`, and false returned: nothing is to be printed.
+    bool BarcodesFit(Form59& designer, double roomInches, const QString& room, bool firstOnly);
 
     bool printing_ = false;
 };

@@ -66,6 +66,7 @@ void Form24::ImgCom6_Click() {
     const bool list = ListMode() && List1->count() > 0;
     if (list && !LookUpListLines()) return;
     TellNumbersWithoutBarcode(list);
+    if (!BarcodesFit(list)) return;
     if (SheetFormat())
         PrintSheet(list);
     else
@@ -107,19 +108,38 @@ bool Form24::LookUpListLines() {
 // Code 39 holds digits, capital letters, the blank and "-.$/+%": a label
 // of another item number shows the number as text, and the user is told
 // which, before the labels are printed.
+QStringList Form24::BarcodeTexts(bool list) {
+    if (!list) return {Text1->text()};
+    QStringList texts;
+    for (int i = 0; i < List1->count(); ++i) texts << List1->item(i)->text();
+    return texts;
+}
+
 void Form24::TellNumbersWithoutBarcode(bool list) {
-    QStringList numbers;
-    if (list) {
-        for (int i = 0; i < List1->count(); ++i) numbers << List1->item(i)->text();
-    } else {
-        numbers << BarcodeText(Text1->text());
-    }
-    const QStringList refused = TextsWithoutSymbol(numbers);
+    const QStringList refused = TextsWithoutSymbol(BarcodeTexts(list));
     if (refused.isEmpty()) return;
     MsgBox(QStringLiteral("A Code 39 barcode cannot hold these item numbers; their labels show the number as text "
                           "instead:\r\n%1")
                .arg(refused.join(QStringLiteral("\r\n"))),
            vbExclamation, QStringLiteral("Barcode Labels"));
+}
+
+bool Form24::BarcodesFit(bool list) {
+    double roomInches = CurrentPrinter().ScaleWidth() / 1440;  // twips
+    QString room = QStringLiteral("the paper of the printer \"%1\"").arg(CurrentPrinter().DeviceName());
+    if (SheetFormat()) {
+        const auto product = FindLabelProduct(Text11->text());
+        if (!product) return true;  // told when the sheet is made
+        roomInches = product->labelWidth;
+        room = QStringLiteral("a label of the sheet %1").arg(product->number);
+    }
+    const double size = *BoxNumber(Text5->text());
+    QStringList tooLong;
+    for (const QString& text : BarcodeTexts(list))
+        if (!BarcodeFitsWidth(text, size, roomInches)) tooLong << text;
+    if (tooLong.isEmpty()) return true;
+    MsgBox(BarcodesTooLongMessage(tooLong, room), vbCritical, QStringLiteral("Barcode Labels"));
+    return false;
 }
 
 void Form24::CopyListLine(int line) {

@@ -107,7 +107,14 @@ private:
     bool SettingsAreNumbers();
     // False when no line is left to print.
     bool LookUpListLines();
+    // The barcode texts of the labels to print: each list line's, or the
+    // preview's.
+    QStringList BarcodeTexts(bool list);
     void TellNumbersWithoutBarcode(bool list);
+    // Whether every barcode fits the room it is printed in (the label
+    // printer's width, a label of the sheet), read or narrowed; those that
+    // do not are told, and nothing is to be printed.
+    bool BarcodesFit(bool list);
     void CopyListLine(int line);
     void PrintOnLabelPrinter(bool list);
     void PrintLabels(Printer& printer, LongJob& job);

@@ -29,6 +29,27 @@ std::optional<Code39> EncodeCode39(const QString& text) {
     return code;
 }
 
+std::optional<double> Code39::WidthWithin(double em, double room, double perInch) const {
+    const double own = Width(em);
+    if (own <= room) return own;
+    if (modules <= 0 || room / modules < kNarrowestBarMm / 25.4 * perInch) return std::nullopt;
+    return room;
+}
+
+bool BarcodeFitsWidth(const QString& text, double points, double roomInches) {
+    const auto code = EncodeCode39(text.trimmed());
+    return !code || code->WidthWithin(points, roomInches * 72, 72).has_value();
+}
+
+QString BarcodesTooLongMessage(const QStringList& texts, const QString& room) {
+    QStringList shown;
+    for (const QString& text : texts) shown << BarcodeText(text);
+    return QStringLiteral("These barcodes are too long for %1, even with their bars as narrow as a scanner reads "
+                          "(%2 mm). Nothing was printed. Please give them shorter codes, or print them on wider "
+                          "paper:\r\n%3")
+        .arg(room, QString::number(kNarrowestBarMm), shown.join(QStringLiteral("\r\n")));
+}
+
 QString BarcodeText(const QString& text) {
     QString number = text.trimmed();
     if (number.startsWith(QLatin1Char('*'))) number.remove(0, 1);

@@ -22,6 +22,12 @@ inline constexpr const char* BarcodeFontName = "IDAutomationHC39M";
 // them before the next line.
 inline constexpr double Code39LineEms = 1.25;
 
+// The narrowest bar a barcode is narrowed to when it is wider than its room:
+// 0.25 mm (10 mil), two dots of a 203-dpi label or receipt printer, which
+// the common hand scanners read. A barcode that would need narrower bars
+// does not fit its room: it is refused before printing.
+inline constexpr double kNarrowestBarMm = 0.25;
+
 struct Code39 {
     // Each bar's left edge and width, as parts of the whole symbol's width.
     QList<QPair<double, double>> bars;
@@ -30,11 +36,26 @@ struct Code39 {
     // Its width in the barcode font at one em of `em`: a character of 13
     // modules is about one em wide.
     double Width(double em) const { return modules * em / 13; }
+    // Its width at `em` in a room `room` wide, both in a unit `perInch` to
+    // the inch: its own where that fits, else the room's, with its bars
+    // narrowed alike, as long as its narrowest bars stay kNarrowestBarMm
+    // wide; none when they would be narrower.
+    std::optional<double> WidthWithin(double em, double room, double perInch) const;
 };
 
 // The symbol of `text`, with or without its start and stop stars; nothing
 // for an empty text or one that Code 39 cannot hold.
 std::optional<Code39> EncodeCode39(const QString& text);
+
+// Whether barcode text `text` (with or without its stars) at `points` can
+// be drawn whole and readable in a room `roomInches` wide (WidthWithin). A
+// text Code 39 cannot hold is printed as text, and fits.
+bool BarcodeFitsWidth(const QString& text, double points, double roomInches);
+
+// The message for barcode texts that do not fit their room even with their
+// narrowest bars: `texts` as BarcodeText shows them, `room` what they are
+// too long for ("the paper of the printer \"Labels\"").
+QString BarcodesTooLongMessage(const QStringList& texts, const QString& room);
 
 // What a barcode text stands for, shown as text where Code 39 cannot hold
 // it: blanks around it and the start and stop stars dropped ("*A1*" -> "A1").

@@ -178,6 +178,7 @@ constexpr double kSmallestPoints = 6;
 // hold: a label never goes without its number).
 struct DrawnLine {
     std::optional<Code39> code;
+    bool bars = false;  // a line of bars, or the room of one on a used label
     Qt::Alignment alignment = Qt::AlignHCenter;
     QColor colour = Qt::black;
     double points = 0;  // the symbol's em, or the text's size
@@ -229,7 +230,12 @@ std::vector<DrawnLine> LayOutLabel(const LabelLayout& layout, const QStringList&
             // A blank record (a used position) holds a blank: no symbol for it.
             const bool blank = text.trimmed().isEmpty();
             if (!blank) drawn.code = EncodeCode39(text.trimmed());
+            // Bars the label cannot take readable show the number as text:
+            // the print refuses them before it begins (BarcodeFitsWidth).
+            const double emX = line.points / 72 * device.logicalDpiX();
+            if (drawn.code && !drawn.code->WidthWithin(emX, width, device.logicalDpiX())) drawn.code.reset();
             if (blank || drawn.code) {
+                drawn.bars = true;
                 drawn.height = line.points / 72 * device.logicalDpiY() * Code39LineEms;
                 height += drawn.height;
                 lines.push_back(std::move(drawn));
@@ -256,29 +262,50 @@ double LineLeft(const QRectF& box, Qt::Alignment alignment, double width) {
     return box.center().x() - width / 2;
 }
 
+// Bars taller than what the text leaves of `room` are made shorter, down
+// to a quarter inch (a scanner reads bars of any height its beam crosses
+// whole); `height`, the lines' total, follows.
+void ShortenBars(std::vector<DrawnLine>& lines, double& height, double room, const QPaintDevice& device) {
+    double bars = 0;
+    for (const DrawnLine& line : lines)
+        if (line.bars) bars += line.height;
+    if (height <= room || bars <= 0) return;
+    const double shortest = 0.25 * device.logicalDpiY() * Code39LineEms;
+    const double left = std::max(room - (height - bars), 0.0);
+    for (DrawnLine& line : lines) {
+        if (!line.bars) continue;
+        const double shorter = std::max(line.height * left / bars, std::min(line.height, shortest));
+        height -= line.height - shorter;
+        line.height = shorter;
+    }
+}
+
 // Draws one record on its label: each line in its rows, on its side and in
-// its colour, one under the other. A text too long for its line wraps onto further rows at its
-// size; only when the label cannot hold the rows does the text get smaller
-// (every text line alike, down to the smallest size), so that no line loses
-// its ends to the label's edges.
+// its colour, one under the other. A text too long for its line wraps onto
+// further rows at its size; where the label cannot hold the rows, its bars
+// are made shorter first, then the text smaller (every text line alike,
+// down to the smallest size), so that no line loses its ends to the label's
+// edges.
 void PaintLabel(QPainter& painter, QPaintDevice& device, const LabelLayout& layout, const QStringList& texts,
                 const QRectF& box) {
     double scale = 1, height = 0;
     std::vector<DrawnLine> lines = LayOutLabel(layout, texts, scale, box.width(), device, height);
+    ShortenBars(lines, height, box.height(), device);
     double largest = kSmallestPoints;
     for (const LabelLine& line : layout) largest = std::max(largest, line.points);
     while (height > box.height() && largest * scale > kSmallestPoints) {
         scale = std::max(kSmallestPoints / largest, scale - 0.05);
         lines = LayOutLabel(layout, texts, scale, box.width(), device, height);
+        ShortenBars(lines, height, box.height(), device);
     }
     double top = box.top();
     for (const DrawnLine& line : lines) {
         painter.setPen(line.colour);
         if (line.code) {
             const double emX = line.points / 72 * device.logicalDpiX();
-            const double emY = line.points / 72 * device.logicalDpiY();
-            const double width = line.code->Width(emX);
-            PaintCode39(painter, *line.code, QRectF(LineLeft(box, line.alignment, width), top, width, emY));
+            const double bars = line.height / Code39LineEms;
+            const double width = line.code->WidthWithin(emX, box.width(), device.logicalDpiX()).value_or(box.width());
+            PaintCode39(painter, *line.code, QRectF(LineLeft(box, line.alignment, width), top, width, bars));
         } else if (line.rows) {
             line.rows->draw(&painter, QPointF(box.left(), top));
         }

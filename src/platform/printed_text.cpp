@@ -28,6 +28,31 @@ char32_t CodePointAt(const QString& text, qsizetype i, qsizetype& length) {
     return c.unicode();
 }
 
+// The marks that end a word or a sentence and go with the word before them:
+// in a text laid out right to left, a full stop or a comma after its last
+// word (or the hyphen of a word broken over lines) stands at its left end,
+// not beside its first word. Quotes and brackets come in pairs and are left
+// out: one of a pair inside the text and one outside would face each other.
+bool EndsAWord(char32_t c) {
+    switch (c) {
+        case '.':
+        case ',':
+        case ':':
+        case ';':
+        case '!':
+        case '?':
+        case 0x2026:  // the ellipsis
+        case 0x05C3:  // Hebrew sof pasuq
+        case 0x060C:  // Arabic comma
+        case 0x061B:  // Arabic semicolon
+        case 0x061F:  // Arabic question mark
+        case 0x06D4:  // Arabic full stop
+            return true;
+        default:
+            return QChar::category(c) == QChar::Punctuation_Dash;
+    }
+}
+
 bool ColumnGapAt(const QString& text, qsizetype i) {
     return text.at(i) == QLatin1Char(' ') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char(' ');
 }
@@ -86,6 +111,9 @@ QString IsolateRightToLeft(const QString& text) {
             last = k + length;
             rightToLeft = rightToLeft || letterRightToLeft;
         }
+        // What ends the text's last word goes with it.
+        for (qsizetype length = 0; last >= 0 && last < end && EndsAWord(CodePointAt(plain, last, length));)
+            last += length;
         if (!rightToLeft) {
             laidOut += QStringView(plain).mid(i, end - i);
         } else {
@@ -100,6 +128,56 @@ QString IsolateRightToLeft(const QString& text) {
         while (i < plain.size() && plain.at(i) == QLatin1Char(' ')) laidOut += plain.at(i++);
     }
     return laidOut;
+}
+
+QString IsolateForPicture(const QString& text) {
+    const QString laidOut = IsolateRightToLeft(text);
+    if (!laidOut.contains(QChar(kRightToLeftIsolate))) return laidOut;
+    const auto rightToLeftLetter = [](QChar c) {
+        return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+    };
+    const auto neutral = [](QChar c) {
+        switch (c.direction()) {
+            case QChar::DirWS:
+            case QChar::DirCS:
+            case QChar::DirES:
+            case QChar::DirET:
+            case QChar::DirON:
+                return true;
+            default:
+                return false;
+        }
+    };
+    QString kept;
+    kept.reserve(laidOut.size() + 8);
+    bool inside = false;  // within a right-to-left isolate
+    for (qsizetype i = 0; i < laidOut.size();) {
+        const QChar c = laidOut.at(i);
+        if (c == QChar(kRightToLeftIsolate) || c == QChar(kPopDirectionalIsolate)) {
+            inside = c == QChar(kRightToLeftIsolate);
+            kept += c;
+            ++i;
+            continue;
+        }
+        if (!inside || !neutral(c)) {
+            kept += c;
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < laidOut.size() && neutral(laidOut.at(end))) ++end;
+        const bool amidLetters = i > 0 && rightToLeftLetter(laidOut.at(i - 1)) && end < laidOut.size() &&
+                                 rightToLeftLetter(laidOut.at(end));
+        if (amidLetters) {
+            kept += QStringView(laidOut).mid(i, end - i);
+        } else {
+            kept += QChar(kRightToLeftIsolate);
+            kept += QStringView(laidOut).mid(i, end - i);
+            kept += QChar(kPopDirectionalIsolate);
+        }
+        i = end;
+    }
+    return kept;
 }
 
 qsizetype FittingLength(const QString& text, double width, const TextMeasure& measure) {
@@ -118,6 +196,7 @@ qsizetype FittingLength(const QString& text, double width, const TextMeasure& me
 }
 
 QStringList WrapToWidth(const QString& text, double width, const TextMeasure& measure) {
+    const auto withHyphen = [&measure](const QString& piece) { return measure(piece + QLatin1Char('-')); };
     // An empty text is one empty line, however narrow the room.
     if (text.isEmpty() || measure(text) <= width) return {text};
     const QList<qsizetype> breaks = LineBreaks(text);
@@ -136,9 +215,18 @@ QStringList WrapToWidth(const QString& text, double width, const TextMeasure& me
         for (qsizetype b : breaks)
             if (b > start && b <= end) cut = b;
         if (end == text.size()) cut = end;
-        if (cut == 0) cut = start + WholeCharacters(rest, end - start);
+        // A word longer than a line is broken inside it, the break marked
+        // with a hyphen as on the screens; where not a letter and a hyphen
+        // fit, the letter goes alone.
+        bool hyphen = false;
+        if (cut == 0) {
+            const qsizetype beforeHyphen = CutToLength(rest, FittingLength(rest, width, withHyphen)).size();
+            hyphen = beforeHyphen > 0;
+            cut = start + (hyphen ? beforeHyphen : WholeCharacters(rest, end - start));
+        }
         QString line = text.mid(start, cut - start);
         ChopBlanks(line);
+        if (hyphen) line += QLatin1Char('-');
         lines << line;
         start = cut;
         while (start < text.size() && text.at(start) == QLatin1Char(' ')) ++start;

@@ -335,9 +335,15 @@ bool Printer::BarcodeFont() const {
     return fontName_.trimmed().compare(QLatin1String(BarcodeFontName), Qt::CaseInsensitive) == 0;
 }
 
+std::optional<Code39> Printer::DrawnCode(const QString& text) const {
+    if (!BarcodeFont()) return std::nullopt;
+    auto code = EncodeCode39(text);
+    if (code && !code->WidthWithin(BarcodeEm(fontSize_), ScaleWidth(), kTwipsPerInch)) code.reset();
+    return code;
+}
+
 double Printer::TextWidth(const QString& text) const {
-    if (BarcodeFont())
-        if (const auto code = EncodeCode39(text)) return code->Width(BarcodeEm(fontSize_));
+    if (const auto code = DrawnCode(text)) return *code->WidthWithin(BarcodeEm(fontSize_), ScaleWidth(), kTwipsPerInch);
     const QString shown = BarcodeFont() ? BarcodeText(text) : text;
     const double advance = device_->Metrics(*this).horizontalAdvance(shown);
     return advance * kTwipsPerInch / MetricsDevice()->logicalDpiX();
@@ -352,7 +358,7 @@ QStringList Printer::WrapText(const QString& text, double width) const {
 }
 
 double Printer::TextHeight() const {
-    if (BarcodeFont()) return BarcodeLineHeight(fontSize_);
+    if (BarcodeFont()) return std::min(BarcodeLineHeight(fontSize_), ScaleHeight());
     return device_->Metrics(*this).height() * kTwipsPerInch / MetricsDevice()->logicalDpiY();
 }
 
@@ -436,8 +442,14 @@ QString QueueRefusal(http_t* http, const QString& queue, bool& gone) {
     }
     const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);
     const bool stopped = state && qstrcmp(state, "5") == 0;  // IPP_PSTATE_STOPPED
+    // A queue set to reject jobs (cupsreject) would refuse the document at
+    // its end, after a long report has been drawn for nothing.
+    const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+    const bool rejecting = accepting && qstrcmp(accepting, "false") == 0;
     cupsFreeDests(1, dest);
-    return stopped ? PrinterWords(queue) + QStringLiteral(" is stopped") : QString();
+    if (stopped) return PrinterWords(queue) + QStringLiteral(" is stopped");
+    if (rejecting) return PrinterWords(queue) + QStringLiteral(" rejects jobs");
+    return QString();
 }
 
 // Hands a whole document to a system printer's queue as one job. An empty
@@ -497,11 +509,15 @@ void LayLinesLeftToRight(QPainter& painter) { painter.setLayoutDirection(Qt::Lef
 }  // namespace
 
 QString NotThere(const QString& printer, const QString& kept) {
-    QString why = PrinterWords(printer) + QStringLiteral(" is not there");
-    if (!kept.isEmpty())
-        why += QStringLiteral("; the printout is in the PDF file %1, to be printed from there")
-                   .arg(QDir::toNativeSeparators(kept));
-    return why;
+    return KeptIn(PrinterWords(printer) + QStringLiteral(" is not there"), kept);
+}
+
+QString KeptIn(const QString& why, const QString& kept) {
+    if (kept.isEmpty()) return why;
+    QString reason = why;
+    while (reason.endsWith(QLatin1Char('.'))) reason.chop(1);  // the print server's own sentence
+    return reason + QStringLiteral("; the printout is in the PDF file %1, to be printed from there")
+                        .arg(QDir::toNativeSeparators(kept));
 }
 
 QPainter& Printer::Painter() {
@@ -591,11 +607,15 @@ bool Printer::SendToQueue(bool drawn) {
     bool gone = false;
     const QString refused = SendPendingPdf(*d.pdfFile, drawn, d.queue, title, {}, &gone);
     if (refused.isEmpty()) return true;
-    // A queue taken off the machine since it was chosen: the document is not
-    // lost with it, but kept where our PDF printers keep theirs.
-    if (gone) {
+    // A queue taken off the machine since it was chosen, or one that did not
+    // take a document nothing else can print again: the document is not lost
+    // with it, but kept where our PDF printers keep theirs. One whose file
+    // could not be written whole is not worth keeping.
+    const bool whole = drawn && d.pdfFile->Ready() && d.pdfFile->Device().error() == QFileDevice::NoError;
+    if ((gone || keepIfNotPrinted_) && whole) {
         const QString kept = PublishPdf(*d.pdfFile, d.pdfName);
-        return Failed(kept.isEmpty() ? refused : NotThere(d.queue, kept));
+        if (kept.isEmpty()) return Failed(refused);
+        return Failed(gone ? NotThere(d.queue, kept) : KeptIn(refused, kept));
     }
     return Failed(refused);
 }
@@ -627,8 +647,8 @@ void Printer::Print(const QString& text) {
         // empty page, not no document.
         Begin();
         if (!line.isEmpty()) {
-            if (BarcodeFont() && EncodeCode39(line)) {
-                DrawBarcode(line);
+            if (const auto code = DrawnCode(line)) {
+                DrawBarcode(*code);
             } else {
                 const QFont font = CurrentFont();
                 const QString shown = IsolateRightToLeft(BarcodeFont() ? BarcodeText(line) : line);
@@ -659,7 +679,7 @@ void Printer::Print(const QString& text) {
         const double widest = device_->Metrics(*this).maxWidth() * kTwipsPerInch / MetricsDevice()->logicalDpiX();
         return text.size() * widest <= room;
     };
-    if (text.isEmpty() || (BarcodeFont() && EncodeCode39(text)) || surelyFits() || TextWidth(text) <= room) {
+    if (text.isEmpty() || DrawnCode(text) || surelyFits() || TextWidth(text) <= room) {
         printLine(text);
         return;
     }
@@ -674,12 +694,16 @@ void Printer::Print(const QString& text) {
     }
 }
 
-void Printer::DrawBarcode(const QString& text) {
-    const auto code = EncodeCode39(text);
-    if (!code) return;
+// Bars narrowed to the printable width when wider, no higher than the
+// printable height, and moved left as far as the paper's edge when they
+// would pass its other edge: whole on the paper.
+void Printer::DrawBarcode(const Code39& code) {
     const double em = BarcodeEm(fontSize_);
-    const QRectF box(ToDeviceX(x_), ToDeviceY(y_), ToDeviceX(code->Width(em)), ToDeviceY(em));
-    Paint([code = *code, box](QPainter& painter) { PaintCode39(painter, code, box); }, y_ + em);
+    const double width = code.WidthWithin(em, ScaleWidth(), kTwipsPerInch).value_or(ScaleWidth());
+    const double height = std::min(em, ScaleHeight());
+    if (x_ + width > ScaleWidth()) x_ = std::max(0.0, ScaleWidth() - width);
+    const QRectF box(ToDeviceX(x_), ToDeviceY(y_), ToDeviceX(width), ToDeviceY(height));
+    Paint([code, box](QPainter& painter) { PaintCode39(painter, code, box); }, y_ + height);
 }
 
 void Printer::Line(double x1, double y1, double x2, double y2) {
@@ -755,6 +779,7 @@ bool Printer::EndDoc() {
     }
     if (device_) device_->failed = false;
     docName_.clear();
+    keepIfNotPrinted_ = false;
     pageUsed_ = false;
     pageBottom_ = 0;
     x_ = y_ = 0;
@@ -773,6 +798,7 @@ void Printer::AbortDoc() {
     }
     d.failed = false;
     docName_.clear();
+    keepIfNotPrinted_ = false;
     pageUsed_ = false;
     pageBottom_ = 0;
     x_ = y_ = 0;

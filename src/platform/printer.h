@@ -58,6 +58,9 @@ QString PrintFolder();  // <data folder>/print
 // not there, and the PDF file `kept` holds the printout instead (when one
 // was written).
 QString NotThere(const QString& printer, const QString& kept);
+// `why` a printout did not come out, and that the PDF file `kept` holds it
+// instead, to be printed from there.
+QString KeptIn(const QString& why, const QString& kept);
 
 class RecordingPaintDevice;
 
@@ -96,6 +99,12 @@ public:
     // page-<time>.pdf).
     void SetDocName(const QString& name) { docName_ = name; }
     QString DocName() const { return docName_; }
+    // The document in progress, or the next one, is the only copy of what it
+    // prints: nothing else can print it again (a kitchen ticket). When its
+    // queue does not take it (stopped, rejecting jobs, out of reach), it is
+    // kept as a PDF file of the print folder, as for a queue that is gone,
+    // and Failure() names the file. Until the document ends.
+    void KeepIfNotPrinted() { keepIfNotPrinted_ = true; }
 
     QString FontName() const { return fontName_; }
     void SetFontName(const QString& name);
@@ -126,9 +135,16 @@ public:
     // sheet of paper asks of a printer.
     QSizeF PaperTwips() const;
 
-    // Of `text` in the current font (a barcode's width in the barcode font).
+    // Of `text` in the current font. In the barcode font, a text Code 39
+    // holds is its bars' width as printed: narrowed to the printable width
+    // when wider, down to bars a scanner still reads (Code39::WidthWithin);
+    // one that cannot be read that narrow is printed as its text instead,
+    // and measured so. The caller refuses such a barcode before printing
+    // (BarcodeFitsWidth with the printable width).
     double TextWidth(const QString& text) const;
-    double TextHeight() const;  // one line of the current font
+    // One line of the current font; a line of bars no higher than the
+    // printable height.
+    double TextHeight() const;
     // The longest beginning of `text` the current font prints no wider than
     // `width` twips; empty when not one character fits.
     QString FitText(const QString& text, double width) const;
@@ -140,7 +156,10 @@ public:
     // and y down by one line, a new page's top past the page's end. A text
     // wider than the room from x to the paper's edge goes on over lines of
     // its own, each from that x: no printed text leaves the paper. Each line
-    // is laid out as the screen shows its texts (IsolateRightToLeft).
+    // is laid out as the screen shows its texts (IsolateRightToLeft). A line
+    // of bars is drawn whole on the paper, as TextWidth measures it: one
+    // wider than the room from x starts further left, at the paper's edge
+    // at the furthest.
     void Print(const QString& text = QString());
     void Line(double x1, double y1, double x2, double y2);
     // At its own size in twips (15 to a screen pixel) unless a size is given.
@@ -170,10 +189,10 @@ public:
     // printout of several documents compares it before and after.
     int Failures() const { return failures_; }
     // Why a document begun now would not come out, as Failure() words it:
-    // a system printer's queue that is stopped or a print server that cannot
-    // be reached, asked before anything is drawn, so that a long printout is
-    // refused at once rather than after its last page. Empty when it would
-    // be taken, and always for our PDF printers.
+    // a system printer's queue that is stopped or rejects jobs, or a print
+    // server that cannot be reached, asked before anything is drawn, so that
+    // a long printout is refused at once rather than after its last page.
+    // Empty when it would be taken, and always for our PDF printers.
     QString Refusal() const;
 
     // Ends any document and goes back to the page PDF printer, Arial 10.
@@ -204,10 +223,14 @@ private:
     QSizeF PageTwips() const;
     QFont CurrentFont() const;
     bool BarcodeFont() const;
-    void DrawBarcode(const QString& text);
+    // The bars `text` prints as in the current font: none for a text, and
+    // for a barcode text whose bars the printable width cannot take readable.
+    std::optional<Code39> DrawnCode(const QString& text) const;
+    void DrawBarcode(const Code39& code);
 
     QString name_;
     QString docName_;
+    bool keepIfNotPrinted_ = false;
     QString fontName_ = QStringLiteral("Arial");
     double fontSize_ = 10;
     bool bold_ = false, italic_ = false, underline_ = false, strikeOut_ = false;

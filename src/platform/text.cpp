@@ -24,7 +24,17 @@ bool BreaksLine(QChar c) {
     }
 }
 
+// A control character that is neither a TAB nor a line break.
+bool StrayControl(QChar c) { return c.category() == QChar::Other_Control && !BreaksLine(c); }
+
 }  // namespace
+
+QString WithoutControlCharacters(const QString& text) {
+    if (std::none_of(text.cbegin(), text.cend(), StrayControl)) return text;  // the usual case: nothing copied
+    QString kept = text;
+    kept.removeIf(StrayControl);
+    return kept;
+}
 
 QString SingleLine(const QString& text) {
     qsizetype i = 0;

@@ -14,6 +14,11 @@ inline QString TrimSpaces(const QString& text) {
     return text.mid(begin, end - begin);
 }
 
+// `text` without the control characters a paste may bring (NUL, BEL, ESC,
+// DEL, the C1 controls, ...): no box shows them and no printer prints them
+// as letters. TAB and the line breaks stay (SingleLine makes them blanks).
+QString WithoutControlCharacters(const QString& text);
+
 // The text of a one-line field: every TAB and line break (CR LF counted as
 // one, CR, LF, and the other breaks a paste may bring) becomes one blank, so
 // that a field never splits a line or shifts the columns of a file.

@@ -142,7 +142,8 @@ QString TicketTime() {
 
 // Receipt printer, kitchen, bar: each copy ticked is printed on its own
 // printer under its own title. A printer that refused its copy, or is not
-// there (the copy then went to a PDF file), is named with the copy.
+// there, is named with the copy. Nothing else prints a ticket again: one its
+// printer did not take is kept as a PDF file, named in the message.
 Form53::UnprintedCopies Form53::PrintTickedCopies(const std::function<void(Printer&, const QString& title)>& print) {
     const struct {
         void (*select)();
@@ -161,6 +162,7 @@ Form53::UnprintedCopies Form53::PrintTickedCopies(const std::function<void(Print
         Printer& p = CurrentPrinter();
         const QString title = Tr(QLatin1String(copy.english), QLatin1String(copy.key));
         p.SetDocName(title);
+        p.KeepIfNotPrinted();
         print(p, title);
         p.EndDoc();
         const QString message = outcome.Message(QStringLiteral("The \"%1\"").arg(title));

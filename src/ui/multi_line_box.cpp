@@ -30,7 +30,8 @@ void MultiLineBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void MultiLineBox::insertFromMimeData(const QMimeData* source) {
-    const QString text = CutToLength(source->text(), Room());
+    // Its lines, without the control characters a paste may bring along.
+    const QString text = CutToLength(WithoutControlCharacters(source->text()), Room());
     if (text.isEmpty()) return;
     QTextCursor cursor = textCursor();
     cursor.insertText(text);

@@ -31,7 +31,7 @@ public:
         painter->setLayoutDirection(Qt::LeftToRight);
         painter->drawText(option.rect.adjusted(kTextIndent, 0, 0, 0),
                           Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip | Qt::TextForceLeftToRight,
-                          IsolateRightToLeft(index.data().toString()));
+                          IsolateForPicture(index.data().toString()));
         painter->restore();
     }
 
@@ -59,7 +59,7 @@ public:
                                        [&metrics](const QString& t) { return metrics.horizontalAdvance(t); });
             lines = wrapped;
         }
-        for (QString& line : lines) line = IsolateRightToLeft(line);
+        for (QString& line : lines) line = IsolateForPicture(line);
         painter->save();
         painter->setLayoutDirection(Qt::LeftToRight);
         QProxyStyle::drawItemText(painter, rect, (flags & ~Qt::TextForceRightToLeft) | Qt::TextForceLeftToRight,

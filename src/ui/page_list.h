@@ -7,8 +7,9 @@
 // its list goes on over more rows, so that it is printed whole.
 //
 // Texts on a printed page are laid out left to right with their
-// right-to-left stretches isolated (IsolateRightToLeft), as the printer's
-// own lines are: the page's lists do so, and so does a label given
+// right-to-left stretches isolated, as the printer's own lines are, and so
+// that the picture the page is printed through keeps their blanks in place
+// (IsolateForPicture): the page's lists do so, and so does a label given
 // LayOutLikePrintedLines.
 
 #include <QList>

@@ -8,6 +8,10 @@
 namespace qv {
 namespace {
 
+// One line, and no control character pasted along (a BEL or an ESC would
+// be stored, and printed as a box).
+QString BoxLine(const QString& text) { return SingleLine(WithoutControlCharacters(text)); }
+
 // A box runs its validator on every change of its text, typed, pasted or
 // set by code, and takes the text the validator gives back.
 class SingleLineValidator : public QValidator {
@@ -15,9 +19,9 @@ public:
     using QValidator::QValidator;
 
     State validate(QString& input, int& pos) const override {
-        const QString line = SingleLine(input);
+        const QString line = BoxLine(input);
         if (line != input) {
-            pos = int(SingleLine(input.left(pos)).size());
+            pos = int(BoxLine(input.left(pos)).size());
             input = line;
         }
         return Acceptable;

@@ -1,7 +1,8 @@
 #pragma once
 // One-line boxes hold one line: a TAB or a line break that reaches a box,
 // pasted, dropped or written by code, becomes a blank (SingleLine), so that
-// what the box stores never splits a line of a file or shifts its columns.
+// what the box stores never splits a line of a file or shifts its columns;
+// other control characters (BEL, ESC, NUL, ...) are taken out.
 
 class QLineEdit;
 class QWidget;

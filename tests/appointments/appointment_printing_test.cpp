@@ -87,7 +87,8 @@ TEST_F(AppointmentPrintingTest, ATextWiderThanItsColumnGoesOnOverMoreLines) {
         QStringList printed;
     } cases[] = {
         {int(std::ceil(whole)), {"Annabel"}},
-        {int(std::ceil(printer.TextWidth("Annab"))), {"Annab", "el"}},
+        // A word broken over lines carries a hyphen, in the room it takes.
+        {int(std::ceil(printer.TextWidth("Anna-"))), {"Anna-", "bel"}},
         {1, {"A", "n", "n", "a", "b", "e", "l"}},
     };
     for (const auto& c : cases) {

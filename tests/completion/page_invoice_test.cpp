@@ -15,6 +15,7 @@
 #include "db/table_openers.h"
 #include "platform/printer.h"
 #include "support/pdf_words.h"
+#include "support/receipt_printer.h"
 #include "support/screen_fixture.h"
 #include "ui/caption_box.h"
 #include "ui/language.h"
@@ -442,6 +443,103 @@ TEST_F(PageInvoiceTest, InAnotherLanguageTheBarcodeIsStillBars) {
 
     EXPECT_GT(BarcodeBars(), 20);
     EXPECT_FALSE(Joined(0).contains(QStringLiteral("2147483000*"))) << Joined(0).toStdString();
+}
+
+// A customer of 112 characters, an address of 166 and a long shop address
+// take more lines than their boxes hold: each box is made higher and what
+// stands below it moves down, in English and in another language (where the
+// boxes keep their captions inside them). No word of the page prints over
+// another, and every word is on it, read back from the PDF with pdftotext.
+TEST_F(PageInvoiceTest, LongTextsPushWhatFollowsDownAndNoWordPrintsOverAnother) {
+    RecordPrinting(false);
+    SetInstalledPrintersForTest(QStringList{});  // the page PDF printer is number 1
+    {
+        auto t = OpenLocalSetup();
+        t->Edit();
+        t->SetValue(QStringLiteral("ReceiptPrinter"), QStringLiteral("1"));
+        t->SetValue(QStringLiteral("companyaddress"),
+                    QStringLiteral("Unit 4, The Old Harbour Warehouse, 12-14 Quay Road, Fishmarket Lane, Saint "
+                                   "Peter Port Harbour District, Dover Beach"));
+        t->SetValue(QStringLiteral("companyphone"), QStringLiteral("555-0100"));
+        t->Update();
+    }
+    const QString first = "Rosalind Margarethe Henrietta Wilhelmina",
+                  last = "Marroquin Oppenheimer Vandenberghe Castellanos Fuentes Ibarra";
+    const QString street = "Apartment 17B, Building C of the Riverside Gardens Estate, 1234 Extraordinarily Long "
+                           "Elm Street Annex B";
+    const QString address = street + ", North Dover Township, DE 19901-2345, United States of America";
+    Sql(QStringLiteral("UPDATE Customer SET FName = ?1, Lname = ?2, Address = ?3, city = 'North Dover Township',"
+                       " State = 'DE', Zip = '19901-2345', Country = 'United States of America', home = '555-0101',"
+                       " Cell = '555-0102', work = '555-0103'"),
+        {first, last, street});
+    SetSwitches(1, 0, 1, 1, 1);
+    ASSERT_EQ(("Customer: " + first + " " + last).size(), 112);
+    ASSERT_EQ(address.size(), 166);
+    TenderedAmount = 30;
+    for (const bool english : {true, false}) {
+        SCOPED_TRACE(english ? "English" : "another language");
+        if (!english) {
+            LanguageName = QStringLiteral("Français");
+            const QList<QPair<const char*, const char*>> phrases = {
+                {"C.customer", "Client"},   {"FtoH.home", "Domicile"}, {"C.Cell", "Portable"},
+                {"UtoZ.work", "Travail"},   {"I.invoice", "Facture"},  {"C.customerid", "Client no"},
+                {"DtoE.employee", "Employé"}};
+            for (const auto& [key, phrase] : phrases)
+                PhraseTable.insert(QString::fromLatin1(key), QString::fromUtf8(phrase));
+        }
+        QDir(PrintFolder()).removeRecursively();
+        ASSERT_TRUE(PrintPageInvoice(kInvoice));
+        const QFileInfoList files = QDir(PrintFolder()).entryInfoList({QStringLiteral("page-*.pdf")}, QDir::Files);
+        ASSERT_EQ(files.size(), 1);
+        const QList<test::PdfWord> words = test::PdfWords(files.first().filePath());
+        ASSERT_FALSE(words.isEmpty());
+        // A word's box is as high as its font's letters reach, a little more
+        // than the lines of a paragraph are apart: the lines of one box touch
+        // by a fraction of a point. A word printed over another shares much
+        // of its height.
+        for (qsizetype i = 0; i < words.size(); ++i)
+            for (qsizetype j = i + 1; j < words.size(); ++j) {
+                const QRectF both = words[i].box.intersected(words[j].box);
+                const double lower = std::min(words[i].box.height(), words[j].box.height());
+                EXPECT_FALSE(both.width() > 0.5 && both.height() > lower / 4)
+                    << words[i].text.toStdString() << " over " << words[j].text.toStdString();
+            }
+        QStringList read;
+        for (const test::PdfWord& w : words) read << w.text;
+        const QString expected =
+            first + " " + last + " " + address + " Unit 4, The Old Harbour Warehouse, 12-14 Quay Road, Fishmarket "
+            "Lane, Saint Peter Port Harbour District, Dover Beach 555-0100 555-0101 555-0102 555-0103 THANK YOU 15.75";
+        for (const QString& word : expected.split(' ')) {
+            EXPECT_GE(read.count(word), expected.split(' ').count(word)) << word.toStdString() << " in "
+                                                                         << read.join(' ').toStdString();
+        }
+        // The page grew, and was drawn smaller to fit its sheet.
+        const QList<QSizeF> sheets = test::PdfPageSizes(files.first().filePath());
+        ASSERT_EQ(sheets.size(), 1);
+        for (const test::PdfWord& w : words) EXPECT_LE(w.box.bottom(), sheets[0].height() - 18 + 0.5);
+    }
+    SetInstalledPrintersForTest(std::nullopt);
+}
+
+// An Arabic description with a number in it keeps its blanks on the page as
+// on the roll: "دجاج 250 غ" reads as three words, never "دجاج250".
+TEST_F(PageInvoiceTest, AnArabicLineKeepsItsBlanksAroundNumbers) {
+    RecordPrinting(false);
+    SetInstalledPrintersForTest(QStringList{});  // the page PDF printer is number 1
+    test::UseReceiptPrinter(1);
+    Sql(QStringLiteral("INSERT INTO Inventory (ItemID, itemdescription) VALUES ('CHICKEN', ?1)"),
+        {QString::fromUtf8("دجاج 250 غ")});
+    AddLine(3, "CHICKEN", 1, 4.5, "0", "0");
+    const bool printed = PrintPageInvoice(kInvoice);
+    SetInstalledPrintersForTest(std::nullopt);
+    ASSERT_TRUE(printed);
+    const QFileInfoList files = QDir(PrintFolder()).entryInfoList({QStringLiteral("page-*.pdf")}, QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    const QList<test::PdfWord> words = test::PdfWords(files.first().filePath());
+    const auto chicken = std::find_if(words.cbegin(), words.cend(), [](auto& w) { return w.text == "CHICKEN"; });
+    ASSERT_NE(chicken, words.cend());
+    const QStringList line = test::LineWords(words, chicken->page, chicken->box.center().y());
+    EXPECT_EQ(line, (QStringList{"3", "A", "250", "A", "CHICKEN", "1", "4.50"})) << line.join(' ').toStdString();
 }
 
 TEST_F(PageInvoiceTest, ThePdfKeepsItsTextsAsTextAndStaysSmall) {

@@ -600,14 +600,17 @@ TEST_F(RollReceiptTest, EndMessagesAreCentredAndEmptyOnesKeepTheirLine) {
     EndMessage1 = QString(200, 'W');  // wider than the roll: broken over lines inside W, each centred
     PrintRecording().Clear();
     PrintReceiptFooter();
-    QString printed;
+    QStringList printed;
     for (const PrintedText& t : PrintRecording().texts) {
         if (!t.text.startsWith('W')) continue;
-        printed += t.text;
+        printed << t.text;
         EXPECT_NEAR(t.pos.x(), (Usable() - RunWidth(t)) / 2, 0.5);
         EXPECT_LE(RunWidth(t), Usable() + 0.5);
     }
-    EXPECT_EQ(printed, EndMessage1);
+    ASSERT_GT(printed.size(), 1);
+    // Each line but the last ends in the hyphen of the broken word.
+    for (qsizetype i = 0; i + 1 < printed.size(); ++i) EXPECT_TRUE(printed[i].endsWith('-')) << i;
+    EXPECT_EQ(printed.join(QString()).remove('-'), EndMessage1);
 }
 
 TEST_F(RollReceiptTest, TipReceiptFooterHasBlanksToFillIn) {

@@ -24,7 +24,9 @@
 #include "platform/data_folder.h"
 #include "platform/label_sheet.h"
 #include "platform/printer.h"
+#include "support/code39_bars.h"
 #include "support/pdf_words.h"
+#include "support/private_cups.h"
 #include "support/stored_fields.h"
 #include "support/main_screen_access.h"
 #include "ui/controls.h"
@@ -88,6 +90,12 @@ protected:
         QStringList texts;
         for (int i = 0; i < P().Combo1->count(); ++i) texts << P().Combo1->itemText(i);
         return texts;
+    }
+    // The screen opened anew, offering the coupons stored since.
+    static void Reopen() {
+        P().Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        P().Load();
     }
     static void Print() {
         PrintRecording().Clear();
@@ -272,6 +280,68 @@ TEST_F(CouponPrintingTest, OneColumnPrintsEachCopyLineByLineAndItsBarcode) {
     }
     for (const auto& t : texts) EXPECT_EQ(t.document, 0) << "one document";
     EXPECT_EQ(PrintRecording().documentNumber, 1);
+}
+
+// A coupon's barcode is drawn whole on the barcode printer's roll: narrowed
+// to the paper's printable width while its bars stay readable (0.25 mm the
+// narrowest), no higher than a page, and still read as its code. A code too
+// long for the paper even so is refused before anything prints, and so is
+// one too long for a label of the sheet.
+TEST_F(CouponPrintingTest, ABarcodeIsDrawnWholeOnItsPaperOrRefusedBeforePrinting) {
+    SetInstalledPrintersForTest(std::nullopt);
+    test::PrivateCups cups(test::BarcodeRolls());
+    ASSERT_TRUE(cups.Running()) << cups.Log().toStdString();
+    RecordPrinting(true);
+    const QString shortCode = "000000000001", longCode = "12345678901234567890123456";
+    const struct {
+        const char* queue;
+        double paperMm;
+        const char* size;  // 1638: the largest the designer takes
+        QString code;
+        bool printed;
+    } cases[] = {
+        {"Roll80", 80, "24", shortCode, true},  {"Roll58", 58, "24", shortCode, true},
+        {"Roll80", 80, "1638", shortCode, true}, {"Roll58", 58, "1638", shortCode, true},
+        {"Roll80", 80, "10", longCode, false},  {"Roll58", 58, "10", longCode, false},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.queue) + " " + c.size + " " + c.code.toStdString());
+        const QString name = QStringLiteral("Big %1").arg(++n);
+        Store(name, c.code, {{.text = "Save 10%", .alignment = "Center"}}, c.size, "Center");
+        Reopen();
+        SetSetup("BarcodePrinter", QString::number(InstalledPrinters().indexOf(c.queue)));
+        List(name, "1");
+        Print();
+        Printer& printer = CurrentPrinter();
+        ASSERT_EQ(printer.DeviceName(), c.queue);
+        ASSERT_NEAR(printer.ScaleWidth(), c.paperMm / 25.4 * 1440, 20);
+        const auto& bars = PrintRecording().rects;
+        if (!c.printed) {
+            EXPECT_EQ(Messages(), QStringList{"Print Coupons: " +
+                                              BarcodesTooLongMessage({c.code}, QStringLiteral("the paper of the "
+                                                                                              "printer \"%1\"")
+                                                                                   .arg(c.queue))});
+            EXPECT_TRUE(bars.isEmpty());
+            EXPECT_TRUE(PrintRecording().texts.isEmpty());
+            EXPECT_EQ(PrintRecording().documentNumber, 0) << "nothing printed";
+            continue;
+        }
+        EXPECT_TRUE(Messages().isEmpty()) << Messages().join("\n").toStdString();
+        test::ExpectBarsOnPaper(bars, printer.ScaleWidth(), printer.ScaleHeight(), "*" + c.code + "*");
+    }
+
+    // The sheet: the label's width is the room.
+    Store("Sheet", longCode, {{.text = "Save 10%"}}, "10", "Center");
+    Reopen();
+    QFile::remove(MergeFilePath());
+    List("Sheet", "1");
+    P().ImgUnOpt9_Click();
+    Print();
+    EXPECT_EQ(Messages(),
+              QStringList{"Print Coupons: " + BarcodesTooLongMessage({longCode}, "a label of the sheet 5160")});
+    EXPECT_FALSE(QFile::exists(MergeFilePath()));
+    EXPECT_FALSE(P().Window()->findChild<QPrintPreviewDialog*>()) << "no sheets";
 }
 
 TEST_F(CouponPrintingTest, CopiesAreRoundedToTheEvenNumber) {

@@ -23,6 +23,8 @@
 #include "platform/code39.h"
 #include "platform/data_folder.h"
 #include "platform/printer.h"
+#include "support/code39_bars.h"
+#include "support/private_cups.h"
 #include "support/screen_fixture.h"
 #include "support/modal_answers.h"
 #include "support/stored_fields.h"
@@ -614,6 +616,73 @@ TEST_F(BarcodeLabelsTest, AnItemNumberCode39CannotHoldPrintsAsTextWithAMessage) 
     f.ImgCom6_Click();
     EXPECT_TRUE(RecordedMsgBoxes().isEmpty());
     EXPECT_EQ(PrintedTexts(), (QStringList{"Eclair", "$ 2.00"})) << "the number a symbol";
+}
+
+// A label's barcode is drawn whole on the label printer's paper: narrowed
+// to its printable width while its bars stay readable (0.25 mm the
+// narrowest), no higher than a page, and still read as the item number. An
+// item number too long for the paper even so is refused before anything
+// prints; on the sheet, one too long for a label, before anything is
+// written.
+TEST_F(BarcodeLabelsTest, ABarcodeIsDrawnWholeOnItsPaperOrRefusedBeforePrinting) {
+    SetInstalledPrintersForTest(std::nullopt);
+    test::PrivateCups cups(test::BarcodeRolls());
+    ASSERT_TRUE(cups.Running()) << cups.Log().toStdString();
+    RecordPrinting(true);
+    const QString shortNumber = "000000000001", longNumber = "12345678901234567890123456";
+    const struct {
+        const char* queue;
+        double paperMm;
+        const char* size;  // 2160: the largest the screen takes
+        QString number;
+        bool printed;
+    } cases[] = {
+        {"Roll80", 80, "30", shortNumber, true},   {"Roll58", 58, "30", shortNumber, true},
+        {"Roll80", 80, "2160", shortNumber, true}, {"Roll58", 58, "2160", shortNumber, true},
+        {"Roll80", 80, "10", longNumber, false},   {"Roll58", 58, "10", longNumber, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.queue) + " " + c.size + " " + c.number.toStdString());
+        SetSetup("BarcodePrinter", QString::number(InstalledPrinters().indexOf(c.queue)));
+        Form24& f = Open();
+        f.Text1->setText("*" + c.number + "*");
+        f.Text2->setText("Cola");
+        f.Text3->setText("$ 1.50");
+        f.Text5->setText(c.size);
+        PrintRecording().Clear();
+        f.ImgCom6_Click();
+        Printer& printer = CurrentPrinter();
+        ASSERT_EQ(printer.DeviceName(), c.queue);
+        ASSERT_NEAR(printer.ScaleWidth(), c.paperMm / 25.4 * 1440, 20);
+        const auto& bars = PrintRecording().rects;
+        if (!c.printed) {
+            EXPECT_EQ(Messages(),
+                      QStringList{"Barcode Labels: " +
+                                  BarcodesTooLongMessage({"*" + c.number + "*"},
+                                                         QStringLiteral("the paper of the printer \"%1\"").arg(c.queue))});
+            EXPECT_TRUE(bars.isEmpty());
+            EXPECT_TRUE(PrintRecording().texts.isEmpty());
+            EXPECT_EQ(PrintRecording().documentNumber, 0) << "nothing printed";
+        } else {
+            EXPECT_TRUE(Messages().isEmpty()) << Messages().join("\n").toStdString();
+            test::ExpectBarsOnPaper(bars, printer.ScaleWidth(), printer.ScaleHeight(), "*" + c.number + "*");
+            if (QLatin1String(c.size) == QLatin1String("30")) {
+                EXPECT_EQ(PrintedTexts(), (QStringList{"Cola", "$ 1.50"}));
+            }
+        }
+        Close(f);
+    }
+
+    QFile::remove(MergeFilePath());
+    Form24& f = Open();
+    f.Text1->setText("*" + longNumber + "*");
+    f.ImgUnOpt9_Click();
+    f.ImgCom6_Click();
+    EXPECT_EQ(Messages(), QStringList{"Barcode Labels: " + BarcodesTooLongMessage({"*" + longNumber + "*"},
+                                                                                  "a label of the sheet 5160")});
+    EXPECT_FALSE(QFile::exists(MergeFilePath()));
+    EXPECT_FALSE(f.Window()->findChild<QPrintPreviewDialog*>()) << "no sheets";
+    Close(f);
 }
 
 TEST_F(BarcodeLabelsTest, TheSheetStopsWithAMessageBeforeAnythingIsWritten) {

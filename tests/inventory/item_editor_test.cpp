@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -408,6 +411,22 @@ TEST_F(ItemEditorTest, ALongDescriptionIsCutBetweenWholeCharacters) {
                   QStringList{c.stored});
         f.Unload();
     }
+}
+
+// Control characters pasted with a description (a BEL, an ESC, a NUL) are
+// taken out as they reach the box: neither stored nor printed as boxes.
+TEST_F(ItemEditorTest, ControlCharactersPastedIntoTheDescriptionAreTakenOut) {
+    Form2& f = Editor();
+    FillNewItem(f, "CTL1");
+    f.Text2->clear();
+    QApplication::clipboard()->setText(QString::fromUtf8("Fish\a & \x1b" "chips\x7f") + QChar(0) +
+                                       QString::fromUtf8(" \xc2\x9bspecial"));
+    f.Text2->paste();
+    EXPECT_EQ(f.Text2->text(), "Fish & chips special");
+    Answer(true);
+    f.ImgCom2_Click();
+    EXPECT_EQ(Column(QStringLiteral("SELECT itemdescription FROM Inventory WHERE ItemID = 'CTL1'")),
+              QStringList{"Fish & chips special"});
 }
 
 TEST_F(ItemEditorTest, AddRefusesWithoutWriting) {

@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "support/code39_bars.h"
 #include "support/pdf_words.h"
 
 namespace qv {
@@ -228,6 +229,50 @@ TEST_F(MergeFileTest, ALongLineWrapsBeforeItShrinksAndStaysWhole) {
             else
                 EXPECT_NEAR(w.box.height(), atSize, 0.5) << w.text.toStdString() << " wrapped, not shrunk";
         }
+    }
+}
+
+// A barcode wider than its label is narrowed to the label's width, its bars
+// no narrower than a scanner reads, and one taller than what the label's
+// text leaves is made shorter, the text keeping its size: every bar on the
+// label, read back as its number from the drawn sheet, the text under it.
+TEST_F(MergeFileTest, ABarcodeIsNarrowedAndShortenedToItsLabel) {
+    constexpr int kDpi = 400;
+    const LabelProduct product = *FindLabelProduct("5160");
+    double textHeight = 0;
+    for (const double points : {10.0, 30.0, 2160.0}) {
+        SCOPED_TRACE(points);
+        MergeFile merge{{"Barcode", "Description"}, {{"*000000000001*", "Cola"}, {"*000000000001*", "Tea"}}};
+        const LabelLayout layout = {{"Barcode", "IDAutomationHC39M", points}, {"Description", "Arial", 10}};
+        const QString pdf = Path("bars.pdf");
+        {
+            QPdfWriter writer(pdf);
+            PaintLabelSheets(writer, product, layout, merge);
+        }
+        const QImage page = test::PdfPageImage(pdf, 0, kDpi);
+        ASSERT_FALSE(page.isNull()) << "pdftoppm (poppler-utils) is installed by scripts/setup";
+        QStringList read;
+        for (const PdfWord& w : PdfWords(pdf)) {
+            read << w.text;
+            // The bars give way before the text does.
+            if (textHeight == 0) textHeight = w.box.height();
+            EXPECT_NEAR(w.box.height(), textHeight, 0.2) << w.text.toStdString() << " at its size";
+        }
+        EXPECT_EQ(read, (QStringList{"Cola", "Tea"}));
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            const QRectF box = PlaceOfLabel(product, i).box;  // inches
+            const int y = int((box.top() + 0.05) * kDpi);
+            EXPECT_EQ(test::DecodeCode39Row(page, y, int((box.left() - 0.1) * kDpi), int((box.right() + 0.1) * kDpi)),
+                      "*000000000001*");
+        }
+        // No ink beside the labels or between them.
+        const QRectF first = PlaceOfLabel(product, 0).box, second = PlaceOfLabel(product, 1).box;
+        EXPECT_FALSE(test::InkIn(page, QRectF(0, first.top(), first.left() - 0.01, first.height()), kDpi));
+        EXPECT_FALSE(test::InkIn(page, QRectF(first.right() + 0.01, first.top(), second.left() - first.right() - 0.02,
+                                              first.height()), kDpi));
+        EXPECT_FALSE(test::InkIn(page, QRectF(first.left(), first.bottom() + 0.01, first.width(), 0.08), kDpi))
+            << "nothing under the label";
     }
 }
 

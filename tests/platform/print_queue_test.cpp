@@ -137,34 +137,45 @@ TEST_F(PrintQueueTest, AReportCancelledInItsProgressWindowSendsNothing) {
     EXPECT_EQ(jobs[0].title, "Close Register Report");
 }
 
-// A stopped queue is named as the report begins, not after a year of lines
-// is drawn: nothing is drawn, no progress window comes, and the message
-// stands alone on the screen.
-TEST_F(PrintQueueTest, AStoppedQueueIsNamedBeforeTheReportIsDrawn) {
+// A stopped queue, or one that rejects jobs, is named as the report begins,
+// not after a year of lines is drawn: nothing is drawn, no progress window
+// comes, and the message stands alone on the screen.
+TEST_F(PrintQueueTest, AStoppedOrRejectingQueueIsNamedBeforeTheReportIsDrawn) {
     EXPECT_EQ(CurrentPrinter().Refusal(), "") << "the page PDF printer takes anything";
     ASSERT_TRUE(CurrentPrinter().Select("Reports"));
     EXPECT_EQ(CurrentPrinter().Refusal(), "");
-    test::UseTaskPrinter("ReportsPrinter", "Kitchen");
     QStringList lines;
     for (int i = 1; i <= 20000; ++i) lines << QStringLiteral("Invoice %1 closed at the register: 12.50").arg(i);
-    bool drawing = true;
-    QStringList files;
-    WatchRecordedMsgBoxes([&](const MsgBoxRecord&) {
-        drawing = CurrentPrinter().InDocument();
-        files = PrintFolderFiles();
-    });
-    int shown = 0;
-    {
-        test::AtJobProgress user;
-        PrintReport(lines, {"Close Register Report"});
-        shown = user.shown;
+    const struct {
+        const char* queue;
+        const char* why;
+    } cases[] = {
+        {"Kitchen", "the printer \"Kitchen\" is stopped"},
+        {"Bar", "the printer \"Bar\" rejects jobs"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.queue);
+        ClearRecordedMsgBoxes();
+        test::UseTaskPrinter("ReportsPrinter", c.queue);
+        bool drawing = true;
+        QStringList files;
+        WatchRecordedMsgBoxes([&](const MsgBoxRecord&) {
+            drawing = CurrentPrinter().InDocument();
+            files = PrintFolderFiles();
+        });
+        int shown = 0;
+        {
+            test::AtJobProgress user;
+            PrintReport(lines, {"Close Register Report"});
+            shown = user.shown;
+        }
+        WatchRecordedMsgBoxes({});
+        EXPECT_EQ(test::MessageTexts(),
+                  QStringList{"Error: \"Close Register Report\" could not be printed: " + QString(c.why) + "."});
+        EXPECT_FALSE(drawing);
+        EXPECT_TRUE(files.isEmpty()) << files.join(", ").toStdString();
+        EXPECT_EQ(shown, 0) << "refused before its first step";
     }
-    WatchRecordedMsgBoxes({});
-    EXPECT_EQ(test::MessageTexts(),
-              QStringList{"Error: \"Close Register Report\" could not be printed: the printer \"Kitchen\" is stopped."});
-    EXPECT_FALSE(drawing);
-    EXPECT_TRUE(files.isEmpty()) << files.join(", ").toStdString();
-    EXPECT_EQ(shown, 0) << "refused before its first step";
     EXPECT_TRUE(cups_.WaitUntilIdle());
     EXPECT_TRUE(cups_.Jobs().isEmpty());
     EXPECT_TRUE(PrintFolderFiles().isEmpty());
@@ -209,7 +220,7 @@ TEST_F(PrintQueueTest, AQueueThatCannotPrintNowIsNamedAndGetsNothing) {
         const char* told;
     } cases[] = {
         {"Kitchen", "the printer \"Kitchen\" is stopped"},
-        {"Bar", "the printer \"Bar\" did not take it: "},
+        {"Bar", "the printer \"Bar\" rejects jobs"},
     };
     Printer& p = CurrentPrinter();
     for (const auto& c : cases) {

@@ -51,6 +51,13 @@ TEST(PrintedTextTest, EachTextIsLaidOutByItsFirstLetterApartFromTheNumbersBeside
          "<Table 5 שולחן>  [שולחן Bar]"},
         {"direction marks brought along are dropped", QString::fromUtf8("\u202Eabc \u2067x"), "abc x"},
         {"a letter beyond the basic plane", QString::fromUtf8("\U00010900 5"), QString::fromUtf8("[\U00010900] 5")},
+        // A full stop, a comma or a hyphen ends the text on its left, as
+        // the line is read; quotes and brackets come in pairs and stay out.
+        {"a full stop after the last word", "שלום עולם.", "[שלום עולם.]"},
+        {"a comma at the end of a wrapped line", "1  مرحبا بكم،  2", "1  [مرحبا بكم،]  2"},
+        {"a word broken with a hyphen", "שלו-", "[שלו-]"},
+        {"a number after a blank keeps its place", "עולם, 12", "[עולם,] 12"},
+        {"a closing bracket stays out", "(שלום)", "([שלום])"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -72,7 +79,11 @@ TEST(PrintedTextTest, ALongTextIsWrappedWithinTheWidth) {
         {"broken after the blanks", "Sweet Potato Fries", 10, {"Sweet", "Potato", "Fries"}},
         {"the blanks at a break take no room", "ab    cd", 3, {"ab", "cd"}},
         {"after a dash or a bar", "Salt-and-pepper|Lime", 10, {"Salt-and-", "pepper|", "Lime"}},
-        {"a word longer than a line is cut", "Supercalifragilistic", 8, {"Supercal", "ifragili", "stic"}},
+        {"a word longer than a line is broken with a hyphen", "Supercalifragilistic", 8,
+         {"Superca-", "lifragi-", "listic"}},
+        {"after a word that fits, a longer one is broken", "A Supercalifragilistic", 8,
+         {"A", "Superca-", "lifragi-", "listic"}},
+        {"a letter and a hyphen do not fit: the letter alone", "abc", 1, {"a", "b", "c"}},
         {"not one character fits: one a line", "abc", 0, {"a", "b", "c"}},
         // A right-aligned amount wider than the paper leaves less than no room.
         {"less than no room: one a line", "abc", -5, {"a", "b", "c"}},

@@ -18,6 +18,7 @@
 #include "completion/cash_drawer.h"
 #include "db/db_error.h"
 #include "db/table_openers.h"
+#include "support/code39_bars.h"
 #include "support/pdf_words.h"
 #include "support/screen_fixture.h"
 #include "ui/events.h"
@@ -27,6 +28,7 @@
 namespace qv {
 namespace {
 
+using test::DecodeCode39;
 using test::PdfPageSizes;
 using test::PdfWords;
 
@@ -292,34 +294,13 @@ TEST_F(PrinterTest, ATextWiderThanThePaperGoesOnOverLinesInsideIt) {
         }
         EXPECT_NEAR(texts.first().pos.y(), c.firstY, 0.5);
         EXPECT_EQ(texts.last().page, c.lastPage);
-        EXPECT_EQ(printed.remove(' '), QString(c.text).remove(' ')) << "whole and in order";
+        // The texts hold no hyphen of their own: those printed mark words
+        // broken over lines.
+        EXPECT_EQ(printed.remove(' ').remove('-'), QString(c.text).remove(' ')) << "whole and in order";
+        if (!QString(c.text).contains(' ')) {
+            for (qsizetype i = 0; i + 1 < texts.size(); ++i) EXPECT_TRUE(texts[i].text.endsWith('-')) << i;
+        }
     }
-}
-
-// Reads the bars back as Code 39: nine elements a character (bar, space, ...,
-// bar), three of them wide, characters parted by a narrow space.
-QString DecodeCode39(QList<PrintedRect> bars) {
-    static const QMap<QString, QChar> table = {
-        {"000110100", '0'}, {"100100001", '1'}, {"001100001", '2'}, {"101100000", '3'},
-        {"000110001", '4'}, {"100110000", '5'}, {"001110000", '6'}, {"000100101", '7'},
-        {"100100100", '8'}, {"001100100", '9'}, {"010010100", '*'},
-    };
-    std::sort(bars.begin(), bars.end(), [](auto& a, auto& b) { return a.rect.left() < b.rect.left(); });
-    QList<double> widths;  // bar, space, bar, ...
-    for (int i = 0; i < bars.size(); ++i) {
-        if (i > 0) widths << bars[i].rect.left() - bars[i - 1].rect.right();
-        widths << bars[i].rect.width();
-    }
-    if (widths.isEmpty()) return {};
-    const double threshold =
-        (*std::min_element(widths.begin(), widths.end()) + *std::max_element(widths.begin(), widths.end())) / 2;
-    QString text;
-    for (int start = 0; start + 9 <= widths.size(); start += 10) {
-        QString pattern;
-        for (int i = start; i < start + 9; ++i) pattern += widths[i] > threshold ? '1' : '0';
-        text += table.value(pattern, '?');
-    }
-    return text;
 }
 
 TEST_F(PrinterTest, TheBarcodeFontPrintsCode39Bars) {

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 
 #include "db/table_openers.h"
+#include "dialogs/input_boxes.h"
 #include "order_fixture.h"
 #include "platform/clock.h"
 #include "platform/printer.h"
@@ -66,6 +69,14 @@ protected:
         return rows;
     }
     static void Place() { O().ImgCom71_Click(); }
+    // What the waiter is told of a kitchen ticket its printer did not take
+    // (`why`), kept as the PDF file `path`.
+    static QString KitchenTicketKept(const QString& why, const QString& path) {
+        return "Printing failed: The \"Kitchen copy\" could not be printed: " + why + "; the printout is in the PDF "
+               "file " + path + ", to be printed from there.\n\nThe order is placed all the same: its lines are "
+               "stored and show with \" View Existing Order\", but the kitchen did not get its ticket. Please check "
+               "the printer and tell the kitchen.";
+    }
     static QString Head() { return ShortDate(QDate(2026, 3, 4)) + " " + LongTime(QTime(18, 5, 9)); }
 };
 
@@ -343,11 +354,7 @@ TEST_F(OrderPlacingTest, AKitchenPrinterDeletedBetweenTwoOrdersIsNamedWithTheTic
     ASSERT_EQ(kept.size(), 1);
     const QString path = PrintFolder() + "/" + kept[0];
     EXPECT_TRUE(kept[0].startsWith("kitchen-copy-")) << kept[0].toStdString();
-    EXPECT_EQ(Messages(), QStringList{
-        "Printing failed: The \"Kitchen copy\" could not be printed: the printer \"Kitchen\" is not there; the printout "
-        "is in the PDF file " + path + ", to be printed from there.\n\nThe order is placed all the same: its lines are "
-        "stored and show with \" View Existing Order\", but the kitchen did not get its ticket. Please check the "
-        "printer and tell the kitchen."});
+    EXPECT_EQ(Messages(), QStringList{KitchenTicketKept("the printer \"Kitchen\" is not there", path)});
     QStringList words;
     for (const test::PdfWord& w : test::PdfWords(path)) words << w.text;
     EXPECT_TRUE(words.join(' ').endsWith("Employee: Anna 3 Burger")) << words.join(' ').toStdString();
@@ -366,6 +373,77 @@ TEST_F(OrderPlacingTest, AKitchenPrinterDeletedBetweenTwoOrdersIsNamedWithTheTic
     EXPECT_TRUE(Messages()[0].endsWith("\n\nThe message did not reach the kitchen: please check the printer."))
         << Messages()[0].toStdString();
     EXPECT_EQ(QDir(PrintFolder()).entryList({"*.pdf"}, QDir::Files).size(), 2);
+}
+
+// Nothing else prints a kitchen ticket again: a kitchen queue that is
+// stopped (cupsdisable) or rejects jobs (cupsreject) gets nothing, and the
+// ticket is kept as a PDF file named in the message, as for a deleted queue
+// (above), while the order is placed and the bar gets its own; a kitchen
+// message the same.
+TEST_F(OrderPlacingTest, AKitchenTicketItsQueueDidNotTakeIsKeptAndNamed) {
+    RecordPrinting(false);
+    SetInstalledPrintersForTest(std::nullopt);
+    test::PrivateCups cups({{"Bar"},
+                            {"Rejecting", test::PrivateCups::kRejecting},
+                            {"Stopped", test::PrivateCups::kStopped}});
+    ASSERT_TRUE(cups.Running()) << cups.Log().toStdString();
+    test::UseTaskPrinter("BarPrinter", "Bar");
+    Click("ImgChk1");  // no waiter's copy
+    const struct {
+        const char* queue;
+        const char* why;
+    } cases[] = {
+        {"Stopped", "the printer \"Stopped\" is stopped"},
+        {"Rejecting", "the printer \"Rejecting\" rejects jobs"},
+    };
+    int barJobs = 0, kept = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.queue);
+        ClearRecordedMsgBoxes();
+        test::UseTaskPrinter("KitchenPrinter", c.queue);
+        Enter("BURGER", "2");
+        Place();
+        const QStringList files = QDir(PrintFolder()).entryList({"kitchen-copy-*.pdf"}, QDir::Files, QDir::Time);
+        ASSERT_EQ(files.size(), ++kept);
+        const QString path = PrintFolder() + "/" + files.first();
+        EXPECT_EQ(Messages(), QStringList{KitchenTicketKept(c.why, path)});
+        QStringList words;
+        for (const test::PdfWord& w : test::PdfWords(path)) words << w.text;
+        EXPECT_TRUE(words.join(' ').startsWith("Kitchen copy")) << words.join(' ').toStdString();
+        EXPECT_TRUE(words.join(' ').endsWith("Employee: Anna 2 Burger")) << words.join(' ').toStdString();
+        const auto jobs = cups.WaitForJobs(++barJobs);
+        ASSERT_EQ(jobs.size(), barJobs) << "the bar's ticket only";
+        EXPECT_EQ(jobs.last().queue, "Bar");
+
+        ClearRecordedMsgBoxes();
+        test::AnswerInputBoxes({"No peanuts at table 12"}, nullptr, nullptr);
+        emit Clickable("Label12")->clicked();
+        ASSERT_EQ(Messages().size(), 1);
+        EXPECT_TRUE(Messages()[0].startsWith("Printing failed: The \"Kitchen copy\" could not be printed: " +
+                                             QString(c.why) + "; the printout is in the PDF file "))
+            << Messages()[0].toStdString();
+        EXPECT_EQ(QDir(PrintFolder()).entryList({"kitchen-copy-*.pdf"}, QDir::Files).size(), ++kept);
+        ASSERT_EQ(cups.WaitForJobs(++barJobs).size(), barJobs);
+    }
+    EXPECT_TRUE(cups.WaitUntilIdle());
+    for (const auto& job : cups.Jobs()) EXPECT_EQ(job.queue, "Bar");
+    EXPECT_EQ(Stored("12").size(), 2) << "every order placed";
+}
+
+// Control characters pasted into the kitchen message (a BEL, an ESC, a
+// NUL) are taken out as they reach its box: the ticket prints the message's
+// words alone.
+TEST_F(OrderPlacingTest, ControlCharactersPastedIntoAMessageAreTakenOut) {
+    QApplication::clipboard()->setText(QString::fromUtf8("No peanuts\a at\x1b table") + QChar(0) + " 12");
+    WhenModal(QStringLiteral("Form43"), [](Screen& s) {
+        auto& box = static_cast<InputBoxScreen&>(s);
+        box.Text1->clear();
+        box.Text1->paste();
+        box.ImgCom72_Click();
+    });
+    emit Clickable("Label12")->clicked();
+    ASSERT_FALSE(Tickets().isEmpty());
+    for (const QStringList& ticket : Tickets()) EXPECT_EQ(ticket.last(), "No peanuts at table 12");
 }
 
 TEST_F(OrderPlacingTest, TicketsInAnotherLanguageUseItsPhrases) {
