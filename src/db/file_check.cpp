@@ -82,23 +82,27 @@ QString WriteProblem(const QString& file) {
 
 // The shared log beside a database file ("-wal", and its index "-shm"):
 // the engine makes both as it opens the file, and removes them when its
-// last connection closes, but not after a look that failed (a full disk).
-// Those a look made are removed after it, once no register uses them: a
-// look leaves nothing behind.
+// last connection closes, but not when the disk was too full to set the
+// index up. Those a look left so are removed after it: it leaves nothing
+// behind.
 class LogFiles {
 public:
     explicit LogFiles(const QString& file)
         : log_(QFile::encodeName(file + QStringLiteral("-wal"))),
           index_(QFile::encodeName(file + QStringLiteral("-shm"))),
-          logThere_(Exists(log_)),
-          indexThere_(Exists(index_)) {}
+          logThere_(Size(log_) >= 0),
+          indexThere_(Size(index_) >= 0) {}
 
+    // After a look that the full disk stopped. Only files the look made, an
+    // empty log and an index never set up (one in use is at least its first
+    // block), and only while no register holds the index: every register
+    // using the log holds a read lock on one byte of it while it has the
+    // file open (the engine's own rule), and one coming to the file while
+    // this look holds that byte waits, and makes both anew.
     void RemoveLeftOnes() const {
-        if (indexThere_ || logThere_ || !Exists(index_)) return;
-        // Every register using the log holds a read lock on one byte of its
-        // index while it has the file open (the engine's own rule): the
-        // index is removed only while this look holds that byte alone, so
-        // that one coming to the file meanwhile waits and makes it anew.
+        if (logThere_ || indexThere_ || Size(log_) != 0) return;
+        const qint64 index = Size(index_);
+        if (index < 0 || index >= kIndexBlock) return;
         const int fd = ::open(index_.constData(), O_RDWR | O_CLOEXEC);
         if (fd < 0) return;
         struct flock lock {};
@@ -106,21 +110,20 @@ public:
         lock.l_whence = SEEK_SET;
         lock.l_start = 128;
         lock.l_len = 1;
-        struct stat st {};
-        if (::fcntl(fd, F_SETLK, &lock) == 0) {
-            // An empty log holds nothing; one that holds pages is not ours.
-            if (::stat(log_.constData(), &st) != 0 || st.st_size == 0) {
-                ::unlink(log_.constData());
-                ::unlink(index_.constData());
-            }
+        if (::fcntl(fd, F_SETLK, &lock) == 0 && Size(log_) == 0) {
+            ::unlink(log_.constData());
+            ::unlink(index_.constData());
         }
         ::close(fd);
     }
 
 private:
-    static bool Exists(const QByteArray& path) {
+    static constexpr qint64 kIndexBlock = 32768;
+
+    // The file's size; -1 when it is not there.
+    static qint64 Size(const QByteArray& path) {
         struct stat st {};
-        return ::stat(path.constData(), &st) == 0;
+        return ::stat(path.constData(), &st) == 0 ? qint64(st.st_size) : -1;
     }
 
     QByteArray log_, index_;
@@ -137,8 +140,9 @@ public:
         if (rc_ == SQLITE_OK) sqlite3_busy_timeout(db_, BusyTimeoutMs());
     }
     ~Inspection() {
+        const bool full = db_ && rc_ != SQLITE_OK && FailureNumber(rc_, sqlite3_system_errno(db_)) == ErrDiskFull;
         sqlite3_close(db_);
-        logs_.RemoveLeftOnes();
+        if (full) logs_.RemoveLeftOnes();
     }
     Inspection(const Inspection&) = delete;
     Inspection& operator=(const Inspection&) = delete;
