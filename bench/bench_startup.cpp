@@ -210,7 +210,7 @@ BENCHMARK(BM_DamageCheckOfAYearsDatabase)->Unit(benchmark::kMillisecond)->Iterat
 // first of the day finds it (in the system's file cache): whether it can
 // serve (each table read without its indexes, the file written nowhere),
 // then its pages checked for damage. Measured in instructions with
-//   valgrind --tool=callgrind --instr-atstart=no
+//   valgrind --tool=callgrind --collect-atstart=no
 //     --toggle-collect='qv::DatabaseFileProblem*' --toggle-collect='qv::DatabaseDamage*'
 //     build/bench/bench_startup --benchmark_filter=BM_FileCheckAtStart
 void BM_FileCheckAtStartOfAYearsDatabase(benchmark::State& state) {

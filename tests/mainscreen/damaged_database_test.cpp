@@ -74,6 +74,17 @@ protected:
         CloseAllConnections();
         return data;
     }
+
+    // Starts the main screen, its log-in passed at once; whether it showed.
+    static bool StartMainScreen() {
+        bool loggedIn = false;
+        WhenModal("Form61", [&](Screen& s) {
+            loggedIn = true;
+            static_cast<Form61&>(s).ImgCom1_Click();
+        });
+        screen<Form1>().Show();
+        return loggedIn;
+    }
 };
 
 const QString kRepairQuestion =
@@ -154,12 +165,7 @@ TEST_F(DamagedDatabaseTest, TheDamageIsToldBeforeAnythingIsWrittenAndTheOwnerCho
             question = box.Label1->text();
             c.goOn ? box.ImgCom1_Click() : box.ImgCom2_Click();
         });
-        bool loggedIn = false;
-        WhenModal("Form61", [&](Screen& s) {
-            loggedIn = true;
-            static_cast<Form61&>(s).ImgCom1_Click();
-        });
-        screen<Form1>().Show();
+        const bool loggedIn = StartMainScreen();
 
         QStringList told;
         for (const MsgBoxRecord& r : RecordedMsgBoxes())
@@ -230,12 +236,7 @@ TEST_F(DamagedDatabaseTest, AnIndexWithoutItsFirstPagesStartsAndIsRepairedAtOnce
         QStringList questions;
         test::AnswerYesNo(c.repair, &questions);
         if (!c.repair) test::AnswerYesNo(true, &questions);
-        bool loggedIn = false;
-        WhenModal("Form61", [&](Screen& s) {
-            loggedIn = true;
-            static_cast<Form61&>(s).ImgCom1_Click();
-        });
-        screen<Form1>().Show();
+        const bool loggedIn = StartMainScreen();
 
         EXPECT_TRUE(loggedIn);
         EXPECT_FALSE(ProgramEnding());
@@ -273,13 +274,7 @@ TEST_F(DamagedDatabaseTest, AnIndexWithoutItsFirstPagesStartsAndIsRepairedAtOnce
 
 TEST_F(DamagedDatabaseTest, ASoundFileStartsWithoutAWord) {
     test::SetLocalSetupField("Managerpass", "disabled");
-    bool loggedIn = false;
-    WhenModal("Form61", [&](Screen& s) {
-        loggedIn = true;
-        static_cast<Form61&>(s).ImgCom1_Click();
-    });
-    screen<Form1>().Show();
-    EXPECT_TRUE(loggedIn);
+    EXPECT_TRUE(StartMainScreen());
     for (const MsgBoxRecord& r : RecordedMsgBoxes()) EXPECT_NE(r.title, "Damaged database") << r.prompt.toStdString();
     EXPECT_TRUE(UnexpectedModalScreens().isEmpty()) << "no question";
 }
