@@ -15,7 +15,8 @@
 //    1 s). The year is made once, before the timed runs, in the run's
 //    temporary folder; before each run the file's pages are put out of the
 //    system's file cache, so that it is read from the disk as at the first
-//    start of the day.
+//    start of the day; and the whole look the start-up makes at the file
+//    (whether it can serve, then the check of its pages), in the cache.
 //   build/bench/bench_startup
 #include <fcntl.h>
 #include <unistd.h>
@@ -204,6 +205,25 @@ void BM_DamageCheckOfAYearsDatabase(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DamageCheckOfAYearsDatabase)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
+
+// The start-up's whole look at the register's file, as a start after the
+// first of the day finds it (in the system's file cache): whether it can
+// serve (each table read without its indexes, the file written nowhere),
+// then its pages checked for damage. Measured in instructions with
+//   valgrind --tool=callgrind --collect-atstart=no
+//     --toggle-collect='qv::DatabaseFileProblem*' --toggle-collect='qv::DatabaseDamage*'
+//     build/bench/bench_startup --benchmark_filter=BM_FileCheckAtStart
+void BM_FileCheckAtStartOfAYearsDatabase(benchmark::State& state) {
+    const QString file = YearFolder() + QStringLiteral("/qv229.mdb");
+    const qv::FileNeeds needs{qv::MainDatabaseTables(), QStringLiteral("Setup"), true};
+    for (auto _ : state) {
+        if (!qv::DatabaseFileProblem(file, needs).isEmpty() || !qv::DatabaseDamage(file).isEmpty()) {
+            state.SkipWithError("the year's file cannot serve");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_FileCheckAtStartOfAYearsDatabase)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 
 }  // namespace
 

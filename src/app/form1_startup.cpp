@@ -37,6 +37,7 @@
 #include "ui/reprint_flags.h"
 #include "ui/sale_in_progress.h"
 #include "ui/settings_copies.h"
+#include "upgrade/upgrade_openers.h"
 
 namespace qv {
 namespace {
@@ -136,7 +137,7 @@ bool Form1::CheckDatabaseVersion(bool shared) {
         stored = t->Value(QStringLiteral("dbver"));
     } catch (const DbError& e) {
         // A file that cannot be read at all: nothing can run on it.
-        ReportStartUpFailure(QStringLiteral("The database file cannot be read!\r\n") + e.text() +
+        ReportStartUpFailure(QStringLiteral("The database file cannot be used!\r\n") + e.text() +
                              QStringLiteral("\r\nTHE PROGRAM WILL END NOW!"));
         EndProgram(1);
         return false;
@@ -174,20 +175,37 @@ void Form1::RunStartUp() {
     // that a file that cannot serve is told and left exactly as it is.
     // So is damage inside it, which the engine would meet only at the first
     // sale: told before anything is written, and the owner decides.
+    // A damaged file may be repaired at once, before anything writes into it.
+    bool repair = false;
+    const auto goOnWith = [&repair](const QString& file) {
+        const DamagedFileChoice choice = ChooseForDamagedFile(file, repair);
+        repair = repair || choice == DamagedFileChoice::kRepair;
+        return choice != DamagedFileChoice::kEnd;
+    };
     const QString localFile = MapFixedPath(QString::fromLatin1(LocalDatabaseFile));
-    if (!LocalDatabaseUsable() || !GoOnWithDatabaseFile(localFile)) {
+    if (!LocalDatabaseUsable() || !goOnWith(localFile)) {
         EndProgram(1);
         return;
     }
     if (!CheckDatabaseVersion(false)) return;
     Step([this] { ApplySettingsToScreen(); });
+    // A shared file that a repair at another register replaces, and that
+    // could not be waited for.
+    if (ProgramEnding()) return;
     if (TrimSpaces(DatabasePath).toLower() != QLatin1String("c:\\pos\\qv229.mdb") && !CheckDatabaseVersion(true))
         return;
     // The shared file likewise, before the steps below write into it.
-    if (const QString shared = MapFixedPath(TrimSpaces(DatabasePath));
-        !SameFile(shared, localFile) && !GoOnWithDatabaseFile(shared)) {
+    const QString sharedFile = MapFixedPath(TrimSpaces(DatabasePath));
+    if (!SameFile(sharedFile, localFile) && !goOnWith(sharedFile)) {
         EndProgram(1);
         return;
+    }
+    if (repair) {
+        RepairDatabase();
+        if (!GoOnAfterRepairAtStart({sharedFile, localFile})) {
+            EndProgram(1);
+            return;
+        }
     }
 
     // Files of an earlier build get today's indexes before anything reads

@@ -1,5 +1,6 @@
 #include "db/file_check.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -79,16 +80,70 @@ QString WriteProblem(const QString& file) {
     return {};
 }
 
+// The shared log beside a database file ("-wal", and its index "-shm"):
+// the engine makes both as it opens the file, and removes them when its
+// last connection closes, but not when the disk was too full to set the
+// index up. Those a look left so are removed after it: it leaves nothing
+// behind.
+class LogFiles {
+public:
+    explicit LogFiles(const QString& file)
+        : log_(QFile::encodeName(file + QStringLiteral("-wal"))),
+          index_(QFile::encodeName(file + QStringLiteral("-shm"))),
+          logThere_(Size(log_) >= 0),
+          indexThere_(Size(index_) >= 0) {}
+
+    // After a look that the full disk stopped. Only files the look made, an
+    // empty log and an index never set up (one in use is at least its first
+    // block), and only while no register holds the index: every register
+    // using the log holds a read lock on one byte of it while it has the
+    // file open (the engine's own rule), and one coming to the file while
+    // this look holds that byte waits, and makes both anew.
+    void RemoveLeftOnes() const {
+        if (logThere_ || indexThere_ || Size(log_) != 0) return;
+        const qint64 index = Size(index_);
+        if (index < 0 || index >= kIndexBlock) return;
+        const int fd = ::open(index_.constData(), O_RDWR | O_CLOEXEC);
+        if (fd < 0) return;
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        lock.l_start = 128;
+        lock.l_len = 1;
+        if (::fcntl(fd, F_SETLK, &lock) == 0 && Size(log_) == 0) {
+            ::unlink(log_.constData());
+            ::unlink(index_.constData());
+        }
+        ::close(fd);
+    }
+
+private:
+    static constexpr qint64 kIndexBlock = 32768;
+
+    // The file's size; -1 when it is not there.
+    static qint64 Size(const QByteArray& path) {
+        struct stat st {};
+        return ::stat(path.constData(), &st) == 0 ? qint64(st.st_size) : -1;
+    }
+
+    QByteArray log_, index_;
+    bool logThere_, indexThere_;
+};
+
 // The engine's own look: the list of tables and the first row of each
 // needed table (which reads each table's first pages).
 class Inspection {
 public:
-    Inspection(const QString& file, bool write) : file_(file) {
+    Inspection(const QString& file, bool write) : file_(file), logs_(file) {
         const int flags = write ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
         rc_ = sqlite3_open_v2(QFile::encodeName(file).constData(), &db_, flags, nullptr);
         if (rc_ == SQLITE_OK) sqlite3_busy_timeout(db_, BusyTimeoutMs());
     }
-    ~Inspection() { sqlite3_close(db_); }
+    ~Inspection() {
+        const bool full = db_ && rc_ != SQLITE_OK && FailureNumber(rc_, sqlite3_system_errno(db_)) == ErrDiskFull;
+        sqlite3_close(db_);
+        if (full) logs_.RemoveLeftOnes();
+    }
     Inspection(const Inspection&) = delete;
     Inspection& operator=(const Inspection&) = delete;
 
@@ -106,10 +161,13 @@ public:
                 return QStringLiteral("The file %1 is not a database of this program: the table %2 is missing.")
                     .arg(Quoted(file_), Quoted(table));
             }
+            // The table's own pages, not an index that holds its rows too:
+            // a damaged index is mended by Repair Database, and must not
+            // keep the register from starting to run it.
             bool hasRow = false;
             QString sql = table;
             sql.replace(QLatin1Char('"'), QLatin1String("\"\""));
-            if (!Query(QStringLiteral("SELECT 1 FROM \"%1\" LIMIT 1").arg(sql), [&](sqlite3_stmt*) {
+            if (!Query(QStringLiteral("SELECT 1 FROM \"%1\" NOT INDEXED LIMIT 1").arg(sql), [&](sqlite3_stmt*) {
                     hasRow = true;
                     return false;
                 }))
@@ -183,10 +241,16 @@ private:
         const QString detail = EngineDetail();
         if (Corrupt())
             return QStringLiteral("The file %1 %2 (%3).").arg(Quoted(file_), WordsForFailure(ErrDamaged).state, detail);
+        // Opening the file writes its shared log beside it, even to read:
+        // on a full disk that fails as an input/output error, which the
+        // system's own error tells apart.
+        if (FailureNumber(rc_, db_ ? sqlite3_system_errno(db_) : 0) == ErrDiskFull)
+            return FileFailureText(ErrDiskFull, file_, detail);
         return QStringLiteral("The file %1 cannot be read (%2).").arg(Quoted(file_), detail);
     }
 
     QString file_;
+    LogFiles logs_;
     sqlite3* db_ = nullptr;
     int rc_ = SQLITE_OK;
 };
@@ -256,27 +320,8 @@ void ReadThrough(const QString& file) {
     });
 }
 
-}  // namespace
-
-std::optional<QByteArray> ReadFileStart(const QString& file, int bytes) {
-    std::optional<QByteArray> head;
-    WithEngineFile(file, [&](sqlite3_file* f) {
-        sqlite3_int64 size = 0;
-        if (f->pMethods->xFileSize(f, &size) != SQLITE_OK) return;
-        QByteArray read(int(std::min<sqlite3_int64>(bytes, size)), Qt::Uninitialized);
-        if (read.isEmpty() || f->pMethods->xRead(f, read.data(), int(read.size()), 0) == SQLITE_OK) head = read;
-    });
-    return head;
-}
-
-QStringList DatabaseDamage(const QString& file) {
-    ReadThrough(file);
-    return Inspection(file, false).Damage();
-}
-
-QString RebuildIndexes(const QString& file) { return Inspection(file, true).Reindex(); }
-
-QString DatabaseFileProblem(const QString& file, const FileNeeds& needs) {
+// Why `file` cannot serve as `needs` asks, from one look.
+QString FileProblem(const QString& file, const FileNeeds& needs) {
     const QString name = Quoted(file);
     struct stat st {};
     if (::stat(QFile::encodeName(file).constData(), &st) != 0) {
@@ -291,6 +336,55 @@ QString DatabaseFileProblem(const QString& file, const FileNeeds& needs) {
         if (QString problem = WriteProblem(file); !problem.isEmpty()) return problem;
     }
     return Inspection(file, needs.write).Problem(needs);
+}
+
+// Which file a path names on its disk: another file put in its place under
+// the same name is another one.
+std::pair<dev_t, ino_t> IdentityOf(const QString& file) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(file).constData(), &st) != 0) return {0, 0};
+    return {st.st_dev, st.st_ino};
+}
+
+// Runs `look` (a finding, empty for none) again on the file that took the
+// looked-at file's name while it looked: Repair Database at another register
+// puts the file it built anew in the old one's place, and a look that had
+// opened the old one then finds its header blanked, or found it held. That
+// is no finding about the file the name stands for.
+template <typename Look>
+auto LookAgainIfReplaced(const QString& file, Look&& look) {
+    constexpr int kLooks = 3;
+    for (int looks = 1;; ++looks) {
+        const auto before = IdentityOf(file);
+        auto finding = look();
+        if (finding.isEmpty() || looks == kLooks || IdentityOf(file) == before) return finding;
+    }
+}
+
+}  // namespace
+
+std::optional<QByteArray> ReadFileStart(const QString& file, int bytes) {
+    std::optional<QByteArray> head;
+    WithEngineFile(file, [&](sqlite3_file* f) {
+        sqlite3_int64 size = 0;
+        if (f->pMethods->xFileSize(f, &size) != SQLITE_OK) return;
+        QByteArray read(int(std::min<sqlite3_int64>(bytes, size)), Qt::Uninitialized);
+        if (read.isEmpty() || f->pMethods->xRead(f, read.data(), int(read.size()), 0) == SQLITE_OK) head = read;
+    });
+    return head;
+}
+
+QStringList DatabaseDamage(const QString& file) {
+    return LookAgainIfReplaced(file, [&] {
+        ReadThrough(file);
+        return Inspection(file, false).Damage();
+    });
+}
+
+QString RebuildIndexes(const QString& file) { return Inspection(file, true).Reindex(); }
+
+QString DatabaseFileProblem(const QString& file, const FileNeeds& needs) {
+    return LookAgainIfReplaced(file, [&] { return FileProblem(file, needs); });
 }
 
 }  // namespace qv

@@ -33,14 +33,18 @@ QStringList LanguageDatabaseTables();
 std::optional<QByteArray> ReadFileStart(const QString& file, int bytes);
 
 // Why `file` (a path on this machine) cannot serve as `needs` asks: a
-// sentence naming the file, or "" when it can.
+// sentence naming the file, or "" when it can. Tables are read without
+// their indexes: a damaged index, which Repair Database mends, is for
+// DatabaseDamage to tell. A file put in the looked-at one's place meanwhile
+// (a repair at another register) is looked at in its turn.
 QString DatabaseFileProblem(const QString& file, const FileNeeds& needs);
 
 // What the engine finds damaged in `file`, page by page (its quick check,
 // which reads the whole file but compares no index with its table): the
 // first few findings in its own words, none for a sound file. A file that
 // cannot be looked at now (in use past the busy timeout, gone) gives none:
-// that is told where it is used.
+// that is told where it is used. A file put in its place meanwhile is
+// looked at in its turn, as above.
 QStringList DatabaseDamage(const QString& file);
 
 // Builds every index of `file` anew from its table, through a connection of

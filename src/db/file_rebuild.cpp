@@ -1,7 +1,10 @@
 #include "db/file_rebuild.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QFileInfo>
@@ -18,9 +21,26 @@
 #include "platform/whole_files.h"
 
 namespace qv {
+
+void (*RebuildStepHook)(const char* step) = nullptr;
+
 namespace {
 
 using schema::Quoted;
+
+void AtStep(const char* step) {
+    if (RebuildStepHook) RebuildStepHook(step);
+}
+
+// The new file is built beside the damaged one under this name.
+QString BuildingFileOf(const QString& file) { return file + QStringLiteral(".rebuilding"); }
+
+// The bytes a process other than root may still write on the disk of `folder`.
+qint64 FreeBytes(const QString& folder) {
+    struct statvfs fs {};
+    if (::statvfs(QFile::encodeName(folder).constData(), &fs) != 0) return -1;
+    return qint64(fs.f_bavail) * qint64(fs.f_frsize);
+}
 
 // A step that failed: the engine's result and what it was doing.
 struct Stop {
@@ -143,23 +163,49 @@ qint64 CopyRows(Builder& b, const QList<SchemaEntry>& tables, bool& whole) {
     return rows;
 }
 
+// A copy of the damaged file kept beside it: its path, or "" when it could
+// not be written, and then whether its disk had no room for it.
+struct KeptCopy {
+    QString path;
+    bool noRoom = false;
+    qint64 size = 0;
+};
+
 // The damaged file's bytes into a file beside it, named to say what it is,
-// on the disk before this returns; its path, or "" when it could not be
-// written.
-QString KeepDamagedCopy(sqlite3_file* damaged, const QString& file) {
+// on the disk before this returns.
+KeptCopy KeepDamagedCopy(sqlite3_file* damaged, const QString& file) {
+    KeptCopy copy;
     sqlite3_int64 size = 0;
-    if (damaged->pMethods->xFileSize(damaged, &size) != SQLITE_OK) return {};
+    if (damaged->pMethods->xFileSize(damaged, &size) != SQLITE_OK) return copy;
+    copy.size = size;
     const QFileInfo info(file);
+    // A copy that cannot fit is not begun: the disk is not filled to the
+    // last byte only to be emptied again.
+    const qint64 free = FreeBytes(info.absolutePath());
+    if (free >= 0 && free < size) {
+        copy.noRoom = true;
+        return copy;
+    }
     PendingFile kept(info.absolutePath());
-    if (!kept.Ready()) return {};
+    if (!kept.Ready()) return copy;
     constexpr int kPiece = 1 << 20;
     QByteArray piece(kPiece, Qt::Uninitialized);
     for (sqlite3_int64 at = 0; at < size; at += kPiece) {
         const int n = int(std::min<sqlite3_int64>(kPiece, size - at));
-        if (damaged->pMethods->xRead(damaged, piece.data(), n, at) != SQLITE_OK) return {};
-        if (kept.Device().write(piece.constData(), n) != n) return {};
+        if (damaged->pMethods->xRead(damaged, piece.data(), n, at) != SQLITE_OK) return copy;
+        if (kept.Device().write(piece.constData(), n) != n || !kept.Device().flush()) {
+            // Another writer may have taken the room meanwhile.
+            const qint64 left = FreeBytes(info.absolutePath());
+            copy.noRoom = left >= 0 && left < kPiece;
+            return copy;
+        }
     }
-    return kept.Publish(NumberedNames(info.fileName() + QStringLiteral(".damaged"), QString()));
+    copy.path = kept.Publish(NumberedNames(info.fileName() + QStringLiteral(".damaged"), QString()));
+    if (copy.path.isEmpty()) {
+        const qint64 left = FreeBytes(info.absolutePath());
+        copy.noRoom = left >= 0 && left < kPiece;
+    }
+    return copy;
 }
 
 QString EncodingName(quint32 code) {
@@ -188,7 +234,7 @@ FileRebuild RebuildFromTables(const QString& file) {
     const quint32 encoding = (quint8(head->at(56)) << 24) | (quint8(head->at(57)) << 16) |
                              (quint8(head->at(58)) << 8) | quint8(head->at(59));
 
-    const QString building = file + QStringLiteral(".rebuilding");
+    const QString building = BuildingFileOf(file);
     const QByteArray buildingName = QFile::encodeName(building);
     // What a run stopped half-way left.
     QFile::remove(building);
@@ -251,6 +297,7 @@ FileRebuild RebuildFromTables(const QString& file) {
             result.outcome = FileRebuild::kTableDamaged;
             throw Stop{SQLITE_CORRUPT, 0, {}};
         }
+        AtStep("rows-copied");
         // The AUTOINCREMENT counters as they were: no key is ever given twice.
         const auto hasSequence = [&](const char* schema) {
             return b.Number(QStringLiteral("SELECT count(*) FROM %1.sqlite_master WHERE name = 'sqlite_sequence'")
@@ -283,13 +330,22 @@ FileRebuild RebuildFromTables(const QString& file) {
                 .compare(QLatin1String("delete"), Qt::CaseInsensitive) != 0)
             throw Stop{SQLITE_ERROR, 0, QStringLiteral("ending the damaged file's log")};
         sqlite3_file* damaged = b.File("damaged");
-        result.kept = KeepDamagedCopy(damaged, file);
-        if (result.kept.isEmpty()) {
-            result.failure = QStringLiteral("A copy of the damaged file %1 could not be written beside it, to be "
-                                            "kept: nothing was changed.")
-                                 .arg(name);
+        const KeptCopy copy = KeepDamagedCopy(damaged, file);
+        if (copy.path.isEmpty()) {
+            if (copy.noRoom) {
+                // Both files have to fit at once: the one built anew and the copy.
+                sqlite3_int64 built = 0;
+                rebuilt->pMethods->xFileSize(rebuilt, &built);
+                result.outcome = FileRebuild::kNoRoomToKeep;
+                result.copyNeeds = copy.size + built;
+            } else {
+                result.failure = QStringLiteral("A copy of the damaged file %1 could not be written beside it, to "
+                                                "be kept: nothing was changed.")
+                                     .arg(name);
+            }
             throw Stop{SQLITE_CANTOPEN, 0, {}};
         }
+        result.kept = copy.path;
         if (::rename(buildingName.constData(), QFile::encodeName(file).constData()) != 0) {
             const int error = errno;
             QFile::remove(result.kept);
@@ -297,6 +353,7 @@ FileRebuild RebuildFromTables(const QString& file) {
             throw Stop{SQLITE_IOERR, error, QStringLiteral("putting the file built anew in its place")};
         }
         renamed = true;
+        AtStep("renamed");
         // A register that opened the damaged file meanwhile and waits for
         // it finds no database there when it gets its turn, instead of
         // writing into a file that has no name any more.
@@ -306,6 +363,10 @@ FileRebuild RebuildFromTables(const QString& file) {
         result.outcome = FileRebuild::kRebuilt;
     } catch (const Stop& stop) {
         if (!renamed) QFile::remove(building);
+        if (result.outcome == FileRebuild::kNoRoomToKeep) {
+            result.diskFree = FreeBytes(QFileInfo(file).absolutePath());
+            return result;
+        }
         if (result.outcome == FileRebuild::kRebuilt || result.outcome == FileRebuild::kTableDamaged) return result;
         if ((stop.rc & 0xff) == SQLITE_CORRUPT && result.failure.isEmpty()) {
             result.outcome = FileRebuild::kTableDamaged;
@@ -317,6 +378,23 @@ FileRebuild RebuildFromTables(const QString& file) {
                                 QStringLiteral("while it was built anew from its tables: ") + stop.detail);
     }
     return result;
+}
+
+bool RebuildRunningAt(const QString& file) {
+    const int fd = ::open(QFile::encodeName(BuildingFileOf(file)).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    // The engine's lock bytes, a gigabyte into the file: the builder holds
+    // them from the moment it has the damaged file to itself until the new
+    // file has taken that file's name. Only asked, never taken; and this
+    // process holds no lock on the new file that closing it could drop.
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 0x40000000;
+    lock.l_len = 512;
+    const bool held = ::fcntl(fd, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+    ::close(fd);
+    return held;
 }
 
 }  // namespace qv

@@ -16,6 +16,7 @@
 #include "ui/phrases.h"
 #include "platform/data_folder.h"
 #include "mainscreen/startup_files.h"
+#include "ui/screen.h"
 #include "ui/settings_copies.h"
 #include "ui/type_ahead_state.h"
 
@@ -115,13 +116,22 @@ void DatabasePathRefused(const QString& stored, const QString& reason) {
 
 // The shared database file. A refused path is not stored over: the
 // register works on its own file this time and goes back to the shared one
-// when it can be reached again.
-void TakeDatabasePath(Recordset& rs) {
+// when it can be reached again. At start, a shared file that a repair at
+// another register is replacing is waited for; when that cannot be, the
+// program ends rather than take sales the shop would not see.
+void TakeDatabasePath(Recordset& rs, bool atStart) {
     QString stored;
     Field([&] { stored = rs.Text(QStringLiteral("databasepath")); });
     // A shared file that cannot take this register's sales is refused like a
     // missing one: a read-only or damaged file would only fail at the first sale.
-    const QString problem = SharedDatabaseProblem(stored);
+    const std::optional<QString> found =
+        atStart ? SharedDatabaseProblemAtStart(stored) : std::optional<QString>(SharedDatabaseProblem(stored));
+    if (!found) {
+        DatabasePath = TrimSpaces(stored);
+        EndProgram(1);
+        return;
+    }
+    const QString& problem = *found;
     if (problem.isEmpty()) {
         DatabasePath = TrimSpaces(stored);
     } else {
@@ -134,7 +144,7 @@ void TakeDatabasePath(Recordset& rs) {
 
 void LoadDatabasePath() {
     auto t = OpenLocalSetup();
-    if (!t->Eof()) TakeDatabasePath(t.rs());
+    if (!t->Eof()) TakeDatabasePath(t.rs(), false);
 }
 
 ScreenSettings LoadRegisterSettings() {
@@ -201,7 +211,7 @@ ScreenSettings LoadRegisterSettings() {
     });
     asStored("logo", LogoPath);
 
-    TakeDatabasePath(rs);
+    TakeDatabasePath(rs, true);
 
     Field([&] {
         screen.tax1 = rs.Text(QStringLiteral("tax1"));

@@ -24,6 +24,9 @@ struct ScreenSettings {
 // (missing, damaged, read-only, ...) is refused with a message naming the file
 // and the reason, and this run uses the register's own file; the stored path
 // is kept, so the register goes back to the shared file once it is usable.
+// A shared file that Repair Database at another register is building anew
+// is waited for instead; when the register cannot wait for the end, it says
+// so and the program ends (ProgramEnding), never working on its own file.
 ScreenSettings LoadRegisterSettings();
 
 // The database path alone, read into DatabasePath as the pass above reads it

@@ -2,16 +2,21 @@
 
 #include <cstdio>
 
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QThread>
 
 #include "db/db_error.h"
+#include "db/database.h"
 #include "db/file_check.h"
+#include "db/file_rebuild.h"
 #include "dialogs/yes_no_box.h"
 #include "language/translation.h"
 #include "platform/data_folder.h"
 #include "platform/text.h"
 #include "ui/backup_copy.h"
 #include "ui/language.h"
+#include "ui/long_job.h"
 #include "ui/msgbox.h"
 #include "ui/phrases.h"
 
@@ -26,6 +31,56 @@ QString LocalFile() { return MapFixedPath(QString::fromLatin1(LocalDatabaseFile)
 QStringList& LookedAt() {
     static QStringList files;
     return files;
+}
+
+bool GoOnWithDamagedFile() {
+    return YesNoBox(QStringLiteral("Go on with the damaged database file? No ends the program.")) ==
+           QLatin1String("vbYes");
+}
+
+// How long a register waits for a repair at another register, in busy
+// timeouts (the time it waits for a file another register writes): a
+// year's file is built anew in a few seconds.
+constexpr int kRepairWaitInBusyTimeouts = 60;
+
+// Waits while Repair Database at another register builds `file` anew, in a
+// window that says so. True once it has finished (or stopped); false when
+// it still runs after the wait, or the user gave up waiting: told, and the
+// program has to end.
+bool WaitForRepairElsewhere(const QString& file) {
+    QElapsedTimer waited;
+    waited.start();
+    try {
+        LongJob job(QStringLiteral("Repair Database is building the database file \"%1\" anew at another register.\n"
+                                   "The register starts when it has finished.")
+                        .arg(file));
+        while (RebuildRunningAt(file) && waited.elapsed() < qint64(BusyTimeoutMs()) * kRepairWaitInBusyTimeouts) {
+            job.Progress();
+            QThread::msleep(20);
+        }
+    } catch (const JobCancelled&) {
+    }
+    if (!RebuildRunningAt(file)) return true;
+    ReportStartUpFailure(QStringLiteral("Repair Database is building the database file \"%1\" anew at another register, "
+                                        "and has not finished yet.\r\nStart the program again when it has finished.\r\n"
+                                        "THE PROGRAM WILL END NOW!")
+                             .arg(file));
+    return false;
+}
+
+// `look` (its finding about `file`, empty for none) made again while Repair
+// Database at another register builds the file anew, once it has finished:
+// a file held by the repair, or one it has just put aside, is no finding
+// about the file the register will work on. None when the register could
+// not wait for the end.
+template <typename Look>
+auto AfterRepairsElsewhere(const QString& file, Look&& look) -> std::optional<decltype(look())> {
+    auto finding = look();
+    while (RebuildRunningAt(file)) {
+        if (!WaitForRepairElsewhere(file)) return std::nullopt;
+        finding = look();
+    }
+    return finding;
 }
 
 }  // namespace
@@ -47,24 +102,40 @@ bool LocalDatabaseUsable() {
     return false;
 }
 
-bool GoOnWithDatabaseFile(const QString& file) {
+DamagedFileChoice ChooseForDamagedFile(const QString& file, bool repairChosen) {
     const QString canonical = QFileInfo(file).canonicalFilePath();
-    if (LookedAt().contains(canonical)) return true;
-    const QStringList findings = DatabaseDamage(file);
-    if (findings.isEmpty()) {
+    if (LookedAt().contains(canonical)) return DamagedFileChoice::kGoOn;
+    const std::optional<QStringList> findings = AfterRepairsElsewhere(file, [&] { return DatabaseDamage(file); });
+    if (!findings) return DamagedFileChoice::kEnd;
+    if (findings->isEmpty()) {
         LookedAt() << canonical;
-        return true;
+        return DamagedFileChoice::kGoOn;
     }
+    if (repairChosen) return DamagedFileChoice::kRepair;
     // Always in English: the language is read from these files.
     ReportStartUpFailure(QStringLiteral("The database file \"%1\" %2:\r\n%3\r\nSales and changes stored in it may "
                                         "be refused or lost.\r\n%4")
-                             .arg(file, WordsForFailure(ErrDamaged).state, findings.join(QStringLiteral("\r\n")),
+                             .arg(file, WordsForFailure(ErrDamaged).state, findings->join(QStringLiteral("\r\n")),
                                   DamagedFileRemedy(BackupCopyWords(file))),
                          QStringLiteral("Damaged database"));
-    if (YesNoBox(QStringLiteral("Go on with the damaged database file? No ends the program.")) !=
-        QLatin1String("vbYes"))
-        return false;
+    if (YesNoBox(QStringLiteral("Run \"Repair Database\" now, before the register starts? No lets you go on with "
+                                "the damaged file as it is, or end the program.")) == QLatin1String("vbYes"))
+        return DamagedFileChoice::kRepair;
+    if (!GoOnWithDamagedFile()) return DamagedFileChoice::kEnd;
     LookedAt() << canonical;
+    return DamagedFileChoice::kGoOn;
+}
+
+bool GoOnAfterRepairAtStart(const QStringList& files) {
+    QStringList looked;
+    for (const QString& file : files) {
+        const QString canonical = QFileInfo(file).canonicalFilePath();
+        if (looked.contains(canonical) || LookedAt().contains(canonical)) continue;
+        looked << canonical;
+        // What the repair could not mend it has told.
+        if (!DatabaseDamage(file).isEmpty() && !GoOnWithDamagedFile()) return false;
+        LookedAt() << canonical;
+    }
     return true;
 }
 
@@ -120,6 +191,11 @@ QString SharedDatabaseProblem(const QString& stored) {
         return QStringLiteral("The path \"%1\" does not end in \".mdb\".").arg(file);
     if (SameFile(file, LocalFile())) return {};
     return DatabaseFileProblem(file, {MainDatabaseTables(), QStringLiteral("Setup"), true});
+}
+
+std::optional<QString> SharedDatabaseProblemAtStart(const QString& stored) {
+    if (TrimSpaces(stored).isEmpty()) return SharedDatabaseProblem(stored);
+    return AfterRepairsElsewhere(MapFixedPath(TrimSpaces(stored)), [&] { return SharedDatabaseProblem(stored); });
 }
 
 }  // namespace qv

@@ -6,6 +6,8 @@
 // a terminal leaves its trace).
 
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 namespace qv {
 
@@ -17,14 +19,31 @@ void ReportStartUpFailure(const QString& text, const QString& title = QStringLit
 // to end.
 bool LocalDatabaseUsable();
 
+// What the owner chose for a database file at start.
+enum class DamagedFileChoice {
+    kGoOn,    // found sound, or damaged and the register goes on with it
+    kRepair,  // damaged: Repair Database runs before anything is written
+    kEnd,     // the program is to end
+};
+
 // A database file (a path on this machine) that the engine finds damaged is
-// told with what mends it, and the owner chooses whether the register goes
-// on with it or ends. True to go on, and for a file found sound; false when
-// the program is to end. Nothing is written into the file before the
-// answer. A file found sound, or that the owner chose to go on with, is not
-// looked at again in this run (the main screen loads anew after every
-// settings change).
-bool GoOnWithDatabaseFile(const QString& file);
+// told with what mends it, and the owner chooses: Repair Database at once,
+// going on with the file as it is, or ending the program. Where a repair is
+// coming already (`repairChosen`, for another file: it mends every file in
+// use) the file is left to it without a question. Nothing is written into
+// the file before the answer. A file found sound, or that the owner chose
+// to go on with, is not looked at again in this run (the main screen loads
+// anew after every settings change).
+//
+// While Repair Database at another register builds the file anew, the
+// register waits for it and looks at the new file; kEnd when it could not
+// wait for the end (the user has been told).
+DamagedFileChoice ChooseForDamagedFile(const QString& file, bool repairChosen);
+
+// After Repair Database ran at start: a file of `files` it left damaged
+// (it told why) is gone on with or the program ends, as the owner chooses.
+// False when the program is to end.
+bool GoOnAfterRepairAtStart(const QStringList& files);
 
 // The language file: one that cannot serve is told, and this run goes on in
 // English (the built-in texts); the stored language is kept.
@@ -35,5 +54,12 @@ void CheckLanguageFile();
 // The register's own file has been looked at already and is not looked at
 // again. Blanks around the path are not part of it.
 QString SharedDatabaseProblem(const QString& stored);
+
+// SharedDatabaseProblem at start: while Repair Database at another register
+// builds the shared file anew, the register waits for it and looks at the new
+// file, so that a file merely being replaced never sends it to its own file.
+// None when it could not wait for the end (the user has been told, and the
+// program has to end).
+std::optional<QString> SharedDatabaseProblemAtStart(const QString& stored);
 
 }  // namespace qv

@@ -6,6 +6,10 @@
 
 #include "upgrade/upgrade_openers.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <cmath>
+
 #include "completion/sale_completion.h"
 #include "db/database.h"
 #include "db/file_check.h"
@@ -46,6 +50,31 @@ bool ClearSaleForRebuild(Database& local) {
 
 QString DamagedTitle() { return QStringLiteral("Damaged database"); }
 
+// Megabytes with one decimal, rounded up when `up` (what is needed), down
+// otherwise (what is there): the owner frees enough by following them.
+QString Megabytes(qint64 bytes, bool up) {
+    const double tenths = double(bytes) / 1e5;
+    return NumberText((up ? std::ceil(tenths) : std::floor(tenths)) / 10) + QStringLiteral(" MB");
+}
+
+// The copy of the damaged file that a rebuild keeps beside it did not fit:
+// what the rebuild needs, what is free, and the copies earlier repairs kept
+// there, which are the first to look at.
+QString NoRoomToKeepMessage(const QString& file, const FileRebuild& rebuilt) {
+    const QFileInfo info(file);
+    QStringList kept;
+    for (const QString& name :
+         QDir(info.absolutePath()).entryList({info.fileName() + QStringLiteral(".damaged*")}, QDir::Files, QDir::Name))
+        kept << QLatin1Char('"') + info.absoluteDir().filePath(name) + QLatin1Char('"');
+    QString text = QStringLiteral("The database file \"%1\" was built anew from its tables, but the damaged file "
+                                  "could not be kept beside it: the disk it is on is full. Building the file anew needs "
+                                  "%2 free there; %3 are free.")
+                       .arg(file, Megabytes(rebuilt.copyNeeds, true), Megabytes(qMax<qint64>(rebuilt.diskFree, 0), false));
+    if (!kept.isEmpty())
+        text += QStringLiteral(" Damaged files kept by earlier repairs there: %1.").arg(kept.join(QStringLiteral(", ")));
+    return text + QLatin1Char(' ') + WordsForFailure(ErrDiskFull).remedy;
+}
+
 // A file the engine finds damaged gets its indexes built anew from its
 // tables: in place where the engine can (a damaged index page), else the
 // whole file anew from its tables, the damaged one kept beside it (an index
@@ -74,6 +103,10 @@ bool MendDamagedFile(const QString& file) {
             return true;
         case FileRebuild::kNotDone:
             MsgBox(rebuilt.failure + QStringLiteral("\r\nNothing was repaired."), vbCritical, DamagedTitle());
+            return false;
+        case FileRebuild::kNoRoomToKeep:
+            MsgBox(NoRoomToKeepMessage(file, rebuilt) + QStringLiteral("\r\nNothing was repaired."), vbCritical,
+                   DamagedTitle());
             return false;
         case FileRebuild::kTableDamaged:
             break;

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMap>
 
 #include "db/database.h"
 #include "db/file_check.h"
@@ -20,7 +21,9 @@
 #include "mainscreen/form1.h"
 #include "mainscreen/login_form.h"
 #include "platform/data_folder.h"
+#include "support/damaged_pages.h"
 #include "support/failing_files.h"
+#include "support/modal_answers.h"
 #include "support/screen_fixture.h"
 #include "support/stored_fields.h"
 #include "ui/msgbox_recorder.h"
@@ -42,7 +45,51 @@ QByteArray OnDisk(const QString& file) {
     return bytes.toHex();
 }
 
-class DamagedDatabaseTest : public test::ScreenTest {};
+class DamagedDatabaseTest : public test::ScreenTest {
+protected:
+    // A register of a case of its own, as its first start made it, without
+    // a log-in password and with `items` soups in its file (its stock the
+    // soup's number); working on a copy of that file as the shop's shared
+    // file where `shared` ("share/qv229.mdb" in its data folder). Its data
+    // folder.
+    QString NewRegister(const QString& name, bool shared, int items) {
+        ResetScreens();
+        ResetGlobals();
+        SetUnattended(true);
+        ClearRecordedMsgBoxes();
+        const QString data = MakeRegister(name);
+        test::SetLocalSetupField("Managerpass", "disabled");
+        OpenDatabase(data + "/qv229.mdb")
+            .db()
+            .Execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                    "INSERT INTO Inventory (ItemID, itemdescription, stock) SELECT 'S' || i, "
+                                    "'Soup ' || i, i FROM n")
+                         .arg(items));
+        if (shared) {
+            CloseAllConnections();
+            QDir().mkpath(data + "/share");
+            EXPECT_TRUE(QFile::copy(data + "/qv229.mdb", data + "/share/qv229.mdb"));
+            test::SetLocalSetupField("databasepath", data + "/share/qv229.mdb");
+        }
+        CloseAllConnections();
+        return data;
+    }
+
+    // Starts the main screen, its log-in passed at once; whether it showed.
+    static bool StartMainScreen() {
+        bool loggedIn = false;
+        WhenModal("Form61", [&](Screen& s) {
+            loggedIn = true;
+            static_cast<Form61&>(s).ImgCom1_Click();
+        });
+        screen<Form1>().Show();
+        return loggedIn;
+    }
+};
+
+const QString kRepairQuestion =
+    "Run \"Repair Database\" now, before the register starts? No lets you go on with the damaged file as it is, "
+    "or end the program.";
 
 // The backup folder of Main Setup, as each case has it.
 enum class Backup {
@@ -73,25 +120,9 @@ TEST_F(DamagedDatabaseTest, TheDamageIsToldBeforeAnythingIsWrittenAndTheOwnerCho
     int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetScreens();
-        ResetGlobals();
-        SetUnattended(true);
-        ClearRecordedMsgBoxes();
-        const QString data = MakeRegister(QStringLiteral("register%1").arg(++n));
+        // Enough items for the table and its indexes to have several pages.
+        const QString data = NewRegister(QStringLiteral("register%1").arg(++n), c.shared, 2000);
         const QString local = data + "/qv229.mdb", shared = data + "/share/qv229.mdb";
-        test::SetLocalSetupField("Managerpass", "disabled");
-        {
-            DbHandle h = OpenDatabase(local);
-            // Enough items for the table and its indexes to have several pages.
-            h.db().Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
-                           "INSERT INTO Inventory (ItemID, itemdescription) SELECT 'S' || i, 'Soup ' || i FROM n");
-        }
-        if (c.shared) {
-            CloseAllConnections();
-            QDir().mkpath(data + "/share");
-            ASSERT_TRUE(QFile::copy(local, shared));
-            test::SetLocalSetupField("databasepath", shared);
-        }
         const QString damaged = c.damageShared ? shared : local;
         const QString folder = data + (c.backup == Backup::FolderGone ? "/gone" : "/backup");
         const QString copy = folder + "/qv229.mdb";
@@ -123,6 +154,9 @@ TEST_F(DamagedDatabaseTest, TheDamageIsToldBeforeAnythingIsWrittenAndTheOwnerCho
         ASSERT_FALSE(DatabaseDamage(damaged).isEmpty()) << "the engine finds the damage";
         const QByteArray before = OnDisk(damaged);
 
+        // First offered: Repair Database at once, declined here.
+        QString repairQuestion;
+        test::AnswerYesNo(false, &repairQuestion);
         QByteArray atQuestion;
         QString question;
         // The main screen, not yet filled, stands behind none of the messages.
@@ -159,6 +193,7 @@ TEST_F(DamagedDatabaseTest, TheDamageIsToldBeforeAnythingIsWrittenAndTheOwnerCho
         EXPECT_FALSE(lines[1].isEmpty()) << "the engine's finding";
         EXPECT_EQ(lines[lines.size() - 2], "Sales and changes stored in it may be refused or lost.");
         EXPECT_EQ(lines.last(), "Run \"Repair Database\" in the menu \"Data\". If the damage stays: " + restore);
+        EXPECT_EQ(repairQuestion, kRepairQuestion);
         EXPECT_EQ(question, "Go on with the damaged database file? No ends the program.");
         EXPECT_EQ(atQuestion, before) << "nothing written before the owner chose";
         EXPECT_EQ(loggedIn, c.goOn);
@@ -171,15 +206,89 @@ TEST_F(DamagedDatabaseTest, TheDamageIsToldBeforeAnythingIsWrittenAndTheOwnerCho
     }
 }
 
+// Every table's rows as the engine reads them from the table itself.
+QMap<QString, qint64> RowsOfEachTable(const QString& file) {
+    QMap<QString, qint64> rows;
+    DbHandle h = OpenDatabase(file);
+    for (const QVariantList& t :
+         h.db().SelectRows("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'")) {
+        const QString table = t[0].toString();
+        rows[table] = h.db().SelectValue(QStringLiteral("SELECT count(*) FROM \"%1\" NOT INDEXED").arg(table)).toLongLong();
+    }
+    return rows;
+}
+
+// An index whose root or first leaf page lost its header is read by every
+// look through that index, so a start that looked through it could not even
+// begin. The start reads the tables themselves: the register starts, tells
+// the damage and offers Repair Database at once, which mends the file
+// (every row kept, the file whole) before anything is written into it; or
+// the owner goes on with the file as it is.
+TEST_F(DamagedDatabaseTest, AnIndexWithoutItsFirstPagesStartsAndIsRepairedAtOnce) {
+    const struct {
+        const char* name;
+        bool shared;  // the damaged index is in the shop's shared file, not the register's own
+        test::TreePage page;
+        bool repair;
+    } cases[] = {
+        {"the register's own file, the index's root, repaired", false, test::TreePage::kRoot, true},
+        {"the register's own file, the first leaf, repaired", false, test::TreePage::kFirstLeaf, true},
+        {"the shared file, the index's root, repaired", true, test::TreePage::kRoot, true},
+        {"the shared file, the first leaf, gone on with", true, test::TreePage::kFirstLeaf, false},
+        {"the register's own file, the index's root, gone on with", false, test::TreePage::kRoot, false},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString data = NewRegister(QStringLiteral("zeroed%1").arg(++n), c.shared, 3000);
+        const QString damaged = data + (c.shared ? "/share/qv229.mdb" : "/qv229.mdb");
+        const QMap<QString, qint64> rows = RowsOfEachTable(damaged);
+        CloseAllConnections();
+        ASSERT_TRUE(test::ZeroTreePageHeader(damaged, "Inventory_ItemID_upper", c.page));
+        ASSERT_FALSE(DatabaseDamage(damaged).isEmpty()) << "the engine finds the damage";
+
+        QStringList questions;
+        test::AnswerYesNo(c.repair, &questions);
+        if (!c.repair) test::AnswerYesNo(true, &questions);
+        const bool loggedIn = StartMainScreen();
+
+        EXPECT_TRUE(loggedIn);
+        EXPECT_FALSE(ProgramEnding());
+        QStringList titles;
+        int toldDamaged = 0;
+        for (const MsgBoxRecord& r : RecordedMsgBoxes()) {
+            titles << r.title;
+            toldDamaged += r.prompt.startsWith("The database file \"" + damaged + "\" is damaged:\r\n");
+            EXPECT_FALSE(r.prompt.contains("WILL END")) << r.prompt.toStdString();
+            EXPECT_FALSE(r.prompt.contains("not a valid path")) << r.prompt.toStdString();
+        }
+        EXPECT_EQ(toldDamaged, 1) << titles.join(" / ").toStdString();
+        ASSERT_FALSE(questions.isEmpty());
+        EXPECT_EQ(questions.first(), kRepairQuestion);
+        CloseAllConnections();
+        if (c.repair) {
+            EXPECT_EQ(questions.size(), 1);
+            EXPECT_EQ(titles.count("Information"), 2) << "the repair's warning and its end";
+            EXPECT_EQ(RecordedMsgBoxes().last().prompt, "Operation completed!");
+            EXPECT_TRUE(DatabaseDamage(damaged).isEmpty());
+            EXPECT_EQ(OpenDatabase(damaged).db().SelectValue("PRAGMA integrity_check").toString(), "ok");
+            EXPECT_EQ(RowsOfEachTable(damaged), rows) << "every row kept";
+            EXPECT_EQ(OpenDatabase(damaged)
+                          .db()
+                          .SelectValue("SELECT stock FROM Inventory WHERE upper(trim(ItemID)) = 'S2345'")
+                          .toInt(),
+                      2345)
+                << "found through the index built anew";
+        } else {
+            EXPECT_EQ(questions.size(), 2);
+            EXPECT_FALSE(DatabaseDamage(damaged).isEmpty()) << "nothing repaired unasked";
+        }
+    }
+}
+
 TEST_F(DamagedDatabaseTest, ASoundFileStartsWithoutAWord) {
     test::SetLocalSetupField("Managerpass", "disabled");
-    bool loggedIn = false;
-    WhenModal("Form61", [&](Screen& s) {
-        loggedIn = true;
-        static_cast<Form61&>(s).ImgCom1_Click();
-    });
-    screen<Form1>().Show();
-    EXPECT_TRUE(loggedIn);
+    EXPECT_TRUE(StartMainScreen());
     for (const MsgBoxRecord& r : RecordedMsgBoxes()) EXPECT_NE(r.title, "Damaged database") << r.prompt.toStdString();
     EXPECT_TRUE(UnexpectedModalScreens().isEmpty()) << "no question";
 }

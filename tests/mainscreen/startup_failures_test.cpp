@@ -19,6 +19,7 @@
 #include "db/first_run.h"
 #include "db/table_openers.h"
 #include "platform/data_folder.h"
+#include "support/small_disk.h"
 #include "ui/reset_globals.h"
 
 namespace qv {
@@ -325,6 +326,50 @@ TEST_F(StartUpFailuresTest, EachFailureIsToldAndLeavesTheFileAsItWas) {
         EXPECT_TRUE(out.contains(QString("MSGBOX ERROR: ") + Filled(c.says.first(), p))) << out.toStdString();
         EXPECT_EQ(Fingerprint(watched), before) << "the file is left as it was";
         EXPECT_EQ(ModeOf(p.data), modeBefore) << "the data folder keeps its permissions";
+    }
+}
+
+// A register started on a disk that is full to the last byte: told as a
+// full disk (not as a file that cannot be read), with what to do, and not a
+// file added or changed in its folder (the engine's empty logs included);
+// both for a folder as a register's run leaves it (its file keeps a shared
+// log when in use) and for one as its first start made it.
+TEST_F(StartUpFailuresTest, AFullDiskIsToldAsFullAndLeavesNothingBehind) {
+    for (const bool run : {true, false}) {
+        SCOPED_TRACE(run ? "a folder a run has used" : "a folder as first made");
+        const QString name = run ? "full-disk-used" : "full-disk-new";
+        const Place p = MakeRegister(name);
+        if (run) OpenDatabase(p.Local());
+        CloseAllConnections();
+        const QString disk = root_.path() + "/" + name + "-disk";
+        const QString data = disk + "/data";
+        const QString listing = root_.path() + "/" + name;
+        const QString state =
+            QStringLiteral("{ ls -A %1; sha256sum %1/qv229.mdb %1/tz229.mdb; }").arg(test::ShellQuoted(data));
+        const test::SmallDiskRun started = test::RunOnSmallDisk(
+            disk, 64 << 20,
+            QStringLiteral("cp -a %1 %2 || exit 2\n"
+                           "dd if=/dev/zero of=%3/filler bs=64k 2>/dev/null\n"
+                           "%4 > %6.before 2>&1\n"
+                           "%5 %2\n"
+                           "echo \"STATUS $?\"\n"
+                           "%4 > %6.after 2>&1\n"
+                           "cmp -s %6.before %6.after && echo UNCHANGED || { cat %6.before; echo ---; cat %6.after; }\n")
+                .arg(test::ShellQuoted(p.data), test::ShellQuoted(data), test::ShellQuoted(disk), state,
+                     test::ShellQuoted(HELPER_start_register), test::ShellQuoted(listing)));
+        if (!started.mounted) GTEST_SKIP() << "no small disk can be mounted here: " << started.err.toStdString();
+        const QString out = started.out;
+        EXPECT_TRUE(out.contains("STATUS 1")) << out.toStdString() << started.err.toStdString();
+        const QString file = "The file \"" + data + "/qv229.mdb\" could not be written: the disk it is on is full (";
+        const QString remedy =
+            "). Free space on that disk (move or delete files that are not needed there), then try again.";
+        const QString heading = run ? "MSGBOX ERROR: The register's database file cannot be used!\n"
+                                    : "MSGBOX ERROR: The database file cannot be used!\n";
+        EXPECT_TRUE(out.contains(heading + file)) << out.toStdString();
+        EXPECT_TRUE(out.contains(remedy)) << out.toStdString();
+        EXPECT_FALSE(out.contains("cannot be read")) << out.toStdString();
+        EXPECT_TRUE(started.err.contains(file)) << "on standard error too: " << started.err.toStdString();
+        EXPECT_TRUE(out.contains("UNCHANGED")) << "the data folder as it was:\n" << out.toStdString();
     }
 }
 

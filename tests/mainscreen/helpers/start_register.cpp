@@ -2,8 +2,11 @@
 // that the start-up tests see its exit status and its standard error:
 // messages are answered at once and written to standard output as
 // "MSGBOX <title>: <prompt>", the splash does not wait, and the log-in is
-// left at once, which ends a start that got that far.
+// left at once, which ends a start that got that far. Last comes the
+// database file the run worked on: "DATABASE <path>".
 //   start_register DIR [UID]    with UID, runs as that user (from root)
+// QV_BUSY_TIMEOUT_MS in the environment sets how long it waits for a file
+// another register holds.
 
 #include <grp.h>
 #include <unistd.h>
@@ -12,6 +15,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "db/database.h"
+#include "db/table_openers.h"
 #include "mainscreen/program.h"
 #include "platform/data_folder.h"
 #include "ui/helpers.h"
@@ -32,11 +37,14 @@ int main(int argc, char* argv[]) {
     qv::RecordMsgBoxes(true);
     qv::SetUnattended(true);
     qv::SetPauseScale(0);
+    if (qEnvironmentVariableIsSet("QV_BUSY_TIMEOUT_MS"))
+        qv::SetBusyTimeoutMs(qEnvironmentVariableIntValue("QV_BUSY_TIMEOUT_MS"));
     const int status = qv::RunProgram();
     for (const qv::MsgBoxRecord& r : qv::RecordedMsgBoxes()) {
         QString prompt = r.prompt;
         prompt.replace(QLatin1String("\r\n"), QLatin1String("\n"));
         std::printf("MSGBOX %s: %s\n", r.title.toLocal8Bit().constData(), prompt.toLocal8Bit().constData());
     }
+    std::printf("DATABASE %s\n", qv::MapFixedPath(qv::DatabasePath).toLocal8Bit().constData());
     return status;
 }
