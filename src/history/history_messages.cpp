@@ -56,6 +56,12 @@ void ShowNegativeRefund() {
            vbCritical, RefusalTitle());
 }
 
+void ShowSalePaidOut() {
+    MsgBox(QStringLiteral("This sale paid money out: a refund of it would give back a negative amount, which a refund "
+                          "never does. Nothing was refunded."),
+           vbCritical, RefusalTitle());
+}
+
 void ShowRefundChange(double amount) {
     MsgBox(Tr(QStringLiteral("Transaction done! CHANGE: "), QStringLiteral("TitoT.TDC"), QStringLiteral(": ")) +
                FormatMoneyGrouped(amount),

@@ -20,6 +20,9 @@ void ShowDiscountNotRefundedAlone();
 // Refund Selected that would give a negative amount back (a line that took
 // money off the sale).
 void ShowNegativeRefund();
+// A refund of a sale that paid money out (its returns or discounts came to
+// more than its items): it would give a negative amount back.
+void ShowSalePaidOut();
 // The money to hand back: "Transaction done! CHANGE: " and the amount.
 void ShowRefundChange(double amount);
 void ShowTransactionCompleted();

@@ -217,7 +217,15 @@ RecordedRefunds ReturnedSoFar(Database& db, long invoice) {
     return recorded;
 }
 
-enum class Outcome { Stored, NothingFound, RefundedIndividually, AlreadyRefunded, DiscountLine, NegativeAmount };
+enum class Outcome {
+    Stored,
+    NothingFound,
+    RefundedIndividually,
+    AlreadyRefunded,
+    DiscountLine,
+    NegativeAmount,  // the line took money off the sale
+    SalePaidOut      // what is given back would come to less than nothing
+};
 
 // What a refund writes, given the invoice's lines as listed under the lock.
 struct RefundWrite {
@@ -304,7 +312,7 @@ LineRefund RefundOfLine(const QList<WorkLine>& lines, const WorkLine& selected, 
     LineRefund refund;
     refund.rows = QList<RefundRow>{WholeRefundOf(selected.stored)} + SharesTakenAlong(lines, selected);
     const BeforeAndAfter totals = WithRows(lines, refund.rows);
-    if (totals.GivenBack().Sign() < 0) return {Outcome::NegativeAmount};
+    if (totals.GivenBack().Sign() < 0) return {Outcome::SalePaidOut};
     // The running total: what is still unreturned of what was paid less
     // what the invoice comes to afterwards. Refunds recorded as this version
     // records them leave the two alike; after refunds of an earlier version
@@ -376,16 +384,24 @@ void Form15::ImgCom4_Click() {
                 }
                 rows.append(WholeRefundOf(l.stored));
             }
+            // A sale that paid money out (a return) is not refunded: that
+            // would give a negative amount back.
+            const Decimal givenBack = WithRows(lines, rows).GivenBack();
+            if (givenBack.Sign() < 0) {
+                outcome = Outcome::SalePaidOut;
+                return;
+            }
             RefundWrite write{invoice.number, invoice.customer, &db};
             write.AppendRefundLines(rows);
             write.GiveStockBack(rows);
-            RefundAmount = WithRows(lines, rows).GivenBack().Money();
+            RefundAmount = givenBack.Money();
             write.RecordRefund(RefundAmount);
             write.MarkRefunded();
         });
     }
     if (outcome == Outcome::NothingFound) return ShowInvoiceNotFound();
     if (outcome == Outcome::RefundedIndividually) return ShowRefundedIndividually();
+    if (outcome == Outcome::SalePaidOut) return ShowSalePaidOut();
 
     bool reprinted = false;
     RefundPaidBack paidBack = RefundPaidBack::InCash;
@@ -446,6 +462,8 @@ void Form15::ImgCom2_Click() {
             return ShowDiscountNotRefundedAlone();
         case Outcome::NegativeAmount:
             return ShowNegativeRefund();
+        case Outcome::SalePaidOut:
+            return ShowSalePaidOut();
     }
 
     ShowRefundPaidBack(OfferCardRefund(invoice.payment, {RefundAmount, invoice.number, invoice.salesperson}),

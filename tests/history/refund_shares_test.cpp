@@ -28,6 +28,9 @@ const QString kDiscountRefused = QStringLiteral(
 const QString kNegativeRefused = QStringLiteral(
     "Information: This line took money off the sale: refunding it would give back a negative amount, which a refund "
     "never does. Nothing was refunded.");
+const QString kSalePaidOut = QStringLiteral(
+    "Information: This sale paid money out: a refund of it would give back a negative amount, which a refund never "
+    "does. Nothing was refunded.");
 
 const QDate kSaleDay(2026, 2, 5);
 
@@ -256,7 +259,8 @@ TEST_F(RefundSharesTest, AnInvoicePartRefundedByAnEarlierVersionIsFinished) {
 
 // What is not given back on its own: a discount or coupon of the sale, a
 // line that took money off it, the share of a discount a refund took along,
-// and any line of a sale that paid money out. Nothing is written.
+// and any line of a sale that paid money out; nor a sale that paid money out
+// as a whole. Nothing is written.
 TEST_F(RefundSharesTest, LinesThatTookMoneyOffTheSaleAreRefusedAlone) {
     PostTaxMode = true;
     Sell(600, kThree + QList<FixtureLine>{{4, "DISCOUNT", 1, -0.5, "0", "0"},
@@ -265,23 +269,31 @@ TEST_F(RefundSharesTest, LinesThatTookMoneyOffTheSaleAreRefusedAlone) {
     RefundLine(600, 0);
     ASSERT_EQ(Refunds(600).size(), 1);
     Sell(601, {{1, "BURGER", 1, 1, "0", "0"}, {2, "DISCOUNT", 1, -2, "0", "0"}});
+    // A return: the shop paid 1.16 out.
+    Sell(602, {{1, "SODA", -1, -1.05, "10", "0"}});
+    constexpr int kAll = -1;  // Refund All
     const struct {
         int invoice, row;
         QString told;
     } cases[] = {
-        {600, 3, kDiscountRefused},  {600, 4, kDiscountRefused}, {600, 5, kNegativeRefused},
+        {600, 3, kDiscountRefused}, {600, 4, kDiscountRefused}, {600, 5, kNegativeRefused},
         {600, 7, kAlreadyRefunded},  // the discount's share taken along by the burger
-        {601, 0, kNegativeRefused},
+        {601, 0, kSalePaidOut},      {601, kAll, kSalePaidOut},  {602, kAll, kSalePaidOut},
+        {602, 0, kNegativeRefused},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.row);
+        SCOPED_TRACE(testing::Message() << c.invoice << " " << c.row);
         const qsizetype lines = Lines(c.invoice).size(), refunds = Refunds(c.invoice).size();
         const double sodas = Stock("SODA");
-        RefundLine(c.invoice, c.row);
+        if (c.row == kAll)
+            RefundAll(c.invoice);
+        else
+            RefundLine(c.invoice, c.row);
         EXPECT_EQ(Messages(), QStringList{c.told});
         EXPECT_EQ(Lines(c.invoice).size(), lines);
         EXPECT_EQ(Refunds(c.invoice).size(), refunds);
         EXPECT_EQ(Stock("SODA"), sodas);
+        EXPECT_FALSE(Refunded(c.invoice));
         EXPECT_TRUE(H().IsLoaded()) << "the screen stays";
     }
 }
