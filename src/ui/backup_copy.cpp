@@ -46,6 +46,13 @@ QString BackupFolderProblem(const QString& backup, const QString& source) {
     // The copy would take the database's own name in its own folder.
     if (SameFile(copy->path, source))
         return QStringLiteral("is the folder of the database file itself: the copy would be written over it.");
+    // A shared database elsewhere has the name of a file this register
+    // keeps open in its own folder: the copy would replace that file (its
+    // settings, its open ticket) with the shared one.
+    for (const char* own : {LocalDatabaseFile, LanguageDatabaseFile})
+        if (SameFile(copy->path, QLatin1String(own)))
+            return QStringLiteral("holds this register's own file \"%1\": the copy would be written over it.")
+                .arg(MapFixedPath(QLatin1String(own)));
     return {};
 }
 

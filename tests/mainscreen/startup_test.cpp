@@ -22,6 +22,7 @@
 #include "dialogs/input_boxes.h"
 #include "ui/log_in.h"
 #include "dialogs/splash_form.h"
+#include "db/database.h"
 #include "db/table_openers.h"
 #include "mainscreen/form1.h"
 #include "mainscreen/login_form.h"
@@ -454,6 +455,17 @@ TEST_F(ExitTest, ABackupThatCannotBeMadeIsReported) {
          "The backup copy could not be written!\r\nThe backup was not performed!"},
         // The copy would replace the very file it copies.
         {"the database file's own folder", [](ExitTest& t) { return t.Folder(); },
+         "Your assigned backup destination path is invalid!\r\nThe backup was not performed!"},
+        // The shared database elsewhere has the register's own file's name:
+        // its copy would replace the register's own file.
+        {"the register's own folder, its database shared elsewhere",
+         [](ExitTest& t) {
+             QDir().mkpath(t.FilePath("shop"));
+             CloseAllConnections();
+             QFile::copy(t.FilePath("qv229.mdb"), t.FilePath("shop/qv229.mdb"));
+             SetLocal("databasepath", t.FilePath("shop/qv229.mdb"));
+             return t.Folder();
+         },
          "Your assigned backup destination path is invalid!\r\nThe backup was not performed!"},
     };
     for (const Case& c : cases) {

@@ -267,9 +267,13 @@ TEST_F(GeneralSettingsTest, ABackupPathExitCouldNotCopyIntoIsRefusedAtSubmit) {
                "\r\nExit leaves its copy of the database file in this folder: choose one with Browse, or type none "
                "for no copy.";
     };
+    // The shop's shared database, of the same name as the register's own.
+    ASSERT_TRUE(QDir().mkpath(FilePath("shop")));
+    const QString shared = CopyOfTheLocalFileAt(FilePath("shop/qv229.mdb"));
     struct Case {
         const char* name;
         QString typed, stored, message;  // stored: empty when refused
+        QString database = {};           // typed beside it; empty: the register's own file
     };
     QList<Case> cases = {
         {"a folder", folder, folder, {}},
@@ -283,6 +287,10 @@ TEST_F(GeneralSettingsTest, ABackupPathExitCouldNotCopyIntoIsRefusedAtSubmit) {
          refusal(Folder(), "is the folder of the database file itself: the copy would be written over it.")},
         {"that folder in the settings' form", "C:\\pos\\", {},
          refusal(Folder() + "/", "is the folder of the database file itself: the copy would be written over it.")},
+        {"the register's own folder, with a shared database elsewhere", Folder(), {},
+         refusal(Folder(), "holds this register's own file \"" + FilePath("qv229.mdb") +
+                               "\": the copy would be written over it."),
+         shared},
     };
     if (::geteuid() != 0) {  // the superuser writes into any folder
         const QString locked = FilePath("locked");
@@ -298,6 +306,7 @@ TEST_F(GeneralSettingsTest, ABackupPathExitCouldNotCopyIntoIsRefusedAtSubmit) {
         Form8& s = Open();
         s.ImgUnOpt_Click(3);
         s.Text7->setText(c.typed);
+        if (!c.database.isEmpty()) s.Text3->setText(c.database);
         Submit(s);
         if (c.message.isEmpty()) {
             EXPECT_TRUE(Restarted());
@@ -313,6 +322,7 @@ TEST_F(GeneralSettingsTest, ABackupPathExitCouldNotCopyIntoIsRefusedAtSubmit) {
         EXPECT_TRUE(s.Visible()) << "the edits stay, to be put right";
         EXPECT_EQ(s.Text7->text(), c.typed);
         EXPECT_EQ(Local("backup"), "none");
+        EXPECT_EQ(Local("databasepath"), kLocalPath);
         EXPECT_FALSE(LocalYesNo("custinfo")) << "nothing of the save is stored";
         s.ImgCom1_Click();
     }
