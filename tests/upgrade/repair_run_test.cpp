@@ -191,6 +191,39 @@ TEST_P(RepairRunTest, ASaleLeftHalfStoredIsSettledFirstAndWhileItWaitsTheRunStop
     EXPECT_EQ(UnsettledSale(Local().db()).outcome, InterruptedSale::kNone);
 }
 
+// The program stopped once the shared file took the sale, before the sale
+// left its ticket: the run settles it as sold (its stock stays taken) and
+// says so, with how to print the receipt that was never printed, before it
+// clears the rest of the ticket.
+TEST_P(RepairRunTest, ASaleStoredBeforeTheProgramStoppedIsToldWhenTheRunSettlesIt) {
+    const QString saleFile = FilePath("sale.mdb");
+    CreateDatabaseFile(saleFile, schema::MainTables(), schema::MainIndexes());
+    AddItem("TEA", 5);
+    const QString sharedFile = DatabasePath;
+    DatabasePath = saleFile;
+    Run(Local(), "INSERT INTO SalesGrid (itemno, ItemID, Description, qty, price) VALUES (1, 'TEA', 'Tea', 2, 3)");
+    CompletionStepHook = [](const char* step) {
+        if (qstrcmp(step, "invoice-committed") == 0) throw DbError(ErrGeneral, "stopped");
+    };
+    EXPECT_THROW(StoreSale(7), DbError);
+    CompletionStepHook = nullptr;
+    DatabasePath = sharedFile;
+    CloseAllConnections();
+    Run(Local(), "INSERT INTO SalesGrid (itemno, ItemID, Description, qty, price) VALUES (2, 'T', 'Tea', 1, 2)");
+    RepairDatabase();
+    const QList<MsgBoxRecord> shown = RecordedMsgBoxes();
+    ASSERT_EQ(shown.size(), 3) << Prompts().join(" / ").toStdString();
+    EXPECT_EQ(shown.at(1).title, "Sale stored");
+    EXPECT_TRUE(shown.at(1).prompt.startsWith("The sale of invoice 7 was stored before the program stopped; it is "
+                                              "taken off the ticket.\r\nIts receipt was not printed: print it with "
+                                              "Print Last Invoice"))
+        << shown.at(1).prompt.toStdString();
+    EXPECT_EQ(shown.at(2).prompt, "Operation completed!");
+    EXPECT_EQ(LinesLeft(), 0);
+    EXPECT_EQ(Stock("TEA"), 5) << "the sold tea's stock was given back";
+    EXPECT_EQ(UnsettledSale(Local().db()).outcome, InterruptedSale::kNone);
+}
+
 // A damaged page of an index is mended (the index built anew from its
 // table, every row kept); a damaged page of a table is not, and the run
 // stops there, naming what brings the file back.
