@@ -76,6 +76,28 @@ protected:
                 {n});
     }
     static int LinesLeft() { return Value(Local(), "SELECT count(*) FROM SalesGrid").toInt(); }
+
+    // A sale of two teas (of the 5 in stock) stored as invoice 7 into a
+    // file of its own, the program stopping right after `step` of the
+    // storing; returns that file.
+    QString StopWhileStoringASale(const char* step) {
+        static const char* stopAt = nullptr;
+        stopAt = step;
+        const QString saleFile = FilePath("sale.mdb");
+        CreateDatabaseFile(saleFile, schema::MainTables(), schema::MainIndexes());
+        AddItem("TEA", 5);
+        const QString sharedFile = DatabasePath;
+        DatabasePath = saleFile;
+        Run(Local(), "INSERT INTO SalesGrid (itemno, ItemID, Description, qty, price) VALUES (1, 'TEA', 'Tea', 2, 3)");
+        CompletionStepHook = [](const char* reached) {
+            if (qstrcmp(reached, stopAt) == 0) throw DbError(ErrGeneral, "stopped");
+        };
+        EXPECT_THROW(StoreSale(7), DbError);
+        CompletionStepHook = nullptr;
+        DatabasePath = sharedFile;
+        CloseAllConnections();
+        return saleFile;
+    }
 };
 
 TEST_P(RepairRunTest, TheWarningAndTheCompletionAreInTheLanguageInUse) {
@@ -159,20 +181,8 @@ TEST_P(RepairRunTest, AFailingStepIsShownAndEndsTheRun) {
 }
 
 TEST_P(RepairRunTest, ASaleLeftHalfStoredIsSettledFirstAndWhileItWaitsTheRunStops) {
-    const QString saleFile = FilePath("sale.mdb");
-    CreateDatabaseFile(saleFile, schema::MainTables(), schema::MainIndexes());
-    AddItem("TEA", 5);
-    const QString sharedFile = DatabasePath;
-    DatabasePath = saleFile;
-    Run(Local(), "INSERT INTO SalesGrid (itemno, ItemID, Description, qty, price) VALUES (1, 'TEA', 'Tea', 2, 3)");
     // The program stops right after noting the sale it stores into that file.
-    CompletionStepHook = [](const char* step) {
-        if (qstrcmp(step, "marker-written") == 0) throw DbError(ErrGeneral, "stopped");
-    };
-    EXPECT_THROW(StoreSale(7), DbError);
-    CompletionStepHook = nullptr;
-    DatabasePath = sharedFile;
-    CloseAllConnections();
+    const QString saleFile = StopWhileStoringASale("marker-written");
     ASSERT_TRUE(QFile::rename(saleFile, saleFile + ".away"));
     RepairDatabase();
     EXPECT_EQ(RecordedMsgBoxes().size(), 2);
@@ -196,19 +206,7 @@ TEST_P(RepairRunTest, ASaleLeftHalfStoredIsSettledFirstAndWhileItWaitsTheRunStop
 // says so, with how to print the receipt that was never printed, before it
 // clears the rest of the ticket.
 TEST_P(RepairRunTest, ASaleStoredBeforeTheProgramStoppedIsToldWhenTheRunSettlesIt) {
-    const QString saleFile = FilePath("sale.mdb");
-    CreateDatabaseFile(saleFile, schema::MainTables(), schema::MainIndexes());
-    AddItem("TEA", 5);
-    const QString sharedFile = DatabasePath;
-    DatabasePath = saleFile;
-    Run(Local(), "INSERT INTO SalesGrid (itemno, ItemID, Description, qty, price) VALUES (1, 'TEA', 'Tea', 2, 3)");
-    CompletionStepHook = [](const char* step) {
-        if (qstrcmp(step, "invoice-committed") == 0) throw DbError(ErrGeneral, "stopped");
-    };
-    EXPECT_THROW(StoreSale(7), DbError);
-    CompletionStepHook = nullptr;
-    DatabasePath = sharedFile;
-    CloseAllConnections();
+    StopWhileStoringASale("invoice-committed");
     Run(Local(), "INSERT INTO SalesGrid (itemno, ItemID, Description, qty, price) VALUES (2, 'T', 'Tea', 1, 2)");
     RepairDatabase();
     const QList<MsgBoxRecord> shown = RecordedMsgBoxes();
