@@ -35,8 +35,10 @@ QString InformationTitle() { return Tr(QStringLiteral("Information"), QStringLit
 // The open sale goes before its table is made anew, as Clear All takes it:
 // stock given back, ticket and totals reset. A sale that an earlier run was
 // storing into another file is settled first: its lines are sold, not given
-// back. False when the run stops here: that sale still waits for its file,
-// or the ticket could not be cleared (the failure was shown).
+// back, and a sale found stored is told as TENDER tells it, since its
+// receipt was never printed (lines rung up after it go with the rest). False
+// when the run stops here: that sale still waits for its file, or the ticket
+// could not be cleared (the failure was shown).
 bool ClearSaleForRebuild(Database& local) {
     if (!TableExists(local, QStringLiteral("SalesGrid"))) return true;  // no sale to clear; the table is made
     const InterruptedSale sale = FinishInterruptedSale();
@@ -44,6 +46,7 @@ bool ClearSaleForRebuild(Database& local) {
         MsgBox(WaitingSaleMessage(sale), vbCritical, QStringLiteral("Sale not finished"));
         return false;
     }
+    if (sale.outcome == InterruptedSale::kFinished) TellSaleStoredBeforeStop(sale, false);
     ClearOpenSale();
     return TicketIsEmpty();
 }

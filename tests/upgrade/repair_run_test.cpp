@@ -76,6 +76,28 @@ protected:
                 {n});
     }
     static int LinesLeft() { return Value(Local(), "SELECT count(*) FROM SalesGrid").toInt(); }
+
+    // A sale of two teas (of the 5 in stock) stored as invoice 7 into a
+    // file of its own, the program stopping right after `step` of the
+    // storing; returns that file.
+    QString StopWhileStoringASale(const char* step) {
+        static const char* stopAt = nullptr;
+        stopAt = step;
+        const QString saleFile = FilePath("sale.mdb");
+        CreateDatabaseFile(saleFile, schema::MainTables(), schema::MainIndexes());
+        AddItem("TEA", 5);
+        const QString sharedFile = DatabasePath;
+        DatabasePath = saleFile;
+        Run(Local(), "INSERT INTO SalesGrid (itemno, ItemID, Description, qty, price) VALUES (1, 'TEA', 'Tea', 2, 3)");
+        CompletionStepHook = [](const char* reached) {
+            if (qstrcmp(reached, stopAt) == 0) throw DbError(ErrGeneral, "stopped");
+        };
+        EXPECT_THROW(StoreSale(7), DbError);
+        CompletionStepHook = nullptr;
+        DatabasePath = sharedFile;
+        CloseAllConnections();
+        return saleFile;
+    }
 };
 
 TEST_P(RepairRunTest, TheWarningAndTheCompletionAreInTheLanguageInUse) {
@@ -159,20 +181,8 @@ TEST_P(RepairRunTest, AFailingStepIsShownAndEndsTheRun) {
 }
 
 TEST_P(RepairRunTest, ASaleLeftHalfStoredIsSettledFirstAndWhileItWaitsTheRunStops) {
-    const QString saleFile = FilePath("sale.mdb");
-    CreateDatabaseFile(saleFile, schema::MainTables(), schema::MainIndexes());
-    AddItem("TEA", 5);
-    const QString sharedFile = DatabasePath;
-    DatabasePath = saleFile;
-    Run(Local(), "INSERT INTO SalesGrid (itemno, ItemID, Description, qty, price) VALUES (1, 'TEA', 'Tea', 2, 3)");
     // The program stops right after noting the sale it stores into that file.
-    CompletionStepHook = [](const char* step) {
-        if (qstrcmp(step, "marker-written") == 0) throw DbError(ErrGeneral, "stopped");
-    };
-    EXPECT_THROW(StoreSale(7), DbError);
-    CompletionStepHook = nullptr;
-    DatabasePath = sharedFile;
-    CloseAllConnections();
+    const QString saleFile = StopWhileStoringASale("marker-written");
     ASSERT_TRUE(QFile::rename(saleFile, saleFile + ".away"));
     RepairDatabase();
     EXPECT_EQ(RecordedMsgBoxes().size(), 2);
@@ -188,6 +198,27 @@ TEST_P(RepairRunTest, ASaleLeftHalfStoredIsSettledFirstAndWhileItWaitsTheRunStop
     EXPECT_EQ(Prompts(), (QStringList{kEnglishWarning, "Operation completed!"}));
     EXPECT_EQ(LinesLeft(), 0);
     EXPECT_EQ(Stock("TEA"), 7);
+    EXPECT_EQ(UnsettledSale(Local().db()).outcome, InterruptedSale::kNone);
+}
+
+// The program stopped once the shared file took the sale, before the sale
+// left its ticket: the run settles it as sold (its stock stays taken) and
+// says so, with how to print the receipt that was never printed, before it
+// clears the rest of the ticket.
+TEST_P(RepairRunTest, ASaleStoredBeforeTheProgramStoppedIsToldWhenTheRunSettlesIt) {
+    StopWhileStoringASale("invoice-committed");
+    Run(Local(), "INSERT INTO SalesGrid (itemno, ItemID, Description, qty, price) VALUES (2, 'T', 'Tea', 1, 2)");
+    RepairDatabase();
+    const QList<MsgBoxRecord> shown = RecordedMsgBoxes();
+    ASSERT_EQ(shown.size(), 3) << Prompts().join(" / ").toStdString();
+    EXPECT_EQ(shown.at(1).title, "Sale stored");
+    EXPECT_TRUE(shown.at(1).prompt.startsWith("The sale of invoice 7 was stored before the program stopped; it is "
+                                              "taken off the ticket.\r\nIts receipt was not printed: print it with "
+                                              "Print Last Invoice"))
+        << shown.at(1).prompt.toStdString();
+    EXPECT_EQ(shown.at(2).prompt, "Operation completed!");
+    EXPECT_EQ(LinesLeft(), 0);
+    EXPECT_EQ(Stock("TEA"), 5) << "the sold tea's stock was given back";
     EXPECT_EQ(UnsettledSale(Local().db()).outcome, InterruptedSale::kNone);
 }
 
