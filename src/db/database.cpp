@@ -469,7 +469,20 @@ std::shared_ptr<Connection> AcquireConnection(const QString& path) {
     if (!HasDatabaseHeader(file)) {
         Fail(ErrNotADatabase, QStringLiteral("The file '%1' is not a database.").arg(file));
     }
-    auto c = OpenConnection(file, st);
+    std::shared_ptr<Connection> c;
+    try {
+        c = OpenConnection(file, st);
+    } catch (const DbError&) {
+        // Repair Database at another register may have put the file it built
+        // anew in this one's place while it was being opened: the one set
+        // aside, its header blanked, is no finding about the file the name
+        // stands for. That file is opened.
+        struct stat now {};
+        if (::stat(QFile::encodeName(file).constData(), &now) != 0 ||
+            (now.st_dev == st.st_dev && now.st_ino == st.st_ino) || !HasDatabaseHeader(file))
+            throw;
+        c = OpenConnection(file, now);
+    }
     cache.insert(file, c);
     return c;
 }

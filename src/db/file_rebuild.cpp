@@ -236,6 +236,16 @@ FileRebuild RebuildFromTables(const QString& file) {
 
     const QString building = BuildingFileOf(file);
     const QByteArray buildingName = QFile::encodeName(building);
+    // A new file that Repair Database at another register is building right
+    // now is its work, not something left over: taken away, that register
+    // would put another file in the damaged one's place, or none.
+    if (RebuildRunningAt(file)) {
+        result.failure = QStringLiteral("Repair Database is building the database file %1 anew at another register "
+                                        "right now. Let it finish there; run Repair Database here again afterwards "
+                                        "should the file still need it.")
+                             .arg(name);
+        return result;
+    }
     // What a run stopped half-way left.
     QFile::remove(building);
     QFile::remove(building + QStringLiteral("-journal"));

@@ -39,7 +39,8 @@ struct FileRebuild {
 
 // Builds `file` (a path on this machine) anew from its tables, as above.
 // Every connection of the program is closed first (open handles become
-// closed): none may hold the file.
+// closed): none may hold the file. While another process builds the file
+// anew (RebuildRunningAt), nothing is touched: kNotDone.
 FileRebuild RebuildFromTables(const QString& file);
 
 // Whether another process is building `file` anew right now: its new file

@@ -132,8 +132,12 @@ bool GoOnAfterRepairAtStart(const QStringList& files) {
         const QString canonical = QFileInfo(file).canonicalFilePath();
         if (looked.contains(canonical) || LookedAt().contains(canonical)) continue;
         looked << canonical;
+        // A repair at another register that kept this one's from running is
+        // waited for: the register goes on with the file it builds.
+        const std::optional<QStringList> findings = AfterRepairsElsewhere(file, [&] { return DatabaseDamage(file); });
+        if (!findings) return false;
         // What the repair could not mend it has told.
-        if (!DatabaseDamage(file).isEmpty() && !GoOnWithDamagedFile()) return false;
+        if (!findings->isEmpty() && !GoOnWithDamagedFile()) return false;
         LookedAt() << canonical;
     }
     return true;

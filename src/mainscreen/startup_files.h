@@ -42,7 +42,8 @@ DamagedFileChoice ChooseForDamagedFile(const QString& file, bool repairChosen);
 
 // After Repair Database ran at start: a file of `files` it left damaged
 // (it told why) is gone on with or the program ends, as the owner chooses.
-// False when the program is to end.
+// A file that Repair Database at another register is building anew is
+// waited for, as above. False when the program is to end.
 bool GoOnAfterRepairAtStart(const QStringList& files);
 
 // The language file: one that cannot serve is told, and this run goes on in

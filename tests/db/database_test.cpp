@@ -3,10 +3,13 @@
 // errors that name what went wrong.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
+#include <future>
+#include <thread>
 
 #include "db/key_index.h"
 #include "db/table_openers.h"
@@ -521,6 +524,55 @@ TEST_F(DatabaseTest, AFileReplacedUnderItsNameIsOpenedAfresh) {
     ASSERT_TRUE(QFile::rename(file + ".copy", file));
     auto t = OpenLocalSalesGrid();
     EXPECT_EQ(t->RecordCount(), 1);
+}
+
+// Repair Database at another register puts the file it built anew in the
+// damaged one's place while this register opens the file: the open waits
+// for the file the repair holds, then finds it set aside with its header
+// blanked. The file the name stands for is opened, not refused as "not a
+// database".
+TEST_F(DatabaseTest, AFilePutInItsPlaceWhileItIsBeingOpenedIsTheOneOpened) {
+    AddLine(OpenLocalSalesGrid().rs(), 1);
+    const QString file = MapFixedPath(LocalDatabaseFile);
+    CloseAllConnections();
+    ASSERT_TRUE(QFile::copy(file, file + ".new"));  // the file built anew: with its line
+    {
+        auto t = OpenLocalSalesGrid();
+        t->MoveFirst();
+        t->Delete();
+    }
+    CloseAllConnections();
+
+    // The repair, as it holds the damaged file and then replaces it.
+    std::promise<void> held;
+    std::thread repair([&] {
+        const QByteArray name = QFile::encodeName(file);
+        sqlite3* db = nullptr;
+        sqlite3_open(name.constData(), &db);
+        for (const char* sql : {"PRAGMA journal_mode = DELETE", "PRAGMA locking_mode = EXCLUSIVE", "BEGIN EXCLUSIVE",
+                                "SELECT count(*) FROM sqlite_master"})
+            sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+        held.set_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ::rename(QFile::encodeName(file + ".new").constData(), name.constData());
+        sqlite3_file* old = nullptr;
+        sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &old);
+        const QByteArray blank(100, '\0');
+        old->pMethods->xWrite(old, blank.constData(), int(blank.size()), 0);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    });
+    held.get_future().wait();
+    int lines = -1;
+    QString failure;
+    try {
+        lines = OpenLocalSalesGrid()->RecordCount();
+    } catch (const DbError& e) {
+        failure = e.text();
+    }
+    repair.join();
+    EXPECT_EQ(failure, "");
+    EXPECT_EQ(lines, 1) << "the file built anew";
 }
 
 // A text that Qt would read as infinite or not-a-number counts as no number.

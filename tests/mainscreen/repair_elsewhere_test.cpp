@@ -10,9 +10,12 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTimer>
 
 #include "db/database.h"
 #include "db/file_check.h"
+#include "db/file_rebuild.h"
+#include "mainscreen/startup_files.h"
 #include "platform/data_folder.h"
 #include "support/damaged_pages.h"
 #include "support/data_folder_fixture.h"
@@ -55,6 +58,22 @@ protected:
         QByteArray out;
         while (!out.contains("at " + step.toLatin1()) && a.waitForReadyRead(60000)) out += a.readAllStandardOutput();
         ASSERT_TRUE(out.contains("at " + step.toLatin1())) << out.toStdString() << a.readAllStandardError().toStdString();
+    }
+
+    // A's repair goes on from where it stopped; what it told.
+    static QString GoOnToTheEnd(QProcess& a) {
+        a.write("\n");
+        a.waitForBytesWritten();
+        EXPECT_TRUE(a.waitForFinished(120000));
+        return QString::fromLocal8Bit(a.readAllStandardOutput());
+    }
+
+    // The shared file whole, every item kept.
+    void ExpectMended() {
+        CloseAllConnections();
+        EXPECT_TRUE(DatabaseDamage(shared_).isEmpty());
+        EXPECT_EQ(OpenDatabase(shared_).db().SelectValue("SELECT count(*) FROM Inventory").toInt(), items_)
+            << "every item kept";
     }
 
     QString shared_, registerA_, registerB_;
@@ -124,6 +143,46 @@ TEST_F(RepairElsewhereTest, ARegisterStartedMeanwhileWaitsForTheNewFileOrIsToldA
         EXPECT_EQ(OpenDatabase(shared_).db().SelectValue("SELECT count(*) FROM Inventory").toInt(), items_)
             << "every item kept";
     }
+}
+
+// Two registers that chose Repair Database at once: the second finds the
+// first building the file anew and leaves its new file alone (taken away,
+// the first could not put it in the damaged file's place, or would put
+// the second's unfinished one there); told so, it touches nothing, and the
+// first puts its whole file in place.
+TEST_F(RepairElsewhereTest, ASecondRepairMeanwhileLeavesTheRunningOneItsFile) {
+    QProcess a;
+    StartRepairStoppedAt(a, "rows-copied");
+    SetBusyTimeoutMs(200);
+    const FileRebuild second = RebuildFromTables(shared_);
+    SetBusyTimeoutMs(5000);
+    EXPECT_EQ(second.outcome, FileRebuild::kNotDone);
+    EXPECT_EQ(second.failure, "Repair Database is building the database file \"" + shared_ +
+                                  "\" anew at another register right now. Let it finish there; run Repair Database "
+                                  "here again afterwards should the file still need it.");
+    EXPECT_TRUE(RebuildRunningAt(shared_)) << "the first one's new file is still there";
+
+    const QString repaired = GoOnToTheEnd(a);
+    EXPECT_TRUE(repaired.contains("was built anew from its tables")) << repaired.toStdString();
+    EXPECT_TRUE(repaired.contains("MSGBOX Information: Operation completed!")) << repaired.toStdString();
+    ExpectMended();
+}
+
+// A register whose repair at start was kept from running by the repair at
+// another register waits for that one before it goes on, and then goes on
+// with the file it built, without a question.
+TEST_F(RepairElsewhereTest, AfterItsOwnRepairAtStartARegisterWaitsForTheOneElsewhere) {
+    QProcess a;
+    StartRepairStoppedAt(a, "rows-copied");
+    SetBusyTimeoutMs(200);
+    QString repaired;
+    QTimer::singleShot(1500, [&] { repaired = GoOnToTheEnd(a); });
+    const bool goOn = GoOnAfterRepairAtStart({shared_});
+    SetBusyTimeoutMs(5000);
+    EXPECT_TRUE(goOn);
+    EXPECT_TRUE(repaired.contains("MSGBOX Information: Operation completed!")) << "went on once the repair had ended";
+    EXPECT_FALSE(RebuildRunningAt(shared_));
+    ExpectMended();
 }
 
 }  // namespace
