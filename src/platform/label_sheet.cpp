@@ -25,6 +25,7 @@
 #include "platform/clock.h"
 #include "platform/code39.h"
 #include "platform/cp1252.h"
+#include "platform/printed_text.h"
 #include "platform/printer.h"
 #include "platform/text.h"
 #include "platform/whole_files.h"
@@ -187,8 +188,9 @@ struct DrawnLine {
 };
 
 // The text in rows across `width` at `points`, in the line's style: broken
-// between words where they fit, within a word wider than the label; on the
-// line's side. An empty text keeps one row's height.
+// between words where they fit, within a word wider than the label (which
+// then ends in a hyphen, as a printed line breaks it); on the line's side.
+// An empty text keeps one row's height.
 std::unique_ptr<QTextLayout> LayOut(const QString& text, const QString& fontName, const LabelLine& line, double points,
                                     double width, QPaintDevice& device, double& height) {
     QFont font(fontName);
@@ -197,7 +199,11 @@ std::unique_ptr<QTextLayout> LayOut(const QString& text, const QString& fontName
     font.setItalic(line.italic);
     font.setUnderline(line.underline);
     font.setStrikeOut(line.strikeOut);
-    auto layout = std::make_unique<QTextLayout>(text, font, &device);
+    const QFontMetricsF metrics(font, &device);
+    const QString rows =
+        WrapToWidth(text, width, [&metrics](const QString& t) { return metrics.horizontalAdvance(t); })
+            .join(QChar(QChar::LineSeparator));
+    auto layout = std::make_unique<QTextLayout>(rows, font, &device);
     const Qt::Alignment across = line.alignment & Qt::AlignHorizontal_Mask;
     QTextOption option(across ? across : Qt::AlignHCenter);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

@@ -4,6 +4,7 @@
 #include "db/table_openers.h"
 #include "platform/clock.h"
 #include "platform/printer.h"
+#include "ui/caption_box.h"
 #include "ui/controls.h"
 #include "ui/long_job.h"
 #include "ui/page_list.h"
@@ -50,6 +51,10 @@ void ListPageScreen::BuildPage(int width, int height, const QString& frameCaptio
     Frame1 = frame;
     l1 = BorderedLabel(frame, QStringLiteral("Company name"), 360, 360, 10575, 615, 18, true, true);
     l7 = BorderedLabel(frame, QStringLiteral("Date and time :"), 5640, 1080, 5295, 375, 12, true, false);
+    // The shop's name and the date are printed whole inside their boxes, in
+    // a smaller font where they must, as the screens show them.
+    KeepValueInBox(l1);
+    KeepValueInBox(l7);
     Ctl<QLabel>* headings[] = {&Label1, &Label2, &Label3, &Label4};
     Ctl<QListWidget>* lists[] = {&List1, &List2, &List3, &List4};
     const QFont listFont = ScreenFont(kSans, 9.75);

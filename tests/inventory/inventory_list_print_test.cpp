@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QMap>
 
 #include "inventory/inventory_grids.h"
 #include "inventory_fixture.h"
 #include "support/modal_answers.h"
+#include "support/pdf_words.h"
 
 namespace qv {
 namespace {
@@ -102,6 +104,38 @@ TEST_F(InventoryListPrintTest, EveryRunIsItsOwnDocumentNumberedFromOne) {
         EXPECT_TRUE(pages.value({document, 1}).contains("Page # 2")) << document;
         EXPECT_EQ(Items(pages.value({document, 1})), QStringList{"I050"});
     }
+}
+
+// A shop's name longer than the line its box gives it is printed whole
+// inside the box, in a smaller font where it must, as the screens show it:
+// read back from the PDF, every word of it is on the page, and none stands
+// over another word.
+TEST_F(InventoryListPrintTest, ALongShopNameIsPrintedWholeInsideItsBox) {
+    const QString name = "The Old Harbour Fish and Chips Restaurant and Oyster Bar of Saint Peter Port, Family Owned "
+                         "Since 1952";
+    {
+        auto t = OpenLocalSetup();
+        t->Edit();
+        t->SetValue("CompanyName", name);
+        t->Update();
+    }
+    RecordPrinting(false);  // to the page PDF printer, the reports' own
+    AddItems(1);
+    screen<Form3>().ImgCom2_Click();
+    const QStringList files = QDir(PrintFolder()).entryList({"*.pdf"}, QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    const QList<test::PdfWord> words = test::PdfWords(PrintFolder() + "/" + files.first());
+    ASSERT_FALSE(words.isEmpty());
+    QStringList read;
+    for (const test::PdfWord& w : words) read << w.text;
+    for (const QString& word : name.split(' '))
+        EXPECT_TRUE(read.contains(word)) << word.toStdString() << " in " << read.join(' ').toStdString();
+    for (qsizetype i = 0; i < words.size(); ++i)
+        for (qsizetype j = i + 1; j < words.size(); ++j) {
+            const QRectF both = words[i].box.intersected(words[j].box);
+            EXPECT_FALSE(both.width() > 0.5 && both.height() > std::min(words[i].box.height(), words[j].box.height()) / 4)
+                << words[i].text.toStdString() << " over " << words[j].text.toStdString();
+        }
 }
 
 TEST_F(InventoryListPrintTest, ATranslatedPageNumbersItsFirstPageWithThePhraseAlone) {

@@ -232,6 +232,36 @@ TEST_F(MergeFileTest, ALongLineWrapsBeforeItShrinksAndStaysWhole) {
     }
 }
 
+// A word longer than a label's row, with no place to break, is broken
+// inside it as on every other printout: each row but the last of it ends in
+// a hyphen, and the pieces read as the word, whole on the label.
+TEST_F(MergeFileTest, AWordLongerThanTheLabelIsBrokenWithAHyphen) {
+    const QString word = "Schokoladenbuttercremetortenstueckchenverpackung";
+    MergeFile merge{{"F0", "F1"}, {{"Bob", word}}};
+    const LabelLayout layout = {{"F0", "Arial", 10}, {"F1", "Arial", 10}};
+    const LabelProduct product = *FindLabelProduct("5160");
+    const LabelPlace place = PlaceOfLabel(product, 0);
+    const QRectF label(place.box.topLeft() * 72, place.box.size() * 72);
+    const QString pdf = Path("word.pdf");
+    {
+        QPdfWriter writer(pdf);
+        PaintLabelSheets(writer, product, layout, merge);
+    }
+    QStringList pieces;
+    for (const PdfWord& w : PdfWords(pdf)) {
+        EXPECT_TRUE(label.contains(w.box)) << w.text.toStdString() << " whole on the label";
+        if (w.text != "Bob") pieces << w.text;
+    }
+    ASSERT_GE(pieces.size(), 2) << pieces.join(' ').toStdString();
+    QString read;
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        const bool last = i + 1 == pieces.size();
+        EXPECT_EQ(pieces[i].endsWith('-'), !last) << pieces[i].toStdString();
+        read += last ? pieces[i] : pieces[i].chopped(1);
+    }
+    EXPECT_EQ(read.toStdString(), word.toStdString());
+}
+
 // A barcode wider than its label is narrowed to the label's width, its bars
 // no narrower than a scanner reads, and one taller than what the label's
 // text leaves is made shorter, the text keeping its size: every bar on the
