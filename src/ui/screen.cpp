@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ui/caption_box.h"
+#include "ui/column_headings.h"
 #include "ui/controls.h"
 #include "ui/events.h"
 #include "ui/phrases.h"
@@ -124,6 +125,8 @@ void Screen::Load() {
     ScreenRegistry::NoteLoaded(this);
     BuildControls();
     KeepBoxesSingleLine(w);
+    // A grid's headings, English or translated, stay within their columns.
+    KeepHeadingsInColumns(w);
     RunHandler([this] { Form_Load(); });
     // In another language the captions are longer than the boxes made for
     // the English ones: each keeps inside its box (the load set them).

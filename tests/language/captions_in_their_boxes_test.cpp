@@ -12,25 +12,35 @@
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEngine>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTableView>
 #include <QTextEdit>
 #include <functional>
 
+#include "accounting/register_screen.h"
 #include "accounting/report_screen.h"
 #include "appointments/appointment_book.h"
+#include "appointments/waiting_list.h"
 #include "coupons/coupon_designer.h"
 #include "coupons/coupon_printing.h"
 #include "coupons/coupon_rules_screen.h"
+#include "customers/customer_grid.h"
 #include "customers/mailing_list.h"
 #include "db/database.h"
 #include "db/table_openers.h"
+#include "history/invoice_history.h"
+#include "history/invoice_lines.h"
 #include "inventory/barcode_labels.h"
+#include "inventory/inventory_grids.h"
 #include "inventory/item_editor.h"
 #include "mainscreen/form1.h"
 #include "menueditor/menu_editors.h"
@@ -41,8 +51,10 @@
 #include "reports/profit_report_form.h"
 #include "reports/report_texts.h"
 #include "reports/traffic_report_form.h"
+#include "staff/employee_grid.h"
 #include "staff/paycheck_form.h"
 #include "staff/security_form.h"
+#include "staff/time_clock_grid.h"
 #include "support/screen_fixture.h"
 #include "support/stored_fields.h"
 #include "tables/floor_designer.h"
@@ -50,6 +62,8 @@
 #include "ui/caption_box.h"
 #include "ui/caption_fitting.h"
 #include "ui/click_label.h"
+#include "ui/column_headings.h"
+#include "ui/controls.h"
 #include "ui/language.h"
 #include "ui/screen.h"
 
@@ -661,6 +675,246 @@ TEST_F(CaptionsInTheirBoxesTest, TheNewPasswordCaptionHasAPhraseOfItsOwn) {
     ASSERT_EQ(rows.size(), 3);
     for (const QVariantList& row : rows) {
         EXPECT_EQ(row.at(1).toString(), "New Administrator Pass") << row.at(0).toString().toStdString();
+    }
+}
+
+// The text a widget draws, as its painting hands it over: each piece of
+// text, where it starts and the font it is drawn in.
+struct DrawnText {
+    QPointF at;
+    QString text;
+    QFont font;
+};
+
+class TextRecorder : public QPaintDevice {
+public:
+    explicit TextRecorder(const QWidget* like) : like_(like), engine_(&drawn) {}
+    QPaintEngine* paintEngine() const override { return &engine_; }
+    QList<DrawnText> drawn;
+
+protected:
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+            case PdmWidth:
+                return like_->width();
+            case PdmHeight:
+                return like_->height();
+            case PdmWidthMM:
+                return like_->widthMM();
+            case PdmHeightMM:
+                return like_->heightMM();
+            case PdmDpiX:
+                return like_->logicalDpiX();
+            case PdmDpiY:
+                return like_->logicalDpiY();
+            case PdmPhysicalDpiX:
+                return like_->physicalDpiX();
+            case PdmPhysicalDpiY:
+                return like_->physicalDpiY();
+            case PdmDevicePixelRatioScaled:
+                return int(devicePixelRatioFScale());
+            case PdmDepth:
+                return 32;
+            case PdmNumColors:
+                return std::numeric_limits<int>::max();
+            case PdmDevicePixelRatio:
+            default:
+                return 1;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(QList<DrawnText>* out) : QPaintEngine(AllFeatures), out_(out) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState& state) override {
+            if (state.state() & DirtyTransform) transform_ = state.transform();
+        }
+        void drawTextItem(const QPointF& p, const QTextItem& item) override {
+            out_->append({transform_.map(p), item.text(), item.font()});
+        }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
+        void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawRects(const QRectF*, int) override {}
+        void drawLines(const QLineF*, int) override {}
+        void drawEllipse(const QRectF&) override {}
+        Type type() const override { return User; }
+
+    private:
+        QList<DrawnText>* out_;
+        QTransform transform_;
+    };
+    const QWidget* like_;
+    mutable Engine engine_;
+};
+
+// A column heading as the grid draws it: the text, its font, and the span
+// its letters take, from the grid's left edge.
+struct DrawnHeading {
+    QString text;
+    QFont font;
+    double left = 0, right = 0;
+};
+
+DrawnHeading HeadingAsDrawn(QHeaderView* header, int section) {
+    TextRecorder recorder(header);
+    const QRect area(header->sectionViewportPosition(section), 0, header->sectionSize(section), header->height());
+    // Drawn where it stands in the header: the positions are the header's.
+    header->render(&recorder, area.topLeft(), QRegion(area));
+    DrawnHeading heading;
+    std::sort(recorder.drawn.begin(), recorder.drawn.end(),
+              [](const DrawnText& a, const DrawnText& b) { return a.at.x() < b.at.x(); });
+    for (const DrawnText& piece : recorder.drawn) {
+        const double right = piece.at.x() + QFontMetricsF(piece.font).horizontalAdvance(piece.text);
+        if (heading.text.isEmpty()) {
+            heading.font = piece.font;
+            heading.left = piece.at.x();
+        }
+        heading.text += piece.text;
+        heading.right = std::max(heading.right, right);
+    }
+    return heading;
+}
+
+struct GridCase {
+    const char* name;
+    std::function<QTableView*()> open;
+};
+
+template <typename Form>
+QTableView* GridOf(Ctl<QTableView> Form::*grid) {
+    Form& f = screen<Form>();
+    f.Show();
+    return (f.*grid).get();
+}
+
+// Every data grid of the program, with its column headings.
+const GridCase kGrids[] = {
+    {"sale", [] { return screen<Form1>().DataGrid1.get(); }},
+    {"invoice history",
+     [] {
+         Form15& f = screen<Form15>();
+         f.Show();
+         ShowInvoiceLines(f.DataGrid1, 1);
+         return f.DataGrid1.get();
+     }},
+    {"customers", [] { return GridOf<Form14>(&Form14::DataGrid1); }},
+    {"employees", [] { return GridOf<Form16>(&Form16::DataGrid1); }},
+    {"time clock", [] { return GridOf<Form18>(&Form18::DataGrid1); }},
+    {"inventory", [] { return GridOf<Form3>(&Form3::DataGrid1); }},
+    {"inventory to edit", [] { return GridOf<Form4>(&Form4::DataGrid1); }},
+    {"register",
+     [] {
+         Form33& f = screen<Form33>();
+         f.Show();
+         f.Combo1_Click();
+         return f.DataGrid1.get();
+     }},
+    {"waiting list", [] { return GridOf<Form63>(&Form63::DataGrid1); }},
+};
+
+// Each heading of the grid in view reads whole or is cut with an ellipsis
+// at the smallest font, its letters within its column; none is clipped
+// unseen at the column's sides.
+struct HeadingCount {
+    int inView = 0;
+    int inDesignFont = 0;  // drawn whole in the header's own font
+};
+HeadingCount ExpectHeadingsInTheirColumns(QTableView* grid) {
+    QHeaderView* header = grid->horizontalHeader();
+    HeadingCount count;
+    for (int s = 0; s < header->count(); ++s) {
+        const int left = header->sectionViewportPosition(s), width = header->sectionSize(s);
+        if (header->isSectionHidden(s) || width == 0 || left < 0 || left + width > header->viewport()->width())
+            continue;
+        const QString heading = grid->model()->headerData(s, Qt::Horizontal).toString();
+        if (heading.trimmed().isEmpty()) continue;  // a column without a heading
+        SCOPED_TRACE(heading.toStdString());
+        ++count.inView;
+        const DrawnHeading drawn = HeadingAsDrawn(header, s);
+        if (drawn.text.isEmpty()) {
+            ADD_FAILURE() << "not drawn";
+            continue;
+        }
+        EXPECT_GE(drawn.left, left) << drawn.text.toStdString();
+        EXPECT_LE(drawn.right, left + width) << drawn.text.toStdString();
+        EXPECT_GE(QFontInfo(drawn.font).pixelSize(), kSmallestFontPixels);
+        if (drawn.text != heading) {
+            EXPECT_TRUE(drawn.text.endsWith(QChar(0x2026))) << drawn.text.toStdString() << ": cut with an ellipsis";
+            EXPECT_TRUE(heading.startsWith(drawn.text.chopped(1))) << drawn.text.toStdString();
+            EXPECT_EQ(QFontInfo(drawn.font).pixelSize(), kSmallestFontPixels) << "cut only past the smallest font";
+        } else if (QFontInfo(drawn.font).pixelSize() == QFontInfo(header->font()).pixelSize()) {
+            ++count.inDesignFont;
+        }
+    }
+    EXPECT_GT(count.inView, 0);
+    return count;
+}
+
+// The column headings of every grid, in English and in a language whose
+// words are twice as long: each reads whole, in a smaller font where it
+// must, or is cut with an ellipsis; in English, where every heading fits
+// its column, the headers look as the grids drew them before.
+TEST_F(CaptionsInTheirBoxesTest, EveryGridsColumnHeadingsReadWholeOrCutWithAMark) {
+    UseLanguage("English");
+    for (const GridCase& g : kGrids) {
+        SCOPED_TRACE(g.name);
+        QTableView* grid = g.open();
+        QApplication::processEvents();
+        QHeaderView* header = grid->horizontalHeader();
+        const HeadingCount count = ExpectHeadingsInTheirColumns(grid);
+        EXPECT_EQ(count.inDesignFont, count.inView) << "every heading whole in the header's font";
+        const QImage kept = header->grab().toImage();
+        QStyle* own = header->style();
+        header->setStyle(nullptr);  // as the grid draws its headings by itself
+        EXPECT_TRUE(kept == header->grab().toImage()) << "drawn as before";
+        header->setStyle(own);
+    }
+    ResetScreens();
+    test::AddDoubledEnglishLanguage("Long");
+    UseLanguage("Long");
+    int smaller = 0;
+    for (const GridCase& g : kGrids) {
+        SCOPED_TRACE(g.name);
+        QTableView* grid = g.open();
+        QApplication::processEvents();
+        QHeaderView* header = grid->horizontalHeader();
+        for (int s = 0; s < header->count(); ++s)
+            if (header->sectionSize(s) > 0 && HeadingAsDrawn(header, s).font.pixelSize() < header->font().pixelSize())
+                ++smaller;
+        ExpectHeadingsInTheirColumns(grid);
+    }
+    EXPECT_GT(smaller, 0) << "headings too long for their columns in this language";
+}
+
+// A column holding the selection draws its heading bold: a heading fitted
+// to its column is fitted in bold there.
+TEST_F(CaptionsInTheirBoxesTest, AHeadingOverTheSelectionIsFittedInBold) {
+    QWidget window;
+    window.resize(400, 200);
+    auto* grid = new QTableView(&window);
+    grid->setGeometry(0, 0, 400, 200);
+    grid->setFont(ScreenFont(QStringLiteral("Tahoma"), 8.25));
+    auto* model = new QStandardItemModel(1, 3, grid);
+    model->setHorizontalHeaderLabels({"Line~Line #~#", "Description~Description", "Qty.~Qty."});
+    grid->setModel(model);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setColumnWidth(0, 53);
+    grid->setColumnWidth(1, 110);
+    grid->setColumnWidth(2, 50);
+    KeepHeadingsInColumns(&window);
+    window.show();
+    grid->setFocus();
+    grid->selectRow(0);
+    QApplication::processEvents();
+    ExpectHeadingsInTheirColumns(grid);
+    for (int s = 0; s < 3; ++s) {
+        EXPECT_TRUE(HeadingAsDrawn(grid->horizontalHeader(), s).font.bold());
     }
 }
 
